@@ -1,0 +1,31 @@
+#pragma once
+// The two-word checksum shared by the game's saved-state file and the editor file.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+namespace vyr {
+
+struct Checksum {
+    std::uint16_t ByteSum = 0;
+    std::uint16_t RotateAdd = 0;
+
+    // As the files keep it: byte-sum low, high, rotate-and-add low, high.
+    std::array<std::uint8_t, 4> Bytes() const
+    {
+        return {static_cast<std::uint8_t>(ByteSum & 0xFF), static_cast<std::uint8_t>(ByteSum >> 8),
+                static_cast<std::uint8_t>(RotateAdd & 0xFF), static_cast<std::uint8_t>(RotateAdd >> 8)};
+    }
+    bool operator==(const Checksum&) const = default;
+};
+
+Checksum BlockChecksum(const std::uint8_t* block, std::size_t count);
+
+// True when the four bytes after the first `count` bytes hold their checksum.
+bool ChecksumHolds(const std::uint8_t* block, std::size_t count);
+
+// Writes the checksum of the first `count` bytes into the four bytes after them.
+void StoreChecksum(std::uint8_t* block, std::size_t count);
+
+}  // namespace vyr

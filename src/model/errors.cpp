@@ -1,0 +1,69 @@
+#include "model/errors.h"
+
+#include <cerrno>
+#include <charconv>
+#include <filesystem>
+#include <system_error>
+
+namespace vyr {
+
+std::string IoErrorText(int errnoValue)
+{
+    switch (errnoValue) {
+    case ENOENT: return "File not found";
+    case ENOTDIR: return "Path not found";
+    case EACCES:
+    case EPERM:
+    case EROFS: return "File access denied";
+    case ENOSPC:
+    case EDQUOT: return "Disk full";
+    default: return "I/O error " + std::to_string(errnoValue);
+    }
+}
+
+IoError IoError::FromErrno(int errnoValue, std::string_view path)
+{
+    if (errnoValue == ENOENT && !path.empty()) {
+        std::filesystem::path p{std::string(path)};
+        std::error_code ec;
+        const auto folder = p.parent_path();
+        if (!folder.empty() && !std::filesystem::is_directory(folder, ec))
+            return IoError("Path not found", errnoValue);
+    }
+    return IoError(IoErrorText(errnoValue), errnoValue);
+}
+
+IoError IoError::ShortRead()
+{
+    return IoError("Read beyond end of file", 0);
+}
+
+ConvertError::ConvertError(std::string_view text)
+    : VyrError("'" + std::string(text) + "' is not a valid integer value")
+{
+}
+
+RangeError::RangeError() : VyrError("Range check error") {}
+
+int StrToInt(std::string_view text)
+{
+    std::string_view digits = text;
+    bool negative = false;
+    if (!digits.empty() && (digits.front() == '+' || digits.front() == '-')) {
+        negative = digits.front() == '-';
+        digits.remove_prefix(1);
+    }
+    if (digits.empty() || digits.front() == '+' || digits.front() == '-')
+        throw ConvertError(text);
+    long long value = 0;
+    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (ec != std::errc() || end != digits.data() + digits.size())
+        throw ConvertError(text);
+    if (negative)
+        value = -value;
+    if (value < INT32_MIN || value > INT32_MAX)
+        throw ConvertError(text);
+    return static_cast<int>(value);
+}
+
+}  // namespace vyr

@@ -1,0 +1,48 @@
+#pragma once
+// The three kinds of failure a command can end with. Each carries the exact
+// text the player sees; the shell's command helper turns them into a message box.
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace vyr {
+
+class VyrError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A failed file operation. Code() is the errno value, or 0 for a short read.
+class IoError : public VyrError {
+public:
+    IoError(std::string text, int code) : VyrError(std::move(text)), code_(code) {}
+    int Code() const { return code_; }
+
+    // errno of a failed call on `path`; tells a missing folder from a missing file.
+    static IoError FromErrno(int errnoValue, std::string_view path = {});
+    static IoError ShortRead();
+
+private:
+    int code_;
+};
+
+// Text that is not a decimal 32-bit integer.
+class ConvertError : public VyrError {
+public:
+    explicit ConvertError(std::string_view text);
+};
+
+// A value that does not fit where it goes, or an index outside a table.
+class RangeError : public VyrError {
+public:
+    RangeError();
+};
+
+// The platform text for an errno value ("File not found", "Disk full", ...).
+std::string IoErrorText(int errnoValue);
+
+// Decimal integer with an optional sign that must fit 32 bits; throws ConvertError.
+int StrToInt(std::string_view text);
+
+}  // namespace vyr

@@ -1,0 +1,30 @@
+#pragma once
+// The editor's own messages, word for word, shared by the window and the
+// command-line tool.
+
+#include <string>
+#include <string_view>
+
+namespace vyr::msg {
+
+inline std::string DontExist(std::string_view fileNamePart)
+{
+    return std::string(fileNamePart) + " don't exist.";
+}
+
+inline std::string ErrorIn(std::string_view fileNamePart)
+{
+    return "Error in " + std::string(fileNamePart) + "!";
+}
+
+inline constexpr char SaveChanges[] = "Do you want to save changes?";
+inline constexpr char NoFileName[] = "[no file name]";
+
+inline constexpr char SavDontExist[] = "Qelstate.sav don't exist.\r\nCheck VYR path in File/Config.";
+inline constexpr char SavError[] = "Error in qelstate.sav file!";
+inline constexpr char ExeDontExist[] = "vyr.exe don't exist.\r\nCheck VYR path in File/Config.";
+
+inline constexpr char DriverNumbers[] = "Driver numbers must be between 1-40.";
+inline constexpr char RaceLapsRange[] = "All values must be between 3-127";
+
+}  // namespace vyr::msg

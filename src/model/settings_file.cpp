@@ -1,0 +1,111 @@
+#include "model/settings_file.h"
+
+#include <sys/stat.h>
+
+// Bytes in, bytes out: no character-set conversion of keys or values.
+#define SI_NO_CONVERSION
+#define SI_IMPLEMENTATION  // the header carries the code; nothing to link
+#include <SimpleIni.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "model/errors.h"
+#include "model/file_io.h"
+
+namespace vyr {
+
+namespace {
+
+constexpr char Section[] = "Configuration";
+constexpr char LastFileKey[] = "LastFile";
+constexpr char VyrPathKey[] = "Vyr path";
+
+// Section and key names are matched without regard to case; values are bytes as written.
+using IniFile = CSimpleIniA;
+
+void Prepare(IniFile& ini)
+{
+    ini.SetUnicode(false);
+    ini.SetMultiKey(false);
+    ini.SetMultiLine(false);
+    ini.SetSpaces(false);
+}
+
+std::string ReadWhole(const std::string& path, bool& ok)
+{
+    std::ifstream in(path, std::ios::binary);
+    ok = static_cast<bool>(in);
+    if (!ok)
+        return {};
+    std::ostringstream content;
+    content << in.rdbuf();
+    return content.str();
+}
+
+void MakeFolders(const std::string& folder)
+{
+    if (folder.empty() || folder == "/")
+        return;
+    struct stat st{};
+    if (::stat(folder.c_str(), &st) == 0)
+        return;
+    MakeFolders(FolderPart(folder));
+    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
+        throw IoError::FromErrno(errno, folder);
+}
+
+}  // namespace
+
+std::string SettingsFilePath()
+{
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    std::string folder;
+    if (config && *config) {
+        folder = config;
+    } else {
+        const char* home = std::getenv("HOME");
+        folder = std::string(home ? home : "") + "/.config";
+    }
+    return folder + "/zazir.ini";
+}
+
+Settings ParseSettings(const std::string& content)
+{
+    IniFile ini;
+    Prepare(ini);
+    Settings settings;
+    if (ini.LoadData(content.data(), content.size()) < 0)
+        return settings;
+    settings.LastFile = ini.GetValue(Section, LastFileKey, "");
+    settings.VyrPath = ini.GetValue(Section, VyrPathKey, "");
+    return settings;
+}
+
+Settings ReadSettings(const std::string& path)
+{
+    bool ok = false;
+    const std::string content = ReadWhole(path, ok);
+    return ok ? ParseSettings(content) : Settings{};
+}
+
+void WriteSettings(const std::string& path, const Settings& settings)
+{
+    IniFile ini;
+    Prepare(ini);
+    bool ok = false;
+    const std::string old = ReadWhole(path, ok);
+    if (ok)
+        ini.LoadData(old.data(), old.size());
+    ini.SetValue(Section, LastFileKey, settings.LastFile.c_str());
+    ini.SetValue(Section, VyrPathKey, settings.VyrPath.c_str());
+    std::string content;
+    if (ini.Save(content) < 0)
+        throw IoError("I/O error " + std::to_string(EIO), EIO);
+    MakeFolders(FolderPart(path));
+    ReplaceFile(path, {reinterpret_cast<const std::uint8_t*>(content.data()), content.size()});
+}
+
+}  // namespace vyr

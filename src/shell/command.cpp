@@ -1,0 +1,22 @@
+#include "shell/command.h"
+
+#include <exception>
+#include <new>
+
+#include "model/errors.h"
+#include "shell/prompter.h"
+
+bool RunCommand(Prompter& prompter, const std::function<void()>& command)
+{
+    try {
+        command();
+        return true;
+    } catch (const vyr::VyrError& error) {
+        prompter.ShowError(QString::fromLatin1(error.what()));
+    } catch (const std::bad_alloc&) {
+        prompter.ShowError(QStringLiteral("Out of memory"));
+    } catch (const std::exception& error) {
+        prompter.ShowError(QString::fromLocal8Bit(error.what()));
+    }
+    return false;
+}

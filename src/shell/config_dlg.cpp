@@ -1,0 +1,77 @@
+#include "shell/config_dlg.h"
+
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "shell/text.h"
+
+std::string WithTrailingSeparator(std::string path)
+{
+    constexpr std::size_t MaxLength = vyr::ShortString::MaxLength;
+    if (path.size() > MaxLength)
+        path.resize(MaxLength);
+    if ((path.empty() || path.back() != '/') && path.size() < MaxLength)
+        path += '/';
+    return path;
+}
+
+TConfigDlg::TConfigDlg(vyr::EditSet& set, QWidget* parent) : QDialog(parent), set_(set)
+{
+    setObjectName(QStringLiteral("ConfigDlg"));
+    setWindowTitle(QStringLiteral("Editor Configuration"));
+
+    auto* frame = new QGroupBox(this);
+    frame->setObjectName(QStringLiteral("Bevel1"));
+    auto* row = new QHBoxLayout(frame);
+    auto* label = new QLabel(QStringLiteral("VYR path"), frame);
+    VyrPathEB = new QLineEdit(frame);
+    VyrPathEB->setObjectName(QStringLiteral("VyrPathEB"));
+    VyrPathEB->setToolTip(QStringLiteral("Write path to vyr.exe."));
+    VyrPathEB->setMinimumWidth(220);
+    label->setBuddy(VyrPathEB);
+    row->addWidget(label);
+    row->addWidget(VyrPathEB, 1);
+
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("OKBtn"));
+    ok->setDefault(true);
+    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel->setObjectName(QStringLiteral("CancelBtn"));
+    connect(ok, &QPushButton::clicked, this, &TConfigDlg::OKBtnClick);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    auto* column = new QVBoxLayout(this);
+    column->addWidget(frame);
+    column->addLayout(buttons);
+    resize(QSize(311, 116).expandedTo(sizeHint()));
+}
+
+void TConfigDlg::showEvent(QShowEvent* event)
+{
+    FormShow();
+    QDialog::showEvent(event);
+}
+
+void TConfigDlg::FormShow()
+{
+    VyrPathEB->setText(FromBytes(set_.GamePath().Str()));
+}
+
+void TConfigDlg::OKBtnClick()
+{
+    const std::string typed = ToBytes(VyrPathEB->text());
+    // The game folder is part of the set file.
+    if (typed != set_.GamePath().Str())
+        set_.Saved = false;
+    set_.GamePath().Assign(WithTrailingSeparator(typed));
+    accept();
+}

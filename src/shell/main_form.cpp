@@ -1,0 +1,459 @@
+#include "shell/main_form.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QProxyStyle>
+#include <QPushButton>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <filesystem>
+
+#include "model/defaults.h"
+#include "model/editor_file.h"
+#include "model/file_io.h"
+#include "model/messages.h"
+#include "model/settings_file.h"
+#include "shell/about_box.h"
+#include "shell/command.h"
+#include "shell/config_dlg.h"
+#include "shell/text.h"
+
+namespace {
+
+constexpr int HintDelayMs = 2000;
+constexpr std::size_t MaxFileNameLength = 255;
+constexpr std::size_t MaxPathLength = 79;
+constexpr std::size_t MaxDescriptionLength = 255;
+
+const QString EditorFileFilter = QStringLiteral("Zazir save (*.vye)");
+const QString EditorFileSuffix = QStringLiteral("vye");
+
+// Tool tips wait as long as the editor's hints always have.
+class HintDelayStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (hint == SH_ToolTip_WakeUpDelay)
+            return HintDelayMs;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+void SetHintDelay()
+{
+    if (!dynamic_cast<HintDelayStyle*>(QApplication::style()))
+        QApplication::setStyle(new HintDelayStyle(QApplication::style()->name()));
+}
+
+QIcon Glyph(const char* themeName, QStyle::StandardPixmap fallback)
+{
+    return QIcon::fromTheme(QLatin1String(themeName), QApplication::style()->standardIcon(fallback));
+}
+
+std::string Cut(std::string text, std::size_t length)
+{
+    if (text.size() > length)
+        text.resize(length);
+    return text;
+}
+
+}  // namespace
+
+TMainForm::TMainForm(vyr::EditSet& set, Prompter& prompter, std::string settingsPath, QWidget* parent)
+    : QMainWindow(parent), set_(set), prompter_(prompter), settingsPath_(std::move(settingsPath))
+{
+    BuildWindow();
+    FormCreate();
+}
+
+void TMainForm::BuildWindow()
+{
+    setObjectName(QStringLiteral("MainForm"));
+    setWindowTitle(QStringLiteral("VYR Editor"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+
+    auto* menu = menuBar();
+    menu->setObjectName(QStringLiteral("MainMenu1"));
+    auto* fileMenu = menu->addMenu(QStringLiteral("&File"));
+    auto addItem = [this](QMenu* m, const char* name, const char* caption, void (TMainForm::*handler)(),
+                          QKeySequence keys = {}) {
+        QAction* action = m->addAction(QString::fromLatin1(caption));
+        action->setObjectName(QLatin1String(name));
+        action->setShortcut(keys);
+        connect(action, &QAction::triggered, this, handler);
+    };
+    addItem(fileMenu, "New1", "&New", &TMainForm::New1Click);
+    addItem(fileMenu, "Open1", "&Open...", &TMainForm::Open1Click, QKeySequence(Qt::CTRL | Qt::Key_O));
+    addItem(fileMenu, "Save1", "&Save", &TMainForm::Save1Click, QKeySequence(Qt::CTRL | Qt::Key_S));
+    addItem(fileMenu, "SaveAs1", "Save &As...", &TMainForm::SaveAs1Click);
+    fileMenu->addSeparator();
+    addItem(fileMenu, "Exit1", "E&xit", &TMainForm::Exit1Click);
+    auto* helpMenu = menu->addMenu(QStringLiteral("&Help"));
+    addItem(helpMenu, "About2", "&About", &TMainForm::About2Click);
+
+    auto* central = new QWidget(this);
+    auto* column = new QVBoxLayout(central);
+    column->setContentsMargins(0, 0, 0, 8);
+
+    auto* panel = new QFrame(central);
+    panel->setObjectName(QStringLiteral("Panel3"));
+    panel->setFrameShape(QFrame::StyledPanel);
+    auto* strip = new QHBoxLayout(panel);
+    strip->setContentsMargins(4, 2, 4, 2);
+    strip->setSpacing(2);
+    struct ToolButton {
+        const char* name;
+        const char* hint;
+        const char* theme;
+        QStyle::StandardPixmap fallback;
+        void (TMainForm::*handler)();
+    };
+    const ToolButton toolButtons[] = {
+        {"SpeedButton1", "New", "document-new", QStyle::SP_FileIcon, &TMainForm::New1Click},
+        {"SpeedButton2", "Open file", "document-open", QStyle::SP_DialogOpenButton, &TMainForm::Open1Click},
+        {"SpeedButton3", "Save file", "document-save", QStyle::SP_DialogSaveButton, &TMainForm::Save1Click},
+        {"SpeedButton19", "Configure", "preferences-system", QStyle::SP_FileDialogDetailedView,
+         &TMainForm::Configure1Click},
+        {"SpeedButton4", "Exit", "application-exit", QStyle::SP_DialogCloseButton, &TMainForm::Exit1Click},
+    };
+    for (const auto& b : toolButtons) {
+        auto* button = new QToolButton(panel);
+        button->setObjectName(QLatin1String(b.name));
+        button->setToolTip(QLatin1String(b.hint));
+        button->setIcon(Glyph(b.theme, b.fallback));
+        button->setIconSize(QSize(20, 20));
+        button->setAutoRaise(true);
+        connect(button, &QToolButton::clicked, this, b.handler);
+        strip->addWidget(button);
+    }
+    strip->addStretch();
+    column->addWidget(panel);
+
+    auto* body = new QVBoxLayout;
+    body->setContentsMargins(12, 4, 12, 0);
+    body->setSpacing(8);
+    auto* fields = new QGridLayout;
+    fields->setHorizontalSpacing(8);
+    auto* fileLabel = new QLabel(QStringLiteral("File:"), central);
+    FNameEB = new QLabel(QString::fromLatin1(vyr::msg::NoFileName), central);
+    FNameEB->setObjectName(QStringLiteral("FNameEB"));
+    FNameEB->setFrameShape(QFrame::StyledPanel);
+    FNameEB->setMinimumWidth(331);
+    FNameEB->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto* descriptionLabel = new QLabel(QStringLiteral("Description:"), central);
+    Memo1 = new QPlainTextEdit(central);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setMinimumSize(331, 61);
+    Memo1->setMaximumHeight(72);
+    Memo1->setTabChangesFocus(true);
+    connect(Memo1, &QPlainTextEdit::textChanged, this, &TMainForm::Memo1Change);
+    fields->addWidget(fileLabel, 0, 0, Qt::AlignRight | Qt::AlignVCenter);
+    fields->addWidget(FNameEB, 0, 1);
+    fields->addWidget(descriptionLabel, 1, 0, Qt::AlignRight | Qt::AlignTop);
+    fields->addWidget(Memo1, 1, 1);
+    body->addLayout(fields);
+
+    struct Command {
+        const char* name;
+        const char* caption;
+        void (TMainForm::*handler)();
+    };
+    const Command commands[7][2] = {
+        {{"Names1", "Names and Car Numbers", &TMainForm::Names1Click},
+         {"RaceLaps1", "Number of laps in 100% races", &TMainForm::RaceLaps1Click}},
+        {{"bmpjam1", "Bitmaps", &TMainForm::bmpjam1Click},
+         {"PitOrder1", "Pitlane Teams Order", &TMainForm::PitOrder1Click}},
+        {{"Options1", "Standard VYR Options", &TMainForm::Options1Click},
+         {"DrivAids1", "Driving Aids", &TMainForm::DrivAids1Click}},
+        {{"Cockpit1", "Cockpit Colors", &TMainForm::Cockpit1Click},
+         {"Performance1", "Teams and Drivers Performance", &TMainForm::Performance1Click}},
+        {{"Options2", "Speed Limit and Car Damage", &TMainForm::Options2Click},
+         {"vyrjam1", "Run vyrjam.exe", &TMainForm::vyrjam1Click}},
+        {{"ImportSAV", "Import from qelstate.sav", &TMainForm::ImportSAVClick},
+         {"ExportSAV", "Export to qelstate.sav", &TMainForm::ExportSAVClick}},
+        {{"ImportEXE", "Import from vyr.exe", &TMainForm::ImportEXEClick},
+         {"ExportEXE", "Export to vyr.exe", &TMainForm::ExportEXEClick}},
+    };
+    auto* buttons = new QGridLayout;
+    buttons->setHorizontalSpacing(16);
+    buttons->setVerticalSpacing(6);
+    for (int row = 0; row < 7; ++row) {
+        for (int col = 0; col < 2; ++col) {
+            const Command& c = commands[row][col];
+            auto* button = new QPushButton(QString::fromLatin1(c.caption), central);
+            button->setObjectName(QLatin1String(c.name));
+            button->setMinimumSize(210, 25);
+            button->setAutoDefault(false);
+            connect(button, &QPushButton::clicked, this, c.handler);
+            buttons->addWidget(button, row, col);
+        }
+    }
+    body->addSpacing(4);
+    body->addLayout(buttons);
+    column->addLayout(body);
+    column->addStretch();
+
+    setCentralWidget(central);
+    // The window keeps the size its contents need, never less than the
+    // original 484 x 403; it cannot be maximised.
+    const QSize size = sizeHint().expandedTo(QSize(484, 403));
+    setFixedSize(size);
+}
+
+void TMainForm::FormCreate()
+{
+    SetHintDelay();
+    std::error_code ec;
+    set_.StartDir = Cut(std::filesystem::current_path(ec).string(), MaxPathLength);
+
+    const vyr::Settings settings = vyr::ReadSettings(settingsPath_);
+    set_.CurrentFileName = Cut(settings.LastFile, MaxFileNameLength);
+    set_.GamePath().Assign(Cut(settings.VyrPath, MaxPathLength));
+
+    if (!set_.CurrentFileName.empty()) {
+        const std::string lastFile = set_.CurrentFileName;
+        bool loaded = false;
+        RunCommand(prompter_, [&] { loaded = LoadAndReport(lastFile) == vyr::LoadOutcome::Loaded; });
+        if (!loaded) {
+            // A damaged or unreadable last file leaves a set that is not a
+            // set; the defaults take its place, and without a file name a
+            // later Save cannot overwrite the damaged file.
+            vyr::SetDefaults(set_);
+            set_.CurrentFileName.clear();
+        }
+        ShowSet();
+    } else {
+        vyr::SetDefaults(set_);
+        fillingMemo_ = true;
+        Memo1->setPlainText(QString::fromLatin1(vyr::DefaultDescription));
+        fillingMemo_ = false;
+    }
+    set_.Saved = true;
+}
+
+vyr::LoadOutcome TMainForm::LoadAndReport(const std::string& fileName)
+{
+    const auto outcome = vyr::LoadEditorFile(set_, fileName);
+    const std::string namePart = vyr::FileNamePart(fileName);
+    if (outcome == vyr::LoadOutcome::Missing)
+        prompter_.ShowError(FromBytes(vyr::msg::DontExist(namePart)));
+    else if (outcome == vyr::LoadOutcome::BadChecksum)
+        prompter_.ShowError(FromBytes(vyr::msg::ErrorIn(namePart)));
+    return outcome;
+}
+
+void TMainForm::ShowFileName()
+{
+    FNameEB->setText(AsciiLower(FromBytes(vyr::FileNamePart(set_.CurrentFileName))));
+}
+
+void TMainForm::ShowSet()
+{
+    ShowFileName();
+    fillingMemo_ = true;
+    Memo1->setPlainText(DescriptionForDisplay(vyr::TextOf(set_.Description)));
+    fillingMemo_ = false;
+}
+
+void TMainForm::Memo1Change()
+{
+    if (fillingMemo_)
+        return;
+    std::string stored = DescriptionForStorage(Memo1->toPlainText());
+    if (stored.size() > MaxDescriptionLength) {
+        // The set keeps 255 characters; the memo shows no more than is kept.
+        stored.resize(MaxDescriptionLength);
+        fillingMemo_ = true;
+        Memo1->setPlainText(DescriptionForDisplay(stored));
+        Memo1->moveCursor(QTextCursor::End);
+        fillingMemo_ = false;
+    }
+    vyr::StoreText(set_.Description, stored, MaxDescriptionLength);
+    set_.Saved = false;
+}
+
+FileRequest TMainForm::CurrentFileRequest() const
+{
+    FileRequest request;
+    request.folder = FromBytes(vyr::FolderPart(set_.CurrentFileName));
+    request.fileName = FromBytes(Cut(vyr::FileNamePart(set_.CurrentFileName), MaxPathLength));
+    request.filter = EditorFileFilter;
+    request.defaultSuffix = EditorFileSuffix;
+    return request;
+}
+
+int TMainForm::RunDialog(QDialog& dialog)
+{
+    return runDialog_ ? runDialog_(dialog) : dialog.exec();
+}
+
+void TMainForm::SaveAs(const QString& fileName)
+{
+    const std::string name = Cut(ToBytes(fileName), MaxFileNameLength);
+    vyr::SaveEditorFile(set_, name);
+    set_.CurrentFileName = name;
+    ShowFileName();
+}
+
+bool TMainForm::SaveToCurrentOrChosen()
+{
+    if (!set_.CurrentFileName.empty()) {
+        vyr::SaveEditorFile(set_, set_.CurrentFileName);
+        return true;
+    }
+    const auto chosen = prompter_.PickSaveFile(CurrentFileRequest());
+    if (!chosen)
+        return false;
+    SaveAs(*chosen);
+    return true;
+}
+
+bool TMainForm::AskToSave()
+{
+    if (set_.Saved)
+        return true;
+    switch (prompter_.AskSaveChanges()) {
+    case Prompter::Answer::Yes:
+        // A cancelled save dialog means no save; the command still goes on.
+        if (SaveToCurrentOrChosen())
+            set_.Saved = true;
+        return true;
+    case Prompter::Answer::No: return true;
+    case Prompter::Answer::Cancel: return false;
+    }
+    return false;
+}
+
+void TMainForm::New1Click()
+{
+    RunCommand(prompter_, [this] {
+        if (!AskToSave())
+            return;
+        vyr::SetDefaults(set_);
+        FNameEB->setText(QString::fromLatin1(vyr::msg::NoFileName));
+        fillingMemo_ = true;
+        Memo1->setPlainText(QString::fromLatin1(vyr::DefaultDescription));
+        fillingMemo_ = false;
+        set_.Saved = true;
+    });
+}
+
+void TMainForm::Open1Click()
+{
+    RunCommand(prompter_, [this] {
+        if (!AskToSave())
+            return;
+        const auto chosen = prompter_.PickOpenFile(CurrentFileRequest());
+        if (!chosen)
+            return;
+        LoadAndReport(Cut(ToBytes(*chosen), MaxFileNameLength));
+        ShowSet();
+        set_.Saved = true;
+    });
+}
+
+void TMainForm::Save1Click()
+{
+    RunCommand(prompter_, [this] {
+        if (SaveToCurrentOrChosen())
+            set_.Saved = true;
+    });
+}
+
+void TMainForm::SaveAs1Click()
+{
+    RunCommand(prompter_, [this] {
+        const auto chosen = prompter_.PickSaveFile(CurrentFileRequest());
+        if (!chosen)
+            return;
+        SaveAs(*chosen);
+        set_.Saved = true;
+    });
+}
+
+void TMainForm::Exit1Click()
+{
+    close();
+}
+
+void TMainForm::Configure1Click()
+{
+    RunCommand(prompter_, [this] {
+        TConfigDlg dialog(set_, this);
+        RunDialog(dialog);
+    });
+}
+
+void TMainForm::About2Click()
+{
+    RunCommand(prompter_, [this] {
+        TAboutBox box(this);
+        RunDialog(box);
+    });
+}
+
+template <typename Dialog>
+void TMainForm::ShowEditor()
+{
+    RunCommand(prompter_, [this] {
+        Dialog dialog(set_, prompter_, this);
+        RunDialog(dialog);
+    });
+}
+
+void TMainForm::Names1Click() {}
+void TMainForm::Performance1Click() {}
+void TMainForm::Options1Click() {}
+void TMainForm::Options2Click() {}
+void TMainForm::RaceLaps1Click() {}
+void TMainForm::PitOrder1Click() {}
+void TMainForm::DrivAids1Click() {}
+void TMainForm::bmpjam1Click() {}
+void TMainForm::vyrjam1Click() {}
+void TMainForm::ImportSAVClick() {}
+void TMainForm::ExportSAVClick() {}
+void TMainForm::ImportEXEClick() {}
+void TMainForm::ExportEXEClick() {}
+
+void TMainForm::Cockpit1Click()
+{
+    if (!cockpitDlg_)
+        return;
+    RunCommand(prompter_, [this] { RunDialog(*cockpitDlg_); });
+}
+
+bool TMainForm::FormCloseQuery()
+{
+    bool mayClose = false;
+    // A save that fails inside the question keeps the window open: closing
+    // would lose the changes the player just asked to keep.
+    RunCommand(prompter_, [&] { mayClose = AskToSave(); });
+    return mayClose;
+}
+
+void TMainForm::FormClose()
+{
+    RunCommand(prompter_, [this] {
+        vyr::WriteSettings(settingsPath_, {set_.CurrentFileName, set_.GamePath().Str()});
+    });
+}
+
+void TMainForm::closeEvent(QCloseEvent* event)
+{
+    if (!FormCloseQuery()) {
+        event->ignore();
+        return;
+    }
+    FormClose();
+    event->accept();
+}

@@ -1,0 +1,92 @@
+#pragma once
+// The main window: the set's file, its description, the file commands, and
+// one button per editor and exchange.
+
+#include <QMainWindow>
+#include <functional>
+
+#include "model/edit_set.h"
+#include "model/editor_file.h"
+#include "shell/prompter.h"
+
+class QDialog;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QToolButton;
+
+class TMainForm : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // Shows a modal dialog and returns its result; tests replace it to act on the dialog.
+    using DialogRunner = std::function<int(QDialog&)>;
+
+    // Runs FormCreate: reads the settings file at `settingsPath`, then loads the
+    // last editor file or installs the defaults.
+    TMainForm(vyr::EditSet& set, Prompter& prompter, std::string settingsPath, QWidget* parent = nullptr);
+
+    void SetDialogRunner(DialogRunner runner) { runDialog_ = std::move(runner); }
+    // The long-lived cockpit colours dialog, created after this window.
+    void SetCockpitDialog(QDialog* dialog) { cockpitDlg_ = dialog; }
+
+    // File commands.
+    void New1Click();
+    void Open1Click();
+    void Save1Click();
+    void SaveAs1Click();
+    void Exit1Click();
+    void Configure1Click();
+    void About2Click();
+
+    // Editors, exchanges and the converter.
+    void Names1Click();
+    void Performance1Click();
+    void Options1Click();
+    void Options2Click();
+    void RaceLaps1Click();
+    void PitOrder1Click();
+    void DrivAids1Click();
+    void Cockpit1Click();
+    void bmpjam1Click();
+    void vyrjam1Click();
+    void ImportSAVClick();
+    void ExportSAVClick();
+    void ImportEXEClick();
+    void ExportEXEClick();
+
+    // The unsaved-changes question; false when the player cancelled (or a save failed).
+    bool FormCloseQuery();
+    // Writes the settings file.
+    void FormClose();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void FormCreate();
+    void BuildWindow();
+    void Memo1Change();
+    void ShowSet();  // file label and memo from the set
+    void ShowFileName();
+    bool AskToSave();
+    // Saves to CurrentFileName or, when there is none, to a name from the save
+    // dialog. False when the dialog was cancelled.
+    bool SaveToCurrentOrChosen();
+    void SaveAs(const QString& fileName);
+    vyr::LoadOutcome LoadAndReport(const std::string& fileName);
+    FileRequest CurrentFileRequest() const;
+    int RunDialog(QDialog& dialog);
+    template <typename Dialog>
+    void ShowEditor();
+
+    vyr::EditSet& set_;
+    Prompter& prompter_;
+    std::string settingsPath_;
+    DialogRunner runDialog_;
+    QDialog* cockpitDlg_ = nullptr;
+    bool fillingMemo_ = false;
+
+    QLabel* FNameEB = nullptr;
+    QPlainTextEdit* Memo1 = nullptr;
+};

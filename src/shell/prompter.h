@@ -1,0 +1,45 @@
+#pragma once
+// Everything that asks the player something or tells them something goes
+// through this interface: the program answers with real message boxes and
+// file dialogs, tests with a scripted fake.
+
+#include <QString>
+#include <optional>
+
+class QWidget;
+
+struct FileRequest {
+    QString folder;         // starting folder, may be empty
+    QString fileName;       // proposed name
+    QString filter;         // e.g. "Zazir save (*.vye)"
+    QString defaultSuffix;  // without the dot
+};
+
+class Prompter {
+public:
+    enum class Answer { Yes, No, Cancel };
+
+    virtual ~Prompter() = default;
+    virtual void ShowError(const QString& text) = 0;
+    virtual void ShowInformation(const QString& text) = 0;
+    // "Do you want to save changes?" with Yes, No and Cancel.
+    virtual Answer AskSaveChanges() = 0;
+    virtual std::optional<QString> PickOpenFile(const FileRequest& request) = 0;
+    // Asks before it overwrites an existing file.
+    virtual std::optional<QString> PickSaveFile(const FileRequest& request) = 0;
+};
+
+class QtPrompter final : public Prompter {
+public:
+    explicit QtPrompter(QWidget* parent = nullptr) : parent_(parent) {}
+    void SetParent(QWidget* parent) { parent_ = parent; }
+
+    void ShowError(const QString& text) override;
+    void ShowInformation(const QString& text) override;
+    Answer AskSaveChanges() override;
+    std::optional<QString> PickOpenFile(const FileRequest& request) override;
+    std::optional<QString> PickSaveFile(const FileRequest& request) override;
+
+private:
+    QWidget* parent_;
+};

@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include "model/errors.h"
+#include "model/file_io.h"
+#include "test_util.h"
+
+using namespace vyr;
+
+namespace {
+
+const std::vector<std::uint8_t> OldBytes{'o', 'l', 'd'};
+const std::vector<std::uint8_t> NewBytes{'n', 'e', 'w', '!'};
+
+struct FaultCase {
+    FileOp op;
+    int error;
+    const char* text;
+};
+
+}  // namespace
+
+TEST(ReplaceFile, EveryInjectedFaultLeavesTheOldFileAndNoLeftovers)
+{
+    const FaultCase cases[] = {{FileOp::Open, EACCES, "File access denied"},
+                               {FileOp::Write, ENOSPC, "Disk full"},
+                               {FileOp::Sync, EIO, "I/O error 5"},
+                               {FileOp::Close, EDQUOT, "Disk full"},
+                               {FileOp::Rename, EROFS, "File access denied"}};
+    for (const auto& c : cases) {
+        TempDir dir;
+        const std::string path = dir.File("set.vye");
+        WriteAllBytes(path, OldBytes);
+        SetFaultInjector([&](FileOp op) { return op == c.op ? c.error : 0; });
+        try {
+            ReplaceFile(path, NewBytes);
+            ADD_FAILURE() << "no error for op " << static_cast<int>(c.op);
+        } catch (const IoError& e) {
+            EXPECT_STREQ(e.what(), c.text);
+        }
+        SetFaultInjector(nullptr);
+        EXPECT_EQ(ReadAllBytes(path), OldBytes);
+        EXPECT_EQ(dir.Entries(), std::vector<std::string>{"set.vye"});
+    }
+}
+
+TEST(ReplaceFile, ReplacesAndKeepsPermissionBits)
+{
+    TempDir dir;
+    const std::string path = dir.File("f");
+    WriteAllBytes(path, OldBytes);
+    ::chmod(path.c_str(), 0604);
+    ReplaceFile(path, NewBytes);
+    EXPECT_EQ(ReadAllBytes(path), NewBytes);
+    struct stat st{};
+    ::stat(path.c_str(), &st);
+    EXPECT_EQ(st.st_mode & 0777, 0604u);
+    EXPECT_EQ(dir.Entries().size(), 1u);
+}
+
+TEST(CreateFileOnce, NeverReplacesAnExistingFile)
+{
+    TempDir dir;
+    const std::string path = dir.File("qelstate.sav.bak");
+    EXPECT_TRUE(CreateFileOnce(path, OldBytes));
+    EXPECT_FALSE(CreateFileOnce(path, NewBytes));
+    EXPECT_EQ(ReadAllBytes(path), OldBytes);
+    EXPECT_EQ(dir.Entries().size(), 1u);
+}
+
+TEST(ReadFileStart, ShortAndMissingFiles)
+{
+    TempDir dir;
+    WriteAllBytes(dir.File("three"), OldBytes);
+    EXPECT_EQ(ReadFileStart(dir.File("three"), 2), (std::vector<std::uint8_t>{'o', 'l'}));
+    try {
+        ReadFileStart(dir.File("three"), 4);
+        ADD_FAILURE();
+    } catch (const IoError& e) {
+        EXPECT_STREQ(e.what(), "Read beyond end of file");
+    }
+    try {
+        ReadFileStart(dir.File("none"), 1);
+        ADD_FAILURE();
+    } catch (const IoError& e) {
+        EXPECT_STREQ(e.what(), "File not found");
+    }
+    try {
+        ReadFileStart(dir.File("nodir/none"), 1);
+        ADD_FAILURE();
+    } catch (const IoError& e) {
+        EXPECT_STREQ(e.what(), "Path not found");
+    }
+}
+
+TEST(PatchFile, WritesInPlaceWithoutTruncating)
+{
+    TempDir dir;
+    const std::string path = dir.File("vyr.exe");
+    WriteAllBytes(path, std::vector<std::uint8_t>(10, 0xAA));
+    {
+        PatchFile file(path);
+        EXPECT_EQ(file.Size(), 10u);
+        const std::uint8_t two[] = {1, 2};
+        file.WriteAt(4, two);
+        std::uint8_t back[2];
+        file.ReadAt(4, back);
+        EXPECT_EQ(back[0], 1);
+        EXPECT_THROW(file.ReadAt(9, back), IoError);
+        file.Close();
+    }
+    const auto bytes = ReadAllBytes(path);
+    ASSERT_EQ(bytes.size(), 10u);
+    EXPECT_EQ(bytes[3], 0xAA);
+    EXPECT_EQ(bytes[4], 1);
+    EXPECT_EQ(bytes[5], 2);
+    EXPECT_EQ(bytes[6], 0xAA);
+}
+
+TEST(FileNamePart, TextAfterTheLastSeparator)
+{
+    EXPECT_EQ(FileNamePart("/home/p/Season.vye"), "Season.vye");
+    EXPECT_EQ(FileNamePart("Season.vye"), "Season.vye");
+    EXPECT_EQ(FileNamePart("/home/p/"), "");
+    EXPECT_EQ(FolderPart("/home/p/Season.vye"), "/home/p");
+    EXPECT_EQ(FolderPart("/x"), "/");
+    EXPECT_EQ(FolderPart("x"), "");
+}

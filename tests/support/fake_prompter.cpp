@@ -1,0 +1,50 @@
+#include "support/fake_prompter.h"
+
+Prompter::Answer FakePrompter::AskSaveChanges()
+{
+    records.push_back({Kind::Question, QStringLiteral("Do you want to save changes?"), {}});
+    if (answers.empty())
+        return Answer::Cancel;
+    const Answer answer = answers.front();
+    answers.pop_front();
+    return answer;
+}
+
+std::optional<QString> FakePrompter::PickOpenFile(const FileRequest& request)
+{
+    records.push_back({Kind::OpenFile, {}, request});
+    return NextFile();
+}
+
+std::optional<QString> FakePrompter::PickSaveFile(const FileRequest& request)
+{
+    records.push_back({Kind::SaveFile, {}, request});
+    return NextFile();
+}
+
+std::optional<QString> FakePrompter::NextFile()
+{
+    std::optional<QString> file;
+    if (!files.empty()) {
+        file.swap(files.front());
+        files.pop_front();
+    }
+    return file;
+}
+
+int FakePrompter::Count(Kind kind) const
+{
+    int n = 0;
+    for (const auto& r : records)
+        n += r.kind == kind;
+    return n;
+}
+
+QStringList FakePrompter::Messages() const
+{
+    QStringList texts;
+    for (const auto& r : records)
+        if (r.kind == Kind::Error || r.kind == Kind::Information)
+            texts << r.text;
+    return texts;
+}

@@ -1,0 +1,41 @@
+#pragma once
+// A scripted Prompter for window tests: records every message and question
+// with its kind, and answers from queues. Nothing ever blocks.
+
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <optional>
+#include <vector>
+
+#include "shell/prompter.h"
+
+class FakePrompter : public Prompter {
+public:
+    enum class Kind { Error, Information, Question, OpenFile, SaveFile };
+    struct Record {
+        Kind kind;
+        QString text;         // message text, empty for file dialogs
+        FileRequest request;  // for file dialogs
+    };
+
+    void ShowError(const QString& text) override { records.push_back({Kind::Error, text, {}}); }
+    void ShowInformation(const QString& text) override { records.push_back({Kind::Information, text, {}}); }
+    Answer AskSaveChanges() override;
+    std::optional<QString> PickOpenFile(const FileRequest& request) override;
+    std::optional<QString> PickSaveFile(const FileRequest& request) override;
+
+    // Answers used in order; when a queue runs dry the question is
+    // cancelled, which a test notices in `records`.
+    std::deque<Answer> answers;
+    std::deque<std::optional<QString>> files;
+    std::vector<Record> records;
+
+    int Count(Kind kind) const;
+    // Texts of every error and information message, in order.
+    QStringList Messages() const;
+    void Clear() { records.clear(); }
+
+private:
+    std::optional<QString> NextFile();
+};
