@@ -54,13 +54,20 @@ TEST(SettingsFile, CreatesTheConfigFolder)
 
 TEST(SettingsFilePath, FollowsTheConfigHome)
 {
-    const char* old = std::getenv("XDG_CONFIG_HOME");
-    const std::string saved = old ? old : "";
+    const char* oldConfig = std::getenv("XDG_CONFIG_HOME");
+    const char* oldHome = std::getenv("HOME");
+    const std::string savedConfig = oldConfig ? oldConfig : "";
+    const std::string savedHome = oldHome ? oldHome : "";
     ::setenv("XDG_CONFIG_HOME", "/tmp/cfg", 1);
     EXPECT_EQ(SettingsFilePath(), "/tmp/cfg/zazir.ini");
     ::unsetenv("XDG_CONFIG_HOME");
     ::setenv("HOME", "/home/player", 1);
     EXPECT_EQ(SettingsFilePath(), "/home/player/.config/zazir.ini");
-    if (!saved.empty())
-        ::setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
+    ::setenv("XDG_CONFIG_HOME", "", 1);
+    EXPECT_EQ(SettingsFilePath(), "/home/player/.config/zazir.ini");  // empty counts as unset
+    ::setenv("HOME", savedHome.c_str(), 1);
+    if (savedConfig.empty())
+        ::unsetenv("XDG_CONFIG_HOME");
+    else
+        ::setenv("XDG_CONFIG_HOME", savedConfig.c_str(), 1);
 }

@@ -1,0 +1,525 @@
+// The main window: start-up, the file commands, the unsaved-changes question,
+// the description memo, the configuration dialog and the settings file.
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QStyle>
+#include <QToolButton>
+#include <fstream>
+#include <iterator>
+
+#include "model/defaults.h"
+#include "model/editor_file.h"
+#include "model/file_io.h"
+#include "model/settings_file.h"
+#include "shell/about_box.h"
+#include "shell/config_dlg.h"
+#include "shell/main_form.h"
+#include "support/fake_prompter.h"
+#include "support/sample_set.h"
+
+using Kind = FakePrompter::Kind;
+using Answer = Prompter::Answer;
+
+namespace {
+
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+}  // namespace
+
+class MainFormTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> dir_;
+
+    std::string Path(const char* name) const { return (dir_->path() + QLatin1Char('/')).toStdString() + name; }
+    std::string Ini() const { return Path("zazir.ini"); }
+
+    // A sample set saved under `name` with the game folder /games/vyr/.
+    std::string SaveSample(const char* name)
+    {
+        vyr::EditSet set;
+        MakeSampleSet(set);
+        set.GamePath().Assign("/games/vyr/");
+        vyr::SaveEditorFile(set, Path(name));
+        return Path(name);
+    }
+
+    static QString Label(TMainForm& form) { return form.findChild<QLabel*>(QStringLiteral("FNameEB"))->text(); }
+    static QPlainTextEdit* Memo(TMainForm& form) { return form.findChild<QPlainTextEdit*>(QStringLiteral("Memo1")); }
+
+private slots:
+    void init() { dir_ = std::make_unique<QTemporaryDir>(); }
+
+    void firstStartInstallsDefaults()
+    {
+        vyr::EditSet set;
+        FakePrompter prompter;
+        TMainForm form(set, prompter, Ini());
+        QCOMPARE(form.windowTitle(), QStringLiteral("VYR Editor"));
+        QCOMPARE(Label(form), QStringLiteral("[no file name]"));
+        QCOMPARE(Memo(form)->toPlainText(), QStringLiteral("[no description]"));
+        QVERIFY(set.Saved);
+        QVERIFY(set.GamePath().Empty());
+        QCOMPARE(set.SpeedLimit, vyr::DefaultSpeedLimit);
+        QVERIFY(prompter.records.empty());
+
+        QVERIFY(form.close());
+        const std::string ini = ReadFile(Ini());
+        QVERIFY(ini.find("[Configuration]") != std::string::npos);
+        QVERIFY(ini.find("LastFile=\n") != std::string::npos);
+        QVERIFY(ini.find("Vyr path=\n") != std::string::npos);
+    }
+
+    void startLoadsTheLastFile()
+    {
+        const std::string file = SaveSample("Season-1996.VYE");
+        vyr::WriteSettings(Ini(), {file, "/other/"});
+        vyr::EditSet set;
+        FakePrompter prompter;
+        TMainForm form(set, prompter, Ini());
+        QVERIFY(prompter.records.empty());
+        QCOMPARE(Label(form), QStringLiteral("season-1996.vye"));
+        QVERIFY(Memo(form)->toPlainText().startsWith(QStringLiteral("Season 1996")));
+        QVERIFY(Memo(form)->toPlainText().contains(QLatin1Char('\n')));
+        QVERIFY(!Memo(form)->toPlainText().contains(QLatin1Char('\r')));
+        QCOMPARE(set.GamePath().Str(), std::string("/games/vyr/"));  // the file's folder wins
+        QCOMPARE(set.CurrentFileName, file);
+        QVERIFY(set.Saved);
+    }
+
+    void startWithAMissingOrDamagedLastFile_data()
+    {
+        QTest::addColumn<bool>("damaged");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("missing") << false << QStringLiteral("gone.vye don't exist.");
+        QTest::newRow("damaged") << true << QStringLiteral("Error in gone.vye!");
+    }
+
+    void startWithAMissingOrDamagedLastFile()
+    {
+        QFETCH(bool, damaged);
+        QFETCH(QString, message);
+        const std::string file = Path("gone.vye");
+        if (damaged) {
+            SaveSample("gone.vye");
+            std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
+            f.seekp(20000);
+            f.put('X');
+        }
+        const std::string before = ReadFile(file);
+        vyr::WriteSettings(Ini(), {file, "/games/"});
+        vyr::EditSet set;
+        FakePrompter prompter;
+        TMainForm form(set, prompter, Ini());
+
+        QCOMPARE(prompter.Messages(), QStringList{message});
+        QCOMPARE(prompter.records.front().kind, Kind::Error);
+        QVERIFY(set.CurrentFileName.empty());
+        QCOMPARE(Label(form), QString());
+        QCOMPARE(set.SpeedLimit, vyr::DefaultSpeedLimit);
+        QCOMPARE(set.CarPerfA[1], vyr::DefaultCarPerfTable[0].A);
+        QVERIFY(set.Saved);
+        QCOMPARE(set.GamePath().Str(), std::string("/games/"));
+
+        // Save now asks for a name instead of overwriting the damaged file.
+        prompter.files.push_back(std::nullopt);
+        form.Save1Click();
+        QCOMPARE(prompter.Count(Kind::SaveFile), 1);
+        QCOMPARE(ReadFile(file), before);
+
+        QVERIFY(form.close());
+        QVERIFY(ReadFile(Ini()).find("LastFile=\n") != std::string::npos);
+    }
+
+    void questionBranches_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<bool>("haveName");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("dialogGivesName");
+        QTest::addColumn<bool>("goesOn");
+        QTest::addColumn<bool>("written");
+        for (const QString& command : {QStringLiteral("new"), QStringLiteral("open"), QStringLiteral("close")}) {
+            const QByteArray c = command.toLatin1();
+            QTest::newRow(c + " no") << command << true << int(Answer::No) << false << true << false;
+            QTest::newRow(c + " cancel") << command << true << int(Answer::Cancel) << false << false << false;
+            QTest::newRow(c + " yes, named") << command << true << int(Answer::Yes) << false << true << true;
+            QTest::newRow(c + " yes, dialog cancelled")
+                << command << false << int(Answer::Yes) << false << true << false;
+            QTest::newRow(c + " yes, dialog named") << command << false << int(Answer::Yes) << true << true << true;
+        }
+    }
+
+    void questionBranches()
+    {
+        QFETCH(QString, command);
+        QFETCH(bool, haveName);
+        QFETCH(int, answer);
+        QFETCH(bool, dialogGivesName);
+        QFETCH(bool, goesOn);
+        QFETCH(bool, written);
+
+        const std::string named = Path("named.vye");
+        const std::string chosen = Path("chosen.vye");
+        if (haveName)
+            vyr::WriteSettings(Ini(), {SaveSample("named.vye"), ""});
+        vyr::EditSet set;
+        FakePrompter prompter;
+        TMainForm form(set, prompter, Ini());
+        const std::string before = haveName ? ReadFile(named) : std::string();
+
+        set.SpeedLimit = 777;  // an unsaved change
+        set.Saved = false;
+        prompter.answers.push_back(static_cast<Answer>(answer));
+        if (!haveName)
+            prompter.files.push_back(dialogGivesName ? std::optional<QString>(QString::fromStdString(chosen))
+                                                     : std::nullopt);
+        if (command == QLatin1String("open"))
+            prompter.files.push_back(std::nullopt);  // the open dialog, cancelled
+
+        bool closed = false;
+        if (command == QLatin1String("new"))
+            form.New1Click();
+        else if (command == QLatin1String("open"))
+            form.Open1Click();
+        else
+            closed = form.close();
+
+        QCOMPARE(prompter.Count(Kind::Question), 1);
+        const std::string target = haveName ? named : chosen;
+        if (written) {
+            vyr::EditSet back;
+            QCOMPARE(vyr::LoadEditorFile(back, target), vyr::LoadOutcome::Loaded);
+            QCOMPARE(back.SpeedLimit, std::uint16_t(777));
+        } else if (haveName) {
+            QCOMPARE(ReadFile(named), before);
+        } else {
+            QVERIFY(!vyr::FileExists(chosen));
+        }
+        if (command == QLatin1String("new")) {
+            QCOMPARE(set.SpeedLimit, goesOn ? vyr::DefaultSpeedLimit : std::uint16_t(777));
+            QCOMPARE(Label(form), goesOn ? QStringLiteral("[no file name]") : Label(form));
+        } else if (command == QLatin1String("open")) {
+            QCOMPARE(prompter.Count(Kind::OpenFile), goesOn ? 1 : 0);
+        } else {
+            QCOMPARE(closed, goesOn);
+        }
+        if (written && !haveName && command != QLatin1String("new"))
+            QCOMPARE(set.CurrentFileName, chosen);
+    }
+
+    void noQuestionWhenSaved()
+    {
+        vyr::EditSet set;
+        FakePrompter prompter;
+        TMainForm form(set, prompter, Ini());
+        QVERIFY(form.close());
+        QCOMPARE(prompter.Count(Kind::Question), 0);
+    }
+
+    void saveWithoutNameAsksAndCancelKeepsSaved()
+    {
+        vyr::EditSet set;
+        FakePrompter prompter;
+        TMainForm form(set, prompter, Ini());
+        set.Saved = false;
+        prompter.files.push_back(std::nullopt);
+        form.Save1Click();
+        QVERIFY(!set.Saved);
+        const auto& request = prompter.records.back().request;
+        QCOMPARE(request.filter, QStringLiteral("Zazir save (*.vye)"));
+        QCOMPARE(request.defaultSuffix, QStringLiteral("vye"));
+        QVERIFY(request.folder.isEmpty());
+        QVERIFY(request.fileName.isEmpty());
+
+        prompter.files.push_back(QString::fromStdString(Path("Mine.vye")));
+        form.Save1Click();
+        QVERIFY(set.Saved);
+        QCOMPARE(set.CurrentFileName, Path("Mine.vye"));
+        QCOMPARE(Label(form), QStringLiteral("mine.vye"));
+        QVERIFY(vyr::FileExists(Path("Mine.vye")));
+    }
+
+    void saveAsProposesTheCurrentName()
+    {
+        vyr::WriteSettings(Ini(), {SaveSample("first.vye"), ""});
+        vyr::EditSet set;
+        FakePrompter prompter;
+        TMainForm form(set, prompter, Ini());
+        set.Saved = false;
+        prompter.files.push_back(std::nullopt);
+        form.SaveAs1Click();
+        QVERIFY(!set.Saved);
+        QCOMPARE(prompter.records.back().request.folder, dir_->path());
+        QCOMPARE(prompter.records.back().request.fileName, QStringLiteral("first.vye"));
+
+        prompter.files.push_back(QString::fromStdString(Path("second.vye")));
+        form.SaveAs1Click();
+        QVERIFY(set.Saved);
+        QCOMPARE(Label(form), QStringLiteral("second.vye"));
+        QVERIFY(vyr::FileExists(Path("second.vye")));
+    }
+
+    void failedSaveReportsAndKeepsTheFile()
+    {
+        const std::string file = SaveSample("keep.vye");
+        vyr::WriteSettings(Ini(), {file, ""});
+        vyr::EditSet set;
+        FakePrompter prompter;
+        TMainForm form(set, prompter, Ini());
+        const std::string before = ReadFile(file);
+        set.SpeedLimit = 1;
+        set.Saved = false;
+        vyr::SetFaultInjector([](vyr::FileOp op) { return op == vyr::FileOp::Write ? ENOSPC : 0; });
+        form.Save1Click();
+        // Closing with Yes and a failing save keeps the window open.
+        prompter.answers.push_back(Answer::Yes);
+        const bool closed = form.close();
+        vyr::SetFaultInjector(nullptr);
+
+        QCOMPARE(prompter.Messages(), (QStringList{QStringLiteral("Disk full"), QStringLiteral("Disk full")}));
+        QVERIFY(!set.Saved);
+        QVERIFY(!closed);
+        QCOMPARE(ReadFile(file), before);
+    }
+
+    void openLoadsWhateverTheOutcome()
+    {
+        const std::string good = SaveSample("Good.vye");
+        vyr::EditSet set;
+        FakePrompter prompter;
+        TMainForm form(set, prompter, Ini());
+
+        prompter.files.push_back(QString::fromStdString(good));
+        form.Open1Click();
+        QCOMPARE(Label(form), QStringLiteral("good.vye"));
+        QCOMPARE(set.GamePath().Str(), std::string("/games/vyr/"));
+        QVERIFY(set.Saved);
+
+        // A damaged file: the message, the set and its name unchanged.
+        std::string bytes = ReadFile(good);
+        bytes[100] ^= 1;
+        std::ofstream(Path("bad.vye"), std::ios::binary) << bytes;
+        set.SpeedLimit = 4242;
+        set.Saved = true;
+        prompter.files.push_back(QString::fromStdString(Path("bad.vye")));
+        form.Open1Click();
+        QCOMPARE(prompter.Messages(), QStringList{QStringLiteral("Error in bad.vye!")});
+        QCOMPARE(set.SpeedLimit, std::uint16_t(4242));
+        QCOMPARE(set.CurrentFileName, good);
+        QCOMPARE(Label(form), QStringLiteral("good.vye"));
+        // The open dialog was proposed the current file.
+        QCOMPARE(prompter.records[prompter.records.size() - 2].kind, Kind::OpenFile);
+        QCOMPARE(prompter.records[prompter.records.size() - 2].request.fileName, QStringLiteral("Good.vye"));
+
+        // A missing file: the message, the defaults and an empty label.
+        prompter.files.push_back(QString::fromStdString(Path("none.vye")));
+        form.Open1Click();
+        QCOMPARE(prompter.Messages().last(), QStringLiteral("none.vye don't exist."));
+        QCOMPARE(Label(form), QString());
+        QVERIFY(set.CurrentFileName.empty());
+        QCOMPARE(set.SpeedLimit, vyr::DefaultSpeedLimit);
+
+        // A short file: the read error, nothing changed.
+        std::ofstream(Path("short.vye"), std::ios::binary) << bytes.substr(0, 1000);
+        set.SpeedLimit = 99;
+        prompter.files.push_back(QString::fromStdString(Path("short.vye")));
+        form.Open1Click();
+        QCOMPARE(prompter.Messages().last(), QStringLiteral("Read beyond end of file"));
+        QCOMPARE(set.SpeedLimit, std::uint16_t(99));
+    }
+
+    void memoTypingCountsAsAChange()
+    {
+        vyr::EditSet set;
+        FakePrompter prompter;
+        TMainForm form(set, prompter, Ini());
+        QPlainTextEdit* memo = Memo(form);
+        memo->clear();
+        QTest::keyClicks(memo, QStringLiteral("Fast"));
+        QTest::keyClick(memo, Qt::Key_Return);
+        QTest::keyClicks(memo, QStringLiteral("season"));
+        QVERIFY(!set.Saved);
+        QCOMPARE(vyr::TextOf(set.Description), std::string("Fast\r\nseason"));
+
+        // The question comes at close, so the typed text is not lost.
+        prompter.answers.push_back(Answer::Cancel);
+        QVERIFY(!form.close());
+        QCOMPARE(prompter.Count(Kind::Question), 1);
+
+        // Filling the memo from a loaded set is not a change.
+        prompter.answers.push_back(Answer::No);
+        prompter.files.push_back(QString::fromStdString(SaveSample("s.vye")));
+        form.Open1Click();
+        QVERIFY(set.Saved);
+    }
+
+    void memoKeepsAtMost255Characters()
+    {
+        vyr::EditSet set;
+        FakePrompter prompter;
+        TMainForm form(set, prompter, Ini());
+        Memo(form)->clear();
+        QTest::keyClicks(Memo(form), QString(300, QLatin1Char('x')));
+        QCOMPARE(vyr::TextOf(set.Description), std::string(255, 'x'));
+        QCOMPARE(Memo(form)->toPlainText().size(), 255);
+    }
+
+    void bytesOfNamesSurvive()
+    {
+        // A description with Latin-1 bytes shows and stores them one to one.
+        vyr::EditSet sample;
+        MakeSampleSet(sample);
+        vyr::StoreText(sample.Description, "Caf\xe9 \xff\x80");
+        vyr::SaveEditorFile(sample, Path("latin.vye"));
+        vyr::WriteSettings(Ini(), {Path("latin.vye"), ""});
+        vyr::EditSet set;
+        FakePrompter prompter;
+        TMainForm form(set, prompter, Ini());
+        QCOMPARE(Memo(form)->toPlainText(), QString::fromLatin1("Caf\xe9 \xff\x80"));
+        QTest::keyClick(Memo(form), Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClicks(Memo(form), QStringLiteral("!"));
+        QCOMPARE(vyr::TextOf(set.Description), std::string("Caf\xe9 \xff\x80!"));
+    }
+
+    void configurationDialogSeparatorRule_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("appended") << QStringLiteral("/games/vyr") << QStringLiteral("/games/vyr/");
+        QTest::newRow("kept") << QStringLiteral("/games/vyr/") << QStringLiteral("/games/vyr/");
+        QTest::newRow("empty") << QString() << QStringLiteral("/");
+        QTest::newRow("79 without separator") << QString(79, QLatin1Char('a')) << QString(79, QLatin1Char('a'));
+        QTest::newRow("78 gets one") << QString(78, QLatin1Char('a'))
+                                     << QString(78, QLatin1Char('a')) + QLatin1Char('/');
+        QTest::newRow("cut to 79") << QString(90, QLatin1Char('b')) << QString(79, QLatin1Char('b'));
+    }
+
+    void configurationDialogSeparatorRule()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        vyr::EditSet set;
+        FakePrompter prompter;
+        TMainForm form(set, prompter, Ini());
+        form.SetDialogRunner([&](QDialog& dialog) {
+            auto* config = qobject_cast<TConfigDlg*>(&dialog);
+            if (!config)
+                return int(QDialog::Rejected);
+            config->show();
+            config->findChild<QLineEdit*>(QStringLiteral("VyrPathEB"))->setText(typed);
+            QTest::mouseClick(config->findChild<QPushButton*>(QStringLiteral("OKBtn")), Qt::LeftButton);
+            return config->result();
+        });
+        form.Configure1Click();
+        QCOMPARE(QString::fromLatin1(set.GamePath().Str().c_str()), stored);
+    }
+
+    void configurationDialogClearsSavedOnlyOnAChange()
+    {
+        vyr::EditSet set;
+        vyr::SetDefaults(set);
+        set.GamePath().Assign("/games/");
+        TConfigDlg same(set);
+        same.show();
+        QCOMPARE(same.findChild<QLineEdit*>(QStringLiteral("VyrPathEB"))->text(), QStringLiteral("/games/"));
+        QCOMPARE(same.findChild<QLineEdit*>(QStringLiteral("VyrPathEB"))->toolTip(),
+                 QStringLiteral("Write path to vyr.exe."));
+        same.OKBtnClick();
+        QVERIFY(set.Saved);
+
+        TConfigDlg changed(set);
+        changed.show();
+        changed.findChild<QLineEdit*>(QStringLiteral("VyrPathEB"))->setText(QStringLiteral("/games/vyr"));
+        changed.OKBtnClick();
+        QVERIFY(!set.Saved);
+        QCOMPARE(set.GamePath().Str(), std::string("/games/vyr/"));
+
+        set.Saved = true;
+        TConfigDlg cancelled(set);
+        cancelled.show();
+        cancelled.findChild<QLineEdit*>(QStringLiteral("VyrPathEB"))->setText(QStringLiteral("/x"));
+        QTest::mouseClick(cancelled.findChild<QPushButton*>(QStringLiteral("CancelBtn")), Qt::LeftButton);
+        QCOMPARE(set.GamePath().Str(), std::string("/games/vyr/"));
+        QVERIFY(set.Saved);
+    }
+
+    void closingWritesTheLiteralKeys()
+    {
+        const std::string file = SaveSample("last.vye");
+        vyr::WriteSettings(Ini(), {file, ""});
+        {
+            std::ofstream extra(Ini(), std::ios::app);
+            extra << "\n[Window]\nTop=5\n";
+        }
+        vyr::EditSet set;
+        FakePrompter prompter;
+        TMainForm form(set, prompter, Ini());
+        QVERIFY(form.close());
+        const std::string ini = ReadFile(Ini());
+        QVERIFY(ini.find("LastFile=" + file) != std::string::npos);
+        QVERIFY(ini.find("Vyr path=/games/vyr/") != std::string::npos);
+        QVERIFY(ini.find("Top=5") != std::string::npos);
+    }
+
+    void windowHasEveryCommand()
+    {
+        vyr::EditSet set;
+        FakePrompter prompter;
+        TMainForm form(set, prompter, Ini());
+        const char* const captions[] = {"Names and Car Numbers", "Number of laps in 100% races", "Bitmaps",
+                                        "Pitlane Teams Order", "Standard VYR Options", "Driving Aids",
+                                        "Cockpit Colors", "Teams and Drivers Performance",
+                                        "Speed Limit and Car Damage", "Run vyrjam.exe", "Import from qelstate.sav",
+                                        "Export to qelstate.sav", "Import from vyr.exe", "Export to vyr.exe"};
+        QStringList found;
+        for (auto* b : form.findChildren<QPushButton*>())
+            found << b->text();
+        for (const char* caption : captions)
+            QVERIFY2(found.contains(QLatin1String(caption)), caption);
+        const char* const hints[][2] = {{"SpeedButton1", "New"}, {"SpeedButton2", "Open file"},
+                                        {"SpeedButton3", "Save file"}, {"SpeedButton19", "Configure"},
+                                        {"SpeedButton4", "Exit"}};
+        for (const auto& h : hints) {
+            auto* button = form.findChild<QToolButton*>(QLatin1String(h[0]));
+            QVERIFY2(button, h[0]);
+            QCOMPARE(button->toolTip(), QLatin1String(h[1]));
+        }
+        auto* open = form.findChild<QAction*>(QStringLiteral("Open1"));
+        QCOMPARE(open->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
+        QCOMPARE(form.findChild<QAction*>(QStringLiteral("Save1"))->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+        QCOMPARE(form.style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 2000);
+    }
+
+    void aboutBox()
+    {
+        vyr::EditSet set;
+        FakePrompter prompter;
+        TMainForm form(set, prompter, Ini());
+        QString shownProduct, title;
+        bool hasOk = false;
+        form.SetDialogRunner([&](QDialog& dialog) {
+            if (auto* label = dialog.findChild<QLabel*>(QStringLiteral("ProductName")))
+                shownProduct = label->text();
+            title = dialog.windowTitle();
+            hasOk = dialog.findChild<QPushButton*>(QStringLiteral("OKButton")) != nullptr;
+            return int(QDialog::Accepted);
+        });
+        form.About2Click();
+        QCOMPARE(shownProduct, QStringLiteral("VYR Editor v2.1"));
+        QCOMPARE(title, QStringLiteral("About"));
+        QVERIFY(hasOk);
+    }
+};
+
+QTEST_MAIN(MainFormTest)
+#include "main_form_test.moc"
