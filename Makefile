@@ -4,7 +4,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: run test build deps screenshots
+.PHONY: run test build deps screenshots bench
 
 deps:
 	@./scripts/install-deps
@@ -24,3 +24,9 @@ test: build
 # Renders every window to docs/screenshots/ (offscreen).
 screenshots: build
 	QT_QPA_PLATFORM=offscreen ./$(BUILD)/tools/screenshots docs/screenshots
+
+# Benchmarks: each operation beside its floor, in a release build.
+bench: deps
+	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DVYR_BENCH=ON
+	cmake --build build-bench -j $(JOBS) --target core_bench
+	./build-bench/bench/core_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true

@@ -125,21 +125,9 @@ std::string TempNameBeside(const std::string& path)
     return path + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(seed ^ counter++);
 }
 
-// Best effort: makes the rename itself durable. A folder that cannot be
-// synced does not undo a replacement that already happened.
-void SyncFolderOf(const std::string& path)
-{
-    std::string folder = FolderPart(path);
-    if (folder.empty())
-        folder = ".";
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-}
-
-// Writes `bytes` to a new temporary file beside `path` and syncs it.
+// Writes `bytes` to a new temporary file beside `path` and syncs it. The
+// folder itself is not synced: the rename gives old-or-new, never a mix, and a
+// power loss right after a save may at worst bring back the previous file.
 // Returns its name; on failure removes it and throws.
 std::string WriteTemporary(const std::string& path, std::span<const std::uint8_t> bytes, mode_t mode)
 {
@@ -223,7 +211,6 @@ void ReplaceFile(const std::string& path, std::span<const std::uint8_t> bytes)
         errno = error;
         ThrowErrno(path);
     }
-    SyncFolderOf(path);
 }
 
 bool CreateFileOnce(const std::string& path, std::span<const std::uint8_t> bytes)
@@ -241,7 +228,6 @@ bool CreateFileOnce(const std::string& path, std::span<const std::uint8_t> bytes
         errno = error;
         ThrowErrno(path);
     }
-    SyncFolderOf(path);
     return true;
 }
 

@@ -1,0 +1,185 @@
+// The model's file operations beside the raw work they cannot avoid.
+
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <numeric>
+#include <string>
+#include <vector>
+
+#include "bench_report.h"
+#include "model/checksum.h"
+#include "model/defaults.h"
+#include "model/editor_file.h"
+#include "model/file_io.h"
+#include "model/state_image.h"
+
+namespace {
+
+std::string ScratchDir()
+{
+    static const std::string dir = [] {
+        std::string pattern = (std::filesystem::temp_directory_path() / "vyr-bench-XXXXXX").string();
+        return std::string(::mkdtemp(pattern.data()));
+    }();
+    return dir;
+}
+
+std::vector<std::uint8_t> Buffer(std::size_t size)
+{
+    std::vector<std::uint8_t> bytes(size);
+    for (std::size_t i = 0; i < size; ++i)
+        bytes[i] = static_cast<std::uint8_t>(i * 131 + 7);
+    return bytes;
+}
+
+// A byte-at-a-time sum, the least a byte checksum must do. Kept scalar: a
+// vectorised sum measures the vector unit, not a checksum loop.
+__attribute__((noinline, optimize("no-tree-vectorize"))) std::uint16_t PlainByteSum(const std::uint8_t* p,
+                                                                                    std::size_t n)
+{
+    std::uint16_t sum = 0;
+    for (std::size_t i = 0; i < n; ++i)
+        sum = static_cast<std::uint16_t>(sum + p[i]);
+    return sum;
+}
+
+void BM_BlockChecksum(benchmark::State& state)
+{
+    const auto bytes = Buffer(vyr::EditorChecksumOffset);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(vyr::BlockChecksum(bytes.data(), bytes.size()));
+}
+BENCHMARK(BM_BlockChecksum);
+
+void BM_PlainByteSum(benchmark::State& state)
+{
+    const auto bytes = Buffer(vyr::EditorChecksumOffset);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(PlainByteSum(bytes.data(), bytes.size()));
+}
+BENCHMARK(BM_PlainByteSum);
+
+void BM_UnpackPack(benchmark::State& state)
+{
+    vyr::EditSet set;
+    vyr::SetDefaults(set);
+    for (auto _ : state) {
+        vyr::UnpackStateImage(set);
+        vyr::PackStateImage(set);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_UnpackPack);
+
+void BM_MemcpyImage(benchmark::State& state)
+{
+    vyr::StateImageBytes from = vyr::DefaultStateImage();
+    vyr::StateImageBytes to{};
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(from.data());
+        std::memcpy(to.data(), from.data(), from.size());
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_MemcpyImage);
+
+std::string SavedSetFile()
+{
+    static const std::string name = [] {
+        vyr::EditSet set;
+        vyr::SetDefaults(set);
+        const std::string file = ScratchDir() + "/load.vye";
+        vyr::SaveEditorFile(set, file);
+        return file;
+    }();
+    return name;
+}
+
+void BM_LoadEditorFile(benchmark::State& state)
+{
+    const std::string file = SavedSetFile();
+    vyr::EditSet set;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(vyr::LoadEditorFile(set, file));
+}
+BENCHMARK(BM_LoadEditorFile);
+
+void BM_RawRead(benchmark::State& state)
+{
+    const std::string file = SavedSetFile();
+    std::vector<std::uint8_t> buffer(vyr::EditorFileSize);
+    for (auto _ : state) {
+        const int fd = ::open(file.c_str(), O_RDONLY);
+        benchmark::DoNotOptimize(::read(fd, buffer.data(), buffer.size()));
+        ::close(fd);
+    }
+}
+BENCHMARK(BM_RawRead);
+
+// What no loader of a checksummed file can skip: the read and the checksum.
+void BM_RawReadAndChecksum(benchmark::State& state)
+{
+    const std::string file = SavedSetFile();
+    std::vector<std::uint8_t> buffer(vyr::EditorFileSize);
+    for (auto _ : state) {
+        const int fd = ::open(file.c_str(), O_RDONLY);
+        benchmark::DoNotOptimize(::read(fd, buffer.data(), buffer.size()));
+        ::close(fd);
+        benchmark::DoNotOptimize(vyr::BlockChecksum(buffer.data(), vyr::EditorChecksumOffset));
+    }
+}
+BENCHMARK(BM_RawReadAndChecksum);
+
+void BM_SaveEditorFile(benchmark::State& state)
+{
+    vyr::EditSet set;
+    vyr::SetDefaults(set);
+    const std::string file = ScratchDir() + "/save.vye";
+    for (auto _ : state)
+        vyr::SaveEditorFile(set, file);
+}
+BENCHMARK(BM_SaveEditorFile)->UseRealTime();
+
+// The least an atomic replace costs: temp file, write, fsync, rename.
+void RawAtomicWrite(const std::string& file, const std::vector<std::uint8_t>& bytes)
+{
+    const std::string temp = file + ".tmp";
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    benchmark::DoNotOptimize(::write(fd, bytes.data(), bytes.size()));
+    ::fsync(fd);
+    ::close(fd);
+    ::rename(temp.c_str(), file.c_str());
+}
+
+void BM_RawAtomicWrite(benchmark::State& state)
+{
+    const auto bytes = Buffer(vyr::EditorFileSize);
+    const std::string file = ScratchDir() + "/raw.vye";
+    for (auto _ : state)
+        RawAtomicWrite(file, bytes);
+}
+BENCHMARK(BM_RawAtomicWrite)->UseRealTime();
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const std::vector<BenchPair> pairs = {
+        {"BlockChecksum over 24573 bytes", "BM_BlockChecksum", "BM_PlainByteSum", 2.0},
+        {"UnpackStateImage + PackStateImage", "BM_UnpackPack", "BM_MemcpyImage", 0},
+        {"LoadEditorFile", "BM_LoadEditorFile", "BM_RawRead", 1.5},
+        {"LoadEditorFile vs read + checksum", "BM_LoadEditorFile", "BM_RawReadAndChecksum", 0},
+        {"SaveEditorFile (atomic)", "BM_SaveEditorFile/real_time", "BM_RawAtomicWrite/real_time", 1.3},
+    };
+    const int missed = RunAndReport(argc, argv, pairs);
+    std::filesystem::remove_all(ScratchDir());
+    std::printf("%d goal(s) missed\n", missed);
+    return 0;
+}
