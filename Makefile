@@ -4,7 +4,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: run test build deps screenshots bench
+.PHONY: run test build deps screenshots bench fuzz
 
 deps:
 	@./scripts/install-deps
@@ -30,3 +30,10 @@ bench: deps
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DVYR_BENCH=ON
 	cmake --build build-bench -j $(JOBS) --target core_bench
 	./build-bench/bench/core_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+
+# Fuzzers: every target for FUZZ_SECONDS (default 180) on a copy of its seed corpus.
+FUZZ_SECONDS ?= 180
+fuzz: deps
+	CC=clang-14 CXX=clang++-14 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVYR_FUZZ=ON
+	cmake --build build-fuzz -j $(JOBS)
+	./scripts/run-fuzzers build-fuzz $(FUZZ_SECONDS)

@@ -91,19 +91,24 @@ Settings ReadSettings(const std::string& path)
     return ok ? ParseSettings(content) : Settings{};
 }
 
-void WriteSettings(const std::string& path, const Settings& settings)
+std::string UpdateSettingsText(const std::string& old, const Settings& settings)
 {
     IniFile ini;
     Prepare(ini);
-    bool ok = false;
-    const std::string old = ReadWhole(path, ok);
-    if (ok)
-        ini.LoadData(old.data(), old.size());
+    ini.LoadData(old.data(), old.size());
     ini.SetValue(Section, LastFileKey, settings.LastFile.c_str());
     ini.SetValue(Section, VyrPathKey, settings.VyrPath.c_str());
     std::string content;
     if (ini.Save(content) < 0)
-        throw IoError("I/O error " + std::to_string(EIO), EIO);
+        throw IoError(IoErrorText(EIO), EIO);
+    return content;
+}
+
+void WriteSettings(const std::string& path, const Settings& settings)
+{
+    bool ok = false;
+    const std::string old = ReadWhole(path, ok);
+    const std::string content = UpdateSettingsText(ok ? old : std::string(), settings);
     MakeFolders(FolderPart(path));
     ReplaceFile(path, {reinterpret_cast<const std::uint8_t*>(content.data()), content.size()});
 }

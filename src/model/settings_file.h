@@ -17,6 +17,8 @@ std::string SettingsFilePath();
 // A missing or unreadable file, or a missing key, gives empty values; never throws.
 Settings ReadSettings(const std::string& path);
 Settings ParseSettings(const std::string& content);
+// The text of a settings file that held `old`, with the two keys set.
+std::string UpdateSettingsText(const std::string& old, const Settings& settings);
 
 // Keeps every other section and key of the file; replaces it atomically.
 // Throws IoError.
