@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QIcon>
 
+#include "editors/cockpit_dlg.h"
+#include "editors/palette_dlg.h"
 #include "model/edit_set.h"
 #include "model/settings_file.h"
 #include "shell/main_form.h"
@@ -20,6 +22,11 @@ int main(int argc, char** argv)
     QtPrompter prompter;
     TMainForm mainForm(set, prompter, vyr::SettingsFilePath());
     prompter.SetParent(&mainForm);
+    // The cockpit colours dialog and its picker live for the whole run.
+    TCockpitDlg cockpitDlg(set, prompter, &mainForm);
+    TPaletteDlg paletteDlg(set, &cockpitDlg);
+    cockpitDlg.SetPaletteDialog(&paletteDlg);
+    mainForm.SetCockpitDialog(&cockpitDlg);
     mainForm.show();
     return app.exec();
 }

@@ -1,0 +1,168 @@
+#include "editors/cockpit_dlg.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "editors/palette_dlg.h"
+#include "editors/palette_image.h"
+#include "model/errors.h"
+#include "model/game_palette.h"
+#include "shell/command.h"
+#include "shell/text.h"
+
+namespace {
+
+constexpr QSize ClientSize(431, 364);
+constexpr QSize ButtonSize(77, 27);
+constexpr std::uint8_t Ground = 1;
+constexpr int StripeCount = 14;
+
+const char* const PartCaptions[CockpitParts] = {"Cockpit", "Mirrors", "Front wing"};
+
+QPushButton* MakeButton(const QString& text, const char* name, QWidget* parent)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(QLatin1String(name));
+    QFont bold = button->font();
+    bold.setBold(true);
+    button->setFont(bold);
+    button->setMinimumSize(ButtonSize);
+    return button;
+}
+
+}  // namespace
+
+CockpitColours TakeWorkColours(vyr::EditSet& set)
+{
+    for (std::uint8_t& colour : set.CockpitColour)
+        if (colour == 146 || colour == 147)
+            colour = 148;
+    return set.CockpitColour;
+}
+
+void StoreWorkColours(vyr::EditSet& set, const CockpitColours& work)
+{
+    if (work != set.CockpitColour)
+        set.Saved = false;
+    set.CockpitColour = work;
+}
+
+void DrawSwatch(QImage& picture, int colour)
+{
+    FillEntry(picture, picture.rect(), Ground);
+    for (int k = 1; k <= StripeCount; ++k) {
+        const int entry = colour + k - 1;
+        if (entry < vyr::PaletteSize)
+            FillEntry(picture, QRect(4 * k - 3, 1, 3, SwatchHeight - 2), static_cast<std::uint8_t>(entry));
+    }
+}
+
+TCockpitDlg::TCockpitDlg(vyr::EditSet& set, Prompter& prompter, QWidget* parent)
+    : QDialog(parent), set_(set), prompter_(prompter)
+{
+    setObjectName(QStringLiteral("CockpitDlg"));
+    setWindowTitle(QStringLiteral("Cockpit Colors"));
+    BuildWindow();
+}
+
+void TCockpitDlg::BuildWindow()
+{
+    auto* frame = new QGroupBox(this);
+    frame->setObjectName(QStringLiteral("GroupBox1"));
+    auto* grid = new QGridLayout(frame);
+    // Team names end at x = 110; each swatch sits centred in a 95-pixel column
+    // under its caption, 38 pixels from the next.
+    grid->setContentsMargins(8, 4, 17, 8);
+    grid->setHorizontalSpacing(0);
+    grid->setVerticalSpacing(4);
+    grid->setColumnMinimumWidth(0, 105);
+    for (int part = 1; part <= CockpitParts; ++part) {
+        auto* caption = new QLabel(QLatin1String(PartCaptions[part - 1]), frame);
+        caption->setObjectName(QStringLiteral("Label%1").arg(14 + part));
+        grid->addWidget(caption, 0, part, Qt::AlignHCenter | Qt::AlignBottom);
+        grid->setColumnMinimumWidth(part, SwatchWidth + 38);
+    }
+    for (int team = 1; team <= vyr::TeamCount; ++team) {
+        auto* name = new QLabel(frame);
+        name->setObjectName(QStringLiteral("Label%1").arg(team));
+        name->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        grid->addWidget(name, team, 0);
+        teamLabels_[team] = name;
+        for (int part = 1; part <= CockpitParts; ++part) {
+            const int swatch = SwatchNumber(team, part);
+            auto* picture = new PaletteImage(QSize(SwatchWidth, SwatchHeight), frame);
+            picture->setObjectName(QStringLiteral("Image%1").arg(swatch));
+            picture->setCursor(Qt::PointingHandCursor);
+            connect(picture, &PaletteImage::clicked, this, [this, swatch] { Image1Click(swatch); });
+            grid->addWidget(picture, team, part, Qt::AlignCenter);
+            swatches_[swatch] = picture;
+        }
+    }
+
+    auto* ok = MakeButton(QStringLiteral("OK"), "OKBtn", this);
+    ok->setDefault(true);
+    auto* cancel = MakeButton(QStringLiteral("Cancel"), "CancelBtn", this);
+    connect(ok, &QPushButton::clicked, this, &TCockpitDlg::OKBtnClick);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(8);
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    buttons->addStretch();
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(5, 5, 5, 8);
+    column->setSpacing(8);
+    column->addWidget(frame, 1);
+    column->addLayout(buttons);
+    setFixedSize(ClientSize.expandedTo(sizeHint()));
+}
+
+void TCockpitDlg::showEvent(QShowEvent* event)
+{
+    FormShow();
+    QDialog::showEvent(event);
+}
+
+void TCockpitDlg::FormShow()
+{
+    WorkColour_ = TakeWorkColours(set_);
+    for (int team = 1; team <= vyr::TeamCount; ++team)
+        teamLabels_[team]->setText(FromBytes(vyr::TextOf(set_.TeamName[team])));
+    for (int swatch = 1; swatch <= SwatchCount; ++swatch)
+        DrawSwatchOf(swatch);
+}
+
+void TCockpitDlg::DrawSwatchOf(int swatch)
+{
+    PaletteImage* picture = swatches_[swatch];
+    DrawSwatch(picture->Picture(), WorkColour_[ColourIndex(SwatchTeam(swatch), SwatchPart(swatch))]);
+    picture->update();
+}
+
+void TCockpitDlg::Image1Click(int swatch)
+{
+    RunCommand(prompter_, [&] {
+        if (!swatches_.Contains(swatch))
+            throw vyr::RangeError();
+        if (!picker_)
+            return;
+        const int i = ColourIndex(SwatchTeam(swatch), SwatchPart(swatch));
+        picker_->PickColour(WorkColour_[i]);
+        WorkColour_[i] = set_.PickedColour;
+        DrawSwatchOf(swatch);
+    });
+}
+
+void TCockpitDlg::OKBtnClick()
+{
+    RunCommand(prompter_, [&] {
+        StoreWorkColours(set_, WorkColour_);
+        accept();
+    });
+}

@@ -1,0 +1,156 @@
+#include "editors/palette_dlg.h"
+
+#include <QGroupBox>
+#include <QPushButton>
+#include <QScreen>
+
+#include "editors/palette_image.h"
+#include "model/errors.h"
+#include "model/game_palette.h"
+
+namespace {
+
+constexpr QSize ClientSize(306, 170);
+constexpr QRect FrameGeometry(5, 10, 296, 96);
+constexpr int ChoiceLeft = 15;
+constexpr int ChoiceTop = 20;
+constexpr int ChoiceStep = 40;
+constexpr int ChoicesPerRow = 7;
+constexpr QSize ButtonSize(77, 27);
+
+// The colour a picture's background ring is painted in: the palette entry
+// nearest the dialog's own background.
+std::uint8_t BackgroundEntry(const QWidget& widget)
+{
+    const QColor colour = widget.palette().color(widget.backgroundRole());
+    return static_cast<std::uint8_t>(vyr::NearestPaletteEntry(colour.red(), colour.green(), colour.blue()));
+}
+
+QPushButton* MakeButton(const QString& text, const char* name, QPoint place, QWidget* parent)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(QLatin1String(name));
+    QFont bold = button->font();
+    bold.setBold(true);
+    button->setFont(bold);
+    button->setGeometry(QRect(place, ButtonSize.expandedTo(button->sizeHint())));
+    return button;
+}
+
+}  // namespace
+
+std::uint8_t ChoiceColour(int choice)
+{
+    if (choice < 1 || choice > ChoiceCount)
+        throw vyr::RangeError();
+    return ColourChoices[static_cast<std::size_t>(choice - 1)];
+}
+
+int ChoiceImageNumber(int choice)
+{
+    if (choice == 1)
+        return 2;
+    if (choice == 2)
+        return 1;
+    return choice;
+}
+
+void DrawChoice(QImage& picture, std::uint8_t colour, bool marked, std::uint8_t background)
+{
+    FillEntry(picture, QRect(0, 0, ChoiceSize, ChoiceSize), marked ? 1 : background);
+    FillEntry(picture, QRect(1, 1, ChoiceSize - 2, ChoiceSize - 2), background);
+    // The choices are fixed and none lies above 241, so v + 14 is always an entry.
+    FillEntry(picture, QRect(2, 2, ChoiceSize - 4, ChoiceSize - 4), static_cast<std::uint8_t>(colour + 14));
+}
+
+TPaletteDlg::TPaletteDlg(vyr::EditSet& set, QWidget* parent) : QDialog(parent), set_(set)
+{
+    setObjectName(QStringLiteral("PaletteDlg"));
+    setWindowTitle(QStringLiteral("Cockpit colors"));
+
+    auto* frame = new QGroupBox(this);
+    frame->setObjectName(QStringLiteral("GroupBox1"));
+    frame->setGeometry(FrameGeometry);
+    for (int n = 1; n <= ChoiceCount; ++n) {
+        auto* picture = new PaletteImage(QSize(ChoiceSize, ChoiceSize), frame);
+        picture->setObjectName(QStringLiteral("Image%1").arg(ChoiceImageNumber(n)));
+        const int column = (n - 1) % ChoicesPerRow;
+        const int row = (n - 1) / ChoicesPerRow;
+        picture->move(ChoiceLeft + ChoiceStep * column, ChoiceTop + ChoiceStep * row);
+        connect(picture, &PaletteImage::clicked, this, [this, n] { Image2Click(n); });
+        connect(picture, &PaletteImage::doubleClicked, this, [this, n] { Image2DblClick(n); });
+        choices_[n] = picture;
+    }
+
+    auto* ok = MakeButton(QStringLiteral("OK"), "OKBtn", QPoint(70, 135), this);
+    ok->setDefault(true);
+    auto* cancel = MakeButton(QStringLiteral("Cancel"), "CancelBtn", QPoint(160, 135), this);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &TPaletteDlg::CancelBtnClick);
+
+    setFixedSize(ClientSize);
+}
+
+void TPaletteDlg::PickColour(std::uint8_t colour)
+{
+    set_.PickedColour = colour;
+    startColour_ = colour;
+    CentreOnScreen();
+    if (runDialog_)
+        runDialog_(*this);
+    else
+        exec();
+}
+
+void TPaletteDlg::CentreOnScreen()
+{
+    const QWidget* owner = parentWidget() ? parentWidget() : this;
+    if (const QScreen* screen = owner->screen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+void TPaletteDlg::showEvent(QShowEvent* event)
+{
+    FormShow();
+    QDialog::showEvent(event);
+}
+
+void TPaletteDlg::FormShow()
+{
+    DrawChoices();
+}
+
+void TPaletteDlg::DrawChoices()
+{
+    const std::uint8_t background = BackgroundEntry(*this);
+    for (int n = 1; n <= ChoiceCount; ++n) {
+        const std::uint8_t colour = ChoiceColour(n);
+        DrawChoice(choices_[n]->Picture(), colour, colour == set_.PickedColour, background);
+        choices_[n]->update();
+    }
+}
+
+void TPaletteDlg::Image2Click(int choice)
+{
+    // The choices are distinct, so marking the picked colour marks this choice alone.
+    set_.PickedColour = ChoiceColour(choice);
+    DrawChoices();
+}
+
+void TPaletteDlg::Image2DblClick(int choice)
+{
+    set_.PickedColour = ChoiceColour(choice);
+    accept();
+}
+
+void TPaletteDlg::CancelBtnClick()
+{
+    reject();
+}
+
+void TPaletteDlg::done(int result)
+{
+    if (result != QDialog::Accepted)
+        set_.PickedColour = startColour_;
+    QDialog::done(result);
+}
