@@ -50,8 +50,9 @@ public:
 
 void SetHintDelay()
 {
+    // Set before the window polishes its widgets, so the style is made once.
     if (!dynamic_cast<HintDelayStyle*>(QApplication::style()))
-        QApplication::setStyle(new HintDelayStyle(QApplication::style()->name()));
+        QApplication::setStyle(new HintDelayStyle);
 }
 
 QIcon Glyph(const char* themeName, QStyle::StandardPixmap fallback)
@@ -71,6 +72,7 @@ std::string Cut(std::string text, std::size_t length)
 TMainForm::TMainForm(vyr::EditSet& set, Prompter& prompter, std::string settingsPath, QWidget* parent)
     : QMainWindow(parent), set_(set), prompter_(prompter), settingsPath_(std::move(settingsPath))
 {
+    SetHintDelay();
     BuildWindow();
     FormCreate();
 }
@@ -212,7 +214,7 @@ void TMainForm::BuildWindow()
 
 void TMainForm::FormCreate()
 {
-    SetHintDelay();
+    // The hint delay of 2000 ms is set first of all, in the constructor.
     std::error_code ec;
     set_.StartDir = Cut(std::filesystem::current_path(ec).string(), MaxPathLength);
 

@@ -1,0 +1,55 @@
+#include "app/editor_app.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QIcon>
+#include <QTimer>
+
+#include "editors/cockpit_dlg.h"
+#include "editors/palette_dlg.h"
+#include "model/edit_set.h"
+#include "model/settings_file.h"
+#include "shell/main_form.h"
+#include "shell/prompter.h"
+
+namespace {
+
+class QuitOnFirstPaint : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && !seen_) {
+            seen_ = true;
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    bool seen_ = false;
+};
+
+}  // namespace
+
+int RunEditor(int argc, char** argv, const EditorRunOptions& options)
+{
+    Q_INIT_RESOURCE(resources);
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("VYR Editor"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/vyr-editor.png")));
+
+    static vyr::EditSet set;
+    QtPrompter prompter;
+    TMainForm mainForm(set, prompter, vyr::SettingsFilePath());
+    prompter.SetParent(&mainForm);
+    // The cockpit colours dialog and its picker live for the whole run.
+    TCockpitDlg cockpitDlg(set, prompter, &mainForm);
+    TPaletteDlg paletteDlg(set, &cockpitDlg);
+    cockpitDlg.SetPaletteDialog(&paletteDlg);
+    mainForm.SetCockpitDialog(&cockpitDlg);
+    if (options.quitAfterFirstPaint)
+        mainForm.installEventFilter(new QuitOnFirstPaint(&mainForm));
+    mainForm.show();
+    return app.exec();
+}
