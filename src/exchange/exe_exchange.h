@@ -31,11 +31,11 @@ enum class ExeField : std::uint8_t {
     RaceLapsAgain,     // the first byte of each of 16 seven-byte records, written only
     PitOrder,          // 20 bytes
     DrivingAids,       // one bit set per difficulty level, bit 7 always 0
-    TeamPerf1,         // 20 words each
-    TeamPerf2,
-    TeamPerf3,
-    CarPerfA,  // 80 words each
-    CarPerfB,
+    TeamPerf1,         // 20 words: power in practices and race
+    TeamPerf2,         // 20 words: power in qualifying
+    TeamPerf3,         // 20 words: car failure
+    CarPerfA,          // 80 words
+    CarPerfB,          // 80 words
 };
 
 // One row: `places` places of `size` bytes, the first at `offset`, each
