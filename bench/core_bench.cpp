@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "bench_report.h"
+#include "exchange/exe_exchange.h"
+#include "exchange/sav_exchange.h"
 #include "model/checksum.h"
 #include "model/defaults.h"
 #include "model/editor_file.h"
@@ -167,6 +169,126 @@ void BM_RawAtomicWrite(benchmark::State& state)
 }
 BENCHMARK(BM_RawAtomicWrite)->UseRealTime();
 
+// A game folder with a saved-state file and an executable of the right size.
+std::string GameFolder()
+{
+    static const std::string folder = [] {
+        const std::string dir = ScratchDir() + "/game/";
+        std::filesystem::create_directories(dir);
+        vyr::ReplaceFile(dir + vyr::StateFileName, vyr::DefaultStateImage());
+        vyr::ReplaceFile(dir + vyr::ExecutableName, Buffer(vyr::ExeMinimumSize));
+        return dir;
+    }();
+    return folder;
+}
+
+vyr::EditSet GameSet()
+{
+    vyr::EditSet set;
+    vyr::SetDefaults(set);
+    set.GamePath().Assign(GameFolder());
+    return set;
+}
+
+void BM_SavImport(benchmark::State& state)
+{
+    vyr::EditSet set = GameSet();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(vyr::ImportStateFile(set));
+}
+BENCHMARK(BM_SavImport);
+
+void BM_RawSavRead(benchmark::State& state)
+{
+    const std::string file = GameFolder() + vyr::StateFileName;
+    std::vector<std::uint8_t> buffer(vyr::StateImageSize);
+    for (auto _ : state) {
+        const int fd = ::open(file.c_str(), O_RDONLY);
+        benchmark::DoNotOptimize(::read(fd, buffer.data(), buffer.size()));
+        ::close(fd);
+    }
+}
+BENCHMARK(BM_RawSavRead);
+
+void BM_RawSavReadAndChecksum(benchmark::State& state)
+{
+    const std::string file = GameFolder() + vyr::StateFileName;
+    std::vector<std::uint8_t> buffer(vyr::StateImageSize);
+    for (auto _ : state) {
+        const int fd = ::open(file.c_str(), O_RDONLY);
+        benchmark::DoNotOptimize(::read(fd, buffer.data(), buffer.size()));
+        ::close(fd);
+        benchmark::DoNotOptimize(vyr::BlockChecksum(buffer.data(), vyr::StateChecksumOffset));
+    }
+}
+BENCHMARK(BM_RawSavReadAndChecksum);
+
+void BM_SavExport(benchmark::State& state)
+{
+    vyr::EditSet set = GameSet();
+    vyr::ExportStateFile(set);  // the backup is made once, before timing
+    for (auto _ : state)
+        vyr::ExportStateFile(set);
+}
+BENCHMARK(BM_SavExport)->UseRealTime();
+
+void BM_RawSavWrite(benchmark::State& state)
+{
+    const auto bytes = Buffer(vyr::StateImageSize);
+    const std::string file = GameFolder() + "raw.sav";
+    for (auto _ : state)
+        RawAtomicWrite(file, bytes);
+}
+BENCHMARK(BM_RawSavWrite)->UseRealTime();
+
+void BM_ExeImport(benchmark::State& state)
+{
+    vyr::EditSet set = GameSet();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(vyr::ImportExecutable(set));
+}
+BENCHMARK(BM_ExeImport);
+
+// One pread or pwrite per row of the patch table, at its first place.
+template <bool Write>
+void RawPlaces(benchmark::State& state)
+{
+    const std::string file = GameFolder() + vyr::ExecutableName;
+    std::uint8_t buffer[160] = {};
+    for (auto _ : state) {
+        const int fd = ::open(file.c_str(), Write ? O_RDWR : O_RDONLY);
+        for (const auto& row : vyr::ExePatchTable) {
+            const std::size_t n = row.size * (row.stride == row.size ? row.places : 1);
+            if constexpr (Write)
+                benchmark::DoNotOptimize(::pwrite(fd, buffer, n, row.offset));
+            else
+                benchmark::DoNotOptimize(::pread(fd, buffer, n, row.offset));
+        }
+        ::close(fd);
+    }
+}
+
+void BM_RawExeReads(benchmark::State& state)
+{
+    RawPlaces<false>(state);
+}
+BENCHMARK(BM_RawExeReads);
+
+void BM_ExeExport(benchmark::State& state)
+{
+    vyr::EditSet set = GameSet();
+    vyr::ExportExecutable(set);  // the backup is made once, before timing
+    for (auto _ : state)
+        benchmark::DoNotOptimize(vyr::ExportExecutable(set));
+}
+BENCHMARK(BM_ExeExport);
+
+void BM_RawExeWrites(benchmark::State& state)
+{
+    RawPlaces<true>(state);
+}
+BENCHMARK(BM_RawExeWrites);
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -177,6 +299,11 @@ int main(int argc, char** argv)
         {"LoadEditorFile", "BM_LoadEditorFile", "BM_RawRead", 1.5},
         {"LoadEditorFile vs read + checksum", "BM_LoadEditorFile", "BM_RawReadAndChecksum", 0},
         {"SaveEditorFile (atomic)", "BM_SaveEditorFile/real_time", "BM_RawAtomicWrite/real_time", 1.3},
+        {"saved-state import", "BM_SavImport", "BM_RawSavRead", 1.5},
+        {"saved-state import vs read + checksum", "BM_SavImport", "BM_RawSavReadAndChecksum", 0},
+        {"saved-state export (atomic)", "BM_SavExport/real_time", "BM_RawSavWrite/real_time", 1.3},
+        {"executable import", "BM_ExeImport", "BM_RawExeReads", 2.0},
+        {"executable export", "BM_ExeExport", "BM_RawExeWrites", 2.0},
     };
     const int missed = RunAndReport(argc, argv, pairs);
     std::filesystem::remove_all(ScratchDir());

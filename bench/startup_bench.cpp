@@ -31,6 +31,7 @@ Sample RunOnce(const char* binary, const std::string& configDir)
     if (child == 0) {
         ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
         ::setenv("XDG_CONFIG_HOME", configDir.c_str(), 1);
+        ::setenv("XDG_RUNTIME_DIR", configDir.c_str(), 1);
         ::execl(binary, binary, static_cast<char*>(nullptr));
         std::perror(binary);
         std::_Exit(127);
@@ -63,7 +64,7 @@ int main(int argc, char** argv)
     }
     const int runs = argc > 3 ? std::atoi(argv[3]) : 11;
     std::string pattern = (std::filesystem::temp_directory_path() / "vyr-startup-XXXXXX").string();
-    const std::string configDir = ::mkdtemp(pattern.data());
+    const std::string configDir = ::mkdtemp(pattern.data());  // mode 0700, fit for a runtime folder
 
     std::vector<double> editorMs, bareMs;
     std::vector<long> editorKb, bareKb;

@@ -22,10 +22,16 @@ constexpr ExeField ImportOrder[] = {
     ExeField::TeamPerf2,  ExeField::TeamPerf3,    ExeField::CarPerfA,     ExeField::CarPerfB,
 };
 
-const ExePlace& PlaceOf(ExeField field)
+std::size_t RowOf(ExeField field)
 {
-    return *std::find_if(ExePatchTable.begin(), ExePatchTable.end(),
-                         [field](const ExePlace& p) { return p.field == field; });
+    const auto row = std::find_if(ExePatchTable.begin(), ExePatchTable.end(),
+                                  [field](const ExePlace& p) { return p.field == field; });
+    return static_cast<std::size_t>(row - ExePatchTable.begin());
+}
+
+bool IsRead(ExeField field)
+{
+    return std::find(std::begin(ImportOrder), std::end(ImportOrder), field) != std::end(ImportOrder);
 }
 
 template <typename WordTable>
@@ -125,14 +131,17 @@ void StoreRow(EditSet& set, const ExePlace& place, std::span<const std::uint8_t>
     }
 }
 
-// Gathers the places of one row out of the file's first bytes.
-Bytes GatherRow(const Bytes& file, const ExePlace& place)
+// Reads the places of one row, one after the other; places that follow each
+// other without a gap are read in one go.
+Bytes ReadRow(PatchFile& file, const ExePlace& place)
 {
-    Bytes out;
-    for (std::uint32_t p = 0; p < place.places; ++p) {
-        const auto first = file.begin() + place.offset + p * place.stride;
-        out.insert(out.end(), first, first + place.size);
+    Bytes out(static_cast<std::size_t>(place.size) * place.places);
+    if (place.places == 1 || place.stride == place.size) {
+        file.ReadAt(place.offset, out);
+        return out;
     }
+    for (std::uint32_t p = 0; p < place.places; ++p)
+        file.ReadAt(place.offset + p * place.stride, std::span<std::uint8_t>(out).subspan(p * place.size, place.size));
     return out;
 }
 
@@ -163,10 +172,17 @@ ExeResult ImportExecutable(EditSet& set)
 
     // Every place is in memory before the first field changes: a failed
     // read leaves the whole group as it was.
-    const Bytes file = ReadFileStart(result.path, ExeMinimumSize);
+    std::array<Bytes, ExePatchTable.size()> rows;
+    {
+        PatchFile file(result.path, PatchFile::Access::ReadOnly);
+        for (std::size_t r = 0; r < ExePatchTable.size(); ++r)
+            if (IsRead(ExePatchTable[r].field))
+                rows[r] = ReadRow(file, ExePatchTable[r]);
+        file.Close();
+    }
     for (const ExeField field : ImportOrder) {
-        const ExePlace& place = PlaceOf(field);
-        StoreRow(set, place, GatherRow(file, place));
+        const std::size_t r = RowOf(field);
+        StoreRow(set, ExePatchTable[r], rows[r]);
     }
     set.Saved = false;
     return result;
@@ -193,6 +209,10 @@ ExeResult ExportExecutable(const EditSet& set)
 
     for (const ExePlace& place : ExePatchTable) {
         const Bytes bytes = RowBytes(set, place);
+        if (place.places == 1 || place.stride == place.size) {
+            file.WriteAt(place.offset, bytes);
+            continue;
+        }
         for (std::uint32_t p = 0; p < place.places; ++p)
             file.WriteAt(place.offset + p * place.stride,
                          std::span<const std::uint8_t>(bytes).subspan(p * place.size, place.size));

@@ -231,9 +231,9 @@ bool CreateFileOnce(const std::string& path, std::span<const std::uint8_t> bytes
     return true;
 }
 
-PatchFile::PatchFile(const std::string& path) : path_(path)
+PatchFile::PatchFile(const std::string& path, Access access) : path_(path)
 {
-    fd_ = OpenFile(path, O_RDWR);
+    fd_ = OpenFile(path, access == Access::ReadOnly ? O_RDONLY : O_RDWR);
     if (fd_ < 0)
         ThrowErrno(path);
 }
@@ -271,17 +271,10 @@ void PatchFile::Close()
 {
     if (fd_ < 0)
         return;
-    const bool synced = SyncFile(fd_);
-    int error = errno;
     const int fd = fd_;
     fd_ = -1;
-    const bool closed = CloseFile(fd);
-    if (!closed && synced)
-        error = errno;
-    if (!synced || !closed) {
-        errno = error;
+    if (!CloseFile(fd))
         ThrowErrno(path_);
-    }
 }
 
 }  // namespace vyr

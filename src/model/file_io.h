@@ -34,10 +34,11 @@ void ReplaceFile(const std::string& path, std::span<const std::uint8_t> bytes);
 // without ever replacing a file that is there. Returns false when one was there.
 bool CreateFileOnce(const std::string& path, std::span<const std::uint8_t> bytes);
 
-// An existing file opened for reading and writing in place, never truncated.
+// An existing file opened for reading (and writing) in place, never truncated.
 class PatchFile {
 public:
-    explicit PatchFile(const std::string& path);
+    enum class Access { ReadOnly, ReadWrite };
+    explicit PatchFile(const std::string& path, Access access = Access::ReadWrite);
     ~PatchFile();
     PatchFile(const PatchFile&) = delete;
     PatchFile& operator=(const PatchFile&) = delete;
@@ -45,7 +46,10 @@ public:
     std::uint64_t Size() const;
     void ReadAt(std::uint64_t offset, std::span<std::uint8_t> out);
     void WriteAt(std::uint64_t offset, std::span<const std::uint8_t> bytes);
-    // Flushes to disk and closes; errors surface here rather than being lost in the destructor.
+    // Closes; a write error the system reports late surfaces here rather
+    // than being lost in the destructor. The patch is not synced to disk:
+    // patching in place is not atomic anyway, and the game's original is
+    // kept beside it before the first patch.
     void Close();
 
 private:
