@@ -15,6 +15,8 @@
 #include <QVBoxLayout>
 #include <filesystem>
 
+#include "editors/options2_dlg.h"
+#include "editors/options_dlg.h"
 #include "model/defaults.h"
 #include "model/editor_file.h"
 #include "model/file_io.h"
@@ -413,8 +415,8 @@ void TMainForm::ShowEditor()
 
 void TMainForm::Names1Click() {}
 void TMainForm::Performance1Click() {}
-void TMainForm::Options1Click() {}
-void TMainForm::Options2Click() {}
+void TMainForm::Options1Click() { ShowEditor<TOptionsDlg>(); }
+void TMainForm::Options2Click() { ShowEditor<TOptions2Dlg>(); }
 void TMainForm::RaceLaps1Click() {}
 void TMainForm::PitOrder1Click() {}
 void TMainForm::DrivAids1Click() {}
