@@ -12,6 +12,8 @@
 #include <QTabWidget>
 #include <QValidator>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <string_view>
 
 #include "model/errors.h"
 #include "shell/command.h"
@@ -273,6 +275,16 @@ int EditWidth(const QLineEdit* edit, int chars)
     return edit->fontMetrics().horizontalAdvance(QString(chars + 1, QLatin1Char('0'))) + 14;
 }
 
+// A long caption beside a scroll bar takes two lines rather than the bar's room.
+void WrapLongLabel(QLabel* label)
+{
+    constexpr int MaxWidth = 170;
+    if (label->fontMetrics().horizontalAdvance(label->text()) > MaxWidth) {
+        label->setWordWrap(true);
+        label->setFixedWidth(MaxWidth);
+    }
+}
+
 struct GroupPlace {
     int tab;
     const char* group;
@@ -314,6 +326,7 @@ TOptionsDlg::TOptionsDlg(vyr::EditSet& set, Prompter& prompter, QWidget* parent)
         grid->setRowStretch(2, 1);
         TabbedNotebook1->addTab(page, QLatin1String(options::TabTitles[tab]));
     }
+    // A fresh dialog for each use, so it opens on "Driving".
     TabbedNotebook1->setCurrentIndex(0);
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
@@ -381,11 +394,13 @@ QWidget* TOptionsDlg::BuildGroup(const char* group, int tab, QWidget* parent)
             w.bar->setRange(row.minimum, row.maximum);
             w.bar->setSingleStep(1);
             w.bar->setPageStep(row.pageStep);
-            w.bar->setMinimumWidth(120);
+            w.bar->setMinimumWidth(100);
             w.edit = new QLineEdit(box);
             w.edit->setObjectName(QLatin1String(row.edit));
             w.edit->setValidator(new LengthLimit(row.maxLength, w.edit));
-            w.edit->setFixedWidth(EditWidth(w.edit, row.maxLength));
+            // Every number edit as wide as the widest, so the columns line up.
+            w.edit->setFixedWidth(EditWidth(w.edit, 3));
+            WrapLongLabel(label);
             label->setBuddy(w.edit);
             grid->addWidget(label, line, 0);
             grid->addWidget(w.bar, line, 1);
@@ -459,7 +474,6 @@ void TOptionsDlg::FormShow()
             break;
         }
     }
-    TabbedNotebook1->setCurrentIndex(0);
 }
 
 void TOptionsDlg::Change(int row)
