@@ -205,11 +205,6 @@ void StoreRun(const OptionRow& row, const std::string& text, OptionBytes& bytes)
 
 }  // namespace
 
-std::string ShownText(const OptionRow& row, const vyr::EditSet& set)
-{
-    return TextOfRun(row, set.GameOptions);
-}
-
 void StoreTextRow(const OptionRow& row, const std::string& text, vyr::EditSet& set)
 {
     StoreRun(row, text, set.GameOptions);

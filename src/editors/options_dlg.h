@@ -65,10 +65,9 @@ int ShownOf(const OptionRow& row, std::uint8_t byte);
 // an index beyond a byte) throws vyr::RangeError.
 std::uint8_t StoredOf(const OptionRow& row, int shown, std::uint8_t old);
 
-// The text of a text row: the characters before the first NUL of its run, at
-// most the edit's limit, so a run without a NUL never reads past itself.
-std::string ShownText(const OptionRow& row, const vyr::EditSet& set);
-// Stores at most the edit's limit and a NUL; the bytes after the NUL stay.
+// A text row shows the characters before the first NUL of its run, at most
+// the edit's limit, so a run without a NUL never reads past itself. It stores
+// at most the limit and a NUL; the bytes after the NUL stay.
 void StoreTextRow(const OptionRow& row, const std::string& text, vyr::EditSet& set);
 
 // The dialog's state as plain values, one per row of OptionRows(): `number`
