@@ -15,6 +15,8 @@
 #include <QVBoxLayout>
 #include <filesystem>
 
+#include "editors/options2_dlg.h"
+#include "editors/options_dlg.h"
 #include "exchange/exe_exchange.h"
 #include "exchange/sav_exchange.h"
 #include "model/defaults.h"
@@ -417,8 +419,8 @@ void TMainForm::ShowEditor()
 
 void TMainForm::Names1Click() {}
 void TMainForm::Performance1Click() {}
-void TMainForm::Options1Click() {}
-void TMainForm::Options2Click() {}
+void TMainForm::Options1Click() { ShowEditor<TOptionsDlg>(); }
+void TMainForm::Options2Click() { ShowEditor<TOptions2Dlg>(); }
 void TMainForm::RaceLaps1Click() {}
 void TMainForm::PitOrder1Click() {}
 void TMainForm::DrivAids1Click() {}

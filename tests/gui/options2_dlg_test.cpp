@@ -1,0 +1,446 @@
+// The speed limit, car damage and records dialog: the speed units in 16 bits,
+// the three bar and edit pairs, Original, and what OK stores and compares.
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "editors/options2_dlg.h"
+#include "shell/main_form.h"
+#include "support/fake_prompter.h"
+#include "support/sample_set.h"
+
+namespace {
+
+template <typename T>
+T* Child(QObject& parent, const char* name)
+{
+    T* child = parent.findChild<T*>(QLatin1String(name));
+    if (!child)
+        qFatal("no control %s", name);
+    return child;
+}
+
+QString Text(QObject& dlg, const char* name)
+{
+    if (auto* edit = dlg.findChild<QLineEdit*>(QLatin1String(name)))
+        return edit->text();
+    return Child<QLabel>(dlg, name)->text();
+}
+
+int Position(QObject& dlg, const char* name)
+{
+    return Child<QScrollBar>(dlg, name)->value();
+}
+
+void Click(QObject& dlg, const char* name)
+{
+    if (auto* box = dlg.findChild<QCheckBox*>(QLatin1String(name)))
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
+    else
+        QTest::mouseClick(Child<QPushButton>(dlg, name), Qt::LeftButton);
+}
+
+// The pair of each edit.
+const char* BarOf(const QString& edit)
+{
+    if (edit == QLatin1String("Edit1"))
+        return "ScrollBar1";
+    if (edit == QLatin1String("Edit2"))
+        return "ScrollBar4";
+    return "ScrollBar5";
+}
+
+}  // namespace
+
+class Options2DlgTest : public QObject {
+    Q_OBJECT
+
+    vyr::EditSet set;
+    FakePrompter prompter;
+
+private slots:
+    void init()
+    {
+        MakeSampleSet(set);
+        prompter = FakePrompter();
+    }
+
+    void speedUnits_data()
+    {
+        QTest::addColumn<int>("speedLimit");
+        QTest::addColumn<int>("mph");
+        QTest::newRow("default") << 16592 << 50;
+        QTest::newRow("between steps") << 16600 << 50;
+        QTest::newRow("1 mph") << 716 << 1;
+        QTest::newRow("just below 1 mph") << 715 << 0;
+        QTest::newRow("392 is 0 mph") << 392 << 0;
+        QTest::newRow("0 wraps round to 201") << 0 << 201;
+        QTest::newRow("391 wraps round to 202") << 391 << 202;
+        QTest::newRow("top of the word") << 65535 << 201;
+    }
+    void speedUnits()
+    {
+        QFETCH(int, speedLimit);
+        QFETCH(int, mph);
+        QCOMPARE(options2::MphOf(static_cast<std::uint16_t>(speedLimit)), mph);
+    }
+
+    void storedSpeed_data()
+    {
+        QTest::addColumn<int>("mph");
+        QTest::addColumn<int>("speedLimit");
+        QTest::addColumn<int>("kph");
+        QTest::newRow("1") << 1 << 716 << 1;
+        QTest::newRow("37") << 37 << 12380 << 59;
+        QTest::newRow("50") << 50 << 16592 << 80;
+        QTest::newRow("99") << 99 << 32468 << 158;
+        QTest::newRow("100") << 100 << 32792 << 160;
+        QTest::newRow("201") << 201 << 65516 << 321;
+    }
+    void storedSpeed()
+    {
+        QFETCH(int, mph);
+        QFETCH(int, speedLimit);
+        QFETCH(int, kph);
+        QCOMPARE(int(options2::SpeedLimitOf(mph)), speedLimit);
+        QCOMPARE(options2::KphOf(mph), kph);
+        QCOMPARE(options2::MphOf(options2::SpeedLimitOf(mph)), mph);
+    }
+
+    void storeComparesFiveValuesOnly()
+    {
+        set.DamageValues[3] = 1234;  // not the half of [2]: not compared, but renewed
+        options2::StoreOptions2({50, false, 7424, 8192, false}, set);
+        QVERIFY(set.Saved);
+        QCOMPARE(int(set.DamageValues[3]), 4096);
+
+        options2::StoreOptions2({50, false, 7424, 8191, false}, set);
+        QVERIFY(!set.Saved);
+        QCOMPARE(int(set.DamageValues[3]), 4095);
+    }
+
+    void showsTheSet()
+    {
+        set.NoSpeedLimit = 1;
+        set.SaveRecords = 1;
+        set.DamageValues[1] = 300;
+        set.DamageValues[2] = 32767;
+        TOptions2Dlg dlg(set, prompter);
+        dlg.show();
+        QCOMPARE(dlg.windowTitle(), QStringLiteral("Aditional Options"));
+        QCOMPARE(Text(dlg, "Edit1"), QStringLiteral("50"));
+        QCOMPARE(Position(dlg, "ScrollBar1"), 50);
+        QCOMPARE(Text(dlg, "Label2"), QStringLiteral("= 80 kph"));
+        QVERIFY(Child<QCheckBox>(dlg, "CheckBox1")->isChecked());
+        QVERIFY(!Child<QLineEdit>(dlg, "Edit1")->isEnabled());
+        QCOMPARE(Text(dlg, "Edit2"), QStringLiteral("300"));
+        QCOMPARE(Position(dlg, "ScrollBar4"), 300);
+        QCOMPARE(Text(dlg, "Edit3"), QStringLiteral("32767"));
+        QCOMPARE(Position(dlg, "ScrollBar5"), 32767);
+        QVERIFY(Child<QCheckBox>(dlg, "CheckBox2")->isChecked());
+        QCOMPARE(Text(dlg, "Label3"), QStringLiteral("Hiting wall"));
+        QCOMPARE(Text(dlg, "Label4"), QStringLiteral("Hiting car"));
+        QVERIFY(prompter.records.empty());
+    }
+
+    void barsAsBuilt_data()
+    {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<int>("minimum");
+        QTest::addColumn<int>("maximum");
+        QTest::addColumn<int>("pageStep");
+        QTest::addColumn<int>("maxLength");
+        QTest::newRow("speed") << "Edit1" << 1 << 201 << 10 << 3;
+        QTest::newRow("hitting wall") << "Edit2" << 1 << 32767 << 100 << 5;
+        QTest::newRow("hitting car") << "Edit3" << 1 << 32767 << 100 << 5;
+    }
+    void barsAsBuilt()
+    {
+        QFETCH(QString, edit);
+        QFETCH(int, minimum);
+        QFETCH(int, maximum);
+        QFETCH(int, pageStep);
+        QFETCH(int, maxLength);
+        TOptions2Dlg dlg(set, prompter);
+        dlg.show();
+        auto* bar = Child<QScrollBar>(dlg, BarOf(edit));
+        QCOMPARE(bar->orientation(), Qt::Horizontal);
+        QCOMPARE(bar->minimum(), minimum);
+        QCOMPARE(bar->maximum(), maximum);
+        QCOMPARE(bar->pageStep(), pageStep);
+        QCOMPARE(Child<QLineEdit>(dlg, edit.toLatin1().constData())->maxLength(), maxLength);
+    }
+
+    // Typing into an edit: its bar follows, clamped, and the edit settles on
+    // the bar's position; a text that is no 16-bit number is reported.
+    void typing_data()
+    {
+        QTest::addColumn<int>("speedLimit");  // before showing
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("byKeys");     // key by key, else pasted whole
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QString>("kph");
+        QTest::addColumn<QStringList>("errors");
+
+        const auto none = QStringList();
+        const auto notInteger = [](const char* text) {
+            return QStringList{QStringLiteral("'%1' is not a valid integer value").arg(QLatin1String(text))};
+        };
+        const auto range = QStringList{QStringLiteral("Range check error")};
+        QTest::newRow("250 mph") << 16592 << "Edit1" << "250" << true << "201" << 201 << "= 321 kph" << none;
+        QTest::newRow("250 mph with the bar at 201")
+            << 65516 << "Edit1" << "250" << false << "201" << 201 << "= 321 kph" << none;
+        QTest::newRow("0 mph") << 16592 << "Edit1" << "0" << true << "1" << 1 << "= 1 kph" << none;
+        QTest::newRow("37 mph") << 16592 << "Edit1" << "37" << true << "37" << 37 << "= 59 kph" << none;
+        QTest::newRow("cleared") << 16592 << "Edit1" << "" << true << "" << 50 << "= 80 kph" << none;
+        QTest::newRow("letters") << 16592 << "Edit1" << "ab" << true << "ab" << 50 << "= 80 kph"
+                                 << notInteger("a") + notInteger("ab");
+        QTest::newRow("lone minus") << 16592 << "Edit1" << "-" << true << "-" << 50 << "= 80 kph" << notInteger("-");
+        QTest::newRow("wall 0") << 16592 << "Edit2" << "0" << true << "1" << 1 << "= 80 kph" << none;
+        QTest::newRow("wall 32767") << 16592 << "Edit2" << "32767" << true << "32767" << 32767 << "= 80 kph" << none;
+        QTest::newRow("wall beyond 16 bits, bar at the last number")
+            << 16592 << "Edit2" << "40000" << true << "40000" << 4000 << "= 80 kph" << range;
+        QTest::newRow("car -5 pasted") << 16592 << "Edit3" << "-5" << false << "1" << 1 << "= 80 kph" << none;
+        QTest::newRow("car -5 typed") << 16592 << "Edit3" << "-5" << true << "1" << 1 << "= 80 kph" << notInteger("-");
+        QTest::newRow("car 32768 pasted")
+            << 16592 << "Edit3" << "32768" << false << "32768" << 8192 << "= 80 kph" << range;
+    }
+    void typing()
+    {
+        QFETCH(int, speedLimit);
+        QFETCH(QString, edit);
+        QFETCH(QString, typed);
+        QFETCH(bool, byKeys);
+        QFETCH(QString, shown);
+        QFETCH(int, position);
+        QFETCH(QString, kph);
+        QFETCH(QStringList, errors);
+        set.SpeedLimit = static_cast<std::uint16_t>(speedLimit);
+        TOptions2Dlg dlg(set, prompter);
+        dlg.show();
+        auto* e = Child<QLineEdit>(dlg, edit.toLatin1().constData());
+        if (!byKeys) {
+            e->setText(typed);
+        } else {
+            e->selectAll();
+            if (typed.isEmpty())
+                QTest::keyClick(e, Qt::Key_Backspace);
+            else
+                QTest::keyClicks(e, typed);
+        }
+        QCOMPARE(e->text(), shown);
+        QCOMPARE(Position(dlg, BarOf(edit)), position);
+        QCOMPARE(Text(dlg, "Label2"), kph);
+        QCOMPARE(prompter.Messages(), errors);
+        QCOMPARE(prompter.Count(FakePrompter::Kind::Error), int(errors.size()));
+    }
+
+    void scrollingRewritesTheEdits()
+    {
+        TOptions2Dlg dlg(set, prompter);
+        dlg.show();
+        Child<QScrollBar>(dlg, "ScrollBar1")->triggerAction(QAbstractSlider::SliderPageStepAdd);
+        QCOMPARE(Text(dlg, "Edit1"), QStringLiteral("60"));
+        QCOMPARE(Text(dlg, "Label2"), QStringLiteral("= 96 kph"));
+        Child<QScrollBar>(dlg, "ScrollBar4")->triggerAction(QAbstractSlider::SliderToMinimum);
+        QCOMPARE(Text(dlg, "Edit2"), QStringLiteral("1"));
+        Child<QScrollBar>(dlg, "ScrollBar5")->triggerAction(QAbstractSlider::SliderPageStepSub);
+        QCOMPARE(Text(dlg, "Edit3"), QStringLiteral("8092"));
+        QVERIFY(prompter.records.empty());
+    }
+
+    // Stored damage values the bars cannot hold show as the nearest end,
+    // quietly; OK stores what the bars hold.
+    void damageOutsideTheBars_data()
+    {
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("0") << 0 << "1";
+        QTest::newRow("32768") << 32768 << "32767";
+        QTest::newRow("65535") << 65535 << "32767";
+    }
+    void damageOutsideTheBars()
+    {
+        QFETCH(int, stored);
+        QFETCH(QString, shown);
+        set.DamageValues[1] = static_cast<std::uint16_t>(stored);
+        set.DamageValues[2] = static_cast<std::uint16_t>(stored);
+        TOptions2Dlg dlg(set, prompter);
+        dlg.show();
+        QCOMPARE(Text(dlg, "Edit2"), shown);
+        QCOMPARE(Text(dlg, "Edit3"), shown);
+        QCOMPARE(QString::number(Position(dlg, "ScrollBar4")), shown);
+        QVERIFY(prompter.records.empty());
+        Click(dlg, "OKBtn");
+        QCOMPARE(QString::number(set.DamageValues[1]), shown);
+        QCOMPARE(int(set.DamageValues[3]), shown.toInt() / 2);
+        QVERIFY(!set.Saved);
+    }
+
+    void ok_data()
+    {
+        QTest::addColumn<int>("speedLimit");
+        QTest::addColumn<bool>("noSpeedLimit");
+        QTest::addColumn<QString>("edit");   // typed into before OK, if any
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("click");  // a check box clicked, if any
+        QTest::addColumn<int>("storedSpeed");
+        QTest::addColumn<int>("damage2");
+        QTest::addColumn<int>("damage3");
+        QTest::addColumn<bool>("saved");
+
+        QTest::newRow("no change") << 16592 << false << "" << "" << "" << 16592 << 8192 << 4096 << true;
+        QTest::newRow("16600 shows 50, stores 16592") << 16600 << false << "" << "" << "" << 16592 << 8192 << 4096
+                                                      << false;
+        QTest::newRow("speed 201") << 16592 << false << "Edit1" << "201" << "" << 65516 << 8192 << 4096 << false;
+        QTest::newRow("speed 100") << 16592 << false << "Edit1" << "100" << "" << 32792 << 8192 << 4096 << false;
+        QTest::newRow("speed 99") << 16592 << false << "Edit1" << "99" << "" << 32468 << 8192 << 4096 << false;
+        QTest::newRow("SpeedLimit 0 shows 201") << 0 << false << "" << "" << "" << 65516 << 8192 << 4096 << false;
+        QTest::newRow("hitting car 8191") << 16592 << false << "Edit3" << "8191" << "" << 16592 << 8191 << 4095
+                                          << false;
+        QTest::newRow("no speed limit checked") << 16592 << false << "" << "" << "CheckBox1" << 16592 << 8192 << 4096
+                                                << false;
+        QTest::newRow("records checked") << 16592 << false << "" << "" << "CheckBox2" << 16592 << 8192 << 4096
+                                         << false;
+        QTest::newRow("speed stored while the limit is off") << 16600 << true << "" << "" << "" << 16592 << 8192
+                                                             << 4096 << false;
+    }
+    void ok()
+    {
+        QFETCH(int, speedLimit);
+        QFETCH(bool, noSpeedLimit);
+        QFETCH(QString, edit);
+        QFETCH(QString, typed);
+        QFETCH(QString, click);
+        QFETCH(int, storedSpeed);
+        QFETCH(int, damage2);
+        QFETCH(int, damage3);
+        QFETCH(bool, saved);
+        set.SpeedLimit = static_cast<std::uint16_t>(speedLimit);
+        set.NoSpeedLimit = noSpeedLimit;
+        TOptions2Dlg dlg(set, prompter);
+        dlg.show();
+        if (!edit.isEmpty()) {
+            auto* e = Child<QLineEdit>(dlg, edit.toLatin1().constData());
+            e->selectAll();
+            QTest::keyClicks(e, typed);
+        }
+        if (!click.isEmpty())
+            Click(dlg, click.toLatin1().constData());
+        Click(dlg, "OKBtn");
+        QCOMPARE(dlg.result(), int(QDialog::Accepted));
+        QCOMPARE(int(set.SpeedLimit), storedSpeed);
+        QCOMPARE(int(set.DamageValues[1]), 7424);
+        QCOMPARE(int(set.DamageValues[2]), damage2);
+        QCOMPARE(int(set.DamageValues[3]), damage3);
+        QCOMPARE(int(set.NoSpeedLimit), int(noSpeedLimit != (click == QLatin1String("CheckBox1"))));
+        QCOMPARE(int(set.SaveRecords), int(click == QLatin1String("CheckBox2")));
+        QCOMPARE(set.Saved, saved);
+        QVERIFY(prompter.records.empty());
+    }
+
+    void originalThenCancelLeavesTheSet()
+    {
+        set.SpeedLimit = options2::SpeedLimitOf(120);
+        set.NoSpeedLimit = 1;
+        set.DamageValues[1] = 100;
+        set.DamageValues[2] = 200;
+        set.DamageValues[3] = 100;
+        set.SaveRecords = 1;
+        const vyr::EditSet before = set;
+        TOptions2Dlg dlg(set, prompter);
+        dlg.show();
+        Click(dlg, "OrigBtn");
+        QCOMPARE(Text(dlg, "Edit1"), QStringLiteral("50"));
+        QCOMPARE(Position(dlg, "ScrollBar1"), 50);
+        QCOMPARE(Text(dlg, "Label2"), QStringLiteral("= 80 kph"));
+        QVERIFY(!Child<QCheckBox>(dlg, "CheckBox1")->isChecked());
+        QVERIFY(Child<QScrollBar>(dlg, "ScrollBar1")->isEnabled());
+        QCOMPARE(Text(dlg, "Edit2"), QStringLiteral("7424"));
+        QCOMPARE(Text(dlg, "Edit3"), QStringLiteral("8192"));
+        QVERIFY(!Child<QCheckBox>(dlg, "CheckBox2")->isChecked());
+
+        Click(dlg, "CancelBtn");
+        QCOMPARE(dlg.result(), int(QDialog::Rejected));
+        QCOMPARE(set.SpeedLimit, before.SpeedLimit);
+        QCOMPARE(set.NoSpeedLimit, before.NoSpeedLimit);
+        QVERIFY(set.DamageValues == before.DamageValues);
+        QCOMPARE(set.SaveRecords, before.SaveRecords);
+        QVERIFY(set.Saved);
+    }
+
+    void originalThenOKStoresTheGameValues()
+    {
+        set.SpeedLimit = options2::SpeedLimitOf(120);
+        set.DamageValues[2] = 200;
+        TOptions2Dlg dlg(set, prompter);
+        dlg.show();
+        Click(dlg, "OrigBtn");
+        Click(dlg, "OKBtn");
+        QCOMPARE(int(set.SpeedLimit), 16592);
+        QCOMPARE(int(set.NoSpeedLimit), 0);
+        QCOMPARE(int(set.DamageValues[1]), 7424);
+        QCOMPARE(int(set.DamageValues[2]), 8192);
+        QCOMPARE(int(set.DamageValues[3]), 4096);
+        QCOMPARE(int(set.SaveRecords), 0);
+        QVERIFY(!set.Saved);
+    }
+
+    void noSpeedLimitGreysTheSpeedGroup()
+    {
+        TOptions2Dlg dlg(set, prompter);
+        dlg.show();
+        const auto speedControlsEnabled = [&] {
+            const bool label1 = Child<QLabel>(dlg, "Label1")->isEnabled();
+            const bool label2 = Child<QLabel>(dlg, "Label2")->isEnabled();
+            const bool bar = Child<QScrollBar>(dlg, "ScrollBar1")->isEnabled();
+            const bool edit = Child<QLineEdit>(dlg, "Edit1")->isEnabled();
+            if (label1 != label2 || label1 != bar || label1 != edit)
+                qFatal("the speed controls disagree");
+            return label1;
+        };
+        QVERIFY(speedControlsEnabled());
+        Click(dlg, "CheckBox1");
+        QVERIFY(!speedControlsEnabled());
+        Click(dlg, "CheckBox2");
+        QVERIFY(!speedControlsEnabled());
+        Click(dlg, "CheckBox2");
+        QVERIFY(!speedControlsEnabled());
+        Click(dlg, "CheckBox1");
+        QVERIFY(speedControlsEnabled());
+        QVERIFY(Child<QScrollBar>(dlg, "ScrollBar4")->isEnabled());
+    }
+
+    // "Speed Limit and Car Damage" opens a fresh dialog on the set, modally.
+    void mainWindowOpensTheDialog()
+    {
+        QTemporaryDir dir;
+        TMainForm form(set, prompter, (dir.path() + QStringLiteral("/zazir.ini")).toStdString());
+        int runs = 0;
+        form.SetDialogRunner([&](QDialog& dialog) {
+            ++runs;
+            if (!qobject_cast<TOptions2Dlg*>(&dialog))
+                return 0;
+            dialog.show();
+            auto* edit = Child<QLineEdit>(dialog, "Edit1");
+            edit->selectAll();
+            QTest::keyClicks(edit, QStringLiteral("100"));
+            Click(dialog, "OKBtn");
+            return dialog.result();
+        });
+        QTest::mouseClick(Child<QPushButton>(form, "Options2"), Qt::LeftButton);
+        QCOMPARE(runs, 1);
+        QCOMPARE(int(set.SpeedLimit), 32792);
+        QVERIFY(!set.Saved);
+    }
+};
+
+QTEST_MAIN(Options2DlgTest)
+#include "options2_dlg_test.moc"
