@@ -15,6 +15,9 @@
 #include <QVBoxLayout>
 #include <filesystem>
 
+#include "editors/aids_dlg.h"
+#include "editors/pit_line_dlg.h"
+#include "editors/race_laps_dlg.h"
 #include "model/defaults.h"
 #include "model/editor_file.h"
 #include "model/file_io.h"
@@ -415,9 +418,9 @@ void TMainForm::Names1Click() {}
 void TMainForm::Performance1Click() {}
 void TMainForm::Options1Click() {}
 void TMainForm::Options2Click() {}
-void TMainForm::RaceLaps1Click() {}
-void TMainForm::PitOrder1Click() {}
-void TMainForm::DrivAids1Click() {}
+void TMainForm::RaceLaps1Click() { ShowEditor<TRaceLapsDlg>(); }
+void TMainForm::PitOrder1Click() { ShowEditor<TPitLineDlg>(); }
+void TMainForm::DrivAids1Click() { ShowEditor<TAidsDlg>(); }
 void TMainForm::bmpjam1Click() {}
 void TMainForm::vyrjam1Click() {}
 void TMainForm::ImportSAVClick() {}
