@@ -1,6 +1,5 @@
 #include "editors/pit_line_dlg.h"
 
-#include <QApplication>
 #include <QDrag>
 #include <QDragEnterEvent>
 #include <QDropEvent>
