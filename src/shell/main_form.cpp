@@ -15,8 +15,11 @@
 #include <QVBoxLayout>
 #include <filesystem>
 
+#include "editors/aids_dlg.h"
 #include "editors/options2_dlg.h"
 #include "editors/options_dlg.h"
+#include "editors/pit_line_dlg.h"
+#include "editors/race_laps_dlg.h"
 #include "exchange/exe_exchange.h"
 #include "exchange/sav_exchange.h"
 #include "model/defaults.h"
@@ -421,9 +424,9 @@ void TMainForm::Names1Click() {}
 void TMainForm::Performance1Click() {}
 void TMainForm::Options1Click() { ShowEditor<TOptionsDlg>(); }
 void TMainForm::Options2Click() { ShowEditor<TOptions2Dlg>(); }
-void TMainForm::RaceLaps1Click() {}
-void TMainForm::PitOrder1Click() {}
-void TMainForm::DrivAids1Click() {}
+void TMainForm::RaceLaps1Click() { ShowEditor<TRaceLapsDlg>(); }
+void TMainForm::PitOrder1Click() { ShowEditor<TPitLineDlg>(); }
+void TMainForm::DrivAids1Click() { ShowEditor<TAidsDlg>(); }
 void TMainForm::bmpjam1Click() {}
 void TMainForm::vyrjam1Click() {}
 void TMainForm::ImportSAVClick()

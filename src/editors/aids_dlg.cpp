@@ -1,0 +1,180 @@
+#include "editors/aids_dlg.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "shell/command.h"
+#include "shell/prompter.h"
+
+namespace {
+
+const char* const LevelCaption[LevelCount] = {"Rookie", "Amateur", "Semi Pro", "Pro", "Ace"};
+const char* const AidCaption[AidCount] = {"Auto-breaking", "Automatic gearbox", "Spining help", "Indestructable",
+                                          "Gear help",     "Best line",         "Throttle help"};
+
+// The level captions are Label1 .. Label5, the aid captions Label8 .. Label14.
+constexpr int FirstAidLabel = 8;
+
+void ApplyAid(std::uint8_t value, bool& check)
+{
+    if (value == 0)
+        check = false;
+    else if (value == 1)
+        check = true;
+}
+
+}  // namespace
+
+void ApplyAids(const vyr::Table<vyr::Table<std::uint8_t, 0, 6>, 1, 5>& values, AidsChecks& checks)
+{
+    for (int level = 1; level <= LevelCount; ++level)
+        for (int aid = 0; aid < AidCount; ++aid)
+            ApplyAid(values[level][aid], checks[level - 1][aid]);
+}
+
+void ApplyAids(const std::array<std::array<std::uint8_t, AidCount>, LevelCount>& values, AidsChecks& checks)
+{
+    for (int level = 0; level < LevelCount; ++level)
+        for (int aid = 0; aid < AidCount; ++aid)
+            ApplyAid(values[level][aid], checks[level][aid]);
+}
+
+void StoreDrivingAids(const AidsChecks& checks, vyr::EditSet& set)
+{
+    for (int level = 1; level <= LevelCount; ++level)
+        for (int aid = 0; aid < AidCount; ++aid) {
+            const std::uint8_t stored = set.DrivingAids[level][aid];
+            const bool checked = checks[level - 1][aid];
+            if ((stored == 0 && checked) || (stored == 1 && !checked))
+                set.Saved = false;
+        }
+    for (int level = 1; level <= LevelCount; ++level)
+        for (int aid = 0; aid < AidCount; ++aid)
+            set.DrivingAids[level][aid] = checks[level - 1][aid] ? 1 : 0;
+}
+
+TAidsDlg::TAidsDlg(vyr::EditSet& set, Prompter& prompter, QWidget* parent)
+    : QDialog(parent), set_(set), prompter_(prompter)
+{
+    setObjectName(QStringLiteral("AidsDlg"));
+    setWindowTitle(QStringLiteral("Driving Aids"));
+    QFont bold = font();
+    bold.setBold(true);
+    setFont(bold);
+    QFont regular = bold;
+    regular.setBold(false);
+
+    auto* frame = new QGroupBox(this);
+    frame->setObjectName(QStringLiteral("GroupBox1"));
+    auto* grid = new QGridLayout(frame);
+    grid->setContentsMargins(12, 10, 12, 12);
+    grid->setHorizontalSpacing(6);
+    grid->setVerticalSpacing(10);
+    grid->setColumnMinimumWidth(0, 85);
+    for (int level = 1; level <= LevelCount; ++level) {
+        auto* label = new QLabel(QString::fromLatin1(LevelCaption[level - 1]), frame);
+        label->setObjectName(QStringLiteral("Label%1").arg(level));
+        label->setFont(regular);
+        grid->addWidget(label, 0, level, Qt::AlignHCenter | Qt::AlignBottom);
+        grid->setColumnMinimumWidth(level, 52);
+    }
+    for (int aid = 0; aid < AidCount; ++aid) {
+        auto* label = new QLabel(QString::fromLatin1(AidCaption[aid]), frame);
+        label->setObjectName(QStringLiteral("Label%1").arg(FirstAidLabel + aid));
+        label->setFont(regular);
+        grid->addWidget(label, aid + 1, 0, Qt::AlignRight | Qt::AlignVCenter);
+    }
+    for (int level = 1; level <= LevelCount; ++level)
+        for (int aid = 0; aid < AidCount; ++aid) {
+            auto* box = new QCheckBox(frame);
+            box->setObjectName(QStringLiteral("CheckBox%1").arg(AidCount * (level - 1) + aid + 1));
+            box->setAccessibleName(QStringLiteral("%1, %2")
+                                       .arg(QLatin1String(AidCaption[aid]), QLatin1String(LevelCaption[level - 1])));
+            grid->addWidget(box, aid + 1, level, Qt::AlignCenter);
+            CheckBox[level - 1][aid] = box;
+        }
+
+    auto* original = new QPushButton(QStringLiteral("Original"), this);
+    original->setObjectName(QStringLiteral("OrigBtn"));
+    original->setToolTip(QStringLiteral("Click here for original VYR values."));
+    original->setAutoDefault(false);
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("OKBtn"));
+    ok->setDefault(true);
+    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel->setObjectName(QStringLiteral("CancelBtn"));
+    cancel->setAutoDefault(false);
+    for (QPushButton* button : {original, ok, cancel})
+        button->setMinimumSize(77, 27);
+
+    connect(original, &QPushButton::clicked, this, &TAidsDlg::OrigBtnClick);
+    connect(ok, &QPushButton::clicked, this, &TAidsDlg::OKBtnClick);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->setContentsMargins(15, 0, 0, 0);
+    buttons->addWidget(original);
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addSpacing(12);
+    buttons->addWidget(cancel);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(5, 5, 5, 8);
+    column->setSpacing(9);
+    column->addWidget(frame);
+    column->addLayout(buttons);
+    setFixedSize(sizeHint().expandedTo(QSize(376, 300)));
+    ok->setFocus();
+}
+
+void TAidsDlg::showEvent(QShowEvent* event)
+{
+    FormShow();
+    if (const QScreen* shown = screen())
+        move(shown->availableGeometry().center() - rect().center());
+    QDialog::showEvent(event);
+}
+
+AidsChecks TAidsDlg::Checks() const
+{
+    AidsChecks checks{};
+    for (int level = 0; level < LevelCount; ++level)
+        for (int aid = 0; aid < AidCount; ++aid)
+            checks[level][aid] = CheckBox[level][aid]->isChecked();
+    return checks;
+}
+
+void TAidsDlg::ShowChecks(const AidsChecks& checks)
+{
+    for (int level = 0; level < LevelCount; ++level)
+        for (int aid = 0; aid < AidCount; ++aid)
+            CheckBox[level][aid]->setChecked(checks[level][aid]);
+}
+
+void TAidsDlg::FormShow()
+{
+    AidsChecks checks = Checks();
+    ApplyAids(set_.DrivingAids, checks);
+    ShowChecks(checks);
+}
+
+void TAidsDlg::OrigBtnClick()
+{
+    AidsChecks checks = Checks();
+    ApplyAids(OrigDrivingAids, checks);
+    ShowChecks(checks);
+}
+
+void TAidsDlg::OKBtnClick()
+{
+    RunCommand(prompter_, [this] {
+        StoreDrivingAids(Checks(), set_);
+        accept();
+    });
+}

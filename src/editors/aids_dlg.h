@@ -1,0 +1,54 @@
+#pragma once
+// "Driving Aids": which of the game's seven driving aids are enabled at each
+// of its five difficulty levels.
+
+#include <QDialog>
+#include <array>
+#include <cstdint>
+
+#include "model/defaults.h"
+#include "model/edit_set.h"
+
+class Prompter;
+class QCheckBox;
+
+inline constexpr int LevelCount = 5;  // Rookie .. Ace
+inline constexpr int AidCount = 7;    // aid 0 .. 6
+
+// The game's original grid, level 1 (Rookie) first, aid 0 first.
+inline const std::array<std::array<std::uint8_t, AidCount>, LevelCount>& OrigDrivingAids = vyr::DefaultDrivingAids;
+
+// The check marks of the grid, [level - 1][aid].
+using AidsChecks = std::array<std::array<bool, AidCount>, LevelCount>;
+
+// Sets the marks from stored values: 0 clears a box, 1 checks it, any other
+// value (a damaged file) leaves the box as it is.
+void ApplyAids(const vyr::Table<vyr::Table<std::uint8_t, 0, 6>, 1, 5>& values, AidsChecks& checks);
+void ApplyAids(const std::array<std::array<std::uint8_t, AidCount>, LevelCount>& values, AidsChecks& checks);
+
+// OK: clears Saved when a stored 0 or 1 disagrees with its box (other values
+// do not count), then stores 1 for every checked box and 0 for every clear one.
+void StoreDrivingAids(const AidsChecks& checks, vyr::EditSet& set);
+
+class TAidsDlg : public QDialog {
+    Q_OBJECT
+
+public:
+    TAidsDlg(vyr::EditSet& set, Prompter& prompter, QWidget* parent = nullptr);
+
+    void FormShow();
+    void OrigBtnClick();
+    void OKBtnClick();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    AidsChecks Checks() const;
+    void ShowChecks(const AidsChecks& checks);
+
+    vyr::EditSet& set_;
+    Prompter& prompter_;
+    // CheckBox n = 7 * (L - 1) + a + 1 is CheckBox[L - 1][a].
+    std::array<std::array<QCheckBox*, AidCount>, LevelCount> CheckBox{};
+};

@@ -1,0 +1,407 @@
+#include "editors/pit_line_dlg.h"
+
+#include <QDrag>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QHBoxLayout>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <utility>
+
+#include "shell/command.h"
+#include "shell/prompter.h"
+#include "shell/text.h"
+
+namespace {
+
+const QString PitEntryFormat = QStringLiteral("application/x-vyr-pit-entry");
+constexpr int TeamRole = Qt::UserRole;
+constexpr int MinRowHeight = 16;
+constexpr int BottomEntry = PitEntryCount - 1;
+
+const QColor GlyphRed(200, 0, 0);
+
+QPixmap BlankGlyph()
+{
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    return pixmap;
+}
+
+QIcon ArrowGlyph(bool up)
+{
+    QPixmap pixmap = BlankGlyph();
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(GlyphRed.darker(140), 1));
+    painter.setBrush(GlyphRed);
+    QPolygonF arrow({{8, 1.5}, {14.5, 8.5}, {10.5, 8.5}, {10.5, 14.5}, {5.5, 14.5}, {5.5, 8.5}, {1.5, 8.5}});
+    if (!up)
+        for (QPointF& p : arrow)
+            p.setY(16 - p.y());
+    painter.drawPolygon(arrow);
+    return QIcon(pixmap);
+}
+
+// A red arrow pointing at a sheet: back to the original order.
+QIcon OriginalGlyph()
+{
+    QPixmap pixmap = BlankGlyph();
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setBrush(Qt::white);
+    const QPolygonF sheet({{7.5, 1.5}, {12.5, 1.5}, {15.5, 4.5}, {15.5, 14.5}, {7.5, 14.5}});
+    painter.drawPolygon(sheet);
+    painter.drawLine(QPointF(9.5, 6.5), QPointF(13.5, 6.5));
+    painter.drawLine(QPointF(9.5, 9.5), QPointF(13.5, 9.5));
+    painter.drawLine(QPointF(9.5, 12.5), QPointF(13.5, 12.5));
+    painter.setPen(QPen(GlyphRed.darker(140), 1));
+    painter.setBrush(GlyphRed);
+    painter.drawPolygon(QPolygonF({{0.5, 6.5}, {3.5, 6.5}, {3.5, 3.5}, {7.5, 8}, {3.5, 12.5}, {3.5, 9.5}, {0.5, 9.5}}));
+    return QIcon(pixmap);
+}
+
+}  // namespace
+
+bool IsKnownTeam(int team)
+{
+    return vyr::Table<vyr::TeamNameText, 1, 20>::Contains(team);
+}
+
+QString PitEntryCaption(const vyr::EditSet& set, int team)
+{
+    if (!IsKnownTeam(team))
+        return QStringLiteral("[team %1]").arg(team);
+    return FromBytes(vyr::TextOf(set.TeamName[team]));
+}
+
+PitEntries PitEntriesOf(const vyr::Table<std::uint8_t, 1, 20>& order)
+{
+    PitEntries entries{};
+    for (int p = 1; p <= PitEntryCount; ++p)
+        entries[p - 1] = order[p];
+    return entries;
+}
+
+PitEntries OrigPitEntries()
+{
+    PitEntries entries{};
+    std::copy_n(OrigPitOrder.begin(), PitEntryCount, entries.begin());
+    return entries;
+}
+
+int MovePitEntryUp(PitEntries& entries, int selected)
+{
+    if (selected <= 0 || selected > BottomEntry)
+        return selected;
+    std::swap(entries[selected], entries[selected - 1]);
+    return selected - 1;
+}
+
+int MovePitEntryDown(PitEntries& entries, int selected)
+{
+    if (selected < 0 || selected >= BottomEntry)
+        return selected;
+    std::swap(entries[selected], entries[selected + 1]);
+    return selected + 1;
+}
+
+std::optional<int> DropPitEntry(PitEntries& entries, int source, int target)
+{
+    const auto isEntry = [](int i) { return i >= 0 && i <= BottomEntry; };
+    if (!isEntry(target) || !isEntry(source))
+        return std::nullopt;
+    for (int i = source; i > target; --i)
+        std::swap(entries[i], entries[i - 1]);
+    for (int i = source; i < target; ++i)
+        std::swap(entries[i], entries[i + 1]);
+    return target;
+}
+
+void StorePitOrder(const PitEntries& entries, vyr::EditSet& set)
+{
+    for (int p = 1; p <= PitEntryCount; ++p)
+        if (entries[p - 1] != set.PitOrder[p])
+            set.Saved = false;
+    for (int p = 1; p <= PitEntryCount; ++p)
+        set.PitOrder[p] = entries[p - 1];
+}
+
+TPitLineLB::TPitLineLB(QWidget* parent) : QListWidget(parent)
+{
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSortingEnabled(false);
+    setUniformItemSizes(true);
+    setDragDropMode(QAbstractItemView::InternalMove);
+    setDefaultDropAction(Qt::MoveAction);
+    // The selection follows the pointer while dragging; no line between entries.
+    setDropIndicatorShown(false);
+    setAutoScroll(false);
+}
+
+int TPitLineLB::SelectedIndex() const
+{
+    const QModelIndexList selected = selectionModel()->selectedIndexes();
+    return selected.isEmpty() ? -1 : selected.first().row();
+}
+
+void TPitLineLB::Select(int index)
+{
+    const QModelIndex entry = model()->index(index, 0);
+    if (entry.isValid()) {
+        selectionModel()->setCurrentIndex(entry, QItemSelectionModel::ClearAndSelect);
+    } else {
+        selectionModel()->clearSelection();
+        selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    }
+}
+
+int TPitLineLB::RowAt(const QPointF& pos) const
+{
+    const QModelIndex entry = indexAt(pos.toPoint());
+    return entry.isValid() ? entry.row() : -1;
+}
+
+QItemSelectionModel::SelectionFlags TPitLineLB::selectionCommand(const QModelIndex& index, const QEvent* event) const
+{
+    // Only the primary button selects, as in a plain list; a drag with another
+    // button carries the entry that was already selected.
+    if (event && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick ||
+                  event->type() == QEvent::MouseMove)) {
+        const auto* mouse = static_cast<const QMouseEvent*>(event);
+        const Qt::MouseButtons held = mouse->button() | mouse->buttons();
+        if (!(held & Qt::LeftButton))
+            return QItemSelectionModel::NoUpdate;
+    }
+    return QListWidget::selectionCommand(index, event);
+}
+
+void TPitLineLB::mousePressEvent(QMouseEvent* event)
+{
+    // The view selects first and arms its deferred drag, which only starts
+    // once the pointer has moved the platform's distance with a button held.
+    QListWidget::mousePressEvent(event);
+    pressPos_ = event->position().toPoint();
+    emit MouseDown();
+}
+
+void TPitLineLB::startDrag(Qt::DropActions)
+{
+    const int source = SelectedIndex();
+    if (source < 0)
+        return;
+    auto* mime = new QMimeData;
+    mime->setData(PitEntryFormat, QByteArray::number(source));
+    auto* drag = new QDrag(this);
+    drag->setMimeData(mime);
+    const QRect entryRect = visualRect(model()->index(source, 0));
+    drag->setPixmap(viewport()->grab(entryRect));
+    // A drag with another button carries the selected entry, wherever it was pressed.
+    const QPoint grip = entryRect.contains(pressPos_) ? pressPos_ : entryRect.center();
+    drag->setHotSpot(grip - entryRect.topLeft());
+
+    // The drop reorders the list itself, so the view's own clean-up after a
+    // move (removing the dragged row) must not run: the result is not used.
+    dragging_ = true;
+    if (runDrag_) {
+        runDrag_(*drag);
+        drag->deleteLater();
+    } else {
+        drag->exec(Qt::MoveAction, Qt::MoveAction);
+    }
+    dragging_ = false;
+}
+
+void TPitLineLB::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (dragging_ && event->mimeData()->hasFormat(PitEntryFormat))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void TPitLineLB::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (!dragging_ || !event->mimeData()->hasFormat(PitEntryFormat)) {
+        event->ignore();
+        return;
+    }
+    emit DragOver(RowAt(event->position()));
+    event->acceptProposedAction();
+}
+
+void TPitLineLB::dropEvent(QDropEvent* event)
+{
+    if (!dragging_ || !event->mimeData()->hasFormat(PitEntryFormat)) {
+        event->ignore();
+        return;
+    }
+    emit DragDrop(RowAt(event->position()));
+    event->acceptProposedAction();
+}
+
+TPitLineDlg::TPitLineDlg(vyr::EditSet& set, Prompter& prompter, QWidget* parent)
+    : QDialog(parent), set_(set), prompter_(prompter)
+{
+    setObjectName(QStringLiteral("PitLineDlg"));
+    setWindowTitle(QStringLiteral("Pitlane order"));
+    QFont bold = font();
+    bold.setBold(true);
+    setFont(bold);
+    QFont regular = bold;
+    regular.setBold(false);
+
+    PitLineLB = new TPitLineLB(this);
+    PitLineLB->setObjectName(QStringLiteral("PitLineLB"));
+    PitLineLB->setFont(regular);
+    const QFontMetrics metrics(regular);
+    const int rowHeight = std::max(MinRowHeight, metrics.height() + 2);
+    for (int i = 0; i < PitEntryCount; ++i) {
+        auto* item = new QListWidgetItem(PitLineLB);
+        item->setSizeHint(QSize(1, rowHeight));
+    }
+    // Every entry in sight, as in the game's dialog.
+    const int frame = 2 * PitLineLB->frameWidth();
+    PitLineLB->setFixedSize(std::max(121, metrics.averageCharWidth() * 15 + frame),
+                            std::max(226, PitEntryCount * rowHeight + frame));
+    PitLineLB->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    const auto makeArrow = [this](const char* name, const char* hint, bool up) {
+        auto* button = new QToolButton(this);
+        button->setObjectName(QLatin1String(name));
+        button->setToolTip(QLatin1String(hint));
+        button->setIcon(ArrowGlyph(up));
+        button->setFixedSize(25, 26);
+        button->setFocusPolicy(Qt::NoFocus);
+        return button;
+    };
+    QToolButton* up = makeArrow("Up", "Move up.", true);
+    QToolButton* down = makeArrow("Down", "Move down.", false);
+
+    const auto makeButton = [this](const char* name, const QString& caption, const QIcon& glyph) {
+        auto* button = new QPushButton(glyph, caption, this);
+        button->setObjectName(QLatin1String(name));
+        button->setMinimumSize(77, 27);
+        button->setAutoDefault(false);
+        return button;
+    };
+    QPushButton* ok = makeButton("OKBtn", QStringLiteral("OK"), style()->standardIcon(QStyle::SP_DialogOkButton));
+    ok->setDefault(true);
+    QPushButton* cancel =
+        makeButton("CancelBtn", QStringLiteral("Cancel"), style()->standardIcon(QStyle::SP_DialogCancelButton));
+    QPushButton* original = makeButton("OrigBtn", QStringLiteral("Original"), OriginalGlyph());
+    original->setToolTip(QStringLiteral("Original VYR order."));
+
+    connect(up, &QToolButton::clicked, this, &TPitLineDlg::UpClick);
+    connect(down, &QToolButton::clicked, this, &TPitLineDlg::DownClick);
+    connect(ok, &QPushButton::clicked, this, &TPitLineDlg::OKBtnClick);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(original, &QPushButton::clicked, this, &TPitLineDlg::OrigBtnClick);
+    connect(PitLineLB, &TPitLineLB::MouseDown, this, &TPitLineDlg::PitLineLBMouseDown);
+    connect(PitLineLB, &TPitLineLB::DragOver, this, &TPitLineDlg::PitLineLBDragOver);
+    connect(PitLineLB, &TPitLineLB::DragDrop, this, &TPitLineDlg::PitLineLBDragDrop);
+
+    auto* side = new QVBoxLayout;
+    side->setSpacing(8);
+    side->addSpacing(25);
+    side->addWidget(up, 0, Qt::AlignLeft);
+    side->addWidget(down, 0, Qt::AlignLeft);
+    side->addSpacing(28);
+    side->addWidget(ok);
+    side->addWidget(cancel);
+    side->addSpacing(18);
+    side->addWidget(original);
+    side->addStretch();
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(10, 10, 9, 10);
+    row->setSpacing(9);
+    row->addWidget(PitLineLB, 0, Qt::AlignTop);
+    row->addLayout(side);
+    setFixedSize(sizeHint().expandedTo(QSize(226, 246)));
+    ok->setFocus();
+}
+
+void TPitLineDlg::showEvent(QShowEvent* event)
+{
+    FormShow();
+    if (const QScreen* shown = screen())
+        move(shown->availableGeometry().center() - rect().center());
+    QDialog::showEvent(event);
+}
+
+PitEntries TPitLineDlg::Entries() const
+{
+    PitEntries entries{};
+    for (int i = 0; i < PitEntryCount; ++i)
+        entries[i] = static_cast<std::uint8_t>(PitLineLB->item(i)->data(TeamRole).toUInt());
+    return entries;
+}
+
+void TPitLineDlg::ShowEntries(const PitEntries& entries, int selected)
+{
+    for (int i = 0; i < PitEntryCount; ++i) {
+        QListWidgetItem* item = PitLineLB->item(i);
+        const int team = entries[i];
+        item->setData(TeamRole, team);
+        item->setText(PitEntryCaption(set_, team));
+        QFont shown = PitLineLB->font();
+        shown.setItalic(!IsKnownTeam(team));
+        item->setFont(shown);
+    }
+    PitLineLB->Select(selected);
+}
+
+void TPitLineDlg::FormShow()
+{
+    ShowEntries(PitEntriesOf(set_.PitOrder), 0);
+}
+
+void TPitLineDlg::UpClick()
+{
+    PitEntries entries = Entries();
+    ShowEntries(entries, MovePitEntryUp(entries, PitLineLB->SelectedIndex()));
+}
+
+void TPitLineDlg::DownClick()
+{
+    PitEntries entries = Entries();
+    ShowEntries(entries, MovePitEntryDown(entries, PitLineLB->SelectedIndex()));
+}
+
+void TPitLineDlg::PitLineLBMouseDown()
+{
+    DragSource = PitLineLB->SelectedIndex();
+}
+
+void TPitLineDlg::PitLineLBDragOver(int index)
+{
+    PitLineLB->Select(index);
+}
+
+void TPitLineDlg::PitLineLBDragDrop(int index)
+{
+    PitEntries entries = Entries();
+    if (const auto selected = DropPitEntry(entries, DragSource, index))
+        ShowEntries(entries, *selected);
+}
+
+void TPitLineDlg::OrigBtnClick()
+{
+    ShowEntries(OrigPitEntries(), 0);
+}
+
+void TPitLineDlg::OKBtnClick()
+{
+    RunCommand(prompter_, [this] {
+        StorePitOrder(Entries(), set_);
+        accept();
+    });
+}

@@ -1,0 +1,207 @@
+#include "editors/race_laps_dlg.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "model/errors.h"
+#include "model/messages.h"
+#include "shell/command.h"
+#include "shell/prompter.h"
+#include "shell/text.h"
+
+namespace {
+
+const char* const TrackName[TrackCount] = {
+    "Interlagos", "Aida",       "Imola",       "Monte Carlo", "Barcelona", "Montreal", "Magny-Cours", "Silverstone",
+    "Hockenheim", "Hungaroring", "Spa",        "Monza",       "Estoril",   "Jerez",    "Suzuka",      "Adelaide",
+};
+
+constexpr int LapsEditLength = 3;
+constexpr int TracksPerColumn = 8;
+
+}  // namespace
+
+int ScaledLaps(int percent, int laps)
+{
+    // The game's tool multiplied in 32-bit signed integers; the unsigned
+    // product wraps the same way without undefined behaviour.
+    const auto product = static_cast<std::int32_t>(static_cast<std::uint32_t>(percent) * static_cast<std::uint32_t>(laps));
+    int scaled = product / 100;
+    if (scaled > MaxRaceLaps)
+        scaled = MaxRaceLaps;
+    if (scaled < MinRaceLaps)
+        scaled = MinRaceLaps;
+    return scaled;
+}
+
+void CalculateLaps(const std::string& percentText, LapTexts& laps)
+{
+    if (percentText.empty())
+        return;
+    const int percent = vyr::StrToInt(percentText);
+    // Each edit gets its capped value at once: a 3-character edit could not
+    // show an uncapped product, and an edit that is not a number stops the
+    // tool with the edits before it already done.
+    for (std::string& text : laps)
+        text = std::to_string(ScaledLaps(percent, vyr::StrToInt(text)));
+}
+
+LapsOutcome StoreRaceLaps(const LapTexts& laps, vyr::EditSet& set)
+{
+    std::array<int, TrackCount> values{};
+    for (int i = 0; i < TrackCount; ++i) {
+        values[i] = vyr::StrToInt(laps[i]);
+        if (values[i] < MinRaceLaps || values[i] > MaxRaceLaps)
+            return LapsOutcome::OutOfRange;
+    }
+    for (int i = 1; i <= TrackCount; ++i)
+        if (values[i - 1] != set.RaceLaps[i])
+            set.Saved = false;
+    for (int i = 1; i <= TrackCount; ++i)
+        set.RaceLaps[i] = static_cast<std::uint8_t>(values[i - 1]);
+    return LapsOutcome::Stored;
+}
+
+TRaceLapsDlg::TRaceLapsDlg(vyr::EditSet& set, Prompter& prompter, QWidget* parent)
+    : QDialog(parent), set_(set), prompter_(prompter)
+{
+    setObjectName(QStringLiteral("RaceLapsDlg"));
+    setWindowTitle(QStringLiteral("Number of laps for 100% races"));
+
+    auto* tracks = new QGroupBox(this);
+    tracks->setObjectName(QStringLiteral("GroupBox1"));
+    auto* grid = new QGridLayout(tracks);
+    grid->setHorizontalSpacing(8);
+    grid->setVerticalSpacing(6);
+    // The space the buttons below leave over goes between the two columns.
+    grid->setColumnMinimumWidth(2, 24);
+    grid->setColumnStretch(2, 1);
+    const int editWidth = fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 12;
+    for (int i = 1; i <= TrackCount; ++i) {
+        auto* label = new QLabel(QString::fromLatin1(TrackName[i - 1]), tracks);
+        label->setObjectName(QStringLiteral("Label%1").arg(i));
+        auto* edit = new QLineEdit(tracks);
+        edit->setObjectName(QStringLiteral("Edit%1").arg(i));
+        edit->setMaxLength(LapsEditLength);
+        edit->setToolTip(QStringLiteral("Number of laps for 100% race."));
+        edit->setFixedWidth(editWidth);
+        label->setBuddy(edit);
+        Edit[i - 1] = edit;
+        // Tracks 1 to 8 on the left, 9 to 16 on the right.
+        const int row = (i - 1) % TracksPerColumn;
+        const int column = (i - 1) / TracksPerColumn * 3;
+        grid->addWidget(label, row, column, Qt::AlignRight | Qt::AlignVCenter);
+        grid->addWidget(edit, row, column + 1);
+    }
+
+    auto* percentage = new QGroupBox(this);
+    percentage->setObjectName(QStringLiteral("GroupBox2"));
+    Edit17 = new QLineEdit(percentage);
+    Edit17->setObjectName(QStringLiteral("Edit17"));
+    Edit17->setMaxLength(LapsEditLength);
+    Edit17->setToolTip(QStringLiteral("Percentage for multiplying laps."));
+    Edit17->setFixedWidth(editWidth);
+    auto* percentSign = new QLabel(QStringLiteral("%"), percentage);
+    percentSign->setObjectName(QStringLiteral("Label17"));
+    auto* calculate = new QPushButton(QStringLiteral("Calculate"), percentage);
+    calculate->setObjectName(QStringLiteral("BitBtn1"));
+    calculate->setToolTip(QStringLiteral("Click for multiplying values."));
+    calculate->setAutoDefault(false);
+    auto* tool = new QHBoxLayout(percentage);
+    tool->addWidget(Edit17);
+    tool->addWidget(percentSign);
+    tool->addSpacing(8);
+    tool->addWidget(calculate);
+
+    auto* original = new QPushButton(QStringLiteral("Original"), this);
+    original->setObjectName(QStringLiteral("OrigBtn"));
+    original->setToolTip(QStringLiteral("Click for original VYR values."));
+    original->setAutoDefault(false);
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("OKBtn"));
+    ok->setDefault(true);
+    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel->setObjectName(QStringLiteral("CancelBtn"));
+    cancel->setAutoDefault(false);
+
+    connect(calculate, &QPushButton::clicked, this, &TRaceLapsDlg::BitBtn1Click);
+    connect(original, &QPushButton::clicked, this, &TRaceLapsDlg::OrigBtnClick);
+    connect(ok, &QPushButton::clicked, this, &TRaceLapsDlg::OKBtnClick);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(percentage);
+    buttons->addStretch();
+    buttons->addWidget(original, 0, Qt::AlignBottom);
+    buttons->addWidget(ok, 0, Qt::AlignBottom);
+    buttons->addWidget(cancel, 0, Qt::AlignBottom);
+    auto* column = new QVBoxLayout(this);
+    column->addWidget(tracks);
+    column->addLayout(buttons);
+    setFixedSize(sizeHint());
+}
+
+void TRaceLapsDlg::showEvent(QShowEvent* event)
+{
+    FormShow();
+    if (const QScreen* shown = screen())
+        move(shown->availableGeometry().center() - rect().center());
+    QDialog::showEvent(event);
+}
+
+LapTexts TRaceLapsDlg::GatherLaps() const
+{
+    LapTexts laps;
+    for (int i = 0; i < TrackCount; ++i)
+        laps[i] = ToBytes(Edit[i]->text());
+    return laps;
+}
+
+void TRaceLapsDlg::ShowLaps(const LapTexts& laps)
+{
+    for (int i = 0; i < TrackCount; ++i)
+        Edit[i]->setText(FromBytes(laps[i]));
+}
+
+void TRaceLapsDlg::FormShow()
+{
+    for (int i = 1; i <= TrackCount; ++i)
+        Edit[i - 1]->setText(QString::number(set_.RaceLaps[i]));
+}
+
+void TRaceLapsDlg::OrigBtnClick()
+{
+    for (int i = 0; i < TrackCount; ++i)
+        Edit[i]->setText(QString::number(OrigRaceLaps[i]));
+}
+
+void TRaceLapsDlg::BitBtn1Click()
+{
+    RunCommand(prompter_, [this] {
+        LapTexts laps = GatherLaps();
+        try {
+            CalculateLaps(ToBytes(Edit17->text()), laps);
+        } catch (...) {
+            ShowLaps(laps);  // the edits already recalculated keep their values
+            throw;
+        }
+        ShowLaps(laps);
+    });
+}
+
+void TRaceLapsDlg::OKBtnClick()
+{
+    RunCommand(prompter_, [this] {
+        if (StoreRaceLaps(GatherLaps(), set_) == LapsOutcome::OutOfRange) {
+            prompter_.ShowError(QString::fromLatin1(vyr::msg::RaceLapsRange));
+            return;
+        }
+        accept();
+    });
+}
