@@ -145,6 +145,52 @@ Bytes ReadRow(PatchFile& file, const ExePlace& place)
     return out;
 }
 
+// A stretch of the file that holds one or more places, read and written whole.
+struct Run {
+    std::uint32_t offset;
+    std::uint32_t length;
+    Bytes old;
+    Bytes now;
+};
+
+// The places of the table merged into runs where they touch or overlap.
+std::vector<Run> PatchRuns()
+{
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> spans;  // first, end
+    for (const ExePlace& place : ExePatchTable)
+        spans.emplace_back(place.offset, place.End());
+    std::sort(spans.begin(), spans.end());
+    std::vector<Run> runs;
+    for (const auto& [first, end] : spans) {
+        if (!runs.empty() && first <= runs.back().offset + runs.back().length)
+            runs.back().length = std::max(runs.back().length, end - runs.back().offset);
+        else
+            runs.push_back({first, end - first, {}, {}});
+    }
+    return runs;
+}
+
+Run& RunHolding(std::vector<Run>& runs, std::uint32_t offset)
+{
+    for (Run& run : runs)
+        if (offset >= run.offset && offset < run.offset + run.length)
+            return run;
+    throw RangeError();  // cannot happen: the runs cover every place
+}
+
+// Puts the old bytes back after a failed patch. A failure here leaves the
+// first error to report; the backup beside the game still holds its original.
+void Restore(const std::string& path, const std::vector<Run>& runs) noexcept
+{
+    try {
+        PatchFile file(path);
+        for (const Run& run : runs)
+            file.WriteAt(run.offset, run.old);
+        file.Close();
+    } catch (const IoError&) {
+    }
+}
+
 }  // namespace
 
 std::string ExecutablePath(const EditSet& set)
@@ -207,17 +253,31 @@ ExeResult ExportExecutable(const EditSet& set)
     // A patched executable cannot be turned back without the original bytes.
     KeepBackupOnce(result.path, ExecutableBackupPath(set));
 
+    // The rows lie in a few runs of bytes: read each run, lay the new values
+    // over it and write it back whole. The old bytes stay at hand, so a
+    // failed write can be undone and the file left as it was.
+    std::vector<Run> runs = PatchRuns();
+    for (Run& run : runs) {
+        run.old.resize(run.length);
+        file.ReadAt(run.offset, run.old);
+        run.now = run.old;
+    }
     for (const ExePlace& place : ExePatchTable) {
         const Bytes bytes = RowBytes(set, place);
-        if (place.places == 1 || place.stride == place.size) {
-            file.WriteAt(place.offset, bytes);
-            continue;
+        for (std::uint32_t p = 0; p < place.places; ++p) {
+            const std::uint32_t at = place.offset + p * place.stride;
+            Run& run = RunHolding(runs, at);
+            std::copy_n(bytes.begin() + p * place.size, place.size, run.now.begin() + (at - run.offset));
         }
-        for (std::uint32_t p = 0; p < place.places; ++p)
-            file.WriteAt(place.offset + p * place.stride,
-                         std::span<const std::uint8_t>(bytes).subspan(p * place.size, place.size));
     }
-    file.Close();
+    try {
+        for (const Run& run : runs)
+            file.WriteAt(run.offset, run.now);
+        file.Close();
+    } catch (const IoError&) {
+        Restore(result.path, runs);
+        throw;
+    }
     return result;
 }
 

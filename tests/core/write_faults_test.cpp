@@ -7,6 +7,9 @@
 
 #include <functional>
 
+#include "exchange/exe_exchange.h"
+#include "exchange/sav_exchange.h"
+#include "game_folder.h"
 #include "model/defaults.h"
 #include "model/editor_file.h"
 #include "model/errors.h"
@@ -119,4 +122,50 @@ TEST(WriteFaults, CopyMadeOnce)
                                            [&] { EXPECT_TRUE(dir.Entries().empty()); });
     EXPECT_GE(injected, 4);
     EXPECT_EQ(ReadAllBytes(file), bytes);
+}
+
+TEST(WriteFaults, SavedStateExport)
+{
+    GameFolder game;
+    const std::string file = game.File("qelstate.sav");
+    const auto old = SyntheticStateFile();
+    WriteAllBytes(file, old);
+    StoreText(game.set.TeamName[1], "Changed");
+
+    const int injected = RunWithEveryFault([&] { ExportStateFile(game.set); },
+                                           [&] {
+                                               EXPECT_EQ(ReadAllBytes(file), old);
+                                               // Only the game's file and, once made whole, its backup.
+                                               for (const auto& name : game.dir.Entries())
+                                                   EXPECT_TRUE(name == "qelstate.sav" || name == "qelstate.sav.bak")
+                                                       << name;
+                                               if (FileExists(file + ".bak")) {
+                                                   EXPECT_EQ(ReadAllBytes(file + ".bak"), old);
+                                               }
+                                           });
+    EXPECT_GE(injected, 8);  // the backup's steps and the replacement's
+    EXPECT_EQ(ReadAllBytes(file + ".bak"), old);
+    EXPECT_NE(ReadAllBytes(file), old);
+}
+
+TEST(WriteFaults, ExecutablePatch)
+{
+    GameFolder game;
+    const std::string file = game.File("vyr.exe");
+    const auto old = SyntheticExecutable();
+    WriteAllBytes(file, old);
+    SetOddExeValues(game.set);
+
+    const int injected = RunWithEveryFault([&] { ExportExecutable(game.set); },
+                                           [&] {
+                                               EXPECT_EQ(ReadAllBytes(file), old);
+                                               for (const auto& name : game.dir.Entries())
+                                                   EXPECT_TRUE(name == "vyr.exe" || name == "vyr.exe.bak") << name;
+                                           });
+    EXPECT_GE(injected, 8);
+    EXPECT_EQ(ReadAllBytes(file + ".bak"), old);
+    EditSet back;
+    back.GamePath().Assign(game.set.GamePath().Str());
+    ASSERT_EQ(ImportExecutable(back).outcome, ExeOutcome::Done);
+    EXPECT_TRUE(SameExeSettings(back, game.set));
 }
