@@ -2,39 +2,18 @@
 // hostile file can carry them, opened in every editor and confirmed with OK:
 // no crash, and every value the dialog does not edit stays as it was.
 
-#include <QPushButton>
 #include <QTest>
 #include <functional>
 #include <memory>
 
-#include "editors/aids_dlg.h"
-#include "editors/cockpit_dlg.h"
-#include "editors/options2_dlg.h"
-#include "editors/options_dlg.h"
-#include "editors/palette_dlg.h"
-#include "editors/pit_line_dlg.h"
-#include "editors/race_laps_dlg.h"
 #include "model/defaults.h"
 #include "model/editor_file.h"
+#include "support/editors.h"
 #include "support/fake_prompter.h"
 
 using vyr::EditSet;
 
 namespace {
-
-// The groups of fields a dialog may change.
-enum Group : unsigned {
-    Names = 1,         // names, car numbers, seats, flags
-    CarPerf = 2,       // CarPerfA, CarPerfB
-    TeamPerf = 4,
-    Options = 8,       // GameOptions
-    SpeedDamage = 16,  // SpeedLimit, NoSpeedLimit, DamageValues, SaveRecords
-    Laps = 32,
-    Pit = 64,
-    Aids = 128,
-    Colours = 256,
-    Bitmaps = 512,
-};
 
 void ExpectSameExcept(const EditSet& before, const EditSet& after, unsigned owned, const char* where)
 {
@@ -42,26 +21,26 @@ void ExpectSameExcept(const EditSet& before, const EditSet& after, unsigned owne
         if (!(owned & group) && !equal)
             QFAIL(qPrintable(QStringLiteral("%1 changed %2").arg(QLatin1String(where), QLatin1String(field))));
     };
-    same(Names, before.TeamName == after.TeamName && before.EngineName == after.EngineName &&
+    same(NamesGroup, before.TeamName == after.TeamName && before.EngineName == after.EngineName &&
                     before.DriverName == after.DriverName && before.SlotCarNumber == after.SlotCarNumber &&
                     before.SlotFlag == after.SlotFlag && before.CarSeat == after.CarSeat,
          "names");
-    same(CarPerf, before.CarPerfA == after.CarPerfA && before.CarPerfB == after.CarPerfB, "CarPerf");
-    same(TeamPerf, before.TeamPerf == after.TeamPerf, "TeamPerf");
-    same(Options, before.GameOptions == after.GameOptions, "GameOptions");
-    same(SpeedDamage, before.SpeedLimit == after.SpeedLimit && before.NoSpeedLimit == after.NoSpeedLimit &&
+    same(CarPerfGroup, before.CarPerfA == after.CarPerfA && before.CarPerfB == after.CarPerfB, "CarPerf");
+    same(TeamPerfGroup, before.TeamPerf == after.TeamPerf, "TeamPerf");
+    same(OptionsGroup, before.GameOptions == after.GameOptions, "GameOptions");
+    same(SpeedDamageGroup, before.SpeedLimit == after.SpeedLimit && before.NoSpeedLimit == after.NoSpeedLimit &&
                           before.DamageValues == after.DamageValues && before.SaveRecords == after.SaveRecords,
          "speed and damage");
-    same(Laps, before.RaceLaps == after.RaceLaps, "RaceLaps");
-    same(Pit, before.PitOrder == after.PitOrder, "PitOrder");
-    same(Aids, before.DrivingAids == after.DrivingAids, "DrivingAids");
-    same(Colours, before.CockpitColour == after.CockpitColour, "CockpitColour");
-    same(Bitmaps, before.BitmapName == after.BitmapName, "BitmapName");
+    same(LapsGroup, before.RaceLaps == after.RaceLaps, "RaceLaps");
+    same(PitGroup, before.PitOrder == after.PitOrder, "PitOrder");
+    same(AidsGroup, before.DrivingAids == after.DrivingAids, "DrivingAids");
+    same(ColoursGroup, before.CockpitColour == after.CockpitColour, "CockpitColour");
+    same(BitmapsGroup, before.BitmapName == after.BitmapName, "BitmapName");
     // Never an editor's: the image, the description, the game folder, the file name.
-    same(~0u, before.StateImage == after.StateImage, "StateImage");
-    same(~0u, before.Description == after.Description, "Description");
-    same(~0u, before.PathSlot == after.PathSlot, "PathSlot");
-    same(~0u, before.CurrentFileName == after.CurrentFileName, "CurrentFileName");
+    same(0u, before.StateImage == after.StateImage, "StateImage");
+    same(0u, before.Description == after.Description, "Description");
+    same(0u, before.PathSlot == after.PathSlot, "PathSlot");
+    same(0u, before.CurrentFileName == after.CurrentFileName, "CurrentFileName");
 }
 
 struct Damage {
@@ -157,42 +136,6 @@ EditSet LoadedDamagedSet(const Damage& damage)
     return loaded;
 }
 
-void ClickOk(QDialog& dialog)
-{
-    dialog.show();
-    QTest::qWait(1);
-    auto* ok = dialog.findChild<QPushButton*>(QStringLiteral("OKBtn"));
-    QVERIFY(ok);
-    QTest::mouseClick(ok, Qt::LeftButton);
-    dialog.close();
-}
-
-struct Editor {
-    const char* name;
-    unsigned owned;
-    std::function<std::unique_ptr<QDialog>(EditSet&, Prompter&)> make;
-};
-
-template <typename Dialog>
-Editor OneUse(const char* name, unsigned owned)
-{
-    return {name, owned, [](EditSet& set, Prompter& prompter) -> std::unique_ptr<QDialog> {
-                return std::make_unique<Dialog>(set, prompter);
-            }};
-}
-
-const std::vector<Editor>& Editors()
-{
-    static const std::vector<Editor> editors = {
-        OneUse<TOptionsDlg>("options", Options),
-        OneUse<TOptions2Dlg>("speed limit and damage", SpeedDamage),
-        OneUse<TRaceLapsDlg>("race laps", Laps),
-        OneUse<TPitLineDlg>("pit lane order", Pit),
-        OneUse<TAidsDlg>("driving aids", Aids),
-    };
-    return editors;
-}
-
 }  // namespace
 
 class DamagedSetsTest : public QObject {
@@ -204,9 +147,9 @@ private slots:
         QTest::addColumn<int>("damage");
         QTest::addColumn<int>("editor");
         for (std::size_t d = 0; d < Damages().size(); ++d)
-            for (std::size_t e = 0; e < Editors().size(); ++e)
+            for (std::size_t e = 0; e < AllEditors().size(); ++e)
                 QTest::newRow(qPrintable(QStringLiteral("%1 / %2").arg(QLatin1String(Damages()[d].name),
-                                                                        QLatin1String(Editors()[e].name))))
+                                                                        QLatin1String(AllEditors()[e].name))))
                     << int(d) << int(e);
     }
 
@@ -217,34 +160,17 @@ private slots:
         EditSet set = LoadedDamagedSet(Damages()[damage]);
         const EditSet before = set;
         FakePrompter prompter;
-        const Editor& e = Editors()[editor];
+        const EditorEntry& e = AllEditors()[editor];
         auto dialog = e.make(set, prompter);
-        ClickOk(*dialog);
+        ShowAndConfirm(*dialog);
         ExpectSameExcept(before, set, e.owned, e.name);
+        // The cockpit dialog turns 146 and 147 into 148, and nothing else on its own.
+        if (e.owned == ColoursGroup)
+            for (int c = 1; c <= 42; ++c)
+                if (before.CockpitColour[c] != 146 && before.CockpitColour[c] != 147)
+                    QCOMPARE(set.CockpitColour[c], before.CockpitColour[c]);
     }
 
-    void cockpitSurvivesEveryDamage_data()
-    {
-        QTest::addColumn<int>("damage");
-        for (std::size_t d = 0; d < Damages().size(); ++d)
-            QTest::newRow(Damages()[d].name) << int(d);
-    }
-
-    void cockpitSurvivesEveryDamage()
-    {
-        QFETCH(int, damage);
-        EditSet set = LoadedDamagedSet(Damages()[damage]);
-        const EditSet before = set;
-        FakePrompter prompter;
-        TCockpitDlg cockpit(set, prompter);
-        TPaletteDlg palette(set, &cockpit);
-        cockpit.SetPaletteDialog(&palette);
-        ClickOk(cockpit);
-        ExpectSameExcept(before, set, Colours, "cockpit colours");
-        for (int c = 1; c <= 42; ++c)
-            if (before.CockpitColour[c] != 146 && before.CockpitColour[c] != 147)
-                QCOMPARE(set.CockpitColour[c], before.CockpitColour[c]);
-    }
 };
 
 QTEST_MAIN(DamagedSetsTest)

@@ -1,0 +1,58 @@
+#include "support/editors.h"
+
+#include <QPushButton>
+#include <QTest>
+
+#include "editors/aids_dlg.h"
+#include "editors/cockpit_dlg.h"
+#include "editors/options2_dlg.h"
+#include "editors/options_dlg.h"
+#include "editors/palette_dlg.h"
+#include "editors/pit_line_dlg.h"
+#include "editors/race_laps_dlg.h"
+
+namespace {
+
+template <typename Dialog>
+EditorEntry OneUse(const char* name, unsigned owned)
+{
+    return {name, owned, [](vyr::EditSet& set, Prompter& prompter) -> std::unique_ptr<QDialog> {
+                return std::make_unique<Dialog>(set, prompter);
+            }};
+}
+
+// The cockpit dialog with its picker, as start-up pairs them.
+class CockpitPair : public TCockpitDlg {
+public:
+    CockpitPair(vyr::EditSet& set, Prompter& prompter) : TCockpitDlg(set, prompter), palette_(set, this)
+    {
+        SetPaletteDialog(&palette_);
+    }
+
+private:
+    TPaletteDlg palette_;
+};
+
+}  // namespace
+
+const std::vector<EditorEntry>& AllEditors()
+{
+    static const std::vector<EditorEntry> editors = {
+        OneUse<TOptionsDlg>("options", OptionsGroup),
+        OneUse<TOptions2Dlg>("speed limit and damage", SpeedDamageGroup),
+        OneUse<TRaceLapsDlg>("race laps", LapsGroup),
+        OneUse<TPitLineDlg>("pit lane order", PitGroup),
+        OneUse<TAidsDlg>("driving aids", AidsGroup),
+        OneUse<CockpitPair>("cockpit colours", ColoursGroup),
+    };
+    return editors;
+}
+
+void ShowAndConfirm(QDialog& dialog)
+{
+    dialog.show();
+    QCoreApplication::processEvents();
+    if (auto* ok = dialog.findChild<QPushButton*>(QStringLiteral("OKBtn")))
+        QTest::mouseClick(ok, Qt::LeftButton);
+    dialog.close();
+}

@@ -1,0 +1,36 @@
+#pragma once
+// Every settings dialog, built the way the main window builds it, for tests
+// and fuzzers that run them all on one set.
+
+#include <QDialog>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "model/edit_set.h"
+#include "shell/prompter.h"
+
+// The groups of fields a dialog may change.
+enum EditorGroup : unsigned {
+    NamesGroup = 1,         // names, car numbers, seats, flags
+    CarPerfGroup = 2,       // CarPerfA, CarPerfB
+    TeamPerfGroup = 4,
+    OptionsGroup = 8,       // GameOptions
+    SpeedDamageGroup = 16,  // SpeedLimit, NoSpeedLimit, DamageValues, SaveRecords
+    LapsGroup = 32,
+    PitGroup = 64,
+    AidsGroup = 128,
+    ColoursGroup = 256,
+    BitmapsGroup = 512,
+};
+
+struct EditorEntry {
+    const char* name;
+    unsigned owned;  // EditorGroup bits
+    std::function<std::unique_ptr<QDialog>(vyr::EditSet&, Prompter&)> make;
+};
+
+const std::vector<EditorEntry>& AllEditors();
+
+// Shows the dialog, presses its OK button and closes it.
+void ShowAndConfirm(QDialog& dialog);
