@@ -15,6 +15,8 @@
 #include <QVBoxLayout>
 #include <filesystem>
 
+#include "bitmaps/jam_runner.h"
+#include "bitmaps/jams_dlg.h"
 #include "model/defaults.h"
 #include "model/editor_file.h"
 #include "model/file_io.h"
@@ -418,8 +420,16 @@ void TMainForm::Options2Click() {}
 void TMainForm::RaceLaps1Click() {}
 void TMainForm::PitOrder1Click() {}
 void TMainForm::DrivAids1Click() {}
-void TMainForm::bmpjam1Click() {}
-void TMainForm::vyrjam1Click() {}
+void TMainForm::bmpjam1Click()
+{
+    ShowEditor<TJamsDlg>();
+}
+
+void TMainForm::vyrjam1Click()
+{
+    RunCommand(prompter_, [this] { RunVyrjam(set_, prompter_, this); });
+}
+
 void TMainForm::ImportSAVClick() {}
 void TMainForm::ExportSAVClick() {}
 void TMainForm::ImportEXEClick() {}
