@@ -14,7 +14,6 @@
 
 #include "bitmaps/bitmap_dlg.h"
 #include "bitmaps/window_place.h"
-#include "model/file_io.h"
 #include "shell/command.h"
 #include "shell/prompter.h"
 #include "shell/text.h"
@@ -170,11 +169,14 @@ void TJamsDlg::SpeedButtonClick()
     if (row < 0)
         return;
     QLineEdit* edit = edits_[static_cast<std::size_t>(row)];
-    // Paths are taken apart at the platform's separator.
-    const std::string text = ToBytes(edit->text());
+    // Paths are taken apart at the platform's separator; the folder keeps
+    // its separator only when it is the root.
+    const QString text = edit->text();
+    const qsizetype slash = text.lastIndexOf(QLatin1Char('/'));
     FileRequest request;
-    request.folder = FromBytes(vyr::FolderPart(text));
-    request.fileName = FromBytes(vyr::FileNamePart(text));
+    if (slash >= 0)
+        request.folder = slash == 0 ? QStringLiteral("/") : text.left(slash);
+    request.fileName = text.mid(slash + 1);
     request.filter = BitmapFilter;
     request.defaultSuffix = BitmapSuffix;
     if (const auto chosen = prompter_.PickOpenFile(request))

@@ -231,6 +231,8 @@ private slots:
         QTest::newRow("no folder") << "car.bmp" << "" << "car.bmp";
         QTest::newRow("folder only") << "/home/player/pics/" << "/home/player/pics" << "";
         QTest::newRow("empty") << "" << "" << "";
+        QTest::newRow("beyond Latin-1") << QStringLiteral("/home/p/\u0141\u00f3d\u017a/auto.bmp")
+                                        << QStringLiteral("/home/p/\u0141\u00f3d\u017a") << "auto.bmp";
     }
 
     void openButtonAsksFromTheRowsText()
