@@ -37,4 +37,12 @@ inline std::string ExeTooShort(std::string_view path, std::uint64_t size, std::u
 inline constexpr char DriverNumbers[] = "Driver numbers must be between 1-40.";
 inline constexpr char RaceLapsRange[] = "All values must be between 3-127";
 
+// The converter run: teams whose vyrjam.exe did not start, one line per reason.
+inline constexpr char ConverterNotStarted[] = "vyrjam.exe could not be started for these teams:";
+
+inline std::string ConverterNotFound(std::string_view textureFolder)
+{
+    return "vyrjam.exe is neither in " + std::string(textureFolder) + " nor on the PATH";
+}
+
 }  // namespace vyr::msg

@@ -15,6 +15,8 @@
 #include <QVBoxLayout>
 #include <filesystem>
 
+#include "bitmaps/jam_runner.h"
+#include "bitmaps/jams_dlg.h"
 #include "editors/aids_dlg.h"
 #include "editors/options2_dlg.h"
 #include "editors/options_dlg.h"
@@ -427,8 +429,8 @@ void TMainForm::Options2Click() { ShowEditor<TOptions2Dlg>(); }
 void TMainForm::RaceLaps1Click() { ShowEditor<TRaceLapsDlg>(); }
 void TMainForm::PitOrder1Click() { ShowEditor<TPitLineDlg>(); }
 void TMainForm::DrivAids1Click() { ShowEditor<TAidsDlg>(); }
-void TMainForm::bmpjam1Click() {}
-void TMainForm::vyrjam1Click() {}
+void TMainForm::bmpjam1Click()
+void TMainForm::vyrjam1Click()
 void TMainForm::ImportSAVClick()
 {
     RunCommand(prompter_, [this] {
@@ -460,6 +462,14 @@ void TMainForm::ExportEXEClick()
             prompter_.ShowError(FromBytes(message));
     });
 }
+{
+    ShowEditor<TJamsDlg>();
+}
+
+{
+    RunCommand(prompter_, [this] { RunVyrjam(set_, prompter_, this); });
+}
+
 
 void TMainForm::Cockpit1Click()
 {

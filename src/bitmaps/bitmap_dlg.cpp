@@ -1,0 +1,69 @@
+#include "bitmaps/bitmap_dlg.h"
+
+#include <QFrame>
+#include <QImageReader>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+
+#include "bitmaps/window_place.h"
+#include "shell/prompter.h"
+
+TBitmapDlg::TBitmapDlg(Prompter& prompter, QWidget* parent) : QDialog(parent), prompter_(prompter)
+{
+    setObjectName(QStringLiteral("BitmapDlg"));
+    setWindowTitle(QStringLiteral("Bitmap Viewer"));
+    setModal(false);
+
+    // The window is small and holds no text but "Close", so the drawn
+    // geometry renders cleanly in any font.
+    auto* frame = new QFrame(this);
+    frame->setObjectName(QStringLiteral("Bevel1"));
+    frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    frame->setGeometry(5, 10, 266, 174);
+
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(10, 15, 256, 164);
+    Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    auto* close = new QPushButton(QStringLiteral("Close"), this);
+    close->setObjectName(QStringLiteral("OKBtn"));
+    close->setGeometry(100, 190, 77, 27);
+    close->setDefault(true);
+    connect(close, &QPushButton::clicked, this, &TBitmapDlg::OKBtnClick);
+
+    setFixedSize(276, 222);
+    CenterOnScreenWhenShown(this);
+}
+
+bool TBitmapDlg::ShowFile(const QString& fileName)
+{
+    QImageReader reader(fileName);
+    QImage loaded = reader.read();
+    if (loaded.isNull()) {
+        prompter_.ShowError(reader.errorString());
+        return false;
+    }
+    picture_ = std::move(loaded);
+    Image1->setPixmap(QPixmap::fromImage(picture_));
+    show();
+    raise();
+    activateWindow();
+    return true;
+}
+
+void TBitmapDlg::OKBtnClick()
+{
+    hide();
+}
+
+void TBitmapDlg::BitBtn1Click()
+{
+    hide();
+}
+
+void TBitmapDlg::reject()
+{
+    BitBtn1Click();
+}

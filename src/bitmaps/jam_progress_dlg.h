@@ -1,0 +1,27 @@
+#pragma once
+// "Converting Progress": shows how far the starting of the converters has
+// got. It has no title-bar buttons; the player cannot close it.
+
+#include <QDialog>
+
+class QProgressBar;
+
+class TJamProgressDlg : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TJamProgressDlg(QWidget* parent = nullptr);
+
+    // Moves the gauge and repaints it at once; a value outside 0..100 is ignored.
+    void SetProgress(int value);
+    QProgressBar* Gauge() const { return Gauge1; }
+
+public slots:
+    void reject() override;  // Esc does nothing
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QProgressBar* Gauge1 = nullptr;
+};

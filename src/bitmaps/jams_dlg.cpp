@@ -1,0 +1,223 @@
+#include "bitmaps/jams_dlg.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "bitmaps/bitmap_dlg.h"
+#include "bitmaps/window_place.h"
+#include "shell/command.h"
+#include "shell/prompter.h"
+#include "shell/text.h"
+
+namespace {
+
+const QString BitmapFilter = QStringLiteral("Bitmap (*.bmp)");
+const QString BitmapSuffix = QStringLiteral("bmp");
+
+QIcon Glyph(const char* themeName, QStyle::StandardPixmap fallback)
+{
+    return QIcon::fromTheme(QLatin1String(themeName), QApplication::style()->standardIcon(fallback));
+}
+
+template <typename Widget>
+int RowOf(const QObject* control, const std::array<Widget*, vyr::TeamCount>& row)
+{
+    for (int i = 0; i < vyr::TeamCount; ++i)
+        if (row[static_cast<std::size_t>(i)] == control)
+            return i;
+    return -1;
+}
+
+}  // namespace
+
+void StoreBitmapNames(const std::array<std::string, vyr::TeamCount>& texts, vyr::EditSet& set)
+{
+    for (int t = 1; t <= vyr::TeamCount; ++t)
+        if (texts[static_cast<std::size_t>(t - 1)] != set.BitmapName[t].Str())
+            set.Saved = false;
+    for (int t = 1; t <= vyr::TeamCount; ++t)
+        set.BitmapName[t].Assign(texts[static_cast<std::size_t>(t - 1)]);
+}
+
+TJamsDlg::TJamsDlg(vyr::EditSet& set, Prompter& prompter, QWidget* parent)
+    : QDialog(parent), set_(set), prompter_(prompter)
+{
+    setObjectName(QStringLiteral("JamsDlg"));
+    setWindowTitle(QStringLiteral("Team Bitmaps"));
+    QFont bold = font();
+    bold.setBold(true);
+    setFont(bold);
+    QFont regular = font();
+    regular.setBold(false);
+
+    auto* frame = new QFrame(this);
+    frame->setObjectName(QStringLiteral("Bevel1"));
+    frame->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    auto* rows = new QGridLayout(frame);
+    rows->setContentsMargins(8, 10, 10, 10);
+    rows->setHorizontalSpacing(7);
+    rows->setVerticalSpacing(1);
+
+    const QIcon openGlyph = Glyph("document-open", QStyle::SP_DirOpenIcon);
+    const QIcon viewGlyph = Glyph("video-display", QStyle::SP_ComputerIcon);
+    for (int i = 0; i < vyr::TeamCount; ++i) {
+        const auto r = static_cast<std::size_t>(i);
+        auto* label = new QLabel(frame);
+        label->setObjectName(QStringLiteral("Label%1").arg(i + 1));
+        label->setFont(regular);
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        label->setMinimumWidth(84);
+
+        auto* edit = new QLineEdit(frame);
+        edit->setObjectName(QStringLiteral("Edit%1").arg(i + 1));
+        edit->setFont(regular);
+        edit->setMinimumWidth(300);
+        edit->setToolTip(QStringLiteral("Write here bitmap file name with full path to it."));
+        label->setBuddy(edit);
+
+        const int side = std::max(21, edit->sizeHint().height());
+        auto* open = new QToolButton(frame);
+        open->setObjectName(QStringLiteral("SpeedButton%1").arg(i + 1));
+        open->setToolTip(QStringLiteral("Click here to select bitmap file."));
+        open->setIcon(openGlyph);
+        open->setFixedSize(side, side);
+        connect(open, &QToolButton::clicked, this, &TJamsDlg::SpeedButtonClick);
+
+        auto* view = new QToolButton(frame);
+        view->setObjectName(QStringLiteral("SpeedButton%1").arg(vyr::TeamCount + i + 1));
+        view->setToolTip(QStringLiteral("Click here to see bitmap."));
+        view->setIcon(viewGlyph);
+        view->setFixedSize(side, side);
+        connect(view, &QToolButton::clicked, this, &TJamsDlg::SpeedButton15Click);
+
+        rows->addWidget(label, i, 0);
+        rows->addWidget(edit, i, 1);
+        rows->addWidget(open, i, 2);
+        rows->addItem(new QSpacerItem(2, 0), i, 3);
+        rows->addWidget(view, i, 4);
+        labels_[r] = label;
+        edits_[r] = edit;
+        openButtons_[r] = open;
+        viewButtons_[r] = view;
+    }
+    rows->setColumnStretch(1, 1);
+
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("OKBtn"));
+    ok->setDefault(true);
+    ok->setMinimumSize(77, 27);
+    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel->setObjectName(QStringLiteral("CancelBtn"));
+    cancel->setMinimumSize(77, 27);
+    connect(ok, &QPushButton::clicked, this, &TJamsDlg::OKBtnClick);
+    connect(cancel, &QPushButton::clicked, this, &TJamsDlg::CancelBtnClick);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addSpacing(18);
+    buttons->addWidget(cancel);
+    buttons->addStretch();
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(5, 5, 5, 8);
+    column->setSpacing(9);
+    column->addWidget(frame);
+    column->addLayout(buttons);
+    setFixedSize(sizeHint().expandedTo(QSize(481, 413)));
+    CenterOnScreenWhenShown(this);
+}
+
+TJamsDlg::~TJamsDlg()
+{
+    DestroyViewer();
+}
+
+void TJamsDlg::showEvent(QShowEvent* event)
+{
+    // A window system's own show (after a minimise) must not refill the
+    // boxes over what the player typed.
+    if (!event->spontaneous())
+        FormShow();
+    QDialog::showEvent(event);
+}
+
+void TJamsDlg::FormShow()
+{
+    DestroyViewer();
+    viewer_ = new TBitmapDlg(prompter_, this);
+    for (int t = 1; t <= vyr::TeamCount; ++t) {
+        const auto r = static_cast<std::size_t>(t - 1);
+        labels_[r]->setText(FromBytes(vyr::TextOf(set_.TeamName[t])));
+        edits_[r]->setText(FromBytes(set_.BitmapName[t].Str()));
+    }
+    findChild<QPushButton*>(QStringLiteral("OKBtn"))->setFocus();
+}
+
+void TJamsDlg::SpeedButtonClick()
+{
+    const int row = RowOf(sender(), openButtons_);
+    if (row < 0)
+        return;
+    QLineEdit* edit = edits_[static_cast<std::size_t>(row)];
+    // Paths are taken apart at the platform's separator; the folder keeps
+    // its separator only when it is the root.
+    const QString text = edit->text();
+    const qsizetype slash = text.lastIndexOf(QLatin1Char('/'));
+    FileRequest request;
+    if (slash >= 0)
+        request.folder = slash == 0 ? QStringLiteral("/") : text.left(slash);
+    request.fileName = text.mid(slash + 1);
+    request.filter = BitmapFilter;
+    request.defaultSuffix = BitmapSuffix;
+    if (const auto chosen = prompter_.PickOpenFile(request))
+        edit->setText(*chosen);
+}
+
+void TJamsDlg::SpeedButton15Click()
+{
+    const int row = RowOf(sender(), viewButtons_);
+    if (row < 0 || !viewer_)
+        return;
+    const QString fileName = edits_[static_cast<std::size_t>(row)]->text();
+    if (fileName.isEmpty())
+        return;
+    viewer_->ShowFile(fileName);
+}
+
+void TJamsDlg::OKBtnClick()
+{
+    RunCommand(prompter_, [this] {
+        std::array<std::string, vyr::TeamCount> texts;
+        for (std::size_t r = 0; r < texts.size(); ++r)
+            texts[r] = ToBytes(edits_[r]->text());
+        StoreBitmapNames(texts, set_);
+        accept();
+    });
+}
+
+void TJamsDlg::CancelBtnClick()
+{
+    reject();
+}
+
+void TJamsDlg::done(int result)
+{
+    DestroyViewer();
+    QDialog::done(result);
+}
+
+void TJamsDlg::DestroyViewer()
+{
+    delete viewer_;
+    viewer_ = nullptr;
+}

@@ -1,0 +1,57 @@
+#pragma once
+// "Team Bitmaps": one bitmap file per team, typed or picked, and a viewer to
+// look at it. The converter run turns these files into the game's textures.
+
+#include <QDialog>
+#include <QString>
+#include <array>
+
+#include "model/edit_set.h"
+
+class Prompter;
+class QLabel;
+class QLineEdit;
+class QToolButton;
+class TBitmapDlg;
+
+// Stores the 14 typed names into BitmapName[1..14], each cut to 79
+// characters; clears Saved when a text differs from what was stored, letter
+// case included. Entries 15 to 20 are not touched.
+void StoreBitmapNames(const std::array<std::string, vyr::TeamCount>& texts, vyr::EditSet& set);
+
+class TJamsDlg : public QDialog {
+    Q_OBJECT
+
+public:
+    TJamsDlg(vyr::EditSet& set, Prompter& prompter, QWidget* parent = nullptr);
+    ~TJamsDlg() override;
+
+    // Creates the viewer (hidden), sets the row captions and fills the boxes.
+    void FormShow();
+    // Open buttons SpeedButton1..14: picks the file of the sender's row.
+    void SpeedButtonClick();
+    // View buttons SpeedButton15..28: shows the sender's row in the viewer.
+    void SpeedButton15Click();
+    void OKBtnClick();
+    void CancelBtnClick();
+
+    // The viewer while the dialog is open, otherwise null.
+    TBitmapDlg* Viewer() const { return viewer_; }
+
+    void done(int result) override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void DestroyViewer();
+
+    vyr::EditSet& set_;
+    Prompter& prompter_;
+    TBitmapDlg* viewer_ = nullptr;
+
+    std::array<QLabel*, vyr::TeamCount> labels_{};
+    std::array<QLineEdit*, vyr::TeamCount> edits_{};
+    std::array<QToolButton*, vyr::TeamCount> openButtons_{};
+    std::array<QToolButton*, vyr::TeamCount> viewButtons_{};
+};

@@ -1,0 +1,8 @@
+#pragma once
+// The bitmaps windows open in the middle of the screen rather than over
+// their owner; later moves by the player are kept.
+
+class QWidget;
+
+// Centres `window` on its screen the first time it is shown.
+void CenterOnScreenWhenShown(QWidget* window);

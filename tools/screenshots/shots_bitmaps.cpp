@@ -1,0 +1,58 @@
+#include <QImage>
+#include <QPainter>
+#include <QProgressBar>
+
+#include "bitmaps/bitmap_dlg.h"
+#include "bitmaps/jam_progress_dlg.h"
+#include "bitmaps/jams_dlg.h"
+#include "registry.h"
+
+namespace {
+
+// A team livery in 256 colours, wider than the viewer's picture box.
+QString MakeLivery(const std::string& folder)
+{
+    QImage picture(320, 200, QImage::Format_RGB32);
+    QPainter painter(&picture);
+    painter.fillRect(picture.rect(), QColor(0, 40, 120));
+    painter.fillRect(QRect(0, 70, 320, 40), QColor(250, 200, 0));
+    painter.fillRect(QRect(0, 115, 320, 12), QColor(220, 30, 30));
+    painter.setPen(Qt::white);
+    QFont font = painter.font();
+    font.setPixelSize(28);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.drawText(QRect(0, 10, 256, 50), Qt::AlignCenter, QStringLiteral("PACIFICA 14"));
+    painter.end();
+    const QString file = QString::fromStdString(folder) + QStringLiteral("/pacifica.bmp");
+    picture.convertToFormat(QImage::Format_Indexed8).save(file, "BMP");
+    return file;
+}
+
+void FillBitmapNames(vyr::EditSet& set)
+{
+    set.BitmapName[1].Assign("/home/player/vyr-liveries/halcyon.bmp");
+    set.BitmapName[6].Assign("/home/player/vyr-liveries/lotus-gray-1996.bmp");
+    set.BitmapName[11].Assign("/home/player/vyr-liveries/westmark.bmp");
+    set.BitmapName[14].Assign("/home/player/vyr-liveries/pacifica.bmp");
+}
+
+}  // namespace
+
+REGISTER_SHOT("team_bitmaps", [](ShotContext& c) -> std::unique_ptr<QWidget> {
+    FillBitmapNames(c.set);
+    return std::make_unique<TJamsDlg>(c.set, c.prompter);
+});
+
+REGISTER_SHOT("bitmap_viewer", [](ShotContext& c) -> std::unique_ptr<QWidget> {
+    auto viewer = std::make_unique<TBitmapDlg>(c.prompter);
+    viewer->ShowFile(MakeLivery(c.scratchDir));
+    return viewer;
+});
+
+REGISTER_SHOT("converting_progress", [](ShotContext&) -> std::unique_ptr<QWidget> {
+    auto progress = std::make_unique<TJamProgressDlg>();
+    for (int v = 42; v <= 45; ++v)
+        progress->SetProgress(v);
+    return progress;
+});
