@@ -15,6 +15,8 @@
 #include <QVBoxLayout>
 #include <filesystem>
 
+#include "editors/names_dlg.h"
+#include "editors/perform_dlg.h"
 #include "model/defaults.h"
 #include "model/editor_file.h"
 #include "model/file_io.h"
@@ -411,8 +413,8 @@ void TMainForm::ShowEditor()
     });
 }
 
-void TMainForm::Names1Click() {}
-void TMainForm::Performance1Click() {}
+void TMainForm::Names1Click() { ShowEditor<TNamesDlg>(); }
+void TMainForm::Performance1Click() { ShowEditor<TPerformDlg>(); }
 void TMainForm::Options1Click() {}
 void TMainForm::Options2Click() {}
 void TMainForm::RaceLaps1Click() {}
