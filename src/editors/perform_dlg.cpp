@@ -545,16 +545,20 @@ void TPerformDlg::Rnd1BtnClick() { Step(StepGroup::RandomGrip, Value2EB); }
 
 void TPerformDlg::Orig1BtnClick()
 {
-    PerformCells cells = Gather();
-    PutOriginalEngine(cells);
-    Scatter(cells);
+    RunCommand(prompter_, [this] {
+        PerformCells cells = Gather();
+        PutOriginalEngine(cells);
+        Scatter(cells);
+    });
 }
 
 void TPerformDlg::Orig2BtnClick()
 {
-    PerformCells cells = Gather();
-    PutOriginalDrivers(cells);
-    Scatter(cells);
+    RunCommand(prompter_, [this] {
+        PerformCells cells = Gather();
+        PutOriginalDrivers(cells);
+        Scatter(cells);
+    });
 }
 
 void TPerformDlg::Value2EBChange()
