@@ -18,8 +18,10 @@
 #include "bitmaps/jam_runner.h"
 #include "bitmaps/jams_dlg.h"
 #include "editors/aids_dlg.h"
+#include "editors/names_dlg.h"
 #include "editors/options2_dlg.h"
 #include "editors/options_dlg.h"
+#include "editors/perform_dlg.h"
 #include "editors/pit_line_dlg.h"
 #include "editors/race_laps_dlg.h"
 #include "exchange/exe_exchange.h"
@@ -422,8 +424,8 @@ void TMainForm::ShowEditor()
     });
 }
 
-void TMainForm::Names1Click() {}
-void TMainForm::Performance1Click() {}
+void TMainForm::Names1Click() { ShowEditor<TNamesDlg>(); }
+void TMainForm::Performance1Click() { ShowEditor<TPerformDlg>(); }
 void TMainForm::Options1Click() { ShowEditor<TOptionsDlg>(); }
 void TMainForm::Options2Click() { ShowEditor<TOptions2Dlg>(); }
 void TMainForm::RaceLaps1Click() { ShowEditor<TRaceLapsDlg>(); }

@@ -1,0 +1,288 @@
+#include "editors/names_dlg.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "model/messages.h"
+#include "shell/command.h"
+#include "shell/prompter.h"
+#include "shell/text.h"
+
+using vyr::MaxCarNumber;
+using vyr::SeatCount;
+using vyr::TeamCount;
+
+namespace {
+
+constexpr int FreeCarPerfA = 32135;
+constexpr int FreeCarPerfB = 938;
+
+// A damaged set can hold a text longer than the edit's limit (a number above 99,
+// a name without its NUL); the edit shows it whole rather than cut.
+void ShowText(QLineEdit* edit, const QString& text, int limit)
+{
+    edit->setMaxLength(std::max<int>(limit, static_cast<int>(text.size())));
+    edit->setText(text);
+}
+
+QLineEdit* NewEdit(QWidget* parent, int number, int limit, const char* hint, int widthChars)
+{
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QStringLiteral("Edit%1").arg(number));
+    edit->setMaxLength(limit);
+    if (hint)
+        edit->setToolTip(QLatin1String(hint));
+    const QFontMetrics metrics = edit->fontMetrics();
+    edit->setMinimumWidth(metrics.horizontalAdvance(QLatin1Char('M')) * widthChars / 2 + 12);
+    return edit;
+}
+
+}  // namespace
+
+std::string SeatDriverName(const vyr::EditSet& set, int seat)
+{
+    const int n = set.SlotCarNumber[seat];
+    return IsCarNumber(n) ? vyr::TextOf(set.DriverName[n]) : std::string();
+}
+
+bool NamesDiffer(const vyr::EditSet& set, const NamesRows& rows)
+{
+    for (int t = 1; t <= TeamCount; ++t) {
+        const NamesRow& row = rows[static_cast<std::size_t>(t - 1)];
+        if (row.TeamName != vyr::TextOf(set.TeamName[t]) || row.EngineName != vyr::TextOf(set.EngineName[t]))
+            return true;
+        for (int k = 0; k < 2; ++k) {
+            const int seat = 2 * t - 1 + k;
+            if (row.Number[k] != set.SlotCarNumber[seat] || row.Driver[k] != SeatDriverName(set, seat) ||
+                (row.Flag[k] ? 1 : 0) != set.SlotFlag[seat])
+                return true;
+        }
+    }
+    return false;
+}
+
+void StoreNames(vyr::EditSet& set, const NamesRows& rows)
+{
+    for (const NamesRow& row : rows)
+        for (int n : row.Number)
+            if (!IsCarNumber(n))
+                throw vyr::RangeError();
+
+    // The performance values belong to the seat, not to the number: keep them
+    // under the old number, put them back under the new one. A seat whose old
+    // number names no car has nothing to keep.
+    struct Kept {
+        bool held = false;
+        std::uint16_t qualifyingGrip = 0, raceGrip = 0, randomGrip = 0;  // A[2n - 1], A[2n], B[2n - 1]
+    };
+    std::array<Kept, SeatCount> kept{};
+    for (int s = 1; s <= SeatCount; ++s) {
+        const int old = set.SlotCarNumber[s];
+        if (IsCarNumber(old))
+            kept[static_cast<std::size_t>(s - 1)] = {true, set.CarPerfA[2 * old - 1], set.CarPerfA[2 * old],
+                                                     set.CarPerfB[2 * old - 1]};
+    }
+
+    set.CarSeat.Fill(0);
+    set.SlotCarNumber.Fill(0);
+    set.SlotFlag.Fill(0);
+    set.DriverName.Fill(vyr::DriverNameText{});
+    set.TeamName.Fill(vyr::TeamNameText{});
+    set.EngineName.Fill(vyr::TeamNameText{});
+
+    for (int t = 1; t <= TeamCount; ++t) {
+        const NamesRow& row = rows[static_cast<std::size_t>(t - 1)];
+        vyr::StoreText(set.TeamName[t], row.TeamName, TeamNameLimit);
+        vyr::StoreText(set.EngineName[t], row.EngineName, TeamNameLimit);
+        for (int k = 0; k < 2; ++k)
+            set.SlotCarNumber[2 * t - 1 + k] = static_cast<std::uint8_t>(row.Number[k]);
+        for (int k = 0; k < 2; ++k)
+            vyr::StoreText(set.DriverName[row.Number[k]], row.Driver[k], DriverNameLimit);
+        for (int k = 0; k < 2; ++k)
+            set.CarSeat[row.Number[k]] = static_cast<std::uint8_t>(2 * t - 2 + k);
+        for (int k = 0; k < 2; ++k)
+            set.SlotFlag[2 * t - 1 + k] = row.Flag[k] ? 1 : 0;
+    }
+
+    set.CarPerfA.Fill(FreeCarPerfA);
+    for (int n = 1; n <= MaxCarNumber; ++n)
+        set.CarPerfB[2 * n - 1] = FreeCarPerfB;
+
+    for (int s = 1; s <= SeatCount; ++s) {
+        const Kept& k = kept[static_cast<std::size_t>(s - 1)];
+        if (!k.held)
+            continue;
+        const int n = set.SlotCarNumber[s];
+        set.CarPerfA[2 * n - 1] = k.qualifyingGrip;
+        set.CarPerfA[2 * n] = k.raceGrip;
+        set.CarPerfB[2 * n - 1] = k.randomGrip;
+    }
+}
+
+TNamesDlg::TNamesDlg(vyr::EditSet& set, Prompter& prompter, QWidget* parent)
+    : QDialog(parent), set_(set), prompter_(prompter)
+{
+    setObjectName(QStringLiteral("NamesDlg"));
+    setWindowTitle(QStringLiteral("Team and driver names"));
+
+    TabbedNotebook1 = new QTabWidget(this);
+    TabbedNotebook1->setObjectName(QStringLiteral("TabbedNotebook1"));
+    TabbedNotebook1->addTab(BuildTeamsPage(), QStringLiteral("Teams"));
+    TabbedNotebook1->addTab(BuildDriversPage(), QStringLiteral("Drivers"));
+
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("OKBtn"));
+    ok->setDefault(true);
+    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel->setObjectName(QStringLiteral("CancelBtn"));
+    connect(ok, &QPushButton::clicked, this, &TNamesDlg::OKBtnClick);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(6, 6, 6, 8);
+    column->addWidget(TabbedNotebook1);
+    column->addLayout(buttons);
+
+    FitToContents();
+}
+
+void TNamesDlg::FitToContents()
+{
+    setFixedSize(QSize(516, 441).expandedTo(sizeHint()));
+    if (const QScreen* where = screen())
+        move(where->availableGeometry().center() - rect().center());
+}
+
+QWidget* TNamesDlg::BuildTeamsPage()
+{
+    auto* page = new QWidget;
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(10);
+    grid->setVerticalSpacing(3);
+    for (int t = 1; t <= TeamCount; ++t) {
+        auto* label = new QLabel(QStringLiteral("Team %1").arg(t), page);
+        label->setObjectName(QStringLiteral("Label%1").arg(t));
+        auto* team = NewEdit(page, 2 * t - 1, TeamNameLimit, nullptr, TeamNameLimit + 4);
+        auto* engine = NewEdit(page, 2 * t, TeamNameLimit, nullptr, TeamNameLimit + 4);
+        label->setBuddy(team);
+        teamEdit_[static_cast<std::size_t>(t - 1)] = team;
+        engineEdit_[static_cast<std::size_t>(t - 1)] = engine;
+        grid->addWidget(label, t - 1, 0);
+        grid->addWidget(team, t - 1, 1);
+        grid->addWidget(engine, t - 1, 2);
+    }
+    auto* outer = new QHBoxLayout(page);
+    outer->setContentsMargins(24, 12, 24, 12);
+    outer->addStretch();
+    outer->addLayout(grid);
+    outer->addStretch();
+    return page;
+}
+
+QWidget* TNamesDlg::BuildDriversPage()
+{
+    auto* page = new QWidget;
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(6);
+    grid->setVerticalSpacing(3);
+    static const char* const NumberHints[2] = {"1st driver number", "2nd driver number"};
+    static const char* const NameHints[2] = {"1st driver name", "2nd driver name"};
+    for (int t = 1; t <= TeamCount; ++t) {
+        const auto row = static_cast<std::size_t>(t - 1);
+        auto* label = new QLabel(QStringLiteral("Team %1").arg(t), page);
+        label->setObjectName(QStringLiteral("Label%1").arg(14 + t));
+        driverRowLabel_[row] = label;
+        grid->addWidget(label, t - 1, 0);
+        for (int k = 0; k < 2; ++k) {
+            auto* flag = new QCheckBox(page);
+            flag->setObjectName(QStringLiteral("CheckBox%1").arg(2 * t - 1 + k));
+            if (k == 0)
+                flag->setToolTip(QStringLiteral("Select driver"));
+            auto* number = NewEdit(page, 4 * t + 25 + 2 * k, CarNumberLimit, NumberHints[k], 4);
+            number->setMaximumWidth(number->minimumWidth());
+            auto* name = NewEdit(page, 4 * t + 26 + 2 * k, DriverNameLimit, NameHints[k], 17);
+            flagBox_[row][k] = flag;
+            numberEdit_[row][k] = number;
+            driverEdit_[row][k] = name;
+            const int first = 1 + 3 * k;
+            grid->addWidget(flag, t - 1, first);
+            grid->addWidget(number, t - 1, first + 1);
+            grid->addWidget(name, t - 1, first + 2);
+        }
+    }
+    grid->setColumnMinimumWidth(0, fontMetrics().horizontalAdvance(QStringLiteral("MMMMMMMMM")));
+    grid->setColumnStretch(3, 1);
+    grid->setColumnStretch(6, 1);
+    auto* outer = new QVBoxLayout(page);
+    outer->setContentsMargins(10, 12, 10, 12);
+    outer->addLayout(grid);
+    outer->addStretch();
+    return page;
+}
+
+void TNamesDlg::showEvent(QShowEvent* event)
+{
+    FormShow();
+    QDialog::showEvent(event);
+}
+
+void TNamesDlg::FormShow()
+{
+    for (int t = 1; t <= TeamCount; ++t) {
+        const auto row = static_cast<std::size_t>(t - 1);
+        const QString teamName = FromBytes(vyr::TextOf(set_.TeamName[t]));
+        ShowText(teamEdit_[row], teamName, TeamNameLimit);
+        ShowText(engineEdit_[row], FromBytes(vyr::TextOf(set_.EngineName[t])), TeamNameLimit);
+        driverRowLabel_[row]->setText(teamName);
+        for (int k = 0; k < 2; ++k) {
+            const int seat = 2 * t - 1 + k;
+            ShowText(numberEdit_[row][k], QString::number(set_.SlotCarNumber[seat]), CarNumberLimit);
+            ShowText(driverEdit_[row][k], FromBytes(SeatDriverName(set_, seat)), DriverNameLimit);
+            flagBox_[row][k]->setChecked(set_.SlotFlag[seat] == 1);
+        }
+    }
+    FitToContents();  // long team names widen the label column
+}
+
+void TNamesDlg::OKBtnClick()
+{
+    RunCommand(prompter_, [this] {
+        NamesRows rows;
+        for (int t = 1; t <= TeamCount; ++t) {
+            const auto row = static_cast<std::size_t>(t - 1);
+            for (int k = 0; k < 2; ++k) {
+                const int n = vyr::StrToInt(ToBytes(numberEdit_[row][k]->text()));
+                if (!IsCarNumber(n)) {
+                    prompter_.ShowInformation(QString::fromLatin1(vyr::msg::DriverNumbers));
+                    return;
+                }
+                rows[row].Number[k] = n;
+            }
+        }
+        for (int t = 1; t <= TeamCount; ++t) {
+            const auto row = static_cast<std::size_t>(t - 1);
+            rows[row].TeamName = ToBytes(teamEdit_[row]->text());
+            rows[row].EngineName = ToBytes(engineEdit_[row]->text());
+            for (int k = 0; k < 2; ++k) {
+                rows[row].Driver[k] = ToBytes(driverEdit_[row][k]->text());
+                rows[row].Flag[k] = flagBox_[row][k]->isChecked();
+            }
+        }
+        if (NamesDiffer(set_, rows))
+            set_.Saved = false;
+        StoreNames(set_, rows);
+        accept();
+    });
+}

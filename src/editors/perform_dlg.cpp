@@ -1,0 +1,582 @@
+#include "editors/perform_dlg.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <climits>
+#include <vector>
+
+#include "model/defaults.h"
+#include "shell/command.h"
+#include "shell/prompter.h"
+#include "shell/text.h"
+
+using vyr::TeamCount;
+
+namespace {
+
+// The car numbers the factory season gives seats 1..28. The original driver
+// values belong to these seats; they are the default values of those numbers.
+constexpr std::array<int, vyr::SeatCount> FactorySeatCar{1,  2,  3,  4,  5,  6,  7,  8,  9,  10,
+                                                        11, 12, 14, 15, 19, 20, 23, 24, 25, 26,
+                                                        27, 28, 29, 30, 31, 32, 33, 34};
+
+const vyr::DefaultCarPerf& FactorySeatPerf(int seat)
+{
+    return vyr::DefaultCarPerfTable[static_cast<std::size_t>(FactorySeatCar[static_cast<std::size_t>(seat - 1)] - 1)];
+}
+
+}  // namespace
+
+const vyr::Table<vyr::Table<std::uint16_t, 1, 14>, 1, 3> OrigTeamPerf = [] {
+    vyr::Table<vyr::Table<std::uint16_t, 1, 14>, 1, 3> table;
+    for (int i = 1; i <= 3; ++i)
+        for (int t = 1; t <= TeamCount; ++t)
+            table[i][t] = vyr::DefaultTeamPerf[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(t - 1)];
+    return table;
+}();
+
+const vyr::Table<std::uint16_t, 1, 56> OrigDriverGrip = [] {
+    vyr::Table<std::uint16_t, 1, 56> table;
+    for (int t = 1; t <= TeamCount; ++t)
+        for (int driver = 0; driver < 2; ++driver) {
+            const std::uint16_t grip = FactorySeatPerf(2 * t - 1 + driver).A;
+            table[4 * (t - 1) + 2 * driver + 1] = grip;  // practices and race
+            table[4 * (t - 1) + 2 * driver + 2] = grip;  // qualifying
+        }
+    return table;
+}();
+
+const vyr::Table<std::uint16_t, 1, 28> OrigRandomGrip = [] {
+    vyr::Table<std::uint16_t, 1, 28> table;
+    for (int seat = 1; seat <= vyr::SeatCount; ++seat)
+        table[seat] = FactorySeatPerf(seat).BOdd;
+    return table;
+}();
+
+namespace {
+
+struct CellRef {
+    int page;
+    int column;
+    int t;
+};
+
+// The cells a step button works on, in the order it works on them.
+std::vector<CellRef> GroupCells(const PerformCells& cells, StepGroup group)
+{
+    std::vector<CellRef> refs;
+    auto addDrivers = [&](int column) {
+        for (int t = 1; t <= TeamCount; ++t)
+            for (int page : {FirstDriverPage, SecondDriverPage})
+                if (cells.HasValues(page, t))
+                    refs.push_back({page, column, t});
+    };
+    switch (group) {
+    case StepGroup::Power:
+        for (int column : {RaceColumn, QualifyingColumn})
+            for (int t = 1; t <= TeamCount; ++t)
+                refs.push_back({EnginePage, column, t});
+        break;
+    case StepGroup::Failure:
+        for (int t = 1; t <= TeamCount; ++t)
+            refs.push_back({EnginePage, ThirdColumn, t});
+        break;
+    case StepGroup::Grip:
+        addDrivers(RaceColumn);
+        addDrivers(QualifyingColumn);
+        break;
+    case StepGroup::RandomGrip:
+        addDrivers(ThirdColumn);
+        break;
+    }
+    return refs;
+}
+
+std::string Decimal(long long value) { return std::to_string(value); }
+
+// Cell number as it would be stored, checked against the word it goes into.
+std::uint16_t StoredWord(const std::string& text, int offset)
+{
+    const long long stored = static_cast<long long>(vyr::StrToInt(text)) + offset;
+    if (stored < 0 || stored > WordBound)
+        throw vyr::RangeError();
+    return static_cast<std::uint16_t>(stored);
+}
+
+}  // namespace
+
+int DriverCar(const vyr::EditSet& set, int t, int driver)
+{
+    const int n = set.SlotCarNumber[2 * t - 1 + driver];
+    return n >= 1 && n <= vyr::MaxCarNumber ? n : 0;
+}
+
+PerformCells PerformFromSet(const vyr::EditSet& set)
+{
+    PerformCells cells;
+    for (int t = 1; t <= TeamCount; ++t) {
+        cells.Cell(EnginePage, RaceColumn, t) = Decimal(vyr::ShownPower(set.TeamPerf[1][t]));
+        cells.Cell(EnginePage, QualifyingColumn, t) = Decimal(vyr::ShownPower(set.TeamPerf[2][t]));
+        cells.Cell(EnginePage, ThirdColumn, t) = Decimal(set.TeamPerf[3][t]);
+        for (int driver = 0; driver < 2; ++driver) {
+            const int page = FirstDriverPage + driver;
+            const int n = DriverCar(set, t, driver);
+            if (n == 0) {
+                cells.NoCar[static_cast<std::size_t>(driver)][static_cast<std::size_t>(t - 1)] = true;
+                continue;
+            }
+            cells.Cell(page, RaceColumn, t) = Decimal(set.CarPerfA[2 * n]);
+            cells.Cell(page, QualifyingColumn, t) = Decimal(set.CarPerfA[2 * n - 1]);
+            cells.Cell(page, ThirdColumn, t) = Decimal(set.CarPerfB[2 * n - 1]);
+        }
+    }
+    return cells;
+}
+
+void StepCells(PerformCells& cells, StepGroup group, int sign, const std::string& step)
+{
+    if (step.empty())
+        return;
+    const int bound = group == StepGroup::Power ? PowerBound : WordBound;
+    const std::vector<CellRef> refs = GroupCells(cells, group);
+    const long long delta = static_cast<long long>(sign) * vyr::StrToInt(step);
+    for (const CellRef& r : refs) {
+        std::string& text = cells.Cell(r.page, r.column, r.t);
+        // Kept within 32 bits so the cut below can read it back.
+        const long long value = std::clamp<long long>(delta + vyr::StrToInt(text), INT_MIN, INT_MAX);
+        text = Decimal(value);
+    }
+    for (const CellRef& r : refs) {
+        std::string& text = cells.Cell(r.page, r.column, r.t);
+        const int value = vyr::StrToInt(text);
+        if (value > bound)
+            text = Decimal(bound);
+        else if (value < 0)
+            text = Decimal(0);
+    }
+}
+
+void PutOriginalEngine(PerformCells& cells)
+{
+    for (int t = 1; t <= TeamCount; ++t) {
+        cells.Cell(EnginePage, RaceColumn, t) = Decimal(OrigTeamPerf[1][t]);
+        cells.Cell(EnginePage, QualifyingColumn, t) = Decimal(OrigTeamPerf[2][t]);
+        cells.Cell(EnginePage, ThirdColumn, t) = Decimal(OrigTeamPerf[3][t]);
+    }
+}
+
+void PutOriginalDrivers(PerformCells& cells)
+{
+    for (int t = 1; t <= TeamCount; ++t) {
+        const int b = 4 * (t - 1);
+        for (int driver = 0; driver < 2; ++driver) {
+            const int page = FirstDriverPage + driver;
+            if (!cells.HasValues(page, t))
+                continue;
+            cells.Cell(page, RaceColumn, t) = Decimal(OrigDriverGrip[b + 2 * driver + 1]);
+            cells.Cell(page, QualifyingColumn, t) = Decimal(OrigDriverGrip[b + 2 * driver + 2]);
+            cells.Cell(page, ThirdColumn, t) = Decimal(OrigRandomGrip[2 * t - 1 + driver]);
+        }
+    }
+}
+
+bool ApplyPerform(vyr::EditSet& set, const PerformCells& cells)
+{
+    // Power and failure cells are compared as numbers, so a bad one is
+    // reported first, in the order the comparison reads them.
+    for (int column : {RaceColumn, QualifyingColumn})
+        for (int t = 1; t <= TeamCount; ++t)
+            vyr::StrToInt(cells.Cell(EnginePage, column, t));
+    for (int t = 1; t <= TeamCount; ++t)
+        vyr::StrToInt(cells.Cell(EnginePage, ThirdColumn, t));
+
+    // Then every cell in the order it is stored, so a refused OK stores nothing.
+    struct Store {
+        std::uint16_t* field;
+        std::uint16_t value;
+        const std::string* text;
+        bool asText;  // grip cells differ when their texts differ ("0100" is not "100")
+    };
+    std::vector<Store> stores;
+    auto driverStores = [&](int column, int t, auto entryOf, auto& table) {
+        for (int driver = 0; driver < 2; ++driver) {
+            const int n = DriverCar(set, t, driver);
+            if (n == 0)
+                continue;
+            const std::string& text = cells.Cell(FirstDriverPage + driver, column, t);
+            stores.push_back({&table[entryOf(n)], StoredWord(text, 0), &text, true});
+        }
+    };
+    auto odd = [](int n) { return 2 * n - 1; };
+    auto even = [](int n) { return 2 * n; };
+    for (int c = 1; c <= 2; ++c) {
+        const int column = c == 1 ? RaceColumn : QualifyingColumn;
+        for (int t = 1; t <= TeamCount; ++t) {
+            const std::string& power = cells.Cell(EnginePage, column, t);
+            stores.push_back({&set.TeamPerf[c][t], StoredWord(power, vyr::PowerOffset), &power, false});
+            if (c == 1)
+                driverStores(column, t, even, set.CarPerfA);
+            else
+                driverStores(column, t, odd, set.CarPerfA);
+        }
+    }
+    for (int t = 1; t <= TeamCount; ++t) {
+        const std::string& failure = cells.Cell(EnginePage, ThirdColumn, t);
+        stores.push_back({&set.TeamPerf[3][t], StoredWord(failure, 0), &failure, false});
+        driverStores(ThirdColumn, t, odd, set.CarPerfB);
+    }
+
+    bool changed = false;
+    for (const Store& s : stores)
+        changed = changed || (s.asText ? *s.text != Decimal(*s.field) : s.value != *s.field);
+    if (changed)
+        set.Saved = false;
+    for (const Store& s : stores)
+        *s.field = s.value;
+    return changed;
+}
+
+namespace {
+
+struct ColumnInfo {
+    const char* header1;
+    const char* header2;
+    const char* hint;
+    int limit;
+};
+
+// Headers as shown: the form kept "Practices && Race" so that one ampersand shows.
+const ColumnInfo Columns[3][3] = {
+    {{"Power in", "Practices & Race", "Team power in practices and races.", 4},
+     {"Power in", "Qualifying", "Team power in qualifying.", 4},
+     {"", "Car Failure", "Car failure probability.", 5}},
+    {{"Grip in", "Practices & Race", "Driver grip in practices and race.", 5},
+     {"Grip in", "Qualifying", "Driver grip in qualifying.", 5},
+     {"", "Random Grip", "Random range of grip.", 5}},
+    {{"Grip in", "Practices & Race", "Driver grip in practices and race.", 5},
+     {"Grip in", "Qualifying", "Driver grip in qualifying.", 5},
+     {"", "Random Grip", "Random range of grip.", 5}},
+};
+
+// First cell and first row label of each page.
+constexpr int FirstEdit[3] = {1, 43, 86};
+constexpr int FirstLabel[3] = {1, 15, 40};
+
+struct ButtonInfo {
+    const char* name;
+    const char* caption;
+    const char* hint;
+    void (TPerformDlg::*handler)();
+};
+
+const QMargins PageMargins(6, 6, 8, 8);
+
+// A damaged set can hold a number longer than the cell's limit (stored power
+// 0 shows as 32719); the cell shows it whole rather than cut.
+void ShowText(QLineEdit* edit, const QString& text, int limit)
+{
+    edit->setMaxLength(std::max<int>(limit, static_cast<int>(text.size())));
+    if (edit->text() != text)
+        edit->setText(text);
+}
+
+QPushButton* NewButton(QWidget* parent, const ButtonInfo& info)
+{
+    auto* button = new QPushButton(QLatin1String(info.caption), parent);
+    button->setObjectName(QLatin1String(info.name));
+    button->setToolTip(QLatin1String(info.hint));
+    return button;
+}
+
+QLineEdit* NewStepBox(QWidget* parent, const char* name)
+{
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(QLatin1String(name));
+    box->setToolTip(QStringLiteral("Increase and decrease value."));
+    return box;
+}
+
+}  // namespace
+
+TPerformDlg::TPerformDlg(vyr::EditSet& set, Prompter& prompter, QWidget* parent)
+    : QDialog(parent), set_(set), prompter_(prompter)
+{
+    setObjectName(QStringLiteral("PerformDlg"));
+    setWindowTitle(QStringLiteral("Teams and drivers performance"));
+
+    auto* notebook = new QTabWidget(this);
+    notebook->setObjectName(QStringLiteral("TabbedNotebook1"));
+    notebook->addTab(BuildPage(EnginePage), QStringLiteral("Engine"));
+    notebook->addTab(BuildPage(FirstDriverPage), QStringLiteral("1st Driver"));
+    notebook->addTab(BuildPage(SecondDriverPage), QStringLiteral("2nd Driver"));
+
+    // OK and Cancel lie over the notebook, below each page's buttons, so they
+    // stay in the same place on every page.
+    auto* closers = new QWidget(this);
+    auto* ok = new QPushButton(QStringLiteral("OK"), closers);
+    ok->setObjectName(QStringLiteral("OKBtn"));
+    ok->setDefault(true);
+    auto* cancel = new QPushButton(QStringLiteral("Cancel"), closers);
+    cancel->setObjectName(QStringLiteral("CancelBtn"));
+    connect(ok, &QPushButton::clicked, this, &TPerformDlg::OKBtnClick);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    auto* closerColumn = new QVBoxLayout(closers);
+    closerColumn->setContentsMargins(0, 0, 0, 0);
+    closerColumn->addWidget(ok);
+    closerColumn->addWidget(cancel);
+
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(6, 6, 6, 6);
+    grid->addWidget(notebook, 0, 0);
+    grid->addWidget(closers, 0, 0, Qt::AlignRight | Qt::AlignBottom);
+    closers->raise();
+
+    // One width for every button and step box, so the columns of the three
+    // pages and OK and Cancel line up.
+    int sideWidth = 0;
+    const auto buttons = findChildren<QPushButton*>();
+    for (const QPushButton* button : buttons)
+        sideWidth = std::max(sideWidth, button->sizeHint().width());
+    for (const QLabel* title : findChildren<QLabel*>(QStringLiteral("ForAllDrivers")))
+        sideWidth = std::max(sideWidth, title->sizeHint().width());
+    for (QPushButton* button : buttons)
+        button->setFixedWidth(sideWidth);
+    for (QLineEdit* box : {ValueEB, Value2EB, Value3EB})
+        box->setFixedWidth(sideWidth);
+
+    notebook_ = notebook;
+    closers_ = closers;
+    FitToContents();
+}
+
+void TPerformDlg::FitToContents()
+{
+    setFixedSize(QSize(508, 450).expandedTo(sizeHint()));
+    layout()->activate();
+    // Line OK and Cancel up with the page's own buttons: the page's margins
+    // plus the notebook's frame.
+    const QWidget* page = notebook_->currentWidget();
+    const QPoint corner = page->mapTo(notebook_, QPoint(page->width(), page->height()));
+    closers_->setContentsMargins(0, 0, notebook_->width() - corner.x() + PageMargins.right(),
+                                 notebook_->height() - corner.y() + PageMargins.bottom());
+}
+
+QWidget* TPerformDlg::BuildPage(int page)
+{
+    auto* widget = new QWidget;
+    auto* group = new QGroupBox(widget);
+    auto* grid = new QGridLayout(group);
+    grid->setHorizontalSpacing(6);
+    grid->setVerticalSpacing(3);
+    for (int column = 0; column < 3; ++column) {
+        const ColumnInfo& info = Columns[page][column];
+        QString header = QLatin1String(info.header2);
+        if (*info.header1)
+            header.prepend(QLatin1String(info.header1) + QLatin1Char('\n'));
+        auto* label = new QLabel(header, group);
+        label->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+        grid->addWidget(label, 0, column + 1);
+    }
+    for (int t = 1; t <= TeamCount; ++t) {
+        auto* label = new QLabel(group);
+        label->setObjectName(QStringLiteral("Label%1").arg(FirstLabel[page] + t - 1));
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        rowLabel_[static_cast<std::size_t>(page)][static_cast<std::size_t>(t - 1)] = label;
+        grid->addWidget(label, t, 0);
+        for (int column = 0; column < 3; ++column) {
+            const ColumnInfo& info = Columns[page][column];
+            auto* edit = new QLineEdit(group);
+            edit->setObjectName(QStringLiteral("Edit%1").arg(FirstEdit[page] + 14 * column + t - 1));
+            edit->setMaxLength(info.limit);
+            edit->setToolTip(QLatin1String(info.hint));
+            edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 16);
+            cell_[static_cast<std::size_t>(page)][static_cast<std::size_t>(column)][static_cast<std::size_t>(t - 1)] =
+                edit;
+            grid->addWidget(edit, t, column + 1, Qt::AlignHCenter);
+        }
+    }
+    grid->setColumnStretch(0, 1);
+
+    auto* buttons = new QVBoxLayout;
+    buttons->setSpacing(6);
+    auto addButton = [&](const ButtonInfo& info) {
+        auto* button = NewButton(widget, info);
+        connect(button, &QPushButton::clicked, this, info.handler);
+        buttons->addWidget(button);
+        return button;
+    };
+    if (page == EnginePage) {
+        addButton({"Power1Btn", "Power +", "Increase power to all teams.", &TPerformDlg::Power1BtnClick});
+        addButton({"Power2Btn", "Power -", "Decrease power to all teams.", &TPerformDlg::Power1BtnClick});
+        ValueEB = NewStepBox(widget, "ValueEB");
+        buttons->addWidget(ValueEB);
+        addButton({"Fail1Btn", "Failure +", "Increase failure probability to all teams.", &TPerformDlg::Fail1BtnClick});
+        addButton({"Fail2Btn", "Failure -", "Decrease failure probability to all teams.", &TPerformDlg::Fail1BtnClick});
+    } else {
+        const bool first = page == FirstDriverPage;
+        auto* title = new QLabel(QStringLiteral("For all drivers"), widget);
+        title->setObjectName(QStringLiteral("ForAllDrivers"));
+        QFont bold = title->font();
+        bold.setBold(true);
+        title->setFont(bold);
+        buttons->addWidget(title);
+        addButton({first ? "Grip1Btn" : "Grip3Btn", "Grip +", "Increase grip to all drivers.",
+                   &TPerformDlg::Grip1BtnClick});
+        addButton({first ? "Grip2Btn" : "Grip4Btn", "Grip -", "Decrease grip to all drivers.",
+                   &TPerformDlg::Grip1BtnClick});
+        QLineEdit* box = NewStepBox(widget, first ? "Value2EB" : "Value3EB");
+        (first ? Value2EB : Value3EB) = box;
+        connect(box, &QLineEdit::textChanged, this, first ? &TPerformDlg::Value2EBChange : &TPerformDlg::Value3EBChange);
+        buttons->addWidget(box);
+        addButton({first ? "Rnd1Btn" : "Rnd3Btn", "Rnd Grip +", "Increase random grip to all drivers.",
+                   &TPerformDlg::Rnd1BtnClick});
+        addButton({first ? "Rnd2Btn" : "Rnd4Btn", "Rnd Grip -", "Decrease random grip to all drivers.",
+                   &TPerformDlg::Rnd1BtnClick});
+    }
+    buttons->addSpacing(12);
+    const char* origName = page == EnginePage ? "Orig1Btn" : page == FirstDriverPage ? "Orig2Btn" : "Orig3Btn";
+    QPushButton* orig = addButton({origName, "Original", "Original VYR values.",
+                                   page == EnginePage ? &TPerformDlg::Orig1BtnClick : &TPerformDlg::Orig2BtnClick});
+    orig->setIcon(QIcon::fromTheme(QStringLiteral("document-revert"),
+                                   QApplication::style()->standardIcon(QStyle::SP_BrowserReload)));
+    buttons->addStretch();
+    // Room for OK and Cancel, which lie over this corner.
+    const int closersHeight = 2 * QPushButton(QStringLiteral("OK")).sizeHint().height() + buttons->spacing();
+    buttons->addSpacing(closersHeight + 12);
+
+    auto* row = new QHBoxLayout(widget);
+    row->setContentsMargins(PageMargins);
+    row->setSpacing(8);
+    row->addWidget(group, 1);
+    row->addLayout(buttons);
+    return widget;
+}
+
+void TPerformDlg::showEvent(QShowEvent* event)
+{
+    FormShow();
+    QDialog::showEvent(event);
+}
+
+void TPerformDlg::FormShow()
+{
+    const PerformCells cells = PerformFromSet(set_);
+    noCar_ = cells.NoCar;
+    for (int t = 1; t <= TeamCount; ++t) {
+        const auto row = static_cast<std::size_t>(t - 1);
+        rowLabel_[EnginePage][row]->setText(FromBytes(vyr::TextOf(set_.TeamName[t])));
+        for (int driver = 0; driver < 2; ++driver) {
+            const int n = DriverCar(set_, t, driver);
+            rowLabel_[static_cast<std::size_t>(FirstDriverPage + driver)][row]->setText(
+                n == 0 ? QString() : FromBytes(vyr::TextOf(set_.DriverName[n])));
+            for (int column = 0; column < 3; ++column)
+                cell_[static_cast<std::size_t>(FirstDriverPage + driver)][static_cast<std::size_t>(column)][row]
+                    ->setEnabled(n != 0);
+        }
+    }
+    Scatter(cells);
+    FitToContents();  // long names widen the label column
+}
+
+PerformCells TPerformDlg::Gather() const
+{
+    PerformCells cells;
+    cells.NoCar = noCar_;
+    for (int page = 0; page < 3; ++page)
+        for (int column = 0; column < 3; ++column)
+            for (int t = 1; t <= TeamCount; ++t)
+                cells.Cell(page, column, t) = ToBytes(
+                    cell_[static_cast<std::size_t>(page)][static_cast<std::size_t>(column)][static_cast<std::size_t>(t - 1)]
+                        ->text());
+    return cells;
+}
+
+void TPerformDlg::Scatter(const PerformCells& cells)
+{
+    for (int page = 0; page < 3; ++page)
+        for (int column = 0; column < 3; ++column)
+            for (int t = 1; t <= TeamCount; ++t)
+                ShowText(
+                    cell_[static_cast<std::size_t>(page)][static_cast<std::size_t>(column)][static_cast<std::size_t>(t - 1)],
+                    FromBytes(cells.Cell(page, column, t)), Columns[page][column].limit);
+}
+
+int TPerformDlg::SenderSign() const
+{
+    const QObject* button = sender();
+    if (!button)
+        return -1;
+    static const char* const Plus[] = {"Power1Btn", "Fail1Btn", "Grip1Btn", "Grip3Btn", "Rnd1Btn", "Rnd3Btn"};
+    for (const char* name : Plus)
+        if (button->objectName() == QLatin1String(name))
+            return 1;
+    return -1;
+}
+
+void TPerformDlg::Step(StepGroup group, const QLineEdit* stepBox)
+{
+    const int sign = SenderSign();
+    RunCommand(prompter_, [&] {
+        PerformCells cells = Gather();
+        try {
+            StepCells(cells, group, sign, ToBytes(stepBox->text()));
+        } catch (...) {
+            Scatter(cells);  // the cells before the bad one keep their new texts
+            throw;
+        }
+        Scatter(cells);
+    });
+}
+
+void TPerformDlg::Power1BtnClick() { Step(StepGroup::Power, ValueEB); }
+void TPerformDlg::Fail1BtnClick() { Step(StepGroup::Failure, ValueEB); }
+void TPerformDlg::Grip1BtnClick() { Step(StepGroup::Grip, Value2EB); }
+void TPerformDlg::Rnd1BtnClick() { Step(StepGroup::RandomGrip, Value2EB); }
+
+void TPerformDlg::Orig1BtnClick()
+{
+    RunCommand(prompter_, [this] {
+        PerformCells cells = Gather();
+        PutOriginalEngine(cells);
+        Scatter(cells);
+    });
+}
+
+void TPerformDlg::Orig2BtnClick()
+{
+    RunCommand(prompter_, [this] {
+        PerformCells cells = Gather();
+        PutOriginalDrivers(cells);
+        Scatter(cells);
+    });
+}
+
+void TPerformDlg::Value2EBChange()
+{
+    if (Value3EB->text() != Value2EB->text())
+        Value3EB->setText(Value2EB->text());
+}
+
+void TPerformDlg::Value3EBChange()
+{
+    if (Value2EB->text() != Value3EB->text())
+        Value2EB->setText(Value3EB->text());
+}
+
+void TPerformDlg::OKBtnClick()
+{
+    RunCommand(prompter_, [this] {
+        ApplyPerform(set_, Gather());
+        accept();
+    });
+}

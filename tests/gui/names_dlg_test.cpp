@@ -1,0 +1,458 @@
+// "Team and driver names": showing, validating and storing names and car
+// numbers, and moving the per-car values with their seats.
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <utility>
+#include <vector>
+
+#include "editors/names_dlg.h"
+#include "model/defaults.h"
+#include "shell/main_form.h"
+#include "support/fake_prompter.h"
+#include "support/sample_set.h"
+
+using Kind = FakePrompter::Kind;
+using Edits = std::vector<std::pair<const char*, const char*>>;  // control name, text typed into it
+
+Q_DECLARE_METATYPE(Edits)
+
+namespace {
+
+template <typename W>
+W* Find(const QWidget& parent, const QString& name)
+{
+    W* widget = parent.findChild<W*>(name);
+    if (!widget)
+        qFatal("no control %s", qPrintable(name));
+    return widget;
+}
+
+QLineEdit* Edit(const QWidget& dlg, int n) { return Find<QLineEdit>(dlg, QStringLiteral("Edit%1").arg(n)); }
+
+// Controls of team t's row on the "Drivers" page; k = 0 first car, 1 second.
+QLineEdit* NumberEdit(const QWidget& dlg, int t, int k) { return Edit(dlg, 4 * t + 25 + 2 * k); }
+QLineEdit* DriverEdit(const QWidget& dlg, int t, int k) { return Edit(dlg, 4 * t + 26 + 2 * k); }
+
+void Type(const QWidget& dlg, const Edits& edits)
+{
+    for (const auto& [name, text] : edits)
+        Find<QLineEdit>(dlg, QLatin1String(name))->setText(QLatin1String(text));
+}
+
+void PressOK(const QWidget& dlg) { QTest::mouseClick(Find<QPushButton>(dlg, QStringLiteral("OKBtn")), Qt::LeftButton); }
+
+// Everything this dialog may touch.
+bool SameNames(const vyr::EditSet& a, const vyr::EditSet& b)
+{
+    return a.TeamName == b.TeamName && a.EngineName == b.EngineName && a.SlotCarNumber == b.SlotCarNumber &&
+           a.SlotFlag == b.SlotFlag && a.DriverName == b.DriverName && a.CarSeat == b.CarSeat &&
+           a.CarPerfA == b.CarPerfA && a.CarPerfB == b.CarPerfB && a.Saved == b.Saved;
+}
+
+std::string Name(const vyr::EditSet& set, int car) { return vyr::TextOf(set.DriverName[car]); }
+
+NamesRows RowsOf(const vyr::EditSet& set)
+{
+    NamesRows rows;
+    for (int t = 1; t <= vyr::TeamCount; ++t) {
+        NamesRow& row = rows[static_cast<std::size_t>(t - 1)];
+        row.TeamName = vyr::TextOf(set.TeamName[t]);
+        row.EngineName = vyr::TextOf(set.EngineName[t]);
+        for (int k = 0; k < 2; ++k) {
+            row.Number[k] = set.SlotCarNumber[2 * t - 1 + k];
+            row.Driver[k] = SeatDriverName(set, 2 * t - 1 + k);
+            row.Flag[k] = set.SlotFlag[2 * t - 1 + k] == 1;
+        }
+    }
+    return rows;
+}
+
+}  // namespace
+
+class NamesDlgTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        MakeSampleSet(set);
+        prompter.Clear();
+    }
+
+    void ShowsTheSetInEveryRow_data();
+    void ShowsTheSetInEveryRow();
+    void ControlsCarryTheirLimitsAndHints();
+    void DriversPageKeepsTheTeamNamesOfOpening();
+    void OkWithoutEditsKeepsSavedAndTidiesTheSet();
+    void OkStoresAndMovesValues_data();
+    void OkStoresAndMovesValues();
+    void OkRefusesBadNumbers_data();
+    void OkRefusesBadNumbers();
+    void CancelTouchesNothing();
+    void DamagedSeatShowsItsNumberAndAnEmptyName_data();
+    void DamagedSeatShowsItsNumberAndAnEmptyName();
+    void StoreNamesWithoutWindow();
+    void MainWindowOpensTheDialog();
+
+private:
+    vyr::EditSet set;
+    FakePrompter prompter;
+};
+
+void NamesDlgTest::ShowsTheSetInEveryRow_data()
+{
+    QTest::addColumn<int>("team");
+    QTest::newRow("team 1") << 1;
+    QTest::newRow("team 7") << 7;
+    QTest::newRow("team 14") << 14;
+}
+
+void NamesDlgTest::ShowsTheSetInEveryRow()
+{
+    QFETCH(int, team);
+    set.SlotFlag[2 * team] = 1;
+    TNamesDlg dlg(set, prompter);
+    dlg.show();
+
+    QCOMPARE(Edit(dlg, 2 * team - 1)->text(), QString::fromLatin1(vyr::TextOf(set.TeamName[team])));
+    QCOMPARE(Edit(dlg, 2 * team)->text(), QString::fromLatin1(vyr::TextOf(set.EngineName[team])));
+    QCOMPARE(Find<QLabel>(dlg, QStringLiteral("Label%1").arg(team))->text(), QStringLiteral("Team %1").arg(team));
+    for (int k = 0; k < 2; ++k) {
+        const int seat = 2 * team - 1 + k;
+        QCOMPARE(NumberEdit(dlg, team, k)->text(), QString::number(set.SlotCarNumber[seat]));
+        QCOMPARE(DriverEdit(dlg, team, k)->text(), QString::fromLatin1(Name(set, set.SlotCarNumber[seat])));
+        QCOMPARE(Find<QCheckBox>(dlg, QStringLiteral("CheckBox%1").arg(seat))->isChecked(), set.SlotFlag[seat] == 1);
+    }
+}
+
+void NamesDlgTest::ControlsCarryTheirLimitsAndHints()
+{
+    TNamesDlg dlg(set, prompter);
+    dlg.show();
+    QCOMPARE(dlg.windowTitle(), QStringLiteral("Team and driver names"));
+    auto* notebook = Find<QTabWidget>(dlg, QStringLiteral("TabbedNotebook1"));
+    QCOMPARE(notebook->count(), 2);
+    QCOMPARE(notebook->tabText(0), QStringLiteral("Teams"));
+    QCOMPARE(notebook->tabText(1), QStringLiteral("Drivers"));
+    QVERIFY(Find<QPushButton>(dlg, QStringLiteral("OKBtn"))->isDefault());
+    QVERIFY(Find<QPushButton>(dlg, QStringLiteral("CancelBtn")));
+
+    struct Expected {
+        int edit;
+        int limit;
+        const char* hint;
+    };
+    const Expected edits[] = {{1, 12, ""},  {28, 12, ""},
+                              {29, 2, "1st driver number"}, {30, 23, "1st driver name"},
+                              {31, 2, "2nd driver number"}, {32, 23, "2nd driver name"},
+                              {81, 2, "1st driver number"}, {84, 23, "2nd driver name"}};
+    for (const auto& e : edits) {
+        QCOMPARE(Edit(dlg, e.edit)->maxLength(), e.limit);
+        QCOMPARE(Edit(dlg, e.edit)->toolTip(), QLatin1String(e.hint));
+    }
+    QCOMPARE(Find<QCheckBox>(dlg, QStringLiteral("CheckBox1"))->toolTip(), QStringLiteral("Select driver"));
+    QCOMPARE(Find<QCheckBox>(dlg, QStringLiteral("CheckBox27"))->toolTip(), QStringLiteral("Select driver"));
+    QVERIFY(Find<QCheckBox>(dlg, QStringLiteral("CheckBox28"))->toolTip().isEmpty());
+    QVERIFY(!dlg.findChild<QLineEdit*>(QStringLiteral("Edit85")));
+}
+
+void NamesDlgTest::DriversPageKeepsTheTeamNamesOfOpening()
+{
+    TNamesDlg dlg(set, prompter);
+    dlg.show();
+    QCOMPARE(Find<QLabel>(dlg, QStringLiteral("Label15"))->text(), QStringLiteral("Halcyon"));
+    QCOMPARE(Find<QLabel>(dlg, QStringLiteral("Label28"))->text(), QStringLiteral("Pacifica"));
+    Edit(dlg, 1)->setText(QStringLiteral("Renamed"));
+    QCOMPARE(Find<QLabel>(dlg, QStringLiteral("Label15"))->text(), QStringLiteral("Halcyon"));
+}
+
+void NamesDlgTest::OkWithoutEditsKeepsSavedAndTidiesTheSet()
+{
+    // Leftovers that no shown control holds.
+    vyr::StoreText(set.TeamName[15], "Ghost team");
+    vyr::StoreText(set.EngineName[20], "Ghost");
+    set.SlotCarNumber[29] = 13;
+    set.SlotFlag[40] = 1;
+    vyr::StoreText(set.DriverName[13], "Nobody");  // 13 is held by no seat
+    set.CarSeat[13] = 9;
+    set.CarPerfA[25] = 1000;  // car 13
+    set.CarPerfA[26] = 1001;
+    set.CarPerfB[25] = 1002;
+    set.CarPerfB[26] = 1003;  // even entries are never touched
+    set.Saved = true;
+    const vyr::EditSet before = set;
+
+    TNamesDlg dlg(set, prompter);
+    dlg.show();
+    PressOK(dlg);
+
+    QCOMPARE(dlg.result(), int(QDialog::Accepted));
+    QVERIFY(prompter.records.empty());
+    QVERIFY(set.Saved);
+    QCOMPARE(vyr::TextOf(set.TeamName[15]), std::string());
+    QCOMPARE(set.TeamName[15], vyr::TeamNameText{});
+    QCOMPARE(set.EngineName[20], vyr::TeamNameText{});
+    QCOMPARE(set.SlotCarNumber[29], 0);
+    QCOMPARE(set.SlotFlag[40], 0);
+    QCOMPARE(set.DriverName[13], vyr::DriverNameText{});
+    QCOMPARE(set.CarSeat[13], 0);
+    QCOMPARE(set.CarPerfA[25], 32135);
+    QCOMPARE(set.CarPerfA[26], 32135);
+    QCOMPARE(set.CarPerfB[25], 938);
+    QCOMPARE(set.CarPerfB[26], 1003);
+    // What the seats hold stays as it was.
+    for (int t = 1; t <= 14; ++t) {
+        QCOMPARE(set.TeamName[t], before.TeamName[t]);
+        QCOMPARE(set.EngineName[t], before.EngineName[t]);
+    }
+    for (int s = 1; s <= 28; ++s) {
+        const int n = set.SlotCarNumber[s];
+        QCOMPARE(n, int(before.SlotCarNumber[s]));
+        QCOMPARE(set.SlotFlag[s], before.SlotFlag[s]);
+        QCOMPARE(Name(set, n), Name(before, n));
+        QCOMPARE(int(set.CarSeat[n]), s - 1);
+        QCOMPARE(set.CarPerfA[2 * n - 1], before.CarPerfA[2 * n - 1]);
+        QCOMPARE(set.CarPerfA[2 * n], before.CarPerfA[2 * n]);
+        QCOMPARE(set.CarPerfB[2 * n - 1], before.CarPerfB[2 * n - 1]);
+    }
+    for (int n = 1; n <= 40; ++n)
+        QCOMPARE(set.CarPerfB[2 * n], before.CarPerfB[2 * n]);
+}
+
+// Each case types into the dialog, presses OK and checks a list of
+// (what, expected) facts about the set afterwards.
+void NamesDlgTest::OkStoresAndMovesValues_data()
+{
+    QTest::addColumn<Edits>("edits");
+    QTest::addColumn<QStringList>("checked");  // check boxes to tick
+    QTest::addColumn<bool>("savedAfter");
+    QTest::addColumn<QString>("facts");  // "field index value" separated by ';'
+
+    // Cars 1 and 2: grip 31731 and 31608, random grip 1342 and 1465.
+    QTest::newRow("swap two numbers") << Edits{{"Edit29", "2"}, {"Edit31", "1"}} << QStringList{} << false
+                                      << QStringLiteral("name 2 Aldo Verri;name 1 Jonas Pell;"
+                                                        "A 3 31731;A 4 31731;B 3 1342;A 1 31608;A 2 31608;B 1 1465;"
+                                                        "seat 2 0;seat 1 1;slot 1 2;slot 2 1");
+    // Car 5 holds 1111/2222/333 (set up in the test).
+    QTest::newRow("5 to 21") << Edits{{"Edit37", "21"}} << QStringList{} << false
+                             << QStringLiteral("A 41 1111;A 42 2222;B 41 333;A 9 32135;A 10 32135;B 9 938;B 10 4444;"
+                                               "name 21 Tomas Brink;name 5 ;seat 21 4;seat 5 0;slot 5 21");
+    QTest::newRow("shared number, later seat wins")
+        << Edits{{"Edit31", "1"}} << QStringList{} << false
+        << QStringLiteral("name 1 Jonas Pell;seat 1 1;A 1 31608;A 2 31608;B 1 1465;"
+                          "name 2 ;A 3 32135;A 4 32135;B 3 938;slot 1 1;slot 2 1");
+    QTest::newRow("CarSeat of team 3") << Edits{{"Edit37", "7"}, {"Edit39", "8"}, {"Edit41", "5"}, {"Edit43", "6"}}
+                                       << QStringList{} << false
+                                       << QStringLiteral("seat 7 4;seat 8 5;seat 5 6;seat 6 7;"
+                                                         "name 7 Tomas Brink;name 5 Hugo Marant;A 13 1111");
+    QTest::newRow("case of a team name") << Edits{{"Edit1", "halcyon"}} << QStringList{} << false
+                                         << QStringLiteral("team 1 halcyon");
+    QTest::newRow("engine name") << Edits{{"Edit28", "Brannock II"}} << QStringList{} << false
+                                 << QStringLiteral("engine 14 Brannock II");
+    QTest::newRow("driver name") << Edits{{"Edit84", "Leo Castel"}} << QStringList{} << false
+                                 << QStringLiteral("name 34 Leo Castel");
+    QTest::newRow("select driver") << Edits{} << QStringList{QStringLiteral("CheckBox28")} << false
+                                   << QStringLiteral("flag 28 1;flag 1 1;flag 27 0");
+    QTest::newRow("same text typed again") << Edits{{"Edit1", "Halcyon"}, {"Edit29", "01"}} << QStringList{} << true
+                                           << QStringLiteral("team 1 Halcyon;slot 1 1");
+}
+
+void NamesDlgTest::OkStoresAndMovesValues()
+{
+    QFETCH(Edits, edits);
+    QFETCH(QStringList, checked);
+    QFETCH(bool, savedAfter);
+    QFETCH(QString, facts);
+    set.CarPerfA[9] = 1111;
+    set.CarPerfA[10] = 2222;
+    set.CarPerfB[9] = 333;
+    set.CarPerfB[10] = 4444;
+
+    TNamesDlg dlg(set, prompter);
+    dlg.show();
+    Type(dlg, edits);
+    for (const QString& box : checked)
+        Find<QCheckBox>(dlg, box)->setChecked(true);
+    PressOK(dlg);
+
+    QCOMPARE(prompter.Messages(), QStringList());
+    QCOMPARE(dlg.result(), int(QDialog::Accepted));
+    QCOMPARE(set.Saved, savedAfter);
+    for (const QString& fact : facts.split(QLatin1Char(';'))) {
+        const QString field = fact.section(QLatin1Char(' '), 0, 0);
+        const int index = fact.section(QLatin1Char(' '), 1, 1).toInt();
+        const QString value = fact.section(QLatin1Char(' '), 2);
+        QString actual;
+        if (field == QLatin1String("name"))
+            actual = QString::fromLatin1(Name(set, index));
+        else if (field == QLatin1String("team"))
+            actual = QString::fromLatin1(vyr::TextOf(set.TeamName[index]));
+        else if (field == QLatin1String("engine"))
+            actual = QString::fromLatin1(vyr::TextOf(set.EngineName[index]));
+        else if (field == QLatin1String("A"))
+            actual = QString::number(set.CarPerfA[index]);
+        else if (field == QLatin1String("B"))
+            actual = QString::number(set.CarPerfB[index]);
+        else if (field == QLatin1String("seat"))
+            actual = QString::number(set.CarSeat[index]);
+        else if (field == QLatin1String("slot"))
+            actual = QString::number(set.SlotCarNumber[index]);
+        else if (field == QLatin1String("flag"))
+            actual = QString::number(set.SlotFlag[index]);
+        else
+            QFAIL(qPrintable(QStringLiteral("unknown fact ") + fact));
+        QVERIFY2(actual == value, qPrintable(fact + QStringLiteral(" but is ") + actual));
+    }
+}
+
+void NamesDlgTest::OkRefusesBadNumbers_data()
+{
+    QTest::addColumn<Edits>("edits");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("message");
+
+    const QString range = QStringLiteral("Driver numbers must be between 1-40.");
+    const int info = int(Kind::Information);
+    const int error = int(Kind::Error);
+    QTest::newRow("0") << Edits{{"Edit29", "0"}} << info << range;
+    QTest::newRow("41") << Edits{{"Edit83", "41"}} << info << range;
+    QTest::newRow("-1") << Edits{{"Edit33", "-1"}} << info << range;
+    QTest::newRow("empty") << Edits{{"Edit31", ""}} << error << QStringLiteral("'' is not a valid integer value");
+    QTest::newRow("letters") << Edits{{"Edit31", "x1"}} << error << QStringLiteral("'x1' is not a valid integer value");
+    QTest::newRow("first car before second") << Edits{{"Edit29", "ab"}, {"Edit31", "0"}} << error
+                                             << QStringLiteral("'ab' is not a valid integer value");
+    QTest::newRow("team by team") << Edits{{"Edit31", "99"}, {"Edit33", "zz"}} << info << range;
+    QTest::newRow("refused after good edits")
+        << Edits{{"Edit1", "New name"}, {"Edit29", "3"}, {"Edit84", "Someone"}, {"Edit83", "0"}} << info << range;
+}
+
+void NamesDlgTest::OkRefusesBadNumbers()
+{
+    QFETCH(Edits, edits);
+    QFETCH(int, kind);
+    QFETCH(QString, message);
+    const vyr::EditSet before = set;
+
+    TNamesDlg dlg(set, prompter);
+    dlg.show();
+    Type(dlg, edits);
+    PressOK(dlg);
+
+    QCOMPARE(prompter.records.size(), std::size_t(1));
+    QCOMPARE(int(prompter.records[0].kind), kind);
+    QCOMPARE(prompter.records[0].text, message);
+    QVERIFY(dlg.isVisible());
+    QCOMPARE(dlg.result(), int(QDialog::Rejected));
+    QVERIFY(SameNames(set, before));
+}
+
+void NamesDlgTest::CancelTouchesNothing()
+{
+    const vyr::EditSet before = set;
+    TNamesDlg dlg(set, prompter);
+    dlg.show();
+    Type(dlg, {{"Edit1", "Other"}, {"Edit29", "40"}, {"Edit30", "Someone"}});
+    QTest::mouseClick(Find<QPushButton>(dlg, QStringLiteral("CancelBtn")), Qt::LeftButton);
+    QCOMPARE(dlg.result(), int(QDialog::Rejected));
+    QVERIFY(!dlg.isVisible());
+    QVERIFY(SameNames(set, before));
+}
+
+void NamesDlgTest::DamagedSeatShowsItsNumberAndAnEmptyName_data()
+{
+    QTest::addColumn<int>("stored");
+    QTest::newRow("0") << 0;
+    QTest::newRow("41") << 41;
+    QTest::newRow("127") << 127;
+    QTest::newRow("255") << 255;
+}
+
+void NamesDlgTest::DamagedSeatShowsItsNumberAndAnEmptyName()
+{
+    QFETCH(int, stored);
+    set.SlotCarNumber[3] = static_cast<std::uint8_t>(stored);  // team 2, first car (was car 3)
+    set.Saved = true;
+    const vyr::EditSet before = set;
+
+    TNamesDlg dlg(set, prompter);
+    dlg.show();
+    QCOMPARE(NumberEdit(dlg, 2, 0)->text(), QString::number(stored));
+    QCOMPARE(DriverEdit(dlg, 2, 0)->text(), QString());
+
+    PressOK(dlg);
+    QCOMPARE(prompter.Messages(), QStringList{QStringLiteral("Driver numbers must be between 1-40.")});
+    QVERIFY(SameNames(set, before));
+
+    // Fixed by the player: the seat gets a free number and a name.
+    NumberEdit(dlg, 2, 0)->setText(QStringLiteral("13"));
+    DriverEdit(dlg, 2, 0)->setText(QStringLiteral("New Driver"));
+    PressOK(dlg);
+    QCOMPARE(dlg.result(), int(QDialog::Accepted));
+    QVERIFY(!set.Saved);
+    QCOMPARE(Name(set, 13), std::string("New Driver"));
+    QCOMPARE(int(set.CarSeat[13]), 2);
+    // The seat had no values of its own: number 13 gets those of a free number,
+    // and car 3, which no seat holds any more, is reset.
+    QCOMPARE(set.CarPerfA[25], 32135);
+    QCOMPARE(set.CarPerfB[25], 938);
+    QCOMPARE(set.CarPerfA[5], 32135);
+    QCOMPARE(Name(set, 3), std::string());
+}
+
+void NamesDlgTest::StoreNamesWithoutWindow()
+{
+    // A number outside 1..40 changes nothing.
+    {
+        NamesRows rows = RowsOf(set);
+        rows[13].Number[1] = 41;
+        const vyr::EditSet before = set;
+        QVERIFY_THROWS_EXCEPTION(vyr::RangeError, StoreNames(set, rows));
+        QVERIFY(SameNames(set, before));
+    }
+    // A seat whose old number is damaged keeps nothing, so it cannot wipe the
+    // values of a seat that shares its new number.
+    {
+        set.SlotCarNumber[28] = 0;
+        NamesRows rows = RowsOf(set);
+        rows[13].Number[1] = 1;  // team 14's second car takes car 1 too
+        StoreNames(set, rows);
+        QCOMPARE(set.CarPerfA[1], 31731);
+        QCOMPARE(set.CarPerfB[1], 1342);
+        QCOMPARE(int(set.CarSeat[1]), 27);  // the later seat still wins the index
+    }
+    // Texts longer than the limits (a name without its NUL) are cut when stored.
+    {
+        MakeSampleSet(set);
+        set.TeamName[2].fill('T');
+        set.DriverName[3].fill('D');
+        NamesRows rows = RowsOf(set);
+        QCOMPARE(rows[1].TeamName.size(), std::size_t(13));
+        QCOMPARE(rows[1].Driver[0].size(), std::size_t(24));
+        QVERIFY(!NamesDiffer(set, rows));
+        StoreNames(set, rows);
+        QCOMPARE(vyr::TextOf(set.TeamName[2]), std::string(12, 'T'));
+        QCOMPARE(vyr::TextOf(set.DriverName[3]), std::string(23, 'D'));
+    }
+}
+
+void NamesDlgTest::MainWindowOpensTheDialog()
+{
+    QTemporaryDir config;
+    TMainForm form(set, prompter, (config.path() + QStringLiteral("/zazir.ini")).toStdString());
+    QString opened;
+    form.SetDialogRunner([&](QDialog& dialog) {
+        opened = QString::fromLatin1(dialog.metaObject()->className());
+        return int(QDialog::Rejected);
+    });
+    form.Names1Click();
+    QCOMPARE(opened, QStringLiteral("TNamesDlg"));
+}
+
+QTEST_MAIN(NamesDlgTest)
+#include "names_dlg_test.moc"

@@ -1,0 +1,757 @@
+// "Teams and drivers performance": the power encoding, the step buttons,
+// the original values, change detection and the store.
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <utility>
+#include <vector>
+
+#include "editors/perform_dlg.h"
+#include "model/defaults.h"
+#include "model/state_image.h"
+#include "shell/main_form.h"
+#include "support/fake_prompter.h"
+#include "support/sample_set.h"
+
+using Kind = FakePrompter::Kind;
+using Edits = std::vector<std::pair<int, const char*>>;  // cell number, text typed into it
+
+Q_DECLARE_METATYPE(Edits)
+Q_DECLARE_METATYPE(StepGroup)
+
+namespace {
+
+template <typename W>
+W* Find(const QWidget& parent, const QString& name)
+{
+    W* widget = parent.findChild<W*>(name);
+    if (!widget)
+        qFatal("no control %s", qPrintable(name));
+    return widget;
+}
+
+QLineEdit* Cell(const QWidget& dlg, int n) { return Find<QLineEdit>(dlg, QStringLiteral("Edit%1").arg(n)); }
+QString CellText(const QWidget& dlg, int n) { return Cell(dlg, n)->text(); }
+
+// Cell numbers: engine columns from 1, 15, 29; 1st driver from 43, 57, 71;
+// 2nd driver from 86, 100, 114; row t adds t - 1.
+int CellNumber(int page, int column, int t)
+{
+    constexpr int first[3] = {1, 43, 86};
+    return first[page] + 14 * column + t - 1;
+}
+
+void Type(const QWidget& dlg, const Edits& edits)
+{
+    for (const auto& [cell, text] : edits)
+        Cell(dlg, cell)->setText(QLatin1String(text));
+}
+
+// Clicks a button on the page that holds it, as a player would.
+void Click(QWidget& dlg, const char* name)
+{
+    auto* button = Find<QPushButton>(dlg, QLatin1String(name));
+    auto* notebook = Find<QTabWidget>(dlg, QStringLiteral("TabbedNotebook1"));
+    for (int i = 0; i < notebook->count(); ++i)
+        if (notebook->widget(i)->isAncestorOf(button))
+            notebook->setCurrentIndex(i);
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+bool SamePerf(const vyr::EditSet& a, const vyr::EditSet& b)
+{
+    return a.TeamPerf == b.TeamPerf && a.CarPerfA == b.CarPerfA && a.CarPerfB == b.CarPerfB && a.Saved == b.Saved;
+}
+
+// Entries that the dialog never shows: teams 15..20, even CarPerfB entries,
+// and the values of car numbers no seat holds (13, 16-18, 21, 22, 35-40 in the sample).
+void MarkHiddenEntries(vyr::EditSet& set)
+{
+    for (int i = 1; i <= 3; ++i)
+        for (int t = 15; t <= 20; ++t)
+            set.TeamPerf[i][t] = static_cast<std::uint16_t>(100 * i + t);
+    for (int n = 1; n <= 40; ++n)
+        set.CarPerfB[2 * n] = static_cast<std::uint16_t>(5000 + n);
+    for (int n : {13, 16, 17, 18, 21, 22, 35, 40}) {
+        set.CarPerfA[2 * n - 1] = static_cast<std::uint16_t>(6000 + n);
+        set.CarPerfA[2 * n] = static_cast<std::uint16_t>(7000 + n);
+        set.CarPerfB[2 * n - 1] = static_cast<std::uint16_t>(8000 + n);
+    }
+}
+
+bool HiddenEntriesKept(const vyr::EditSet& a, const vyr::EditSet& b)
+{
+    for (int i = 1; i <= 3; ++i)
+        for (int t = 15; t <= 20; ++t)
+            if (a.TeamPerf[i][t] != b.TeamPerf[i][t])
+                return false;
+    for (int n = 1; n <= 40; ++n)
+        if (a.CarPerfB[2 * n] != b.CarPerfB[2 * n])
+            return false;
+    for (int n : {13, 16, 17, 18, 21, 22, 35, 40})
+        if (a.CarPerfA[2 * n - 1] != b.CarPerfA[2 * n - 1] || a.CarPerfA[2 * n] != b.CarPerfA[2 * n] ||
+            a.CarPerfB[2 * n - 1] != b.CarPerfB[2 * n - 1])
+            return false;
+    return true;
+}
+
+}  // namespace
+
+class PerformDlgTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        MakeSampleSet(set);
+        prompter.Clear();
+    }
+
+    void ShowsTheSet();
+    void ControlsCarryTheirCaptionsLimitsAndHints();
+    void OkWithoutEditsChangesNothing();
+    void StepButtons_data();
+    void StepButtons();
+    void StepGroupsReachTheirCellsOnly_data();
+    void StepGroupsReachTheirCellsOnly();
+    void StepStopsAtABadText();
+    void DriverStepBoxesMirrorEachOther_data();
+    void DriverStepBoxesMirrorEachOther();
+    void OriginalThenOkOrCancel_data();
+    void OriginalThenOkOrCancel();
+    void OriginalTablesFollowTheFactorySeats();
+    void ChangeDetection_data();
+    void ChangeDetection();
+    void PowerEncodingAtItsLimits_data();
+    void PowerEncodingAtItsLimits();
+    void PowerBelowTheEncodingIsRefused();
+    void RefusedOkStoresNothing_data();
+    void RefusedOkStoresNothing();
+    void SharedNumbersLaterSeatWins();
+    void DamagedSeatHasNoValues_data();
+    void DamagedSeatHasNoValues();
+    void HiddenEntriesSurviveEverything();
+    void MainWindowOpensTheDialog();
+
+private:
+    vyr::EditSet set;
+    FakePrompter prompter;
+};
+
+void PerformDlgTest::ShowsTheSet()
+{
+    set.TeamPerf[1][14] = vyr::StoredPower(1234);
+    set.CarPerfA[67] = 11;  // car 34, team 14's second driver: qualifying
+    set.CarPerfA[68] = 22;  // practices and race
+    set.CarPerfB[67] = 33;
+    TPerformDlg dlg(set, prompter);
+    dlg.show();
+
+    QCOMPARE(CellText(dlg, 1), QStringLiteral("780"));
+    QCOMPARE(CellText(dlg, 14), QStringLiteral("1234"));
+    QCOMPARE(CellText(dlg, 15), QStringLiteral("790"));
+    QCOMPARE(CellText(dlg, 29), QStringLiteral("2048"));
+    QCOMPARE(CellText(dlg, 43), QStringLiteral("31731"));  // car 1
+    QCOMPARE(CellText(dlg, 71), QStringLiteral("1342"));
+    QCOMPARE(CellText(dlg, 86), QStringLiteral("31608"));  // car 2
+    QCOMPARE(CellText(dlg, 99), QStringLiteral("22"));
+    QCOMPARE(CellText(dlg, 113), QStringLiteral("11"));
+    QCOMPARE(CellText(dlg, 127), QStringLiteral("33"));
+    QCOMPARE(Find<QLabel>(dlg, QStringLiteral("Label1"))->text(), QStringLiteral("Halcyon"));
+    QCOMPARE(Find<QLabel>(dlg, QStringLiteral("Label14"))->text(), QStringLiteral("Pacifica"));
+    QCOMPARE(Find<QLabel>(dlg, QStringLiteral("Label15"))->text(), QStringLiteral("Aldo Verri"));
+    QCOMPARE(Find<QLabel>(dlg, QStringLiteral("Label28"))->text(), QStringLiteral("Ivan Petrak"));
+    QCOMPARE(Find<QLabel>(dlg, QStringLiteral("Label40"))->text(), QStringLiteral("Jonas Pell"));
+    QCOMPARE(Find<QLabel>(dlg, QStringLiteral("Label53"))->text(), QStringLiteral("Leo Castell"));
+    for (const char* box : {"ValueEB", "Value2EB", "Value3EB"})
+        QVERIFY(Find<QLineEdit>(dlg, QLatin1String(box))->text().isEmpty());
+}
+
+void PerformDlgTest::ControlsCarryTheirCaptionsLimitsAndHints()
+{
+    TPerformDlg dlg(set, prompter);
+    dlg.show();
+    QCOMPARE(dlg.windowTitle(), QStringLiteral("Teams and drivers performance"));
+    auto* notebook = Find<QTabWidget>(dlg, QStringLiteral("TabbedNotebook1"));
+    QCOMPARE(notebook->count(), 3);
+    QCOMPARE(notebook->currentIndex(), 0);
+    QCOMPARE(notebook->tabText(0), QStringLiteral("Engine"));
+    QCOMPARE(notebook->tabText(1), QStringLiteral("1st Driver"));
+    QCOMPARE(notebook->tabText(2), QStringLiteral("2nd Driver"));
+    QVERIFY(Find<QPushButton>(dlg, QStringLiteral("OKBtn"))->isDefault());
+
+    struct Expected {
+        int cell;
+        int limit;
+        const char* hint;
+    };
+    const Expected cells[] = {
+        {1, 4, "Team power in practices and races."}, {28, 4, "Team power in qualifying."},
+        {29, 5, "Car failure probability."},          {43, 5, "Driver grip in practices and race."},
+        {70, 5, "Driver grip in qualifying."},        {84, 5, "Random range of grip."},
+        {86, 5, "Driver grip in practices and race."}, {113, 5, "Driver grip in qualifying."},
+        {127, 5, "Random range of grip."},
+    };
+    for (const auto& c : cells) {
+        QCOMPARE(Cell(dlg, c.cell)->maxLength(), c.limit);
+        QCOMPARE(Cell(dlg, c.cell)->toolTip(), QLatin1String(c.hint));
+    }
+    QVERIFY(!dlg.findChild<QLineEdit*>(QStringLiteral("Edit85")));
+    int cellCount = 0;
+    for (int n = 1; n <= 127; ++n)
+        cellCount += dlg.findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(n)) != nullptr;
+    QCOMPARE(cellCount, 126);
+
+    struct Button {
+        const char* name;
+        const char* caption;
+        const char* hint;
+    };
+    const Button buttons[] = {
+        {"Power1Btn", "Power +", "Increase power to all teams."},
+        {"Power2Btn", "Power -", "Decrease power to all teams."},
+        {"Fail1Btn", "Failure +", "Increase failure probability to all teams."},
+        {"Fail2Btn", "Failure -", "Decrease failure probability to all teams."},
+        {"Orig1Btn", "Original", "Original VYR values."},
+        {"Grip1Btn", "Grip +", "Increase grip to all drivers."},
+        {"Grip2Btn", "Grip -", "Decrease grip to all drivers."},
+        {"Rnd1Btn", "Rnd Grip +", "Increase random grip to all drivers."},
+        {"Rnd2Btn", "Rnd Grip -", "Decrease random grip to all drivers."},
+        {"Orig2Btn", "Original", "Original VYR values."},
+        {"Grip3Btn", "Grip +", "Increase grip to all drivers."},
+        {"Grip4Btn", "Grip -", "Decrease grip to all drivers."},
+        {"Rnd3Btn", "Rnd Grip +", "Increase random grip to all drivers."},
+        {"Rnd4Btn", "Rnd Grip -", "Decrease random grip to all drivers."},
+        {"Orig3Btn", "Original", "Original VYR values."},
+    };
+    for (const auto& b : buttons) {
+        auto* button = Find<QPushButton>(dlg, QLatin1String(b.name));
+        QCOMPARE(button->text(), QLatin1String(b.caption));
+        QCOMPARE(button->toolTip(), QLatin1String(b.hint));
+    }
+    for (const char* box : {"ValueEB", "Value2EB", "Value3EB"})
+        QCOMPARE(Find<QLineEdit>(dlg, QLatin1String(box))->toolTip(), QStringLiteral("Increase and decrease value."));
+
+    // Headers show a single ampersand.
+    int raceHeaders = 0;
+    for (const QLabel* label : dlg.findChildren<QLabel*>()) {
+        QVERIFY2(!label->text().contains(QLatin1String("&&")), qPrintable(label->text()));
+        raceHeaders += label->text().endsWith(QLatin1String("\nPractices & Race"));
+    }
+    QCOMPARE(raceHeaders, 3);
+}
+
+void PerformDlgTest::OkWithoutEditsChangesNothing()
+{
+    MarkHiddenEntries(set);
+    set.Saved = true;
+    const vyr::EditSet before = set;
+    TPerformDlg dlg(set, prompter);
+    dlg.show();
+    Click(dlg, "OKBtn");
+    QCOMPARE(dlg.result(), int(QDialog::Accepted));
+    QVERIFY(prompter.records.empty());
+    QVERIFY(SamePerf(set, before));
+}
+
+void PerformDlgTest::StepButtons_data()
+{
+    QTest::addColumn<QByteArray>("box");
+    QTest::addColumn<QByteArray>("step");
+    QTest::addColumn<QByteArray>("button");
+    QTest::addColumn<Edits>("before");
+    QTest::addColumn<Edits>("after");
+
+    struct Case {
+        const char* name;
+        const char* box;
+        const char* step;
+        const char* button;
+        Edits before;
+        Edits after;
+    };
+    const Case cases[] = {
+        {"power + 100 stops at 1579", "ValueEB", "100", "Power1Btn", {{1, "1500"}, {15, "700"}},
+         {{1, "1579"}, {15, "800"}, {2, "800"}, {28, "785"}}},
+        {"power - 100 stops at 0", "ValueEB", "100", "Power2Btn", {{1, "50"}}, {{1, "0"}, {15, "690"}}},
+        {"power + -100 subtracts", "ValueEB", "-100", "Power1Btn", {}, {{1, "680"}, {28, "585"}}},
+        {"power - -100 adds", "ValueEB", "-100", "Power2Btn", {}, {{1, "880"}}},
+        {"power step 0 cuts old values", "ValueEB", "0", "Power1Btn", {{14, "1600"}, {15, "-5"}, {1, "0780"}},
+         {{14, "1579"}, {15, "0"}, {1, "780"}}},
+        {"power leaves failure", "ValueEB", "100", "Power1Btn", {}, {{29, "2048"}}},
+        {"empty step does nothing", "ValueEB", "", "Power1Btn", {{1, "x"}, {15, "1600"}}, {{1, "x"}, {15, "1600"}}},
+        {"failure + stops at 65535", "ValueEB", "100", "Fail1Btn", {{29, "65500"}},
+         {{29, "65535"}, {30, "5220"}, {1, "780"}}},
+        {"failure - stops at 0", "ValueEB", "100", "Fail2Btn", {{42, "50"}}, {{42, "0"}, {29, "1948"}}},
+        {"grip + from the 1st page", "Value2EB", "250", "Grip1Btn", {{86, "65400"}},
+         {{43, "31981"}, {57, "31981"}, {86, "65535"}, {100, "31858"}, {71, "1342"}, {114, "1465"}}},
+        {"grip - from the 2nd page", "Value3EB", "250", "Grip4Btn", {{43, "100"}},
+         {{43, "0"}, {57, "31481"}, {113, "29556"}}},
+        {"rnd grip + leaves grip", "Value2EB", "8", "Rnd3Btn", {{127, "65530"}},
+         {{71, "1350"}, {114, "1473"}, {127, "65535"}, {43, "31731"}}},
+        {"rnd grip - stops at 0", "Value3EB", "2000", "Rnd2Btn", {}, {{71, "0"}, {84, "1738"}}},
+    };
+    for (const Case& c : cases)
+        QTest::newRow(c.name) << QByteArray(c.box) << QByteArray(c.step) << QByteArray(c.button) << c.before
+                              << c.after;
+}
+
+void PerformDlgTest::StepButtons()
+{
+    QFETCH(QByteArray, box);
+    QFETCH(QByteArray, step);
+    QFETCH(QByteArray, button);
+    QFETCH(Edits, before);
+    QFETCH(Edits, after);
+
+    TPerformDlg dlg(set, prompter);
+    dlg.show();
+    Type(dlg, before);
+    Find<QLineEdit>(dlg, QLatin1String(box))->setText(QString::fromLatin1(step));
+    Click(dlg, button.constData());
+
+    QCOMPARE(prompter.Messages(), QStringList());
+    for (const auto& [cell, text] : after)
+        QCOMPARE(CellText(dlg, cell), QLatin1String(text));
+}
+
+void PerformDlgTest::StepGroupsReachTheirCellsOnly_data()
+{
+    QTest::addColumn<StepGroup>("group");
+    QTest::addColumn<QList<int>>("columns");  // page * 3 + column of every cell that moves
+    QTest::newRow("power") << StepGroup::Power << QList<int>{0, 1};
+    QTest::newRow("failure") << StepGroup::Failure << QList<int>{2};
+    QTest::newRow("grip") << StepGroup::Grip << QList<int>{3, 4, 6, 7};
+    QTest::newRow("random grip") << StepGroup::RandomGrip << QList<int>{5, 8};
+}
+
+void PerformDlgTest::StepGroupsReachTheirCellsOnly()
+{
+    QFETCH(StepGroup, group);
+    QFETCH(QList<int>, columns);
+    PerformCells cells;
+    for (int page = 0; page < 3; ++page)
+        for (int column = 0; column < 3; ++column)
+            for (int t = 1; t <= 14; ++t)
+                cells.Cell(page, column, t) = std::to_string(100 + t);
+    const PerformCells before = cells;
+
+    StepCells(cells, group, +1, "7");
+    for (int page = 0; page < 3; ++page)
+        for (int column = 0; column < 3; ++column)
+            for (int t = 1; t <= 14; ++t) {
+                const int moved = columns.contains(page * 3 + column) ? 7 : 0;
+                QCOMPARE(cells.Cell(page, column, t), std::to_string(100 + t + moved));
+            }
+    StepCells(cells, group, -1, "7");
+    QCOMPARE(cells.Text, before.Text);
+}
+
+void PerformDlgTest::StepStopsAtABadText()
+{
+    // Without a window: the cells before the bad one keep their new texts,
+    // not yet cut to the bound.
+    PerformCells cells = PerformFromSet(set);
+    cells.Cell(EnginePage, RaceColumn, 1) = "1500";
+    cells.Cell(EnginePage, RaceColumn, 3) = "abc";
+    try {
+        StepCells(cells, StepGroup::Power, +1, "100");
+        QFAIL("no conversion error");
+    } catch (const vyr::ConvertError& e) {
+        QCOMPARE(QLatin1String(e.what()), QLatin1String("'abc' is not a valid integer value"));
+    }
+    QCOMPARE(cells.Cell(EnginePage, RaceColumn, 1), std::string("1600"));
+    QCOMPARE(cells.Cell(EnginePage, RaceColumn, 2), std::string("800"));
+    QCOMPARE(cells.Cell(EnginePage, RaceColumn, 4), std::string("720"));
+
+    // In the window the same shows the error box and keeps the new texts.
+    TPerformDlg dlg(set, prompter);
+    dlg.show();
+    Type(dlg, {{1, "1500"}, {3, "abc"}});
+    Find<QLineEdit>(dlg, QStringLiteral("ValueEB"))->setText(QStringLiteral("100"));
+    Click(dlg, "Power1Btn");
+    QCOMPARE(prompter.Messages(), QStringList{QStringLiteral("'abc' is not a valid integer value")});
+    QCOMPARE(prompter.records[0].kind, Kind::Error);
+    QCOMPARE(CellText(dlg, 1), QStringLiteral("1600"));
+    QCOMPARE(CellText(dlg, 4), QStringLiteral("720"));
+    QVERIFY(dlg.isVisible());
+
+    // A bad step text changes no cell.
+    prompter.Clear();
+    Find<QLineEdit>(dlg, QStringLiteral("ValueEB"))->setText(QStringLiteral("1O"));
+    Click(dlg, "Fail1Btn");
+    QCOMPARE(prompter.Messages(), QStringList{QStringLiteral("'1O' is not a valid integer value")});
+    QCOMPARE(CellText(dlg, 29), QStringLiteral("2048"));
+}
+
+void PerformDlgTest::DriverStepBoxesMirrorEachOther_data()
+{
+    QTest::addColumn<QByteArray>("typedInto");
+    QTest::addColumn<QByteArray>("mirror");
+    QTest::newRow("1st to 2nd") << QByteArray("Value2EB") << QByteArray("Value3EB");
+    QTest::newRow("2nd to 1st") << QByteArray("Value3EB") << QByteArray("Value2EB");
+}
+
+void PerformDlgTest::DriverStepBoxesMirrorEachOther()
+{
+    QFETCH(QByteArray, typedInto);
+    QFETCH(QByteArray, mirror);
+    TPerformDlg dlg(set, prompter);
+    dlg.show();
+    auto* source = Find<QLineEdit>(dlg, QLatin1String(typedInto));
+    QTest::keyClicks(source, QStringLiteral("250"));
+    QCOMPARE(Find<QLineEdit>(dlg, QLatin1String(mirror))->text(), QStringLiteral("250"));
+    QVERIFY(Find<QLineEdit>(dlg, QStringLiteral("ValueEB"))->text().isEmpty());
+    source->clear();
+    QVERIFY(Find<QLineEdit>(dlg, QLatin1String(mirror))->text().isEmpty());
+}
+
+void PerformDlgTest::OriginalThenOkOrCancel_data()
+{
+    QTest::addColumn<QByteArray>("button");
+    QTest::addColumn<bool>("pressOk");
+    QTest::addColumn<bool>("engineRestored");
+    QTest::addColumn<bool>("driversRestored");
+    QTest::newRow("engine, OK") << QByteArray("Orig1Btn") << true << true << false;
+    QTest::newRow("engine, Cancel") << QByteArray("Orig1Btn") << false << true << false;
+    QTest::newRow("1st driver page, OK") << QByteArray("Orig2Btn") << true << false << true;
+    QTest::newRow("2nd driver page, OK") << QByteArray("Orig3Btn") << true << false << true;
+    QTest::newRow("2nd driver page, Cancel") << QByteArray("Orig3Btn") << false << false << true;
+}
+
+void PerformDlgTest::OriginalThenOkOrCancel()
+{
+    QFETCH(QByteArray, button);
+    QFETCH(bool, pressOk);
+    QFETCH(bool, engineRestored);
+    QFETCH(bool, driversRestored);
+
+    // Everything away from the originals.
+    for (int i = 1; i <= 3; ++i)
+        for (int t = 1; t <= 14; ++t)
+            set.TeamPerf[i][t] = i == 3 ? 1 : vyr::StoredPower(1);
+    set.CarPerfA.Fill(2);
+    for (int n = 1; n <= 40; ++n)
+        set.CarPerfB[2 * n - 1] = 3;
+    set.Saved = true;
+    const vyr::EditSet before = set;
+
+    TPerformDlg dlg(set, prompter);
+    dlg.show();
+    Click(dlg, button.constData());
+    QCOMPARE(CellText(dlg, 1), engineRestored ? QStringLiteral("780") : QStringLiteral("1"));
+    QCOMPARE(CellText(dlg, 15), engineRestored ? QStringLiteral("790") : QStringLiteral("1"));
+    QCOMPARE(CellText(dlg, 42), engineRestored ? QStringLiteral("2560") : QStringLiteral("1"));
+    QCOMPARE(CellText(dlg, 43), driversRestored ? QStringLiteral("31731") : QStringLiteral("2"));
+    QCOMPARE(CellText(dlg, 70), driversRestored ? QStringLiteral("29597") : QStringLiteral("2"));
+    QCOMPARE(CellText(dlg, 84), driversRestored ? QStringLiteral("3738") : QStringLiteral("3"));
+    QCOMPARE(CellText(dlg, 86), driversRestored ? QStringLiteral("31608") : QStringLiteral("2"));
+    QCOMPARE(CellText(dlg, 127), driversRestored ? QStringLiteral("3476") : QStringLiteral("3"));
+    QVERIFY(SamePerf(set, before));  // only OK stores
+
+    Click(dlg, pressOk ? "OKBtn" : "CancelBtn");
+    QCOMPARE(dlg.result(), int(pressOk ? QDialog::Accepted : QDialog::Rejected));
+    if (!pressOk) {
+        QVERIFY(SamePerf(set, before));
+        return;
+    }
+    QVERIFY(!set.Saved);
+    QCOMPARE(set.TeamPerf[1][1], engineRestored ? 33597 : before.TeamPerf[1][1]);
+    QCOMPARE(set.TeamPerf[2][1], engineRestored ? 33607 : before.TeamPerf[2][1]);
+    QCOMPARE(set.TeamPerf[3][8], engineRestored ? 8704 : 1);
+    QCOMPARE(set.CarPerfA[1], driversRestored ? 31731 : 2);  // car 1, seat 1
+    QCOMPARE(set.CarPerfA[4], driversRestored ? 31608 : 2);  // car 2, seat 2
+    QCOMPARE(set.CarPerfB[67], driversRestored ? 3476 : 3);  // car 34, seat 28
+}
+
+void PerformDlgTest::OriginalTablesFollowTheFactorySeats()
+{
+    QCOMPARE(OrigTeamPerf[1][1], 780);
+    QCOMPARE(OrigTeamPerf[2][14], 685);
+    QCOMPARE(OrigTeamPerf[3][8], 8704);
+    // Teams 3, 7 and 14 of the original season: 1st grip, 2nd grip, 1st and 2nd random grip.
+    const int rows[][5] = {{3, 32135, 31132, 938, 1941}, {7, 31521, 31342, 1552, 1731}, {14, 29597, 29806, 3738, 3476}};
+    for (const auto& r : rows) {
+        const int b = 4 * (r[0] - 1);
+        QCOMPARE(OrigDriverGrip[b + 1], r[1]);
+        QCOMPARE(OrigDriverGrip[b + 2], r[1]);
+        QCOMPARE(OrigDriverGrip[b + 3], r[2]);
+        QCOMPARE(OrigDriverGrip[b + 4], r[2]);
+        QCOMPARE(OrigRandomGrip[2 * r[0] - 1], r[3]);
+        QCOMPARE(OrigRandomGrip[2 * r[0]], r[4]);
+    }
+    // Every seat's original values are the defaults of the car number the
+    // factory image gives that seat.
+    vyr::EditSet factory;
+    vyr::SetDefaults(factory);
+    for (int seat = 1; seat <= 28; ++seat) {
+        const int n = factory.SlotCarNumber[seat];
+        const int t = (seat + 1) / 2;
+        const int driver = (seat - 1) % 2;
+        QCOMPARE(OrigDriverGrip[4 * (t - 1) + 2 * driver + 1], factory.CarPerfA[2 * n]);
+        QCOMPARE(OrigDriverGrip[4 * (t - 1) + 2 * driver + 2], factory.CarPerfA[2 * n - 1]);
+        QCOMPARE(OrigRandomGrip[seat], factory.CarPerfB[2 * n - 1]);
+    }
+
+    // "Original" gives a seat its value whatever number it holds.
+    set.SlotCarNumber[1] = 13;
+    TPerformDlg dlg(set, prompter);
+    dlg.show();
+    Click(dlg, "Orig2Btn");
+    Click(dlg, "OKBtn");
+    QCOMPARE(set.CarPerfA[26], 31731);
+    QCOMPARE(set.CarPerfB[25], 1342);
+}
+
+void PerformDlgTest::ChangeDetection_data()
+{
+    QTest::addColumn<int>("cell");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("savedAfter");
+    QTest::addColumn<int>("storedWord");  // of the cell's field after OK
+
+    QTest::newRow("no edit") << 1 << QStringLiteral("780") << true << 33597;
+    QTest::newRow("power 0780 is 780") << 1 << QStringLiteral("0780") << true << 33597;
+    QTest::newRow("power +780 is 780") << 15 << QStringLiteral("+790") << true << 33607;
+    QTest::newRow("power 781") << 1 << QStringLiteral("781") << false << 33598;
+    QTest::newRow("failure 02048 is 2048") << 29 << QStringLiteral("02048") << true << 2048;
+    QTest::newRow("failure 2049") << 29 << QStringLiteral("2049") << false << 2049;
+    QTest::newRow("grip 0100 is not 100") << 43 << QStringLiteral("0100") << false << 100;
+    QTest::newRow("grip 31732") << 57 << QStringLiteral("31732") << false << 31732;
+    QTest::newRow("random grip 01342") << 71 << QStringLiteral("01342") << false << 1342;
+    QTest::newRow("2nd driver grip") << 113 << QStringLiteral("5") << false << 5;
+}
+
+void PerformDlgTest::ChangeDetection()
+{
+    QFETCH(int, cell);
+    QFETCH(QString, text);
+    QFETCH(bool, savedAfter);
+    QFETCH(int, storedWord);
+    set.CarPerfA[2] = 100;  // car 1, practices and race
+    set.Saved = true;
+
+    TPerformDlg dlg(set, prompter);
+    dlg.show();
+    Cell(dlg, cell)->setText(text);
+    Click(dlg, "OKBtn");
+    QCOMPARE(dlg.result(), int(QDialog::Accepted));
+    QCOMPARE(set.Saved, savedAfter);
+
+    std::uint16_t stored = 0;
+    switch (cell) {
+    case 1: stored = set.TeamPerf[1][1]; break;
+    case 15: stored = set.TeamPerf[2][1]; break;
+    case 29: stored = set.TeamPerf[3][1]; break;
+    case 43: stored = set.CarPerfA[2]; break;     // car 1, practices and race
+    case 57: stored = set.CarPerfA[1]; break;     // car 1, qualifying
+    case 71: stored = set.CarPerfB[1]; break;
+    case 113: stored = set.CarPerfA[67]; break;   // car 34, qualifying
+    default: QFAIL("no field for this cell");
+    }
+    QCOMPARE(int(stored), storedWord);
+}
+
+void PerformDlgTest::PowerEncodingAtItsLimits_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<int>("stored");
+    QTest::newRow("32719 as shown") << QString() << false << 0;
+    QTest::newRow("32718") << QStringLiteral("32718") << true << 65535;
+    QTest::newRow("0") << QStringLiteral("0") << true << 32817;
+    QTest::newRow("1579") << QStringLiteral("1579") << true << 34396;
+    QTest::newRow("-999") << QStringLiteral("-999") << true << 31818;
+}
+
+void PerformDlgTest::PowerEncodingAtItsLimits()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, accepted);
+    QFETCH(int, stored);
+    set.TeamPerf[1][5] = 0;
+    set.Saved = true;
+    const vyr::EditSet before = set;
+
+    TPerformDlg dlg(set, prompter);
+    dlg.show();
+    QCOMPARE(CellText(dlg, 5), QStringLiteral("32719"));  // shown whole, longer than the limit
+    if (!typed.isNull())
+        Cell(dlg, 5)->setText(typed);
+    Click(dlg, "OKBtn");
+
+    if (!accepted) {
+        QCOMPARE(prompter.Messages(), QStringList{QStringLiteral("Range check error")});
+        QVERIFY(dlg.isVisible());
+        QVERIFY(SamePerf(set, before));
+        return;
+    }
+    QCOMPARE(prompter.Messages(), QStringList());
+    QCOMPARE(dlg.result(), int(QDialog::Accepted));
+    QCOMPARE(int(set.TeamPerf[1][5]), stored);
+}
+
+void PerformDlgTest::PowerBelowTheEncodingIsRefused()
+{
+    // Beyond what a power cell's limit lets a player type, but not beyond a program.
+    PerformCells cells = PerformFromSet(set);
+    cells.Cell(EnginePage, QualifyingColumn, 3) = "-32818";
+    const vyr::EditSet before = set;
+    QVERIFY_THROWS_EXCEPTION(vyr::RangeError, ApplyPerform(set, cells));
+    QVERIFY(SamePerf(set, before));
+    cells.Cell(EnginePage, QualifyingColumn, 3) = "-32817";
+    QVERIFY(ApplyPerform(set, cells));
+    QCOMPARE(set.TeamPerf[2][3], 0);
+    QVERIFY(!set.Saved);
+}
+
+void PerformDlgTest::RefusedOkStoresNothing_data()
+{
+    QTest::addColumn<Edits>("edits");
+    QTest::addColumn<QString>("message");
+    const QString range = QStringLiteral("Range check error");
+    QTest::newRow("grip 70000") << Edits{{43, "70000"}} << range;
+    QTest::newRow("negative failure") << Edits{{29, "-1"}} << range;
+    QTest::newRow("random grip 65536") << Edits{{127, "65536"}} << range;
+    QTest::newRow("grip not a number") << Edits{{57, "abc"}} << QStringLiteral("'abc' is not a valid integer value");
+    QTest::newRow("empty random grip") << Edits{{84, ""}} << QStringLiteral("'' is not a valid integer value");
+    // Power and failure cells are read before any grip cell.
+    QTest::newRow("power before grip") << Edits{{43, "y"}, {14, "x"}} << QStringLiteral("'x' is not a valid integer value");
+    QTest::newRow("failure before grip") << Edits{{43, "y"}, {42, "z"}}
+                                         << QStringLiteral("'z' is not a valid integer value");
+    // Then every cell in store order: the qualifying grips before the failures.
+    QTest::newRow("store order") << Edits{{29, "-1"}, {57, "q"}} << QStringLiteral("'q' is not a valid integer value");
+}
+
+void PerformDlgTest::RefusedOkStoresNothing()
+{
+    QFETCH(Edits, edits);
+    QFETCH(QString, message);
+    set.Saved = true;
+    const vyr::EditSet before = set;
+
+    TPerformDlg dlg(set, prompter);
+    dlg.show();
+    Type(dlg, {{1, "800"}, {86, "12345"}});  // good edits stored before the bad cell
+    Type(dlg, edits);
+    Click(dlg, "OKBtn");
+
+    QCOMPARE(prompter.records.size(), std::size_t(1));
+    QCOMPARE(prompter.records[0].kind, Kind::Error);
+    QCOMPARE(prompter.records[0].text, message);
+    QVERIFY(dlg.isVisible());
+    QCOMPARE(dlg.result(), int(QDialog::Rejected));
+    QVERIFY(SamePerf(set, before));
+}
+
+void PerformDlgTest::SharedNumbersLaterSeatWins()
+{
+    set.SlotCarNumber[2] = 1;  // team 1's second car shares car 1
+    set.SlotCarNumber[3] = 1;  // and so does team 2's first
+    TPerformDlg dlg(set, prompter);
+    dlg.show();
+    QCOMPARE(CellText(dlg, 43), QStringLiteral("31731"));
+    QCOMPARE(CellText(dlg, 86), QStringLiteral("31731"));
+    QCOMPARE(CellText(dlg, 44), QStringLiteral("31731"));
+
+    Type(dlg, {{43, "111"}, {86, "222"}, {57, "1"}, {100, "2"}, {71, "7"}, {114, "8"}});
+    Click(dlg, "OKBtn");
+    // Team 2's first driver is stored last and keeps car 1's values as shown.
+    QCOMPARE(set.CarPerfA[2], 31731);
+    QCOMPARE(set.CarPerfA[1], 31731);
+    QCOMPARE(set.CarPerfB[1], 1342);
+
+    // Without team 2 the 2nd driver of team 1 wins over the 1st.
+    MakeSampleSet(set);
+    set.SlotCarNumber[2] = 1;
+    TPerformDlg second(set, prompter);
+    second.show();
+    Type(second, {{43, "111"}, {86, "222"}, {57, "1"}, {100, "2"}, {71, "7"}, {114, "8"}});
+    Click(second, "OKBtn");
+    QCOMPARE(set.CarPerfA[2], 222);
+    QCOMPARE(set.CarPerfA[1], 2);
+    QCOMPARE(set.CarPerfB[1], 8);
+}
+
+void PerformDlgTest::DamagedSeatHasNoValues_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::newRow("0") << 0;
+    QTest::newRow("41") << 41;
+    QTest::newRow("127") << 127;
+}
+
+void PerformDlgTest::DamagedSeatHasNoValues()
+{
+    QFETCH(int, number);
+    set.SlotCarNumber[3] = static_cast<std::uint8_t>(number);  // team 2's 1st driver, was car 3
+    set.SlotCarNumber[4] = 0;                                   // team 2's 2nd driver, was car 4
+    const vyr::EditSet before = set;
+
+    TPerformDlg dlg(set, prompter);
+    dlg.show();
+    for (int column = 0; column < 3; ++column)
+        for (int page : {FirstDriverPage, SecondDriverPage}) {
+            QCOMPARE(CellText(dlg, CellNumber(page, column, 2)), QString());
+            QVERIFY(!Cell(dlg, CellNumber(page, column, 2))->isEnabled());
+        }
+    QCOMPARE(Find<QLabel>(dlg, QStringLiteral("Label16"))->text(), QString());
+
+    Find<QLineEdit>(dlg, QStringLiteral("Value2EB"))->setText(QStringLiteral("1"));
+    Click(dlg, "Grip1Btn");
+    Click(dlg, "Rnd3Btn");
+    Click(dlg, "Orig2Btn");
+    QCOMPARE(CellText(dlg, CellNumber(FirstDriverPage, RaceColumn, 2)), QString());
+    Cell(dlg, 44)->setText(QStringLiteral("777"));  // a disabled cell a program might still fill
+    Click(dlg, "OKBtn");
+
+    QCOMPARE(prompter.Messages(), QStringList());
+    QCOMPARE(dlg.result(), int(QDialog::Accepted));
+    // Cars 3 and 4 are held by no seat now: their values stay as they were.
+    for (int entry : {5, 6, 7, 8}) {
+        QCOMPARE(set.CarPerfA[entry], before.CarPerfA[entry]);
+        QCOMPARE(set.CarPerfB[entry], before.CarPerfB[entry]);
+    }
+    QCOMPARE(set.CarPerfA[2], 31731);  // the other seats got their originals
+}
+
+void PerformDlgTest::HiddenEntriesSurviveEverything()
+{
+    MarkHiddenEntries(set);
+    const vyr::EditSet before = set;
+    TPerformDlg dlg(set, prompter);
+    dlg.show();
+    Click(dlg, "Orig1Btn");
+    Click(dlg, "Orig3Btn");
+    Find<QLineEdit>(dlg, QStringLiteral("ValueEB"))->setText(QStringLiteral("100"));
+    Click(dlg, "Power1Btn");
+    Click(dlg, "Fail1Btn");
+    Find<QLineEdit>(dlg, QStringLiteral("Value3EB"))->setText(QStringLiteral("100"));
+    Click(dlg, "Grip3Btn");
+    Click(dlg, "Rnd1Btn");
+    Click(dlg, "OKBtn");
+    QCOMPARE(dlg.result(), int(QDialog::Accepted));
+    QCOMPARE(set.TeamPerf[1][1], vyr::StoredPower(880));
+    QCOMPARE(set.CarPerfB[1], 1442);
+    QVERIFY(HiddenEntriesKept(set, before));
+}
+
+void PerformDlgTest::MainWindowOpensTheDialog()
+{
+    QTemporaryDir config;
+    TMainForm form(set, prompter, (config.path() + QStringLiteral("/zazir.ini")).toStdString());
+    QString opened;
+    form.SetDialogRunner([&](QDialog& dialog) {
+        opened = QString::fromLatin1(dialog.metaObject()->className());
+        return int(QDialog::Rejected);
+    });
+    form.Performance1Click();
+    QCOMPARE(opened, QStringLiteral("TPerformDlg"));
+}
+
+QTEST_MAIN(PerformDlgTest)
+#include "perform_dlg_test.moc"
