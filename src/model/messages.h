@@ -27,4 +27,22 @@ inline constexpr char ExeDontExist[] = "vyr.exe don't exist.\r\nCheck VYR path i
 inline constexpr char DriverNumbers[] = "Driver numbers must be between 1-40.";
 inline constexpr char RaceLapsRange[] = "All values must be between 3-127";
 
+// The command-line tool's own texts.
+inline std::string AlreadyExists(std::string_view name)
+{
+    return std::string(name) + " already exists.";
+}
+inline std::string UnknownKind(std::string_view name, unsigned long long size)
+{
+    return std::string(name) + ": not a set file, saved-state file or game executable (" + std::to_string(size) +
+           " bytes).";
+}
+inline std::string NotStateFile(std::string_view name, unsigned long long size)
+{
+    return std::string(name) + ": not a saved-state file (" + std::to_string(size) + " bytes, 15946 expected).";
+}
+inline constexpr char ChecksumHolds[] = "checksum holds";
+inline constexpr char NoChecksum[] = "no checksum";
+inline constexpr char ChecksumRenewed[] = "checksum renewed";
+
 }  // namespace vyr::msg

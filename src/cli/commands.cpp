@@ -1,0 +1,261 @@
+#include "cli/commands.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cctype>
+#include <iterator>
+
+#include "cli/set_diff.h"
+#include "cli/set_json.h"
+#include "cli/summary.h"
+#include "model/checksum.h"
+#include "model/defaults.h"
+#include "model/editor_file.h"
+#include "model/errors.h"
+#include "model/file_io.h"
+#include "model/messages.h"
+#include "model/state_image.h"
+
+namespace vyr::cli {
+
+namespace {
+
+// A file error names the file: the terminal has no dialog that says which one.
+template <typename Fn>
+auto OnFile(const std::string& path, Fn fn)
+{
+    try {
+        return fn();
+    } catch (const IoError& e) {
+        throw Failure(path + ": " + e.what());
+    }
+}
+
+std::uint64_t FileSize(const std::string& path)
+{
+    struct stat st{};
+    if (::stat(path.c_str(), &st) != 0)
+        throw Failure(path + ": " + IoError::FromErrno(errno, path).what());
+    if (S_ISDIR(st.st_mode))
+        throw Failure(path + ": " + IoErrorText(EISDIR));
+    return static_cast<std::uint64_t>(st.st_size);
+}
+
+std::vector<std::uint8_t> ReadStart(const std::string& path, std::size_t count)
+{
+    return OnFile(path, [&] { return ReadFileStart(path, count); });
+}
+
+// A set file whose checksum holds, with the window's messages otherwise.
+EditorFileBytes ReadSetFile(const std::string& path)
+{
+    if (!FileExists(path))
+        throw Failure(msg::DontExist(FileNamePart(path)));
+    const auto data = ReadStart(path, EditorFileSize);
+    EditorFileBytes bytes;
+    std::copy(data.begin(), data.end(), bytes.begin());
+    if (!EditorFileChecksumHolds(bytes))
+        throw Failure(msg::ErrorIn(FileNamePart(path)));
+    return bytes;
+}
+
+// The window names the game's file in its message; another name gets the set file's form.
+std::string StateFileError(const std::string& path)
+{
+    std::string name = FileNamePart(path);
+    std::string lower = name;
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    return lower == "qelstate.sav" ? std::string(msg::SavError) : msg::ErrorIn(name);
+}
+
+enum class Kind { SetFile, StateFile };
+
+Kind KindOf(const std::string& path, std::uint64_t size)
+{
+    if (size == EditorFileSize)
+        return Kind::SetFile;
+    if (size == StateImageSize)
+        return Kind::StateFile;
+    throw Failure(msg::UnknownKind(path, size));
+}
+
+struct Verdict {
+    bool holds;
+    std::string text;
+};
+
+Verdict SetVerdict(const std::string& path, const EditorFileBytes& bytes)
+{
+    if (EditorFileChecksumHolds(bytes))
+        return {true, msg::ChecksumHolds};
+    return {false, msg::ErrorIn(FileNamePart(path))};
+}
+
+Verdict StateVerdict(const std::string& path, const StateImageBytes& image)
+{
+    if (StateImageChecksumHolds(image))
+        return {true, msg::ChecksumHolds};
+    return {false, StateFileError(path)};
+}
+
+template <typename Bytes>
+Bytes Block(const std::vector<std::uint8_t>& data)
+{
+    Bytes bytes;
+    std::copy_n(data.begin(), bytes.size(), bytes.begin());
+    return bytes;
+}
+
+std::string ReadAllText(const std::string& path, std::istream& in)
+{
+    if (path == "-")
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (!FileExists(path))
+        throw Failure(msg::DontExist(FileNamePart(path)));
+    const auto data = ReadStart(path, FileSize(path));
+    return {data.begin(), data.end()};
+}
+
+// nlohmann's texts start with "[json.exception...] "; the reader needs only the rest.
+std::string ParseErrorText(const std::string& what)
+{
+    const auto close = what.find("] ");
+    return close == std::string::npos ? what : what.substr(close + 2);
+}
+
+}  // namespace
+
+int Info(const std::string& path, std::ostream& out)
+{
+    const std::uint64_t size = FileSize(path);
+    EditSet set;
+    Verdict verdict;
+    switch (KindOf(path, size)) {
+    case Kind::SetFile: {
+        const auto bytes = Block<EditorFileBytes>(ReadStart(path, EditorFileSize));
+        verdict = SetVerdict(path, bytes);
+        DecodeEditorFile(bytes, set);
+        out << path << ": set file (" << size << " bytes), " << verdict.text << '\n';
+        DescribeSetOnly(set, out);
+        DescribeStateImage(set, out);
+        DescribeExeSettings(set, out);
+        break;
+    }
+    case Kind::StateFile: {
+        set.StateImage = Block<StateImageBytes>(ReadStart(path, StateImageSize));
+        verdict = StateVerdict(path, set.StateImage);
+        UnpackStateImage(set);
+        out << path << ": saved-state file (" << size << " bytes), " << verdict.text << '\n';
+        DescribeStateImage(set, out);
+        break;
+    }
+    }
+    return verdict.holds ? ExitOk : ExitFailedCheck;
+}
+
+int Check(const std::vector<std::string>& paths, std::ostream& out, std::ostream& err)
+{
+    int status = ExitOk;
+    for (const auto& path : paths) {
+        try {
+            const std::uint64_t size = FileSize(path);
+            Verdict verdict;
+            switch (KindOf(path, size)) {
+            case Kind::SetFile:
+                verdict = SetVerdict(path, Block<EditorFileBytes>(ReadStart(path, EditorFileSize)));
+                break;
+            case Kind::StateFile:
+                verdict = StateVerdict(path, Block<StateImageBytes>(ReadStart(path, StateImageSize)));
+                break;
+            }
+            out << path << ": " << verdict.text << '\n';
+            if (!verdict.holds && status == ExitOk)
+                status = ExitFailedCheck;
+        } catch (const Failure& e) {
+            // One unreadable file does not keep the others from being checked.
+            err << e.what() << '\n';
+            status = ExitError;
+        }
+    }
+    return status;
+}
+
+int New(const std::string& setPath, bool replace)
+{
+    EditSet set;
+    SetDefaults(set);
+    const auto bytes = EncodeEditorFile(set);
+    OnFile(setPath, [&] {
+        if (replace)
+            ReplaceFile(setPath, bytes);
+        else if (!CreateFileOnce(setPath, bytes))
+            throw Failure(msg::AlreadyExists(setPath));
+    });
+    return ExitOk;
+}
+
+int Dump(const std::string& setPath, std::ostream& out)
+{
+    out << FormatSetJson(DumpSetJson(ReadSetFile(setPath)));
+    return ExitOk;
+}
+
+int Load(const std::string& jsonPath, const std::string& setPath, std::istream& in)
+{
+    const std::string text = ReadAllText(jsonPath, in);
+    const std::string source = jsonPath == "-" ? std::string("stdin") : jsonPath;
+    Json doc;
+    try {
+        doc = Json::parse(text);
+    } catch (const nlohmann::json::parse_error& e) {
+        throw Failure(source + ": not valid JSON: " + ParseErrorText(e.what()));
+    }
+    EditorFileBytes bytes;
+    try {
+        bytes = LoadSetJson(doc);
+    } catch (const JsonError& e) {
+        throw Failure(source + ": " + e.what());
+    }
+    OnFile(setPath, [&] { ReplaceFile(setPath, bytes); });
+    return ExitOk;
+}
+
+int Diff(const std::string& pathA, const std::string& pathB, std::ostream& out)
+{
+    const auto a = ReadSetFile(pathA);
+    const auto b = ReadSetFile(pathB);
+    const auto lines = DiffSets(a, b);
+    for (const auto& line : lines)
+        out << line << '\n';
+    return lines.empty() ? ExitOk : ExitFailedCheck;
+}
+
+int FixChecksum(const std::string& path, std::ostream& out)
+{
+    if (!FileExists(path))
+        throw Failure(msg::DontExist(FileNamePart(path)));
+    // Only a file of the state file's size: the same four bytes of a set file
+    // lie inside its image, and renewing them would break the set's own checksum.
+    const std::uint64_t size = FileSize(path);
+    if (size > StateImageSize)
+        throw Failure(msg::NotStateFile(path, size));
+    const auto original = ReadStart(path, StateImageSize);
+    auto image = Block<StateImageBytes>(original);
+    if (StateImageChecksumHolds(image)) {
+        out << path << ": " << msg::ChecksumHolds << '\n';
+        return ExitOk;
+    }
+    const std::string backup = path + ".bak";
+    const bool backedUp = OnFile(backup, [&] { return CreateFileOnce(backup, original); });
+    RenewStateImageChecksum(image);
+    OnFile(path, [&] { ReplaceFile(path, image); });
+    out << path << ": " << msg::ChecksumRenewed;
+    if (backedUp)
+        out << " (old file kept as " << backup << ")";
+    out << '\n';
+    return ExitOk;
+}
+
+}  // namespace vyr::cli
