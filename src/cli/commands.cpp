@@ -33,13 +33,17 @@ auto OnFile(const std::string& path, Fn fn)
     }
 }
 
+void RequireFile(const std::string& path)
+{
+    if (!FileExists(path))
+        throw Failure(msg::DontExist(FileNamePart(path)));
+}
+
 std::uint64_t FileSize(const std::string& path)
 {
     struct stat st{};
     if (::stat(path.c_str(), &st) != 0)
         throw Failure(path + ": " + IoError::FromErrno(errno, path).what());
-    if (S_ISDIR(st.st_mode))
-        throw Failure(path + ": " + IoErrorText(EISDIR));
     return static_cast<std::uint64_t>(st.st_size);
 }
 
@@ -51,8 +55,7 @@ std::vector<std::uint8_t> ReadStart(const std::string& path, std::size_t count)
 // A set file whose checksum holds, with the window's messages otherwise.
 EditorFileBytes ReadSetFile(const std::string& path)
 {
-    if (!FileExists(path))
-        throw Failure(msg::DontExist(FileNamePart(path)));
+    RequireFile(path);
     const auto data = ReadStart(path, EditorFileSize);
     EditorFileBytes bytes;
     std::copy(data.begin(), data.end(), bytes.begin());
@@ -112,8 +115,7 @@ std::string ReadAllText(const std::string& path, std::istream& in)
 {
     if (path == "-")
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (!FileExists(path))
-        throw Failure(msg::DontExist(FileNamePart(path)));
+    RequireFile(path);
     const auto data = ReadStart(path, FileSize(path));
     return {data.begin(), data.end()};
 }
@@ -129,6 +131,7 @@ std::string ParseErrorText(const std::string& what)
 
 int Info(const std::string& path, std::ostream& out)
 {
+    RequireFile(path);
     const std::uint64_t size = FileSize(path);
     EditSet set;
     Verdict verdict;
@@ -160,6 +163,7 @@ int Check(const std::vector<std::string>& paths, std::ostream& out, std::ostream
     int status = ExitOk;
     for (const auto& path : paths) {
         try {
+            RequireFile(path);
             const std::uint64_t size = FileSize(path);
             Verdict verdict;
             switch (KindOf(path, size)) {
@@ -234,8 +238,7 @@ int Diff(const std::string& pathA, const std::string& pathB, std::ostream& out)
 
 int FixChecksum(const std::string& path, std::ostream& out)
 {
-    if (!FileExists(path))
-        throw Failure(msg::DontExist(FileNamePart(path)));
+    RequireFile(path);
     // Only a file of the state file's size: the same four bytes of a set file
     // lie inside its image, and renewing them would break the set's own checksum.
     const std::uint64_t size = FileSize(path);
