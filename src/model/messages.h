@@ -2,6 +2,7 @@
 // The editor's own messages, word for word, shared by the window and the
 // command-line tool.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,15 @@ inline constexpr char NoFileName[] = "[no file name]";
 inline constexpr char SavDontExist[] = "Qelstate.sav don't exist.\r\nCheck VYR path in File/Config.";
 inline constexpr char SavError[] = "Error in qelstate.sav file!";
 inline constexpr char ExeDontExist[] = "vyr.exe don't exist.\r\nCheck VYR path in File/Config.";
+
+// An executable that cannot hold every place the exchange reads or writes is
+// another build of the game, or a damaged copy: it is refused untouched.
+inline std::string ExeTooShort(std::string_view path, std::uint64_t size, std::uint64_t needed)
+{
+    return "The file " + std::string(path) + " is only " + std::to_string(size) +
+           (size == 1 ? " byte" : " bytes") + " long, shorter than the game's vyr.exe (at least " +
+           std::to_string(needed) + " bytes), so neither the file nor the set was changed.";
+}
 
 inline constexpr char DriverNumbers[] = "Driver numbers must be between 1-40.";
 inline constexpr char RaceLapsRange[] = "All values must be between 3-127";

@@ -15,6 +15,8 @@
 #include <QVBoxLayout>
 #include <filesystem>
 
+#include "exchange/exe_exchange.h"
+#include "exchange/sav_exchange.h"
 #include "model/defaults.h"
 #include "model/editor_file.h"
 #include "model/file_io.h"
@@ -420,10 +422,37 @@ void TMainForm::PitOrder1Click() {}
 void TMainForm::DrivAids1Click() {}
 void TMainForm::bmpjam1Click() {}
 void TMainForm::vyrjam1Click() {}
-void TMainForm::ImportSAVClick() {}
-void TMainForm::ExportSAVClick() {}
-void TMainForm::ImportEXEClick() {}
-void TMainForm::ExportEXEClick() {}
+void TMainForm::ImportSAVClick()
+{
+    RunCommand(prompter_, [this] {
+        const std::string message = vyr::MessageFor(vyr::ImportStateFile(set_));
+        if (!message.empty())
+            prompter_.ShowError(FromBytes(message));
+    });
+}
+
+void TMainForm::ExportSAVClick()
+{
+    RunCommand(prompter_, [this] { vyr::ExportStateFile(set_); });
+}
+
+void TMainForm::ImportEXEClick()
+{
+    RunCommand(prompter_, [this] {
+        const std::string message = vyr::MessageFor(vyr::ImportExecutable(set_));
+        if (!message.empty())
+            prompter_.ShowError(FromBytes(message));
+    });
+}
+
+void TMainForm::ExportEXEClick()
+{
+    RunCommand(prompter_, [this] {
+        const std::string message = vyr::MessageFor(vyr::ExportExecutable(set_));
+        if (!message.empty())
+            prompter_.ShowError(FromBytes(message));
+    });
+}
 
 void TMainForm::Cockpit1Click()
 {

@@ -1,0 +1,68 @@
+#include "exchange/sav_exchange.h"
+
+#include <algorithm>
+
+#include "exchange/game_files.h"
+#include "model/file_io.h"
+#include "model/messages.h"
+#include "model/state_image.h"
+
+namespace vyr {
+
+std::string StateFilePath(const EditSet& set)
+{
+    return set.GamePath().Str() + StateFileName;
+}
+
+std::string StateBackupPath(const EditSet& set)
+{
+    return set.GamePath().Str() + StateBackupName;
+}
+
+SavImportOutcome ImportStateFile(EditSet& set)
+{
+    const std::string path = StateFilePath(set);
+    if (!FileExists(path))
+        return SavImportOutcome::Missing;
+
+    // The set's image changes only after the whole read has succeeded and
+    // its checksum holds, so neither a short file nor a bad one leaves a
+    // half-replaced image behind.
+    const auto data = ReadFileStart(path, StateImageSize);
+    StateImageBytes image;
+    std::copy(data.begin(), data.end(), image.begin());
+
+    SavImportOutcome outcome = SavImportOutcome::BadChecksum;
+    if (StateImageChecksumHolds(image)) {
+        set.StateImage = image;
+        UnpackStateImage(set);
+        outcome = SavImportOutcome::Imported;
+    }
+    set.Saved = false;
+    return outcome;
+}
+
+void ExportStateFile(EditSet& set)
+{
+    PackStateImage(set);
+    RenewStateImageChecksum(set.StateImage);
+
+    const std::string path = StateFilePath(set);
+    // The editor's built-in image is not the game's own factory file, so the
+    // player's file is kept once before anything replaces it.
+    if (FileExists(path))
+        KeepBackupOnce(path, StateBackupPath(set));
+    ReplaceFile(path, set.StateImage);
+}
+
+std::string MessageFor(SavImportOutcome outcome)
+{
+    switch (outcome) {
+    case SavImportOutcome::Imported: return {};
+    case SavImportOutcome::Missing: return msg::SavDontExist;
+    case SavImportOutcome::BadChecksum: return msg::SavError;
+    }
+    return {};
+}
+
+}  // namespace vyr

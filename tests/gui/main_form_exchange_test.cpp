@@ -1,0 +1,223 @@
+// The four exchange commands of the main window, end to end on a temporary
+// game folder, with every message checked through the fake prompter.
+
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <vector>
+
+#include "model/checksum.h"
+#include "model/state_image.h"
+#include "shell/main_form.h"
+#include "support/fake_prompter.h"
+#include "support/sample_set.h"
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+const QString SavMissing = QStringLiteral("Qelstate.sav don't exist.\r\nCheck VYR path in File/Config.");
+const QString ExeMissing = QStringLiteral("vyr.exe don't exist.\r\nCheck VYR path in File/Config.");
+
+void WriteBytes(const std::string& path, const Bytes& bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+Bytes ReadBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// An executable of the known length with the switch sites as shipped.
+Bytes ShippedExecutable()
+{
+    Bytes bytes(1954115, 0xCC);
+    const Bytes speedCheck{0x66, 0x2B, 0x46, 0x16};
+    std::copy(speedCheck.begin(), speedCheck.end(), bytes.begin() + 596955);
+    bytes[1029530] = 0x72;
+    bytes[1029531] = 0x38;
+    bytes[1078954] = 0x72;
+    bytes[1078955] = 0x5C;
+    return bytes;
+}
+
+}  // namespace
+
+class MainFormExchangeTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        settings_ = std::make_unique<QTemporaryDir>();
+        game_ = std::make_unique<QTemporaryDir>();
+        set_ = vyr::EditSet{};
+        prompter_ = FakePrompter{};
+        form_ = std::make_unique<TMainForm>(set_, prompter_, Path(*settings_, "zazir.ini"));
+        MakeSampleSet(set_);
+        set_.GamePath().Assign(game_->path().toStdString() + "/");
+        set_.Saved = true;
+        prompter_.Clear();
+    }
+    void cleanup() { form_.reset(); }
+
+    void importSavMissingFileShowsTheTwoLineMessage()
+    {
+        form_->ImportSAVClick();
+        QCOMPARE(prompter_.Messages(), QStringList{SavMissing});
+        QCOMPARE(prompter_.records.front().kind, FakePrompter::Kind::Error);
+        QVERIFY(set_.Saved);
+    }
+
+    void importSavTakesAGoodFileSilently()
+    {
+        vyr::EditSet other;
+        MakeSampleSet(other);
+        vyr::StoreText(other.TeamName[2], "Imported");
+        vyr::PackStateImage(other);
+        vyr::RenewStateImageChecksum(other.StateImage);
+        WriteBytes(Sav(), Bytes(other.StateImage.begin(), other.StateImage.end()));
+        const auto description = set_.Description;
+
+        form_->ImportSAVClick();
+
+        QVERIFY(prompter_.records.empty());
+        QCOMPARE(QByteArray(vyr::TextOf(set_.TeamName[2]).c_str()), QByteArray("Imported"));
+        QCOMPARE(set_.Description, description);
+        QVERIFY(!set_.Saved);
+    }
+
+    void importSavRefusesABadChecksumAndClearsSaved()
+    {
+        Bytes damaged(set_.StateImage.begin(), set_.StateImage.end());
+        vyr::StoreChecksum(damaged.data(), vyr::StateChecksumOffset);
+        damaged[15422] ^= 0x20;
+        WriteBytes(Sav(), damaged);
+        const auto image = set_.StateImage;
+        const auto teams = set_.TeamName;
+
+        form_->ImportSAVClick();
+
+        QCOMPARE(prompter_.Messages(), QStringList{QStringLiteral("Error in qelstate.sav file!")});
+        QCOMPARE(prompter_.records.front().kind, FakePrompter::Kind::Error);
+        QVERIFY(set_.StateImage == image);
+        QVERIFY(set_.TeamName == teams);
+        QVERIFY(!set_.Saved);
+    }
+
+    void importSavReportsAShortFile()
+    {
+        WriteBytes(Sav(), Bytes(15945, 0));
+        const auto image = set_.StateImage;
+        form_->ImportSAVClick();
+        QCOMPARE(prompter_.Messages(), QStringList{QStringLiteral("Read beyond end of file")});
+        QVERIFY(set_.StateImage == image);
+        QVERIFY(set_.Saved);
+    }
+
+    void exportSavWritesSilentlyAndKeepsSaved()
+    {
+        set_.Saved = false;
+        form_->ExportSAVClick();
+        QVERIFY(prompter_.records.empty());
+        QVERIFY(ReadBytes(Sav()) == Bytes(set_.StateImage.begin(), set_.StateImage.end()));
+        QVERIFY(vyr::ChecksumHolds(set_.StateImage.data(), vyr::StateChecksumOffset));
+        QVERIFY(!set_.Saved);
+    }
+
+    void exportSavReportsAMissingFolder()
+    {
+        set_.GamePath().Assign(game_->path().toStdString() + "/gone/");
+        form_->ExportSAVClick();
+        QCOMPARE(prompter_.Messages(), QStringList{QStringLiteral("Path not found")});
+        QVERIFY(set_.Saved);
+    }
+
+    void exeCommandsWithoutTheFileShowTheTwoLineMessage()
+    {
+        form_->ImportEXEClick();
+        form_->ExportEXEClick();
+        QCOMPARE(prompter_.Messages(), (QStringList{ExeMissing, ExeMissing}));
+        QCOMPARE(prompter_.Count(FakePrompter::Kind::Error), 2);
+        QVERIFY(set_.Saved);
+        QVERIFY(!QFile::exists(QString::fromStdString(Exe())));
+    }
+
+    void exeCommandsRefuseAShortFile()
+    {
+        const Bytes shortExe(1000, 0xCC);
+        WriteBytes(Exe(), shortExe);
+        const QString refusal = QStringLiteral("The file ") + QString::fromStdString(Exe()) +
+                                QStringLiteral(" is only 1000 bytes long, shorter than the game's vyr.exe (at least "
+                                               "1954115 bytes), so neither the file nor the set was changed.");
+        const auto laps = set_.RaceLaps;
+
+        form_->ImportEXEClick();
+        form_->ExportEXEClick();
+
+        QCOMPARE(prompter_.Messages(), (QStringList{refusal, refusal}));
+        QCOMPARE(prompter_.Count(FakePrompter::Kind::Error), 2);
+        QVERIFY(ReadBytes(Exe()) == shortExe);
+        QVERIFY(set_.RaceLaps == laps);
+        QVERIFY(set_.Saved);
+    }
+
+    void exeExportThenImportRoundTripsSilently()
+    {
+        WriteBytes(Exe(), ShippedExecutable());
+        set_.NoSpeedLimit = 1;
+        set_.RaceLaps[16] = 90;
+
+        form_->ExportEXEClick();
+        QVERIFY(prompter_.records.empty());
+        QVERIFY(set_.Saved);
+        const Bytes exe = ReadBytes(Exe());
+        QCOMPARE(exe[596955], std::uint8_t{0x90});
+        QCOMPARE(exe[1951863], std::uint8_t{90});
+        QVERIFY(ReadBytes(Exe() + ".bak") == ShippedExecutable());
+
+        set_.NoSpeedLimit = 0;
+        set_.RaceLaps[16] = 3;
+        form_->ImportEXEClick();
+        QVERIFY(prompter_.records.empty());
+        QCOMPARE(set_.NoSpeedLimit, std::uint8_t{1});
+        QCOMPARE(set_.RaceLaps[16], std::uint8_t{90});
+        QVERIFY(!set_.Saved);
+    }
+
+    void buttonsRunTheCommands()
+    {
+        const char* const names[] = {"ImportSAV", "ExportSAV", "ImportEXE", "ExportEXE"};
+        for (const char* name : names) {
+            auto* button = form_->findChild<QPushButton*>(QLatin1String(name));
+            QVERIFY2(button, name);
+            button->click();
+        }
+        // The export created qelstate.sav, which nothing else wrote.
+        QCOMPARE(prompter_.Messages(), (QStringList{SavMissing, ExeMissing, ExeMissing}));
+        QVERIFY(QFile::exists(QString::fromStdString(Sav())));
+    }
+
+private:
+    static std::string Path(const QTemporaryDir& dir, const char* name)
+    {
+        return dir.filePath(QLatin1String(name)).toStdString();
+    }
+    std::string Sav() const { return Path(*game_, "qelstate.sav"); }
+    std::string Exe() const { return Path(*game_, "vyr.exe"); }
+
+    std::unique_ptr<QTemporaryDir> settings_;
+    std::unique_ptr<QTemporaryDir> game_;
+    vyr::EditSet set_;
+    FakePrompter prompter_;
+    std::unique_ptr<TMainForm> form_;
+};
+
+QTEST_MAIN(MainFormExchangeTest)
+#include "main_form_exchange_test.moc"
