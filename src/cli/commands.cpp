@@ -10,6 +10,9 @@
 #include "cli/set_diff.h"
 #include "cli/set_json.h"
 #include "cli/summary.h"
+#include "exchange/exe_exchange.h"
+#include "exchange/game_files.h"
+#include "exchange/sav_exchange.h"
 #include "model/checksum.h"
 #include "model/defaults.h"
 #include "model/editor_file.h"
@@ -73,15 +76,59 @@ std::string StateFileError(const std::string& path)
     return lower == "qelstate.sav" ? std::string(msg::SavError) : msg::ErrorIn(name);
 }
 
-enum class Kind { SetFile, StateFile };
+enum class Kind { SetFile, StateFile, Executable };
 
+// An executable is told by its length alone: the game's own build holds
+// every place of the patch table.
 Kind KindOf(const std::string& path, std::uint64_t size)
 {
     if (size == EditorFileSize)
         return Kind::SetFile;
     if (size == StateImageSize)
         return Kind::StateFile;
+    if (size >= ExeMinimumSize)
+        return Kind::Executable;
     throw Failure(msg::UnknownKind(path, size));
+}
+
+// The folder as the set keeps it: ending with its separator, at most 79 characters.
+std::string GamePathFor(const std::string& folder)
+{
+    std::string path = folder;
+    if (!path.empty() && path.back() != '/')
+        path += '/';
+    if (path.size() > ShortString::MaxLength)
+        throw Failure(msg::GameFolderTooLong(folder));
+    return path;
+}
+
+// A set file's set, pointed at the game folder of the command line.
+struct ExchangeSet {
+    EditSet set;
+    ShortString storedGamePath;
+};
+
+ExchangeSet SetForExchange(const std::string& setPath, const std::string& gameDir)
+{
+    const auto bytes = ReadSetFile(setPath);
+    ExchangeSet e;
+    DecodeEditorFile(bytes, e.set);
+    e.storedGamePath = e.set.GamePath();
+    e.set.GamePath().Assign(GamePathFor(gameDir));
+    return e;
+}
+
+// An import leaves the set's own game folder as the set file had it.
+void SaveAfterImport(ExchangeSet& e, const std::string& setPath)
+{
+    e.set.GamePath() = e.storedGamePath;
+    OnFile(setPath, [&] { SaveEditorFile(e.set, setPath); });
+}
+
+void ReportBackup(bool existedBefore, const std::string& path, const std::string& backup, std::ostream& out)
+{
+    if (!existedBefore && FileExists(backup))
+        out << msg::BackupKept(path, backup) << '\n';
 }
 
 struct Verdict {
@@ -154,6 +201,21 @@ int Info(const std::string& path, std::ostream& out)
         DescribeStateImage(set, out);
         break;
     }
+    case Kind::Executable: {
+        verdict = {true, msg::NoChecksum};
+        out << path << ": game executable (" << size << " bytes), " << verdict.text << '\n';
+        // The exchange names the executable by the game folder; another name has no values to show.
+        if (FileNamePart(path) != ExecutableName) {
+            out << msg::ExeNameNeeded << '\n';
+            break;
+        }
+        set.GamePath().Assign(GamePathFor(FolderPart(path)));
+        const ExeResult result = OnFile(path, [&] { return ImportExecutable(set); });
+        if (result.outcome != ExeOutcome::Done)
+            throw Failure(MessageFor(result));
+        DescribeExeSettings(set, out);
+        break;
+    }
     }
     return verdict.holds ? ExitOk : ExitFailedCheck;
 }
@@ -173,6 +235,7 @@ int Check(const std::vector<std::string>& paths, std::ostream& out, std::ostream
             case Kind::StateFile:
                 verdict = StateVerdict(path, Block<StateImageBytes>(ReadStart(path, StateImageSize)));
                 break;
+            case Kind::Executable: verdict = {true, msg::NoChecksum}; break;
             }
             out << path << ": " << verdict.text << '\n';
             if (!verdict.holds && status == ExitOk)
@@ -251,13 +314,57 @@ int FixChecksum(const std::string& path, std::ostream& out)
         return ExitOk;
     }
     const std::string backup = path + ".bak";
-    const bool backedUp = OnFile(backup, [&] { return CreateFileOnce(backup, original); });
+    const bool backedUp = OnFile(backup, [&] { return KeepBackupOnce(path, backup); });
     RenewStateImageChecksum(image);
     OnFile(path, [&] { ReplaceFile(path, image); });
     out << path << ": " << msg::ChecksumRenewed;
     if (backedUp)
         out << " (old file kept as " << backup << ")";
     out << '\n';
+    return ExitOk;
+}
+
+int ImportSav(const std::string& setPath, const std::string& gameDir)
+{
+    ExchangeSet e = SetForExchange(setPath, gameDir);
+    const SavImportOutcome outcome = OnFile(StateFilePath(e.set), [&] { return ImportStateFile(e.set); });
+    if (outcome != SavImportOutcome::Imported)
+        throw Failure(MessageFor(outcome));
+    SaveAfterImport(e, setPath);
+    return ExitOk;
+}
+
+int ExportSav(const std::string& setPath, const std::string& gameDir, std::ostream& out)
+{
+    ExchangeSet e = SetForExchange(setPath, gameDir);
+    const std::string statePath = StateFilePath(e.set);
+    const std::string backup = StateBackupPath(e.set);
+    const bool hadBackup = FileExists(backup);
+    OnFile(statePath, [&] { ExportStateFile(e.set); });
+    ReportBackup(hadBackup, statePath, backup, out);
+    return ExitOk;
+}
+
+int ImportExe(const std::string& setPath, const std::string& gameDir)
+{
+    ExchangeSet e = SetForExchange(setPath, gameDir);
+    const ExeResult result = OnFile(ExecutablePath(e.set), [&] { return ImportExecutable(e.set); });
+    if (result.outcome != ExeOutcome::Done)
+        throw Failure(MessageFor(result));
+    SaveAfterImport(e, setPath);
+    return ExitOk;
+}
+
+int ExportExe(const std::string& setPath, const std::string& gameDir, std::ostream& out)
+{
+    const ExchangeSet e = SetForExchange(setPath, gameDir);
+    const std::string exePath = ExecutablePath(e.set);
+    const std::string backup = ExecutableBackupPath(e.set);
+    const bool hadBackup = FileExists(backup);
+    const ExeResult result = OnFile(exePath, [&] { return ExportExecutable(e.set); });
+    if (result.outcome != ExeOutcome::Done)
+        throw Failure(MessageFor(result));
+    ReportBackup(hadBackup, exePath, backup, out);
     return ExitOk;
 }
 

@@ -28,4 +28,11 @@ int Load(const std::string& jsonPath, const std::string& setPath, std::istream& 
 int Diff(const std::string& pathA, const std::string& pathB, std::ostream& out);
 int FixChecksum(const std::string& path, std::ostream& out);
 
+// The four exchanges between a set file and the game folder `gameDir`; an
+// import rewrites the set file, an export leaves it as it was.
+int ImportSav(const std::string& setPath, const std::string& gameDir);
+int ExportSav(const std::string& setPath, const std::string& gameDir, std::ostream& out);
+int ImportExe(const std::string& setPath, const std::string& gameDir);
+int ExportExe(const std::string& setPath, const std::string& gameDir, std::ostream& out);
+
 }  // namespace vyr::cli

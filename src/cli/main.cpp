@@ -43,28 +43,50 @@ int main(int argc, char** argv)
         return sub;
     };
 
-    command("info", "Tell what FILE is (set file, saved-state file), whether its checksum holds, and summarise it.",
+    command("info", "What FILE is, whether its checksum holds, and a summary of it.",
             [&] { return Info(file, std::cout); })
-        ->add_option("FILE", file, "A .vye set file or a qelstate.sav")
+        ->add_option("FILE", file, "A .vye set file, a qelstate.sav or a vyr.exe")
         ->required();
     command("check", "Checksum verdict per file; status 1 when one does not hold.",
             [&] { return Check(files, std::cout, std::cerr); })
-        ->add_option("FILE", files, "Set files and saved-state files")
+        ->add_option("FILE", files, "Set files, saved-state files and executables")
         ->required();
     {
         CLI::App* sub = command("new", "Write a set holding the defaults.", [&] { return New(file, force); });
         sub->add_option("SET", file, "The .vye file to create")->required();
         sub->add_flag("-f,--force", force, "Replace SET if it exists");
     }
-    command("fix-checksum", "Renew the checksum of a saved-state file edited by other means (keeps FILE.bak first).",
+
+    using Exchange = int (*)(const std::string&, const std::string&, std::ostream&);
+    const struct {
+        const char* name;
+        const char* about;
+        Exchange run;
+    } exchanges[] = {
+        {"import-sav", "Take GAMEDIR/qelstate.sav into SET (rewrites SET).",
+         [](const std::string& s, const std::string& g, std::ostream&) { return ImportSav(s, g); }},
+        {"export-sav", "Write SET's image to GAMEDIR/qelstate.sav (the first time keeping qelstate.sav.bak).",
+         [](const std::string& s, const std::string& g, std::ostream& o) { return ExportSav(s, g, o); }},
+        {"import-exe", "Take the values of GAMEDIR/vyr.exe into SET (rewrites SET).",
+         [](const std::string& s, const std::string& g, std::ostream&) { return ImportExe(s, g); }},
+        {"export-exe", "Patch SET's values into GAMEDIR/vyr.exe (the first time keeping vyr.exe.bak).",
+         [](const std::string& s, const std::string& g, std::ostream& o) { return ExportExe(s, g, o); }},
+    };
+    for (const auto& x : exchanges) {
+        CLI::App* sub = command(x.name, x.about, [&, run = x.run] { return run(file, second, std::cout); });
+        sub->add_option("SET", file, "A .vye set file")->required();
+        sub->add_option("GAMEDIR", second, "The game folder, which holds vyr.exe and qelstate.sav")->required();
+    }
+
+    command("fix-checksum", "Renew the checksum of a qelstate.sav edited by other means (keeping FILE.bak).",
             [&] { return FixChecksum(file, std::cout); })
-        ->add_option("FILE", file, "A qelstate.sav")
+        ->add_option("FILE", file, "A saved-state file")
         ->required();
     command("dump", "Print the whole set as JSON.", [&] { return Dump(file, std::cout); })
         ->add_option("SET", file, "A .vye set file")
         ->required();
     {
-        CLI::App* sub = command("load", "Write the set a JSON dump describes; refuses a value out of its range.",
+        CLI::App* sub = command("load", "Write the set a JSON dump describes; a value out of range writes nothing.",
                                 [&] { return Load(file, second, std::cin); });
         sub->add_option("JSON", file, "The JSON file, or - for the standard input")->required();
         sub->add_option("SET", second, "The .vye file to write")->required();

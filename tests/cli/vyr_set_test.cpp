@@ -8,12 +8,17 @@
 
 #include <initializer_list>
 
+#include <filesystem>
+
 #include "cli/set_json.h"
+#include "core/game_folder.h"
 #include "core/test_util.h"
+#include "exchange/exe_exchange.h"
 #include "model/checksum.h"
 #include "model/defaults.h"
 #include "model/editor_file.h"
 #include "model/file_io.h"
+#include "model/messages.h"
 #include "model/state_image.h"
 
 using namespace vyr;
@@ -379,4 +384,186 @@ TEST_F(VyrSet, FixChecksumRefusesWhatIsNotAStateFile)
     EXPECT_EQ(shortFile.status, 2);
     EXPECT_EQ(shortFile.err, "qelstate.sav: Read beyond end of file\n");
     EXPECT_FALSE(Exists("qelstate.sav.bak"));
+}
+
+// ---- the exchanges with a game folder ----
+
+namespace {
+
+class VyrSetExchange : public VyrSet {
+protected:
+    void SetUp() override
+    {
+        std::filesystem::create_directory(dir.File("game"));
+        EditSet set = NamedSet();
+        SetOddExeValues(set);
+        setFile = EncodeEditorFile(set);
+        WriteSet("a.vye", setFile);
+    }
+    EditSet SetInFile() const
+    {
+        EditSet set;
+        const auto bytes = Read("a.vye");
+        EditorFileBytes file;
+        std::copy(bytes.begin(), bytes.end(), file.begin());
+        EXPECT_TRUE(EditorFileChecksumHolds(file));
+        DecodeEditorFile(file, set);
+        return set;
+    }
+
+    EditorFileBytes setFile;
+};
+
+const std::string StateMissing = "Qelstate.sav don't exist.\nCheck VYR path in File/Config.\n";
+const std::string ExeMissing = "vyr.exe don't exist.\nCheck VYR path in File/Config.\n";
+
+}  // namespace
+
+TEST_F(VyrSetExchange, ImportSavTakesTheGameFileIntoTheSetAndNothingElse)
+{
+    Write("game/qelstate.sav", SyntheticStateFile());
+    const EditSet before = SetInFile();
+
+    const Result r = Call({"import-sav", "a.vye", "game"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    const EditSet after = SetInFile();
+    // The set file keeps the image as the editor's save packs it.
+    EditSet imported;
+    const auto state = SyntheticStateFile();
+    std::copy(state.begin(), state.end(), imported.StateImage.begin());
+    UnpackStateImage(imported);
+    PackStateImage(imported);
+    EXPECT_EQ(after.StateImage, imported.StateImage);
+    EXPECT_TRUE(SameExeSettings(after, before));
+    EXPECT_EQ(after.Description, before.Description);
+    EXPECT_EQ(after.GamePath().Str(), "/games/vyr/");  // the set's own folder stays
+}
+
+TEST_F(VyrSetExchange, ImportSavRefusalsLeaveTheSetFileAsItWas)
+{
+    auto bad = SyntheticStateFile();
+    bad[700] ^= 0x01;
+    const struct {
+        const char* name;
+        std::vector<std::uint8_t> state;  // empty: no file
+        std::string err;
+    } cases[] = {
+        {"missing", {}, StateMissing},
+        {"bad checksum", bad, "Error in qelstate.sav file!\n"},
+        {"short", std::vector<std::uint8_t>(15000, 0), "game/qelstate.sav: Read beyond end of file\n"},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove(dir.File("game/qelstate.sav"));
+        if (!c.state.empty())
+            Write("game/qelstate.sav", c.state);
+        const Result r = Call({"import-sav", "a.vye", "game/"});
+        EXPECT_EQ(r.status, 2) << c.name;
+        EXPECT_EQ(r.err, c.err) << c.name;
+        EXPECT_EQ(Read("a.vye"), Bytes(setFile)) << c.name;
+    }
+}
+
+TEST_F(VyrSetExchange, ExportSavWritesThePackedImageAndKeepsTheGamesFileOnce)
+{
+    const auto original = SyntheticStateFile();
+    Write("game/qelstate.sav", original);
+    EditSet expected = SetInFile();
+    PackStateImage(expected);
+    RenewStateImageChecksum(expected.StateImage);
+
+    const Result first = Call({"export-sav", "a.vye", "game"});
+    EXPECT_EQ(first.status, 0) << first.err;
+    EXPECT_EQ(first.out, "The old game/qelstate.sav is kept as game/qelstate.sav.bak.\n");
+    EXPECT_EQ(Read("game/qelstate.sav"), Bytes(expected.StateImage));
+    EXPECT_EQ(Read("game/qelstate.sav.bak"), original);
+    EXPECT_EQ(Read("a.vye"), Bytes(setFile));
+
+    const Result second = Call({"export-sav", "a.vye", "game"});
+    EXPECT_EQ(second.status, 0);
+    EXPECT_EQ(second.out, "");
+    EXPECT_EQ(Read("game/qelstate.sav.bak"), original);
+
+    const Result noFolder = Call({"export-sav", "a.vye", "nowhere"});
+    EXPECT_EQ(noFolder.status, 2);
+    EXPECT_EQ(noFolder.err, "nowhere/qelstate.sav: Path not found\n");
+}
+
+TEST_F(VyrSetExchange, ImportExeTakesTheExecutablesValuesIntoTheSet)
+{
+    Write("game/vyr.exe", SyntheticExecutable());
+    EditSet expected = SetInFile();
+    expected.GamePath().Assign(dir.File("game/"));
+    ASSERT_EQ(ImportExecutable(expected).outcome, ExeOutcome::Done);
+    // As the set file holds them: the last byte of TeamPerf[3] is shared with CarPerfA.
+    DecodeEditorFile(EncodeEditorFile(expected), expected);
+
+    const Result r = Call({"import-exe", "a.vye", "game"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    const EditSet after = SetInFile();
+    EXPECT_TRUE(SameExeSettings(after, expected));
+    EXPECT_FALSE(SameExeSettings(after, NamedSet()));
+    EXPECT_EQ(after.StateImage, expected.StateImage);
+    EXPECT_EQ(after.GamePath().Str(), "/games/vyr/");
+}
+
+TEST_F(VyrSetExchange, ExportExePatchesInPlaceAndKeepsTheOriginalOnce)
+{
+    const auto original = SyntheticExecutable();
+    Write("game/vyr.exe", original);
+    std::filesystem::create_directory(dir.File("reference"));
+    Write("reference/vyr.exe", original);
+    EditSet reference = SetInFile();
+    reference.GamePath().Assign(dir.File("reference/"));
+    ASSERT_EQ(ExportExecutable(reference).outcome, ExeOutcome::Done);
+
+    const Result r = Call({"export-exe", "a.vye", "game"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "The old game/vyr.exe is kept as game/vyr.exe.bak.\n");
+    EXPECT_EQ(Read("game/vyr.exe"), Read("reference/vyr.exe"));
+    EXPECT_NE(Read("game/vyr.exe"), original);
+    EXPECT_EQ(Read("game/vyr.exe.bak"), original);
+    EXPECT_EQ(Read("a.vye"), Bytes(setFile));
+}
+
+TEST_F(VyrSetExchange, AShortOrMissingExecutableIsRefusedAndNothingChanges)
+{
+    const std::vector<std::uint8_t> shortExe(1954114, 0x5A);
+    for (const char* command : {"import-exe", "export-exe"}) {
+        std::filesystem::remove(dir.File("game/vyr.exe"));
+        const Result missing = Call({command, "a.vye", "game"});
+        EXPECT_EQ(missing.status, 2) << command;
+        EXPECT_EQ(missing.err, ExeMissing) << command;
+
+        Write("game/vyr.exe", shortExe);
+        const Result refused = Call({command, "a.vye", "game"});
+        EXPECT_EQ(refused.status, 2) << command;
+        EXPECT_EQ(refused.err, msg::ExeTooShort("game/vyr.exe", shortExe.size(), 1954115) + "\n") << command;
+        EXPECT_EQ(Read("game/vyr.exe"), shortExe) << command;
+        EXPECT_FALSE(Exists("game/vyr.exe.bak")) << command;
+        EXPECT_EQ(Read("a.vye"), Bytes(setFile)) << command;
+    }
+}
+
+TEST_F(VyrSetExchange, AGameFolderTheSetCannotHoldIsRefused)
+{
+    const std::string longFolder = "game/" + std::string(80, 'x');
+    const Result r = Call({"export-sav", "a.vye", longFolder});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, longFolder + ": a game folder may have at most 79 characters, its final / included.\n");
+}
+
+TEST_F(VyrSetExchange, InfoAndCheckKnowAnExecutableByItsLength)
+{
+    Write("game/vyr.exe", SyntheticExecutable());
+    ASSERT_EQ(Call({"export-exe", "a.vye", "game"}).status, 0);
+
+    const Result info = Call({"info", "game/vyr.exe"});
+    EXPECT_EQ(info.status, 0) << info.err;
+    EXPECT_EQ(info.out.rfind("game/vyr.exe: game executable (1954448 bytes), no checksum\n", 0), 0u) << info.out;
+    EXPECT_NE(info.out.find("  Interlagos   101\n"), std::string::npos) << info.out;
+    EXPECT_NE(info.out.find("Pit order: 20 19 18 17"), std::string::npos) << info.out;
+
+    const Result check = Call({"check", "game/vyr.exe", "a.vye"});
+    EXPECT_EQ(check.status, 0);
+    EXPECT_EQ(check.out, "game/vyr.exe: no checksum\na.vye: checksum holds\n");
 }
