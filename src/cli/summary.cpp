@@ -51,7 +51,7 @@ void DescribeStateImage(const EditSet& set, std::ostream& out)
     out << "Teams:\n";
     for (int t = 1; t <= TeamCount; ++t)
         out << Right(std::to_string(t), 4) << "  " << Shown(TextOf(set.TeamName[t]), 13)
-            << "engine " << Shown(TextOf(set.EngineName[t])) << '\n';
+            << "  engine " << Shown(TextOf(set.EngineName[t])) << '\n';
     out << "Seats:\n";
     for (int s = 1; s <= SeatCount; ++s) {
         const int car = set.SlotCarNumber[s];

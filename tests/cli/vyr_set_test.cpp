@@ -194,7 +194,7 @@ TEST_F(VyrSet, InfoSummarisesASetFile)
              "named.vye: set file (24577 bytes), checksum holds\n",
              "Description: Season 97\n",
              "Game folder: /games/vyr/\n",
-             "   1  Halcyon      engine Vortex\n",
+             "   1  Halcyon        engine Vortex\n",
              "   2  team  1  car   2  Mara Quell                selected\n",
              "  Interlagos    20\n",
              "Pit order: 1 4 3 11 10 6 12 9 5 8 7 2 14 13 15 16 17 18 19 20\n",
@@ -204,13 +204,34 @@ TEST_F(VyrSet, InfoSummarisesASetFile)
         EXPECT_NE(info.out.find(line), std::string::npos) << line << "\n--- in ---\n" << info.out;
 }
 
+TEST_F(VyrSet, InfoShowsADamagedSetWithoutLettingItDriveTheTerminal)
+{
+    EditSet set = NamedSet();
+    set.SlotCarNumber[1] = 99;
+    StoreText(set.DriverName[2], "Mara\x1b[2J\x07");
+    set.TeamName[2].fill(0xE9);  // no NUL
+    set.SpeedLimit = 0;
+    WriteSet("damaged.vye", EncodeEditorFile(set));
+
+    const Result info = Call({"info", "damaged.vye"});
+    EXPECT_EQ(info.status, 0) << info.err;
+    EXPECT_NE(info.out.find("   1  team  1  car  99  (no such car)\n"), std::string::npos) << info.out;
+    EXPECT_NE(info.out.find("car   2  Mara?[2J?"), std::string::npos) << info.out;
+    EXPECT_NE(info.out.find("   2  \u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9  engine"),
+              std::string::npos)
+        << info.out;
+    EXPECT_NE(info.out.find("Speed limit: 201 mph"), std::string::npos) << info.out;
+    for (const char c : info.out)
+        EXPECT_TRUE(c == '\n' || static_cast<unsigned char>(c) >= 0x20) << int(c);
+}
+
 TEST_F(VyrSet, InfoTellsTheKindOfFileAndItsChecksum)
 {
     Write("qelstate.sav", Bytes(StateFile()));
     const Result state = Call({"info", "qelstate.sav"});
     EXPECT_EQ(state.status, 0) << state.err;
     EXPECT_EQ(state.out.rfind("qelstate.sav: saved-state file (15946 bytes), checksum holds\n", 0), 0u) << state.out;
-    EXPECT_NE(state.out.find("   1  Halcyon      engine Vortex\n"), std::string::npos);
+    EXPECT_NE(state.out.find("   1  Halcyon        engine Vortex\n"), std::string::npos);
     EXPECT_EQ(state.out.find("Race laps"), std::string::npos);
 
     auto corrupted = Bytes(DefaultFile());
@@ -562,6 +583,12 @@ TEST_F(VyrSetExchange, InfoAndCheckKnowAnExecutableByItsLength)
     EXPECT_EQ(info.out.rfind("game/vyr.exe: game executable (1954448 bytes), no checksum\n", 0), 0u) << info.out;
     EXPECT_NE(info.out.find("  Interlagos   101\n"), std::string::npos) << info.out;
     EXPECT_NE(info.out.find("Pit order: 20 19 18 17"), std::string::npos) << info.out;
+
+    // The backup has the executable's length, but the exchange reads only a file named vyr.exe.
+    const Result backup = Call({"info", "game/vyr.exe.bak"});
+    EXPECT_EQ(backup.status, 0) << backup.err;
+    EXPECT_EQ(backup.out, "game/vyr.exe.bak: game executable (1954448 bytes), no checksum\n"
+                          "(its values are read from a file named vyr.exe)\n");
 
     const Result check = Call({"check", "game/vyr.exe", "a.vye"});
     EXPECT_EQ(check.status, 0);
