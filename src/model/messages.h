@@ -44,5 +44,32 @@ inline std::string ConverterNotFound(std::string_view textureFolder)
 {
     return "vyrjam.exe is neither in " + std::string(textureFolder) + " nor on the PATH";
 }
+// The command-line tool's own texts.
+inline std::string AlreadyExists(std::string_view name)
+{
+    return std::string(name) + " already exists.";
+}
+inline std::string UnknownKind(std::string_view name, unsigned long long size)
+{
+    return std::string(name) + ": not a set file, saved-state file or game executable (" + std::to_string(size) +
+           " bytes).";
+}
+inline std::string NotStateFile(std::string_view name, unsigned long long size)
+{
+    return std::string(name) + ": not a saved-state file (" + std::to_string(size) + " bytes, 15946 expected).";
+}
+// The set keeps the game folder in 79 characters; a longer one would name another folder.
+inline std::string GameFolderTooLong(std::string_view folder)
+{
+    return std::string(folder) + ": a game folder may have at most 79 characters, its final / included.";
+}
+inline std::string BackupKept(std::string_view path, std::string_view backup)
+{
+    return "The old " + std::string(path) + " is kept as " + std::string(backup) + ".";
+}
+inline constexpr char ExeNameNeeded[] = "(its values are read from a file named vyr.exe)";
+inline constexpr char ChecksumHolds[] = "checksum holds";
+inline constexpr char NoChecksum[] = "no checksum";
+inline constexpr char ChecksumRenewed[] = "checksum renewed";
 
 }  // namespace vyr::msg

@@ -1,0 +1,49 @@
+#pragma once
+// A set file as JSON and back. The JSON names every field of the set as the
+// set names it; texts are strings whose characters are the field's bytes 1:1
+// (Latin-1). Whatever else the file holds, so that nothing is lost, is kept
+// too: the bytes after a name's NUL, the bytes behind a short string's length,
+// and, in "other_bytes", every byte of the file that no field gives back (the
+// image bytes no field covers, its checksum, the reserved bytes, and an image
+// copy that disagrees with its field). Loading a dump gives back the same
+// file byte for byte.
+
+#include <nlohmann/json.hpp>
+
+#include <stdexcept>
+#include <string>
+
+#include "model/editor_file.h"
+
+namespace vyr::cli {
+
+using Json = nlohmann::ordered_json;
+
+inline constexpr char SetJsonFormat[] = "vyr-set 1";
+
+// A JSON document that does not describe a set; the text names the field and the value.
+class JsonError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Every field of a set file. The file's own checksum is not looked at.
+Json DumpSetJson(const EditorFileBytes& file);
+
+// The dump as text for a person to read and edit: short lists of numbers and
+// small objects on one line, long lists ten numbers a line. Ends with a newline.
+std::string FormatSetJson(const Json& doc);
+
+// The set file a dump describes, its checksum renewed. Throws JsonError.
+EditorFileBytes LoadSetJson(const Json& doc);
+
+// What a file byte is to the dump: given back by a field, written by the
+// editor as a second copy of a field, or free (kept in "other_bytes").
+enum class ByteRole : std::uint8_t { Field, Copy, Free, Checksum };
+ByteRole RoleOf(std::size_t offset);
+
+// Latin-1 bytes as UTF-8, and back; Utf8ToLatin1 returns false on a character above U+00FF.
+std::string Latin1ToUtf8(std::string_view bytes);
+bool Utf8ToLatin1(std::string_view text, std::string& bytes);
+
+}  // namespace vyr::cli
