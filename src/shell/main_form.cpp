@@ -431,8 +431,13 @@ void TMainForm::Options2Click() { ShowEditor<TOptions2Dlg>(); }
 void TMainForm::RaceLaps1Click() { ShowEditor<TRaceLapsDlg>(); }
 void TMainForm::PitOrder1Click() { ShowEditor<TPitLineDlg>(); }
 void TMainForm::DrivAids1Click() { ShowEditor<TAidsDlg>(); }
-void TMainForm::bmpjam1Click()
+void TMainForm::bmpjam1Click() { ShowEditor<TJamsDlg>(); }
+
 void TMainForm::vyrjam1Click()
+{
+    RunCommand(prompter_, [this] { RunVyrjam(set_, prompter_, this); });
+}
+
 void TMainForm::ImportSAVClick()
 {
     RunCommand(prompter_, [this] {
@@ -464,14 +469,6 @@ void TMainForm::ExportEXEClick()
             prompter_.ShowError(FromBytes(message));
     });
 }
-{
-    ShowEditor<TJamsDlg>();
-}
-
-{
-    RunCommand(prompter_, [this] { RunVyrjam(set_, prompter_, this); });
-}
-
 
 void TMainForm::Cockpit1Click()
 {
