@@ -14,7 +14,9 @@
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(*argc, *argv);
+    // Never destroyed: the fuzzer ends the process from inside its loop, and
+    // Qt's objects must not be torn down by exit handlers after their libraries.
+    new QApplication(*argc, *argv);
     // The font machinery fills its caches on first use; do that before the
     // first input, so those lasting allocations are not taken for leaks.
     vyr::EditSet set;

@@ -59,7 +59,7 @@ struct EditSet {
     // Bookkeeping, never stored in a set file.
     std::string CurrentFileName;  // up to 255 characters
     bool Saved = false;
-    std::string StartDir;
+    std::string StartDir;  // the working folder at start-up, whole
     std::uint8_t PickedColour = 0;
 
     ShortString& GamePath() { return PathSlot[1]; }

@@ -227,7 +227,8 @@ void TMainForm::FormCreate()
 {
     // The hint delay of 2000 ms is set first of all, in the constructor.
     std::error_code ec;
-    set_.StartDir = Cut(std::filesystem::current_path(ec).string(), MaxPathLength);
+    // Kept whole: the converter returns here, and a folder cut short would be another folder.
+    set_.StartDir = std::filesystem::current_path(ec).string();
 
     const vyr::Settings settings = vyr::ReadSettings(settingsPath_);
     set_.CurrentFileName = Cut(settings.LastFile, MaxFileNameLength);

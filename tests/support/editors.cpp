@@ -3,11 +3,14 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "bitmaps/jams_dlg.h"
 #include "editors/aids_dlg.h"
 #include "editors/cockpit_dlg.h"
+#include "editors/names_dlg.h"
 #include "editors/options2_dlg.h"
 #include "editors/options_dlg.h"
 #include "editors/palette_dlg.h"
+#include "editors/perform_dlg.h"
 #include "editors/pit_line_dlg.h"
 #include "editors/race_laps_dlg.h"
 
@@ -38,12 +41,15 @@ private:
 const std::vector<EditorEntry>& AllEditors()
 {
     static const std::vector<EditorEntry> editors = {
+        OneUse<TNamesDlg>("names and car numbers", NamesGroup | CarPerfGroup),
+        OneUse<TPerformDlg>("teams and drivers performance", TeamPerfGroup | CarPerfGroup),
         OneUse<TOptionsDlg>("options", OptionsGroup),
         OneUse<TOptions2Dlg>("speed limit and damage", SpeedDamageGroup),
         OneUse<TRaceLapsDlg>("race laps", LapsGroup),
         OneUse<TPitLineDlg>("pit lane order", PitGroup),
         OneUse<TAidsDlg>("driving aids", AidsGroup),
         OneUse<CockpitPair>("cockpit colours", ColoursGroup),
+        OneUse<TJamsDlg>("team bitmaps", BitmapsGroup),
     };
     return editors;
 }
