@@ -15,6 +15,7 @@
 #include "bitmaps/bitmap_dlg.h"
 #include "bitmaps/window_place.h"
 #include "shell/command.h"
+#include "shell/dialog_buttons.h"
 #include "shell/prompter.h"
 #include "shell/text.h"
 
@@ -111,15 +112,9 @@ TJamsDlg::TJamsDlg(vyr::EditSet& set, Prompter& prompter, QWidget* parent)
     }
     rows->setColumnStretch(1, 1);
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("OKBtn"));
-    ok->setDefault(true);
+    const auto [ok, cancel] = MakeOkCancel(this, &TJamsDlg::OKBtnClick);
     ok->setMinimumSize(77, 27);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cancel->setObjectName(QStringLiteral("CancelBtn"));
     cancel->setMinimumSize(77, 27);
-    connect(ok, &QPushButton::clicked, this, &TJamsDlg::OKBtnClick);
-    connect(cancel, &QPushButton::clicked, this, &TJamsDlg::CancelBtnClick);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

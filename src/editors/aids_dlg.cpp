@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "shell/command.h"
+#include "shell/dialog_buttons.h"
 #include "shell/prompter.h"
 
 namespace {
@@ -104,18 +105,11 @@ TAidsDlg::TAidsDlg(vyr::EditSet& set, Prompter& prompter, QWidget* parent)
     original->setObjectName(QStringLiteral("OrigBtn"));
     original->setToolTip(QStringLiteral("Click here for original VYR values."));
     original->setAutoDefault(false);
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("OKBtn"));
-    ok->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cancel->setObjectName(QStringLiteral("CancelBtn"));
-    cancel->setAutoDefault(false);
+    const auto [ok, cancel] = MakeOkCancel(this, &TAidsDlg::OKBtnClick);
     for (QPushButton* button : {original, ok, cancel})
         button->setMinimumSize(77, 27);
 
     connect(original, &QPushButton::clicked, this, &TAidsDlg::OrigBtnClick);
-    connect(ok, &QPushButton::clicked, this, &TAidsDlg::OKBtnClick);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* buttons = new QHBoxLayout;
     buttons->setContentsMargins(15, 0, 0, 0);

@@ -13,6 +13,7 @@
 
 #include "model/messages.h"
 #include "shell/command.h"
+#include "shell/dialog_buttons.h"
 #include "shell/prompter.h"
 #include "shell/text.h"
 
@@ -138,13 +139,7 @@ TNamesDlg::TNamesDlg(vyr::EditSet& set, Prompter& prompter, QWidget* parent)
     TabbedNotebook1->addTab(BuildTeamsPage(), QStringLiteral("Teams"));
     TabbedNotebook1->addTab(BuildDriversPage(), QStringLiteral("Drivers"));
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("OKBtn"));
-    ok->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cancel->setObjectName(QStringLiteral("CancelBtn"));
-    connect(ok, &QPushButton::clicked, this, &TNamesDlg::OKBtnClick);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    const auto [ok, cancel] = MakeOkCancel(this, &TNamesDlg::OKBtnClick);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

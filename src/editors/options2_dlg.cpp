@@ -15,6 +15,7 @@
 
 #include "model/errors.h"
 #include "shell/command.h"
+#include "shell/dialog_buttons.h"
 #include "shell/prompter.h"
 #include "shell/text.h"
 
@@ -149,14 +150,8 @@ TOptions2Dlg::TOptions2Dlg(vyr::EditSet& set, Prompter& prompter, QWidget* paren
     auto* orig = new QPushButton(QStringLiteral("Original"), this);
     orig->setObjectName(QStringLiteral("OrigBtn"));
     orig->setAutoDefault(false);
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("OKBtn"));
-    ok->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cancel->setObjectName(QStringLiteral("CancelBtn"));
+    const auto [ok, cancel] = MakeOkCancel(this, &TOptions2Dlg::OKBtnClick);
     connect(orig, &QPushButton::clicked, this, &TOptions2Dlg::OrigBtnClick);
-    connect(ok, &QPushButton::clicked, this, &TOptions2Dlg::OKBtnClick);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(orig);

@@ -17,6 +17,7 @@
 
 #include "model/errors.h"
 #include "shell/command.h"
+#include "shell/dialog_buttons.h"
 #include "shell/prompter.h"
 #include "shell/text.h"
 
@@ -324,13 +325,7 @@ TOptionsDlg::TOptionsDlg(vyr::EditSet& set, Prompter& prompter, QWidget* parent)
     // A fresh dialog for each use, so it opens on "Driving".
     TabbedNotebook1->setCurrentIndex(0);
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("OKBtn"));
-    ok->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cancel->setObjectName(QStringLiteral("CancelBtn"));
-    connect(ok, &QPushButton::clicked, this, &TOptionsDlg::OKBtnClick);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    const auto [ok, cancel] = MakeOkCancel(this, &TOptionsDlg::OKBtnClick);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

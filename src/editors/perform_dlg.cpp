@@ -17,6 +17,7 @@
 
 #include "model/defaults.h"
 #include "shell/command.h"
+#include "shell/dialog_buttons.h"
 #include "shell/prompter.h"
 #include "shell/text.h"
 
@@ -323,13 +324,7 @@ TPerformDlg::TPerformDlg(vyr::EditSet& set, Prompter& prompter, QWidget* parent)
     // OK and Cancel lie over the notebook, below each page's buttons, so they
     // stay in the same place on every page.
     auto* closers = new QWidget(this);
-    auto* ok = new QPushButton(QStringLiteral("OK"), closers);
-    ok->setObjectName(QStringLiteral("OKBtn"));
-    ok->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), closers);
-    cancel->setObjectName(QStringLiteral("CancelBtn"));
-    connect(ok, &QPushButton::clicked, this, &TPerformDlg::OKBtnClick);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    const auto [ok, cancel] = MakeOkCancel(this, &TPerformDlg::OKBtnClick, closers);
     auto* closerColumn = new QVBoxLayout(closers);
     closerColumn->setContentsMargins(0, 0, 0, 0);
     closerColumn->addWidget(ok);

@@ -12,6 +12,7 @@
 #include "model/errors.h"
 #include "model/messages.h"
 #include "shell/command.h"
+#include "shell/dialog_buttons.h"
 #include "shell/prompter.h"
 #include "shell/text.h"
 
@@ -123,17 +124,10 @@ TRaceLapsDlg::TRaceLapsDlg(vyr::EditSet& set, Prompter& prompter, QWidget* paren
     original->setObjectName(QStringLiteral("OrigBtn"));
     original->setToolTip(QStringLiteral("Click for original VYR values."));
     original->setAutoDefault(false);
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("OKBtn"));
-    ok->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cancel->setObjectName(QStringLiteral("CancelBtn"));
-    cancel->setAutoDefault(false);
+    const auto [ok, cancel] = MakeOkCancel(this, &TRaceLapsDlg::OKBtnClick);
 
     connect(calculate, &QPushButton::clicked, this, &TRaceLapsDlg::BitBtn1Click);
     connect(original, &QPushButton::clicked, this, &TRaceLapsDlg::OrigBtnClick);
-    connect(ok, &QPushButton::clicked, this, &TRaceLapsDlg::OKBtnClick);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(percentage);

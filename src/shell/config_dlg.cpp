@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "shell/dialog_buttons.h"
 #include "shell/text.h"
 
 std::string WithTrailingSeparator(std::string path)
@@ -37,13 +38,7 @@ TConfigDlg::TConfigDlg(vyr::EditSet& set, QWidget* parent) : QDialog(parent), se
     row->addWidget(label);
     row->addWidget(VyrPathEB, 1);
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("OKBtn"));
-    ok->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cancel->setObjectName(QStringLiteral("CancelBtn"));
-    connect(ok, &QPushButton::clicked, this, &TConfigDlg::OKBtnClick);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    const auto [ok, cancel] = MakeOkCancel(this, &TConfigDlg::OKBtnClick);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
