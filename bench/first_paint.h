@@ -1,11 +1,13 @@
 #pragma once
-// Ends the event loop once `window` has been painted for the first time.
+// Ends the process once `window` has been painted for the first time. It
+// ends at once: what a program does when it closes is not start-up.
 
 #include <QApplication>
 #include <QEvent>
 #include <QObject>
 #include <QTimer>
 #include <QWidget>
+#include <cstdlib>
 
 class FirstPaintQuitter : public QObject {
 public:
@@ -15,7 +17,7 @@ public:
         if (event->type() == QEvent::Paint && !seen_) {
             seen_ = true;
             // Let the paint finish and reach the backing store first.
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+            QTimer::singleShot(0, qApp, [] { std::_Exit(0); });
         }
         return QObject::eventFilter(watched, event);
     }

@@ -3,7 +3,7 @@
 // beside a bare Qt Widgets program that shows one empty window the same way.
 // Each runs several times, alternately; medians of wall time and peak RSS.
 //
-//   startup_bench EDITOR_BINARY BARE_BINARY [RUNS]
+//   startup_bench EDITOR_BINARY BARE_BINARY [RUNS [BARE_WITH_TEXT_BINARY]]
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -66,10 +66,13 @@ int main(int argc, char** argv)
     std::string pattern = (std::filesystem::temp_directory_path() / "vyr-startup-XXXXXX").string();
     const std::string configDir = ::mkdtemp(pattern.data());  // mode 0700, fit for a runtime folder
 
-    std::vector<double> editorMs, bareMs;
-    std::vector<long> editorKb, bareKb;
-    RunOnce(argv[1], configDir);  // warm the page cache for both
+    const char* textBinary = argc > 4 ? argv[4] : nullptr;
+    std::vector<double> editorMs, bareMs, textMs;
+    std::vector<long> editorKb, bareKb, textKb;
+    RunOnce(argv[1], configDir);  // warm the page cache for all
     RunOnce(argv[2], configDir);
+    if (textBinary)
+        RunOnce(textBinary, configDir);
     for (int i = 0; i < runs; ++i) {
         std::filesystem::remove(configDir + "/zazir.ini");  // no last file, every time
         const Sample e = RunOnce(argv[1], configDir);
@@ -78,6 +81,11 @@ int main(int argc, char** argv)
         editorKb.push_back(e.rssKb);
         bareMs.push_back(b.ms);
         bareKb.push_back(b.rssKb);
+        if (textBinary) {
+            const Sample t = RunOnce(textBinary, configDir);
+            textMs.push_back(t.ms);
+            textKb.push_back(t.rssKb);
+        }
     }
     std::filesystem::remove_all(configDir);
 
@@ -88,5 +96,13 @@ int main(int argc, char** argv)
                 tEditor / tBare, "<=1.3", tEditor / tBare <= 1.3 ? "" : "  MISSED");
     std::printf("%-44s %10.0fkB %10.0fkB %8.2f %8s%s\n", "peak resident memory", rEditor, rBare, rEditor / rBare,
                 "<=1.3", rEditor / rBare <= 1.3 ? "" : "  MISSED");
+    if (textBinary) {
+        const double tText = Median(textMs);
+        const double rText = static_cast<double>(Median(textKb));
+        std::printf("%-44s %10.1fms %10.1fms %8.2f %8s\n", "time, beside a window with one text box", tEditor, tText,
+                    tEditor / tText, "report");
+        std::printf("%-44s %10.0fkB %10.0fkB %8.2f %8s\n", "memory, beside a window with one text box", rEditor,
+                    rText, rEditor / rText, "report");
+    }
     return 0;
 }

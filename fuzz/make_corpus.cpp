@@ -1,4 +1,4 @@
-// Writes the seed corpora of the fuzzers: sets and files a player could have,
+// Writes the starting corpora of the fuzzers: sets and files a player could have,
 // and sets with odd values.
 //
 //   make_corpus FUZZ_CORPUS_DIR

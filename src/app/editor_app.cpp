@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QIcon>
 #include <QTimer>
+#include <cstdlib>
 
 #include "editors/cockpit_dlg.h"
 #include "editors/palette_dlg.h"
@@ -21,7 +22,8 @@ public:
     {
         if (event->type() == QEvent::Paint && !seen_) {
             seen_ = true;
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+            // Ends at once: closing (which writes the settings file) is not start-up.
+            QTimer::singleShot(0, qApp, [] { std::_Exit(0); });
         }
         return QObject::eventFilter(watched, event);
     }
