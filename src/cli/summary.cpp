@@ -4,19 +4,12 @@
 #include <string>
 
 #include "cli/set_json.h"
+#include "model/labels.h"
 
 namespace vyr::cli {
 
 namespace {
 
-constexpr std::array<const char*, 16> TrackNames{
-    "Interlagos", "Aida", "Imola",       "Monte Carlo", "Barcelona", "Montreal", "Magny-Cours", "Silverstone",
-    "Hockenheim", "Hungaroring", "Spa", "Monza",       "Estoril",   "Jerez",    "Suzuka",      "Adelaide",
-};
-constexpr std::array<const char*, 5> LevelNames{"Rookie", "Amateur", "Semi Pro", "Pro", "Ace"};
-constexpr std::array<const char*, 7> AidNames{
-    "Auto-breaking", "Automatic gearbox", "Spining help", "Indestructable", "Gear help", "Best line", "Throttle help",
-};
 
 // A text field's bytes for a terminal: Latin-1 shown as such, control bytes
 // as '?' so that a damaged name cannot drive the terminal. Padded to `width`.

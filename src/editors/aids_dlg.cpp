@@ -9,15 +9,14 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "model/labels.h"
 #include "shell/command.h"
 #include "shell/dialog_buttons.h"
 #include "shell/prompter.h"
 
 namespace {
 
-const char* const LevelCaption[LevelCount] = {"Rookie", "Amateur", "Semi Pro", "Pro", "Ace"};
-const char* const AidCaption[AidCount] = {"Auto-breaking", "Automatic gearbox", "Spining help", "Indestructable",
-                                          "Gear help",     "Best line",         "Throttle help"};
+static_assert(vyr::LevelNames.size() == LevelCount && vyr::AidNames.size() == AidCount);
 
 // The level captions are Label1 .. Label5, the aid captions Label8 .. Label14.
 constexpr int FirstAidLabel = 8;
@@ -79,14 +78,14 @@ TAidsDlg::TAidsDlg(vyr::EditSet& set, Prompter& prompter, QWidget* parent)
     grid->setVerticalSpacing(10);
     grid->setColumnMinimumWidth(0, 85);
     for (int level = 1; level <= LevelCount; ++level) {
-        auto* label = new QLabel(QString::fromLatin1(LevelCaption[level - 1]), frame);
+        auto* label = new QLabel(QString::fromLatin1(vyr::LevelNames[level - 1]), frame);
         label->setObjectName(QStringLiteral("Label%1").arg(level));
         label->setFont(regular);
         grid->addWidget(label, 0, level, Qt::AlignHCenter | Qt::AlignBottom);
         grid->setColumnMinimumWidth(level, 52);
     }
     for (int aid = 0; aid < AidCount; ++aid) {
-        auto* label = new QLabel(QString::fromLatin1(AidCaption[aid]), frame);
+        auto* label = new QLabel(QString::fromLatin1(vyr::AidNames[aid]), frame);
         label->setObjectName(QStringLiteral("Label%1").arg(FirstAidLabel + aid));
         label->setFont(regular);
         grid->addWidget(label, aid + 1, 0, Qt::AlignRight | Qt::AlignVCenter);
@@ -96,7 +95,7 @@ TAidsDlg::TAidsDlg(vyr::EditSet& set, Prompter& prompter, QWidget* parent)
             auto* box = new QCheckBox(frame);
             box->setObjectName(QStringLiteral("CheckBox%1").arg(AidCount * (level - 1) + aid + 1));
             box->setAccessibleName(QStringLiteral("%1, %2")
-                                       .arg(QLatin1String(AidCaption[aid]), QLatin1String(LevelCaption[level - 1])));
+                                       .arg(QLatin1String(vyr::AidNames[aid]), QLatin1String(vyr::LevelNames[level - 1])));
             grid->addWidget(box, aid + 1, level, Qt::AlignCenter);
             CheckBox[level - 1][aid] = box;
         }

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "model/errors.h"
+#include "model/labels.h"
 #include "model/messages.h"
 #include "shell/command.h"
 #include "shell/dialog_buttons.h"
@@ -18,10 +19,7 @@
 
 namespace {
 
-const char* const TrackName[TrackCount] = {
-    "Interlagos", "Aida",       "Imola",       "Monte Carlo", "Barcelona", "Montreal", "Magny-Cours", "Silverstone",
-    "Hockenheim", "Hungaroring", "Spa",        "Monza",       "Estoril",   "Jerez",    "Suzuka",      "Adelaide",
-};
+static_assert(vyr::TrackNames.size() == TrackCount);
 
 constexpr int LapsEditLength = 3;
 constexpr int TracksPerColumn = 8;
@@ -85,7 +83,7 @@ TRaceLapsDlg::TRaceLapsDlg(vyr::EditSet& set, Prompter& prompter, QWidget* paren
     grid->setColumnStretch(2, 1);
     const int editWidth = fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 12;
     for (int i = 1; i <= TrackCount; ++i) {
-        auto* label = new QLabel(QString::fromLatin1(TrackName[i - 1]), tracks);
+        auto* label = new QLabel(QString::fromLatin1(vyr::TrackNames[i - 1]), tracks);
         label->setObjectName(QStringLiteral("Label%1").arg(i));
         auto* edit = new QLineEdit(tracks);
         edit->setObjectName(QStringLiteral("Edit%1").arg(i));

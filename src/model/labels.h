@@ -1,0 +1,20 @@
+#pragma once
+// The game's names for its tracks, difficulty levels and driving aids, in
+// the game's order, shared by the dialogs and the command-line tool.
+
+#include <array>
+
+namespace vyr {
+
+inline constexpr std::array<const char*, 16> TrackNames{
+    "Interlagos", "Aida",        "Imola", "Monte Carlo", "Barcelona", "Montreal", "Magny-Cours", "Silverstone",
+    "Hockenheim", "Hungaroring", "Spa",   "Monza",       "Estoril",   "Jerez",    "Suzuka",      "Adelaide",
+};
+
+inline constexpr std::array<const char*, 5> LevelNames{"Rookie", "Amateur", "Semi Pro", "Pro", "Ace"};
+
+inline constexpr std::array<const char*, 7> AidNames{
+    "Auto-breaking", "Automatic gearbox", "Spining help", "Indestructable", "Gear help", "Best line", "Throttle help",
+};
+
+}  // namespace vyr
