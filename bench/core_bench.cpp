@@ -51,6 +51,20 @@ __attribute__((noinline, optimize("no-tree-vectorize"))) std::uint16_t PlainByte
     return sum;
 }
 
+// The least a loader does: open, read the whole block, close; with
+// `checksum` also the checksum every sound load must compute.
+void RawRead(benchmark::State& state, const std::string& file, std::size_t size, bool checksum)
+{
+    std::vector<std::uint8_t> buffer(size);
+    for (auto _ : state) {
+        const int fd = ::open(file.c_str(), O_RDONLY);
+        benchmark::DoNotOptimize(::read(fd, buffer.data(), buffer.size()));
+        ::close(fd);
+        if (checksum)
+            benchmark::DoNotOptimize(vyr::BlockChecksum(buffer.data(), size - 4));
+    }
+}
+
 void BM_BlockChecksum(benchmark::State& state)
 {
     const auto bytes = Buffer(vyr::EditorChecksumOffset);
@@ -115,27 +129,13 @@ BENCHMARK(BM_LoadEditorFile);
 
 void BM_RawRead(benchmark::State& state)
 {
-    const std::string file = SavedSetFile();
-    std::vector<std::uint8_t> buffer(vyr::EditorFileSize);
-    for (auto _ : state) {
-        const int fd = ::open(file.c_str(), O_RDONLY);
-        benchmark::DoNotOptimize(::read(fd, buffer.data(), buffer.size()));
-        ::close(fd);
-    }
+    RawRead(state, SavedSetFile(), vyr::EditorFileSize, false);
 }
 BENCHMARK(BM_RawRead);
 
-// What no loader of a checksummed file can skip: the read and the checksum.
 void BM_RawReadAndChecksum(benchmark::State& state)
 {
-    const std::string file = SavedSetFile();
-    std::vector<std::uint8_t> buffer(vyr::EditorFileSize);
-    for (auto _ : state) {
-        const int fd = ::open(file.c_str(), O_RDONLY);
-        benchmark::DoNotOptimize(::read(fd, buffer.data(), buffer.size()));
-        ::close(fd);
-        benchmark::DoNotOptimize(vyr::BlockChecksum(buffer.data(), vyr::EditorChecksumOffset));
-    }
+    RawRead(state, SavedSetFile(), vyr::EditorFileSize, true);
 }
 BENCHMARK(BM_RawReadAndChecksum);
 
@@ -200,26 +200,13 @@ BENCHMARK(BM_SavImport);
 
 void BM_RawSavRead(benchmark::State& state)
 {
-    const std::string file = GameFolder() + vyr::StateFileName;
-    std::vector<std::uint8_t> buffer(vyr::StateImageSize);
-    for (auto _ : state) {
-        const int fd = ::open(file.c_str(), O_RDONLY);
-        benchmark::DoNotOptimize(::read(fd, buffer.data(), buffer.size()));
-        ::close(fd);
-    }
+    RawRead(state, GameFolder() + vyr::StateFileName, vyr::StateImageSize, false);
 }
 BENCHMARK(BM_RawSavRead);
 
 void BM_RawSavReadAndChecksum(benchmark::State& state)
 {
-    const std::string file = GameFolder() + vyr::StateFileName;
-    std::vector<std::uint8_t> buffer(vyr::StateImageSize);
-    for (auto _ : state) {
-        const int fd = ::open(file.c_str(), O_RDONLY);
-        benchmark::DoNotOptimize(::read(fd, buffer.data(), buffer.size()));
-        ::close(fd);
-        benchmark::DoNotOptimize(vyr::BlockChecksum(buffer.data(), vyr::StateChecksumOffset));
-    }
+    RawRead(state, GameFolder() + vyr::StateFileName, vyr::StateImageSize, true);
 }
 BENCHMARK(BM_RawSavReadAndChecksum);
 

@@ -5,7 +5,7 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "first_paint.h"
+#include "app/first_paint.h"
 
 int main(int argc, char** argv)
 {

@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
-#include "first_paint.h"
+#include "app/first_paint.h"
 
 int main(int argc, char** argv)
 {

@@ -1,38 +1,15 @@
 #include "app/editor_app.h"
 
 #include <QApplication>
-#include <QEvent>
 #include <QIcon>
-#include <QTimer>
-#include <cstdlib>
 
+#include "app/first_paint.h"
 #include "editors/cockpit_dlg.h"
 #include "editors/palette_dlg.h"
 #include "model/edit_set.h"
 #include "model/settings_file.h"
 #include "shell/main_form.h"
 #include "shell/prompter.h"
-
-namespace {
-
-class QuitOnFirstPaint : public QObject {
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint && !seen_) {
-            seen_ = true;
-            // Ends at once: closing (which writes the settings file) is not start-up.
-            QTimer::singleShot(0, qApp, [] { std::_Exit(0); });
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    bool seen_ = false;
-};
-
-}  // namespace
 
 int RunEditor(int argc, char** argv, const EditorRunOptions& options)
 {
@@ -51,7 +28,7 @@ int RunEditor(int argc, char** argv, const EditorRunOptions& options)
     cockpitDlg.SetPaletteDialog(&paletteDlg);
     mainForm.SetCockpitDialog(&cockpitDlg);
     if (options.quitAfterFirstPaint)
-        mainForm.installEventFilter(new QuitOnFirstPaint(&mainForm));
+        QuitAfterFirstPaint(mainForm);
     mainForm.show();
     return app.exec();
 }

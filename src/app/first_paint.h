@@ -1,6 +1,7 @@
 #pragma once
-// Ends the process once `window` has been painted for the first time. It
-// ends at once: what a program does when it closes is not start-up.
+// For the start-up benchmark: ends the process once `window` has been
+// painted for the first time. It ends at once: what a program does when it
+// closes (the editor writes its settings file) is not start-up.
 
 #include <QApplication>
 #include <QEvent>
