@@ -57,7 +57,7 @@ struct EditSet {
     Table<std::uint8_t, 1, 40> SlotFlag;
 
     // Bookkeeping, never stored in a set file.
-    std::string CurrentFileName;  // up to 255 characters
+    std::string CurrentFileName;  // the system's bytes for the path, kept whole
     bool Saved = false;
     std::string StartDir;  // the working folder at start-up, whole
     std::uint8_t PickedColour = 0;

@@ -39,7 +39,6 @@
 namespace {
 
 constexpr int HintDelayMs = 2000;
-constexpr std::size_t MaxFileNameLength = 255;
 constexpr std::size_t MaxPathLength = 79;
 constexpr std::size_t MaxDescriptionLength = 255;
 
@@ -231,7 +230,8 @@ void TMainForm::FormCreate()
     set_.StartDir = std::filesystem::current_path(ec).string();
 
     const vyr::Settings settings = vyr::ReadSettings(settingsPath_);
-    set_.CurrentFileName = Cut(settings.LastFile, MaxFileNameLength);
+    // The file name is kept whole: a name cut short would be another file.
+    set_.CurrentFileName = settings.LastFile;
     set_.GamePath().Assign(Cut(settings.VyrPath, MaxPathLength));
 
     if (!set_.CurrentFileName.empty()) {
@@ -260,15 +260,15 @@ vyr::LoadOutcome TMainForm::LoadAndReport(const std::string& fileName)
     const auto outcome = vyr::LoadEditorFile(set_, fileName);
     const std::string namePart = vyr::FileNamePart(fileName);
     if (outcome == vyr::LoadOutcome::Missing)
-        prompter_.ShowError(FromBytes(vyr::msg::DontExist(namePart)));
+        prompter_.ShowError(FromPath(vyr::msg::DontExist(namePart)));
     else if (outcome == vyr::LoadOutcome::BadChecksum)
-        prompter_.ShowError(FromBytes(vyr::msg::ErrorIn(namePart)));
+        prompter_.ShowError(FromPath(vyr::msg::ErrorIn(namePart)));
     return outcome;
 }
 
 void TMainForm::ShowFileName()
 {
-    FNameEB->setText(AsciiLower(FromBytes(vyr::FileNamePart(set_.CurrentFileName))));
+    FNameEB->setText(AsciiLower(FromPath(vyr::FileNamePart(set_.CurrentFileName))));
 }
 
 void TMainForm::ShowSet()
@@ -299,8 +299,8 @@ void TMainForm::Memo1Change()
 FileRequest TMainForm::CurrentFileRequest() const
 {
     FileRequest request;
-    request.folder = FromBytes(vyr::FolderPart(set_.CurrentFileName));
-    request.fileName = FromBytes(Cut(vyr::FileNamePart(set_.CurrentFileName), MaxPathLength));
+    request.folder = FromPath(vyr::FolderPart(set_.CurrentFileName));
+    request.fileName = FromPath(Cut(vyr::FileNamePart(set_.CurrentFileName), MaxPathLength));
     request.filter = EditorFileFilter;
     request.defaultSuffix = EditorFileSuffix;
     return request;
@@ -313,7 +313,7 @@ int TMainForm::RunDialog(QDialog& dialog)
 
 void TMainForm::SaveAs(const QString& fileName)
 {
-    const std::string name = Cut(ToBytes(fileName), MaxFileNameLength);
+    const std::string name = ToPath(fileName);
     vyr::SaveEditorFile(set_, name);
     set_.CurrentFileName = name;
     ShowFileName();
@@ -370,7 +370,7 @@ void TMainForm::Open1Click()
         const auto chosen = prompter_.PickOpenFile(CurrentFileRequest());
         if (!chosen)
             return;
-        LoadAndReport(Cut(ToBytes(*chosen), MaxFileNameLength));
+        LoadAndReport(ToPath(*chosen));
         ShowSet();
         set_.Saved = true;
     });

@@ -2,6 +2,7 @@
 // Text fields are bytes: shown and stored one byte per character (Latin-1),
 // so every byte of a name, a description or a path survives a round trip.
 
+#include <QFile>
 #include <QString>
 #include <string>
 #include <string_view>
@@ -15,6 +16,19 @@ inline std::string ToBytes(const QString& text)
 {
     const QByteArray latin1 = text.toLatin1();
     return std::string(latin1.constData(), static_cast<std::size_t>(latin1.size()));
+}
+
+// File names from the file dialogs and the settings file are the system's
+// bytes for that file (UTF-8 here): a Latin-1 mapping would name another file.
+inline QString FromPath(std::string_view bytes)
+{
+    return QFile::decodeName(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+}
+
+inline std::string ToPath(const QString& name)
+{
+    const QByteArray bytes = QFile::encodeName(name);
+    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
 // The description keeps Windows line breaks; the memo shows plain ones.

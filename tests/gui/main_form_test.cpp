@@ -1,6 +1,8 @@
 // The main window: start-up, the file commands, the unsaved-changes question,
 // the description memo, the configuration dialog and the settings file.
 
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -267,6 +269,54 @@ private slots:
         QVERIFY(set.Saved);
         QCOMPARE(Label(form), QStringLiteral("second.vye"));
         QVERIFY(vyr::FileExists(Path("second.vye")));
+    }
+
+    void dialogNamesReachTheChosenFile_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("non-ASCII") << QString::fromUtf8("Caf\xc3\xa9") << QString::fromUtf8("S\xc3\xa4ison.vye")
+                                   << QString::fromUtf8("s\xc3\xa4ison.vye");
+        // Longer than 255 bytes in all: a name cut short would be another file.
+        QTest::newRow("long path") << QString(120, QLatin1Char('a')) + QLatin1Char('/') + QString(120, QLatin1Char('b'))
+                                   << QStringLiteral("Long.vye") << QStringLiteral("long.vye");
+    }
+
+    void dialogNamesReachTheChosenFile()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, name);
+        QFETCH(QString, label);
+        const QString chosenFolder = dir_->path() + QLatin1Char('/') + folder;
+        QVERIFY(QDir().mkpath(chosenFolder));
+        const QString chosen = chosenFolder + QLatin1Char('/') + name;
+        const std::string onDisk = QFile::encodeName(chosen).toStdString();
+
+        vyr::EditSet set;
+        FakePrompter prompter;
+        TMainForm form(set, prompter, Ini());
+        set.SpeedLimit = 4321;
+        prompter.files.push_back(chosen);
+        form.SaveAs1Click();
+        QVERIFY(prompter.Messages().isEmpty());
+        QVERIFY(QFile::exists(chosen));
+        QCOMPARE(set.CurrentFileName, onDisk);
+        QCOMPARE(Label(form), label);
+
+        // The next dialog is pointed at that folder and name, and Open loads the file.
+        set.SpeedLimit = 1;
+        prompter.files.push_back(chosen);
+        form.Open1Click();
+        QVERIFY(prompter.Messages().isEmpty());
+        QCOMPARE(prompter.records.back().request.folder, chosenFolder);
+        QCOMPARE(prompter.records.back().request.fileName, name);
+        QCOMPARE(set.SpeedLimit, std::uint16_t(4321));
+        QCOMPARE(set.CurrentFileName, onDisk);
+
+        // The settings file names it for the next start.
+        form.FormClose();
+        QCOMPARE(vyr::ReadSettings(Ini()).LastFile, onDisk);
     }
 
     void failedSaveReportsAndKeepsTheFile()
