@@ -26,7 +26,9 @@ void Flatten(const std::string& field, const std::string& name, const Json& valu
             Flatten(field, name + "[" + std::to_string(first + static_cast<int>(i)) + "]", value[i], depth + 1, out);
         return;
     }
-    if (depth == 0 && value.is_object()) {  // GameOptions, by entry
+    // GameOptions by entry; a text in its object form (Description with bytes
+    // after its NUL) stays one entry, so both sets list the same entries.
+    if (depth == 0 && field == "GameOptions" && value.is_object()) {
         for (const auto& item : value.items())
             out.emplace_back(name + "[" + item.key() + "]", item.value().dump());
         return;

@@ -186,3 +186,19 @@ TEST(SetDiff, ListsEachDifferingEntryWithBothValues)
                                   "StateImage[5000]: 0x00 -> 0x07",
                               }));
 }
+
+TEST(SetDiff, ADescriptionWithBytesAfterItsNulIsOneEntry)
+{
+    const auto a = DefaultFile();
+    EditSet set;
+    DecodeEditorFile(a, set);
+    set.Description[20] = 0x41;  // after the NUL of "[no description]"
+    set.BitmapName[1].Assign("pic.bmp");
+    const auto b = EncodeEditorFile(set);
+
+    EXPECT_EQ(DiffSets(a, b), (std::vector<std::string>{
+                                  R"(Description: "[no description]" -> {"text":"[no description]","after_nul":"00000041"})",
+                                  R"(BitmapName[1]: "" -> "pic.bmp")",
+                              }));
+    EXPECT_EQ(DiffSets(b, a).size(), 2u);
+}
