@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShowEvent>
 #include <QTabWidget>
 #include <QValidator>
 #include <QVBoxLayout>
@@ -433,7 +434,10 @@ QWidget* TOptionsDlg::BuildGroup(const char* group, int tab, QWidget* parent)
 
 void TOptionsDlg::showEvent(QShowEvent* event)
 {
-    FormShow();
+    // A window restored after being minimised gets a spontaneous show:
+    // refilling then would throw away what the player has typed.
+    if (!event->spontaneous())
+        FormShow();
     QDialog::showEvent(event);
 }
 
