@@ -441,6 +441,19 @@ private slots:
         QCOMPARE(e->text(), QString(maxLength, QLatin1Char('1')));
     }
 
+    // "Quickrace" and "Race" stand one above the other: their edits line up.
+    void stackedGroupsLineUp()
+    {
+        TOptionsDlg dlg(set, prompter);
+        dlg.show();
+        const auto left = [&](const char* name) {
+            QWidget* w = Child<QWidget>(dlg, QLatin1String(name));
+            return w->mapTo(&dlg, QPoint(0, 0)).x();
+        };
+        for (const char* edit : {"Edit8", "Edit10", "Edit11", "Edit12"})
+            QVERIFY2(left(edit) == left("Edit7"), edit);
+    }
+
     void gameTextsAsTheGameSpellsThem()
     {
         TOptionsDlg dlg(set, prompter);
