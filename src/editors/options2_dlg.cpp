@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QShowEvent>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -172,7 +173,10 @@ TOptions2Dlg::TOptions2Dlg(vyr::EditSet& set, Prompter& prompter, QWidget* paren
 
 void TOptions2Dlg::showEvent(QShowEvent* event)
 {
-    FormShow();
+    // A window restored after being minimised gets a spontaneous show:
+    // refilling then would throw away what the player has typed.
+    if (!event->spontaneous())
+        FormShow();
     QDialog::showEvent(event);
 }
 

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShowEvent>
 #include <QTabWidget>
 #include <QValidator>
 #include <QVBoxLayout>
@@ -301,6 +302,25 @@ const GroupPlace GroupPlaces[] = {
     {2, "Car realism", 1, 1, 1},
 };
 
+// Groups stacked in one column of a page share the widths of their caption
+// and unit columns, so their bars and edits line up from box to box.
+void AlignStackedGroups(const std::vector<QGridLayout*>& grids)
+{
+    for (const int column : {0, 3}) {
+        int widest = 0;
+        for (QGridLayout* grid : grids) {
+            for (int i = 0; i < grid->count(); ++i) {
+                int row = 0, col = 0, rowSpan = 0, colSpan = 0;
+                grid->getItemPosition(i, &row, &col, &rowSpan, &colSpan);
+                if (col == column && colSpan == 1)
+                    widest = std::max(widest, grid->itemAt(i)->sizeHint().width());
+            }
+        }
+        for (QGridLayout* grid : grids)
+            grid->setColumnMinimumWidth(column, widest);
+    }
+}
+
 }  // namespace
 
 TOptionsDlg::TOptionsDlg(vyr::EditSet& set, Prompter& prompter, QWidget* parent)
@@ -315,10 +335,16 @@ TOptionsDlg::TOptionsDlg(vyr::EditSet& set, Prompter& prompter, QWidget* parent)
     for (int tab = 0; tab < options::TabCount; ++tab) {
         auto* page = new QWidget(TabbedNotebook1);
         auto* grid = new QGridLayout(page);
+        std::vector<QGridLayout*> columns[2];
         for (const GroupPlace& place : GroupPlaces) {
-            if (place.tab == tab)
-                grid->addWidget(BuildGroup(place.group, tab, page), place.row, place.column, place.rowSpan, 1);
+            if (place.tab != tab)
+                continue;
+            QWidget* group = BuildGroup(place.group, tab, page);
+            grid->addWidget(group, place.row, place.column, place.rowSpan, 1);
+            columns[place.column].push_back(static_cast<QGridLayout*>(group->layout()));
         }
+        for (const auto& stacked : columns)
+            AlignStackedGroups(stacked);
         grid->setRowStretch(2, 1);
         TabbedNotebook1->addTab(page, QLatin1String(options::TabTitles[tab]));
     }
@@ -433,7 +459,10 @@ QWidget* TOptionsDlg::BuildGroup(const char* group, int tab, QWidget* parent)
 
 void TOptionsDlg::showEvent(QShowEvent* event)
 {
-    FormShow();
+    // A window restored after being minimised gets a spontaneous show:
+    // refilling then would throw away what the player has typed.
+    if (!event->spontaneous())
+        FormShow();
     QDialog::showEvent(event);
 }
 

@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShowEvent>
+#include <QSpontaneKeyEvent>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -416,6 +418,28 @@ private slots:
         Click(dlg, "CheckBox1");
         QVERIFY(speedControlsEnabled());
         QVERIFY(Child<QScrollBar>(dlg, "ScrollBar4")->isEnabled());
+    }
+
+    // Restoring the window after minimising it sends a spontaneous show; the
+    // player's unconfirmed changes stay in the controls.
+    void restoredWindowKeepsWhatWasTyped()
+    {
+        TOptions2Dlg dlg(set, prompter);
+        dlg.show();
+        auto* speed = Child<QLineEdit>(dlg, "Edit1");
+        speed->selectAll();
+        QTest::keyClicks(speed, QStringLiteral("120"));
+        Click(dlg, "CheckBox2");
+        QShowEvent restored;
+        QSpontaneKeyEvent::setSpontaneous(&restored);
+        QApplication::instance()->notify(&dlg, &restored);  // sendEvent would clear the flag
+        QCOMPARE(Text(dlg, "Edit1"), QStringLiteral("120"));
+        QCOMPARE(Position(dlg, "ScrollBar1"), 120);
+        QCOMPARE(Text(dlg, "Label2"), QStringLiteral("= 192 kph"));
+        QVERIFY(Child<QCheckBox>(dlg, "CheckBox2")->isChecked());
+        Click(dlg, "OKBtn");
+        QCOMPARE(int(set.SpeedLimit), 120 * 324 + 392);
+        QCOMPARE(int(set.SaveRecords), 1);
     }
 
     // "Speed Limit and Car Damage" opens a fresh dialog on the set, modally.

@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShowEvent>
+#include <QSpontaneKeyEvent>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -439,6 +441,19 @@ private slots:
         QCOMPARE(e->text(), QString(maxLength, QLatin1Char('1')));
     }
 
+    // "Quickrace" and "Race" stand one above the other: their edits line up.
+    void stackedGroupsLineUp()
+    {
+        TOptionsDlg dlg(set, prompter);
+        dlg.show();
+        const auto left = [&](const char* name) {
+            QWidget* w = Child<QWidget>(dlg, QLatin1String(name));
+            return w->mapTo(&dlg, QPoint(0, 0)).x();
+        };
+        for (const char* edit : {"Edit8", "Edit10", "Edit11", "Edit12"})
+            QVERIFY2(left(edit) == left("Edit7"), edit);
+    }
+
     void gameTextsAsTheGameSpellsThem()
     {
         TOptionsDlg dlg(set, prompter);
@@ -590,6 +605,26 @@ private slots:
         QCOMPARE(dlg.result(), int(QDialog::Rejected));
         QVERIFY(set.GameOptions == before);
         QVERIFY(set.Saved);
+    }
+
+    // Restoring the window after minimising it sends a spontaneous show; the
+    // player's unconfirmed changes stay in the controls.
+    void restoredWindowKeepsWhatWasTyped()
+    {
+        TOptionsDlg dlg(set, prompter);
+        dlg.show();
+        Act(dlg, QStringLiteral("TrackCB"), QStringLiteral("0"));
+        Act(dlg, QStringLiteral("Edit8"), QStringLiteral("42"));
+        Act(dlg, QStringLiteral("DialEB"), QStringLiteral("555"));
+        QShowEvent restored;
+        QSpontaneKeyEvent::setSpontaneous(&restored);
+        QApplication::instance()->notify(&dlg, &restored);  // sendEvent would clear the flag
+        QCOMPARE(Shown(dlg, QStringLiteral("TrackCB")), QStringLiteral("Brasil"));
+        QCOMPARE(Shown(dlg, QStringLiteral("Edit8")), QStringLiteral("42"));
+        QCOMPARE(Shown(dlg, QStringLiteral("DialEB")), QStringLiteral("555"));
+        ClickOK(dlg);
+        QCOMPARE(int(set.GameOptions[2]), 0);
+        QCOMPARE(int(set.GameOptions[5]), 42);
     }
 
     // "Standard VYR Options" opens a fresh dialog on the set, modally.
