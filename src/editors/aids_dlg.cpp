@@ -1,6 +1,7 @@
 #include "editors/aids_dlg.h"
 
 #include <QCheckBox>
+#include <QShowEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -128,6 +129,12 @@ TAidsDlg::TAidsDlg(vyr::EditSet& set, Prompter& prompter, QWidget* parent)
 
 void TAidsDlg::showEvent(QShowEvent* event)
 {
+    // A spontaneous show (the window restored after being minimised) keeps
+    // what the player has typed.
+    if (event->spontaneous()) {
+        QDialog::showEvent(event);
+        return;
+    }
     FormShow();
     if (const QScreen* shown = screen())
         move(shown->availableGeometry().center() - rect().center());

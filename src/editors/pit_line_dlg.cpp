@@ -1,6 +1,7 @@
 #include "editors/pit_line_dlg.h"
 
 #include <QDrag>
+#include <QShowEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QHBoxLayout>
@@ -331,6 +332,12 @@ TPitLineDlg::TPitLineDlg(vyr::EditSet& set, Prompter& prompter, QWidget* parent)
 
 void TPitLineDlg::showEvent(QShowEvent* event)
 {
+    // A spontaneous show (the window restored after being minimised) keeps
+    // what the player has typed.
+    if (event->spontaneous()) {
+        QDialog::showEvent(event);
+        return;
+    }
     FormShow();
     if (const QScreen* shown = screen())
         move(shown->availableGeometry().center() - rect().center());

@@ -1,6 +1,7 @@
 #include "editors/race_laps_dlg.h"
 
 #include <QGridLayout>
+#include <QShowEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -141,6 +142,12 @@ TRaceLapsDlg::TRaceLapsDlg(vyr::EditSet& set, Prompter& prompter, QWidget* paren
 
 void TRaceLapsDlg::showEvent(QShowEvent* event)
 {
+    // A spontaneous show (the window restored after being minimised) keeps
+    // what the player has typed.
+    if (event->spontaneous()) {
+        QDialog::showEvent(event);
+        return;
+    }
     FormShow();
     if (const QScreen* shown = screen())
         move(shown->availableGeometry().center() - rect().center());

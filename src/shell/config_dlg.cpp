@@ -1,6 +1,7 @@
 #include "shell/config_dlg.h"
 
 #include <QDialogButtonBox>
+#include <QShowEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -52,6 +53,12 @@ TConfigDlg::TConfigDlg(vyr::EditSet& set, QWidget* parent) : QDialog(parent), se
 
 void TConfigDlg::showEvent(QShowEvent* event)
 {
+    // A spontaneous show (the window restored after being minimised) keeps
+    // what the player has typed.
+    if (event->spontaneous()) {
+        QDialog::showEvent(event);
+        return;
+    }
     FormShow();
     QDialog::showEvent(event);
 }
