@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 #include "editors/palette_dlg.h"
@@ -125,7 +126,10 @@ void TCockpitDlg::BuildWindow()
 
 void TCockpitDlg::showEvent(QShowEvent* event)
 {
-    FormShow();
+    // The window system's own show (after a minimise) is no new opening: it
+    // must not drop the picks made so far.
+    if (!event->spontaneous())
+        FormShow();
     QDialog::showEvent(event);
 }
 

@@ -3,7 +3,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QTest>
+#include <QtTest/qtestspontaneevent.h>
 #include <deque>
 #include <functional>
 
@@ -386,6 +388,26 @@ private slots:
         QCOMPARE(rig.Shown(7, 1), ok ? 16 : 218);
         QCOMPARE(rig.Shown(14, 3), ok ? 198 : 8);
         QCOMPARE(rig.unexpectedPicks, 0);
+    }
+
+    void restoringTheWindowKeepsThePicks()
+    {
+        Rig rig;
+        rig.cockpit.show();
+        rig.actions.push_back([](TPaletteDlg& p) { QTest::mouseDClick(ChoiceOf(p, 14), Qt::LeftButton); });
+        rig.ClickSwatch(9, 2);
+        QCOMPARE(rig.Shown(9, 2), 218);
+
+        // The show the window system sends when the window comes back from
+        // being minimised.
+        QShowEvent restored;
+        QSpontaneKeyEvent::setSpontaneous(&restored);
+        static_cast<QObject&>(rig.cockpit).event(&restored);
+        QCOMPARE(rig.cockpit.WorkColour()[26], 218);
+        QCOMPARE(rig.Shown(9, 2), 218);
+
+        rig.ClickCockpit("OKBtn");
+        QCOMPARE(rig.set.CockpitColour[26], 218);
     }
 
     void reopeningMarksTheLastPick()
