@@ -112,7 +112,7 @@ const vyr::Table<std::string_view, 1, vyr::TeamCount> TextureName = [] {
 
 QString TextureFolder(const vyr::EditSet& set)
 {
-    return FromBytes(set.GamePath().Str()) + QStringLiteral("gamejams");
+    return FromPath(set.GamePath().Str()) + QStringLiteral("gamejams");
 }
 
 JamRunOutcome RunVyrjam(vyr::EditSet& set, Prompter& prompter, QWidget* parent, const ProgressWatcher& watch)
@@ -134,7 +134,7 @@ JamRunOutcome RunVyrjam(vyr::EditSet& set, Prompter& prompter, QWidget* parent, 
         const std::string bitmap = set.BitmapName[t].Str();
         if (vyr::FileNamePart(bitmap).empty())
             continue;
-        const QStringList arguments{QStringLiteral("-b") + FromBytes(bitmap),
+        const QStringList arguments{QStringLiteral("-b") + FromPath(bitmap),
                                     QStringLiteral("-j") + FromBytes(TextureName[t]), QStringLiteral("/y")};
         const QString reason =
             converter.isEmpty()

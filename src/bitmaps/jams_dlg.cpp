@@ -153,7 +153,7 @@ void TJamsDlg::FormShow()
     for (int t = 1; t <= vyr::TeamCount; ++t) {
         const auto r = static_cast<std::size_t>(t - 1);
         labels_[r]->setText(FromBytes(vyr::TextOf(set_.TeamName[t])));
-        edits_[r]->setText(FromBytes(set_.BitmapName[t].Str()));
+        edits_[r]->setText(FromPath(set_.BitmapName[t].Str()));
     }
     findChild<QPushButton*>(QStringLiteral("OKBtn"))->setFocus();
 }
@@ -194,7 +194,7 @@ void TJamsDlg::OKBtnClick()
     RunCommand(prompter_, [this] {
         std::array<std::string, vyr::TeamCount> texts;
         for (std::size_t r = 0; r < texts.size(); ++r)
-            texts[r] = ToBytes(edits_[r]->text());
+            texts[r] = ToPath(edits_[r]->text());
         StoreBitmapNames(texts, set_);
         accept();
     });

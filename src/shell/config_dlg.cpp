@@ -65,12 +65,12 @@ void TConfigDlg::showEvent(QShowEvent* event)
 
 void TConfigDlg::FormShow()
 {
-    VyrPathEB->setText(FromBytes(set_.GamePath().Str()));
+    VyrPathEB->setText(FromPath(set_.GamePath().Str()));
 }
 
 void TConfigDlg::OKBtnClick()
 {
-    const std::string typed = ToBytes(VyrPathEB->text());
+    const std::string typed = ToPath(VyrPathEB->text());
     // The game folder is part of the set file.
     if (typed != set_.GamePath().Str())
         set_.Saved = false;
