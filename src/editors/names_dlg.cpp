@@ -198,6 +198,7 @@ QWidget* TNamesDlg::BuildDriversPage()
         const auto row = static_cast<std::size_t>(t - 1);
         auto* label = new QLabel(QStringLiteral("Team %1").arg(t), page);
         label->setObjectName(QStringLiteral("Label%1").arg(14 + t));
+        label->setTextFormat(Qt::PlainText);  // a team name is shown as its bytes, never as markup
         driverRowLabel_[row] = label;
         grid->addWidget(label, t - 1, 0);
         for (int k = 0; k < 2; ++k) {

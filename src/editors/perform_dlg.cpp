@@ -385,6 +385,7 @@ QWidget* TPerformDlg::BuildPage(int page)
     for (int t = 1; t <= TeamCount; ++t) {
         auto* label = new QLabel(group);
         label->setObjectName(QStringLiteral("Label%1").arg(FirstLabel[page] + t - 1));
+        label->setTextFormat(Qt::PlainText);  // names are shown as their bytes, never as markup
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         rowLabel_[static_cast<std::size_t>(page)][static_cast<std::size_t>(t - 1)] = label;
         grid->addWidget(label, t, 0);

@@ -89,6 +89,7 @@ private slots:
     void ShowsTheSetInEveryRow();
     void ControlsCarryTheirLimitsAndHints();
     void DriversPageKeepsTheTeamNamesOfOpening();
+    void RowLabelsShowNamesAsStored();
     void OkWithoutEditsKeepsSavedAndTidiesTheSet();
     void OkStoresAndMovesValues_data();
     void OkStoresAndMovesValues();
@@ -170,6 +171,17 @@ void NamesDlgTest::DriversPageKeepsTheTeamNamesOfOpening()
     QCOMPARE(Find<QLabel>(dlg, QStringLiteral("Label28"))->text(), QStringLiteral("Pacifica"));
     Edit(dlg, 1)->setText(QStringLiteral("Renamed"));
     QCOMPARE(Find<QLabel>(dlg, QStringLiteral("Label15"))->text(), QStringLiteral("Halcyon"));
+}
+
+void NamesDlgTest::RowLabelsShowNamesAsStored()
+{
+    // A name that looks like markup is still shown character by character.
+    vyr::StoreText(set.TeamName[3], "<b>X</b>");
+    TNamesDlg dlg(set, prompter);
+    dlg.show();
+    const QLabel* label = Find<QLabel>(dlg, QStringLiteral("Label17"));
+    QCOMPARE(label->text(), QStringLiteral("<b>X</b>"));
+    QVERIFY(label->sizeHint().width() >= label->fontMetrics().horizontalAdvance(label->text()));
 }
 
 void NamesDlgTest::OkWithoutEditsKeepsSavedAndTidiesTheSet()

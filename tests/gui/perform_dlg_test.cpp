@@ -169,6 +169,17 @@ void PerformDlgTest::ShowsTheSet()
     QCOMPARE(Find<QLabel>(dlg, QStringLiteral("Label53"))->text(), QStringLiteral("Leo Castell"));
     for (const char* box : {"ValueEB", "Value2EB", "Value3EB"})
         QVERIFY(Find<QLineEdit>(dlg, QLatin1String(box))->text().isEmpty());
+
+    // Names that look like markup are shown character by character.
+    vyr::StoreText(set.TeamName[2], "<b>X</b>");
+    vyr::StoreText(set.DriverName[4], "<i>Remy</i>");  // team 2's 2nd driver
+    TPerformDlg marked(set, prompter);
+    marked.show();
+    for (const char* name : {"Label2", "Label41"}) {
+        const QLabel* label = Find<QLabel>(marked, QLatin1String(name));
+        QVERIFY(label->text().startsWith(QLatin1Char('<')));
+        QVERIFY2(label->sizeHint().width() >= label->fontMetrics().horizontalAdvance(label->text()), name);
+    }
 }
 
 void PerformDlgTest::ControlsCarryTheirCaptionsLimitsAndHints()
@@ -368,6 +379,20 @@ void PerformDlgTest::StepStopsAtABadText()
     QCOMPARE(cells.Cell(EnginePage, RaceColumn, 2), std::string("800"));
     QCOMPARE(cells.Cell(EnginePage, RaceColumn, 4), std::string("720"));
 
+    // The grip buttons go column by column, and within a row the 1st driver
+    // before the 2nd: a bad 2nd-driver cell of team 2 stops after team 2's
+    // 1st driver, before team 3 and before the qualifying column.
+    {
+        PerformCells grip = PerformFromSet(set);
+        grip.Cell(SecondDriverPage, RaceColumn, 2) = "bad";
+        QVERIFY_THROWS_EXCEPTION(vyr::ConvertError, StepCells(grip, StepGroup::Grip, +1, "5"));
+        QCOMPARE(grip.Cell(FirstDriverPage, RaceColumn, 1), std::string("31736"));
+        QCOMPARE(grip.Cell(SecondDriverPage, RaceColumn, 1), std::string("31613"));
+        QCOMPARE(grip.Cell(FirstDriverPage, RaceColumn, 2), std::string("31644"));
+        QCOMPARE(grip.Cell(FirstDriverPage, RaceColumn, 3), std::string("32135"));
+        QCOMPARE(grip.Cell(FirstDriverPage, QualifyingColumn, 1), std::string("31731"));
+    }
+
     // In the window the same shows the error box and keeps the new texts.
     TPerformDlg dlg(set, prompter);
     dlg.show();
@@ -470,11 +495,24 @@ void PerformDlgTest::OriginalThenOkOrCancel()
 
 void PerformDlgTest::OriginalTablesFollowTheFactorySeats()
 {
-    QCOMPARE(OrigTeamPerf[1][1], 780);
-    QCOMPARE(OrigTeamPerf[2][14], 685);
-    QCOMPARE(OrigTeamPerf[3][8], 8704);
-    // Teams 3, 7 and 14 of the original season: 1st grip, 2nd grip, 1st and 2nd random grip.
-    const int rows[][5] = {{3, 32135, 31132, 938, 1941}, {7, 31521, 31342, 1552, 1731}, {14, 29597, 29806, 3738, 3476}};
+    // The game's original values, written out here rather than taken from the
+    // default tables they are built from.
+    const int engine[3][14] = {
+        {780, 700, 750, 720, 695, 720, 710, 695, 695, 780, 800, 720, 695, 670},
+        {790, 715, 765, 750, 715, 735, 725, 715, 715, 790, 820, 740, 715, 685},
+        {2048, 5120, 2048, 6656, 6144, 5120, 3584, 8704, 3584, 512, 5632, 5120, 5632, 2560},
+    };
+    for (int i = 1; i <= 3; ++i)
+        for (int t = 1; t <= 14; ++t)
+            QCOMPARE(int(OrigTeamPerf[i][t]), engine[i - 1][t - 1]);
+    // Team, 1st grip, 2nd grip, 1st and 2nd random grip.
+    const int rows[][5] = {
+        {1, 31731, 31608, 1342, 1465},  {2, 31639, 31490, 1434, 1583},  {3, 32135, 31132, 938, 1941},
+        {4, 31516, 31193, 1557, 1880},  {5, 31188, 31357, 1885, 1716},  {6, 30620, 30953, 2453, 2120},
+        {7, 31521, 31342, 1552, 1731},  {8, 30589, 30978, 2484, 2095},  {9, 31229, 31030, 1844, 2043},
+        {10, 30144, 30518, 2929, 2555}, {11, 31219, 31280, 1854, 1793}, {12, 31014, 31316, 2059, 1757},
+        {13, 30190, 29998, 2883, 3267}, {14, 29597, 29806, 3738, 3476},
+    };
     for (const auto& r : rows) {
         const int b = 4 * (r[0] - 1);
         QCOMPARE(OrigDriverGrip[b + 1], r[1]);
