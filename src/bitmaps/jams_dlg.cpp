@@ -105,6 +105,7 @@ TJamsDlg::TJamsDlg(vyr::EditSet& set, Prompter& prompter, QWidget* parent)
         rows->addWidget(open, i, 2);
         rows->addItem(new QSpacerItem(2, 0), i, 3);
         rows->addWidget(view, i, 4);
+        label->setTextFormat(Qt::PlainText);  // a team name is shown as its bytes, never as markup
         labels_[r] = label;
         edits_[r] = edit;
         openButtons_[r] = open;

@@ -92,6 +92,7 @@ void TCockpitDlg::BuildWindow()
         name->setObjectName(QStringLiteral("Label%1").arg(team));
         name->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         grid->addWidget(name, team, 0);
+        name->setTextFormat(Qt::PlainText);  // a team name is shown as its bytes, never as markup
         teamLabels_[team] = name;
         for (int part = 1; part <= CockpitParts; ++part) {
             const int swatch = SwatchNumber(team, part);

@@ -159,6 +159,7 @@ void TMainForm::BuildWindow()
     auto* fileLabel = new QLabel(QStringLiteral("File:"), central);
     FNameEB = new QLabel(QString::fromLatin1(vyr::msg::NoFileName), central);
     FNameEB->setObjectName(QStringLiteral("FNameEB"));
+    FNameEB->setTextFormat(Qt::PlainText);  // a file name, never markup
     FNameEB->setFrameShape(QFrame::StyledPanel);
     FNameEB->setMinimumWidth(331);
     FNameEB->setTextInteractionFlags(Qt::TextSelectableByMouse);

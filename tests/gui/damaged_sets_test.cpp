@@ -2,6 +2,7 @@
 // hostile file can carry them, opened in every editor and confirmed with OK:
 // no crash, and every value the dialog does not edit stays as it was.
 
+#include <QLabel>
 #include <QTest>
 #include <functional>
 #include <memory>
@@ -171,6 +172,29 @@ private slots:
                     QCOMPARE(set.CockpitColour[c], before.CockpitColour[c]);
     }
 
+
+    // A name that looks like markup is shown as its bytes in every editor.
+    void namesAreNeverMarkup_data()
+    {
+        QTest::addColumn<int>("editor");
+        for (std::size_t e = 0; e < AllEditors().size(); ++e)
+            QTest::newRow(AllEditors()[e].name) << int(e);
+    }
+
+    void namesAreNeverMarkup()
+    {
+        QFETCH(int, editor);
+        EditSet set;
+        vyr::SetDefaults(set);
+        for (int t = 1; t <= 14; ++t)
+            vyr::StoreText(set.TeamName[t], "<b>X</b>");
+        FakePrompter prompter;
+        auto dialog = AllEditors()[editor].make(set, prompter);
+        dialog->show();
+        for (const QLabel* label : dialog->findChildren<QLabel*>())
+            if (label->text().contains(QStringLiteral("<b>X")))
+                QCOMPARE(label->textFormat(), Qt::PlainText);
+    }
 };
 
 QTEST_MAIN(DamagedSetsTest)
