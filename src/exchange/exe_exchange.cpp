@@ -241,14 +241,16 @@ ExeResult ExportExecutable(const EditSet& set)
         result.outcome = ExeOutcome::Missing;
         return result;
     }
-    PatchFile file(result.path);
-    result.fileSize = file.Size();
     // A shorter file is not the build the table describes; writing to it
-    // would grow it past its end and leave a broken game behind.
+    // would grow it past its end and leave a broken game behind. Checked
+    // before the file is opened for writing, so the refusal is what the
+    // player sees even for a write-protected file.
+    result.fileSize = FileLength(result.path);
     if (result.fileSize < ExeMinimumSize) {
         result.outcome = ExeOutcome::TooShort;
         return result;
     }
+    PatchFile file(result.path);
 
     // A patched executable cannot be turned back without the original bytes.
     KeepBackupOnce(result.path, ExecutableBackupPath(set));

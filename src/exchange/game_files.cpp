@@ -21,8 +21,12 @@ bool KeepBackupOnce(const std::string& path, const std::string& backupPath)
 {
     if (FileExists(backupPath))
         return false;
-    const auto bytes = ReadFileStart(path, static_cast<std::size_t>(FileLength(path)));
-    return CreateFileOnce(backupPath, bytes);
+    struct stat st{};
+    if (::stat(path.c_str(), &st) != 0)
+        throw IoError::FromErrno(errno, path);
+    const auto bytes = ReadFileStart(path, static_cast<std::size_t>(st.st_size));
+    // The copy keeps the original's permission bits, so renaming it back restores the game as it was.
+    return CreateFileOnce(backupPath, bytes, static_cast<int>(st.st_mode & 07777));
 }
 
 }  // namespace vyr

@@ -213,11 +213,11 @@ void ReplaceFile(const std::string& path, std::span<const std::uint8_t> bytes)
     }
 }
 
-bool CreateFileOnce(const std::string& path, std::span<const std::uint8_t> bytes)
+bool CreateFileOnce(const std::string& path, std::span<const std::uint8_t> bytes, int mode)
 {
     if (FileExists(path))
         return false;
-    const std::string temp = WriteTemporary(path, bytes, NewFileMode());
+    const std::string temp = WriteTemporary(path, bytes, mode < 0 ? NewFileMode() : static_cast<mode_t>(mode));
     // link() never replaces an existing file, unlike rename().
     const bool linked = !Faulted(FileOp::Link) && ::link(temp.c_str(), path.c_str()) == 0;
     const int error = errno;

@@ -32,7 +32,8 @@ void ReplaceFile(const std::string& path, std::span<const std::uint8_t> bytes);
 
 // Creates `path` with `bytes` only if it does not exist yet, atomically and
 // without ever replacing a file that is there. Returns false when one was there.
-bool CreateFileOnce(const std::string& path, std::span<const std::uint8_t> bytes);
+// `mode` gives the permission bits; without it, those of a new file.
+bool CreateFileOnce(const std::string& path, std::span<const std::uint8_t> bytes, int mode = -1);
 
 // An existing file opened for reading (and writing) in place, never truncated.
 class PatchFile {

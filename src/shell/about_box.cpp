@@ -5,6 +5,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
@@ -54,4 +56,13 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
     column->addWidget(panel);
     column->addWidget(ok, 0, Qt::AlignHCenter);
     setFixedSize(sizeHint());
+}
+
+void TAboutBox::showEvent(QShowEvent* event)
+{
+    // The box opens in the middle of the screen, not over its owner.
+    if (!event->spontaneous())
+        if (const QScreen* shown = screen())
+            move(shown->availableGeometry().center() - rect().center());
+    QDialog::showEvent(event);
 }

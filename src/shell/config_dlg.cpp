@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include "shell/dialog_buttons.h"
@@ -60,6 +61,9 @@ void TConfigDlg::showEvent(QShowEvent* event)
         return;
     }
     FormShow();
+    // The dialog opens in the middle of the screen, not over its owner.
+    if (const QScreen* shown = screen())
+        move(shown->availableGeometry().center() - rect().center());
     QDialog::showEvent(event);
 }
 

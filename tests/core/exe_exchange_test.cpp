@@ -305,6 +305,9 @@ TEST(ExeLength, ShortFileIsRefusedWithNothingChanged)
                                      " is only 1954114 bytes long, shorter than the game's vyr.exe (at least "
                                      "1954115 bytes), so neither the file nor the set was changed.";
 
+    // The refusal comes before any open, so a file the system will not open
+    // for writing still gets it.
+    SetFaultInjector([](FileOp op) { return op == FileOp::Open ? EACCES : 0; });
     for (const bool exporting : {false, true}) {
         SCOPED_TRACE(exporting ? "export" : "import");
         const ExeResult result = exporting ? game.Export() : game.Import();
@@ -316,6 +319,7 @@ TEST(ExeLength, ShortFileIsRefusedWithNothingChanged)
         EXPECT_TRUE(game.set.Saved);
         EXPECT_EQ(game.dir.Entries(), std::vector<std::string>{"vyr.exe"});
     }
+    SetFaultInjector(nullptr);
 
     // An empty file is refused as well; one of exactly the known length is taken.
     game.Write({});
@@ -359,9 +363,13 @@ TEST(ExeBackup, MadeOnceFromTheUntouchedFileAndNeverOverwritten)
     ExeFolder game;
     const Bytes original = SyntheticExecutable();
     game.Write(original);
+    ::chmod(game.File("vyr.exe").c_str(), 0751);
     SetOddExeValues(game.set);
     game.Export();
     EXPECT_EQ(ReadAllBytes(game.File("vyr.exe.bak")), original);
+    struct stat st{};
+    ::stat(game.File("vyr.exe.bak").c_str(), &st);
+    EXPECT_EQ(st.st_mode & 0777, 0751u);  // renaming the copy back gives a game that runs
 
     game.set.SpeedLimit = 1;
     game.set.NoSpeedLimit = 0;
