@@ -6,7 +6,7 @@
 #include <QPixmap>
 #include <QPushButton>
 
-#include "bitmaps/window_place.h"
+#include "shell/window_place.h"
 #include "shell/prompter.h"
 
 TBitmapDlg::TBitmapDlg(Prompter& prompter, QWidget* parent) : QDialog(parent), prompter_(prompter)

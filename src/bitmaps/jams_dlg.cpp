@@ -13,7 +13,7 @@
 #include <QVBoxLayout>
 
 #include "bitmaps/bitmap_dlg.h"
-#include "bitmaps/window_place.h"
+#include "shell/window_place.h"
 #include "shell/command.h"
 #include "shell/dialog_buttons.h"
 #include "shell/prompter.h"

@@ -1,19 +1,19 @@
 #include "editors/aids_dlg.h"
 
 #include <QCheckBox>
-#include <QShowEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 #include "model/labels.h"
 #include "shell/command.h"
 #include "shell/dialog_buttons.h"
 #include "shell/prompter.h"
+#include "shell/window_place.h"
 
 namespace {
 
@@ -65,6 +65,7 @@ TAidsDlg::TAidsDlg(vyr::EditSet& set, Prompter& prompter, QWidget* parent)
 {
     setObjectName(QStringLiteral("AidsDlg"));
     setWindowTitle(QStringLiteral("Driving Aids"));
+    CenterOnScreenWhenShown(this);
     QFont bold = font();
     bold.setBold(true);
     setFont(bold);
@@ -131,13 +132,8 @@ void TAidsDlg::showEvent(QShowEvent* event)
 {
     // A spontaneous show (the window restored after being minimised) keeps
     // what the player has typed.
-    if (event->spontaneous()) {
-        QDialog::showEvent(event);
-        return;
-    }
-    FormShow();
-    if (const QScreen* shown = screen())
-        move(shown->availableGeometry().center() - rect().center());
+    if (!event->spontaneous())
+        FormShow();
     QDialog::showEvent(event);
 }
 

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QShowEvent>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -230,7 +231,10 @@ QWidget* TNamesDlg::BuildDriversPage()
 
 void TNamesDlg::showEvent(QShowEvent* event)
 {
-    FormShow();
+    // A spontaneous show (the window restored after being minimised) keeps
+    // what the player has typed.
+    if (!event->spontaneous())
+        FormShow();
     QDialog::showEvent(event);
 }
 

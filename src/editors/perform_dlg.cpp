@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -460,7 +461,10 @@ QWidget* TPerformDlg::BuildPage(int page)
 
 void TPerformDlg::showEvent(QShowEvent* event)
 {
-    FormShow();
+    // A spontaneous show (the window restored after being minimised) keeps
+    // what the player has typed.
+    if (!event->spontaneous())
+        FormShow();
     QDialog::showEvent(event);
 }
 

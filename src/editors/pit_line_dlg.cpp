@@ -1,7 +1,6 @@
 #include "editors/pit_line_dlg.h"
 
 #include <QDrag>
-#include <QShowEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QHBoxLayout>
@@ -9,7 +8,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
+#include <QShowEvent>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -19,6 +18,7 @@
 #include "shell/command.h"
 #include "shell/prompter.h"
 #include "shell/text.h"
+#include "shell/window_place.h"
 
 namespace {
 
@@ -254,6 +254,7 @@ TPitLineDlg::TPitLineDlg(vyr::EditSet& set, Prompter& prompter, QWidget* parent)
 {
     setObjectName(QStringLiteral("PitLineDlg"));
     setWindowTitle(QStringLiteral("Pitlane order"));
+    CenterOnScreenWhenShown(this);
     QFont bold = font();
     bold.setBold(true);
     setFont(bold);
@@ -334,13 +335,8 @@ void TPitLineDlg::showEvent(QShowEvent* event)
 {
     // A spontaneous show (the window restored after being minimised) keeps
     // what the player has typed.
-    if (event->spontaneous()) {
-        QDialog::showEvent(event);
-        return;
-    }
-    FormShow();
-    if (const QScreen* shown = screen())
-        move(shown->availableGeometry().center() - rect().center());
+    if (!event->spontaneous())
+        FormShow();
     QDialog::showEvent(event);
 }
 

@@ -1,13 +1,12 @@
 #include "editors/race_laps_dlg.h"
 
 #include <QGridLayout>
-#include <QShowEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 #include "model/errors.h"
@@ -17,6 +16,7 @@
 #include "shell/dialog_buttons.h"
 #include "shell/prompter.h"
 #include "shell/text.h"
+#include "shell/window_place.h"
 
 namespace {
 
@@ -73,6 +73,7 @@ TRaceLapsDlg::TRaceLapsDlg(vyr::EditSet& set, Prompter& prompter, QWidget* paren
 {
     setObjectName(QStringLiteral("RaceLapsDlg"));
     setWindowTitle(QStringLiteral("Number of laps for 100% races"));
+    CenterOnScreenWhenShown(this);
 
     auto* tracks = new QGroupBox(this);
     tracks->setObjectName(QStringLiteral("GroupBox1"));
@@ -144,13 +145,8 @@ void TRaceLapsDlg::showEvent(QShowEvent* event)
 {
     // A spontaneous show (the window restored after being minimised) keeps
     // what the player has typed.
-    if (event->spontaneous()) {
-        QDialog::showEvent(event);
-        return;
-    }
-    FormShow();
-    if (const QScreen* shown = screen())
-        move(shown->availableGeometry().center() - rect().center());
+    if (!event->spontaneous())
+        FormShow();
     QDialog::showEvent(event);
 }
 

@@ -5,14 +5,15 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
-#include <QShowEvent>
 #include <QVBoxLayout>
+
+#include "shell/window_place.h"
 
 TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(QStringLiteral("About"));
+    CenterOnScreenWhenShown(this);
 
     auto* panel = new QFrame(this);
     panel->setObjectName(QStringLiteral("Panel1"));
@@ -56,13 +57,4 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
     column->addWidget(panel);
     column->addWidget(ok, 0, Qt::AlignHCenter);
     setFixedSize(sizeHint());
-}
-
-void TAboutBox::showEvent(QShowEvent* event)
-{
-    // The box opens in the middle of the screen, not over its owner.
-    if (!event->spontaneous())
-        if (const QScreen* shown = screen())
-            move(shown->availableGeometry().center() - rect().center());
-    QDialog::showEvent(event);
 }

@@ -7,7 +7,4 @@ class TAboutBox : public QDialog {
 
 public:
     explicit TAboutBox(QWidget* parent = nullptr);
-
-protected:
-    void showEvent(QShowEvent* event) override;
 };

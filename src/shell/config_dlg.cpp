@@ -1,17 +1,16 @@
 #include "shell/config_dlg.h"
 
-#include <QDialogButtonBox>
-#include <QShowEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 #include "shell/dialog_buttons.h"
 #include "shell/text.h"
+#include "shell/window_place.h"
 
 std::string WithTrailingSeparator(std::string path)
 {
@@ -27,6 +26,7 @@ TConfigDlg::TConfigDlg(vyr::EditSet& set, QWidget* parent) : QDialog(parent), se
 {
     setObjectName(QStringLiteral("ConfigDlg"));
     setWindowTitle(QStringLiteral("Editor Configuration"));
+    CenterOnScreenWhenShown(this);
 
     auto* frame = new QGroupBox(this);
     frame->setObjectName(QStringLiteral("Bevel1"));
@@ -56,14 +56,8 @@ void TConfigDlg::showEvent(QShowEvent* event)
 {
     // A spontaneous show (the window restored after being minimised) keeps
     // what the player has typed.
-    if (event->spontaneous()) {
-        QDialog::showEvent(event);
-        return;
-    }
-    FormShow();
-    // The dialog opens in the middle of the screen, not over its owner.
-    if (const QScreen* shown = screen())
-        move(shown->availableGeometry().center() - rect().center());
+    if (!event->spontaneous())
+        FormShow();
     QDialog::showEvent(event);
 }
 

@@ -1,4 +1,4 @@
-#include "bitmaps/window_place.h"
+#include "shell/window_place.h"
 
 #include <QEvent>
 #include <QScreen>

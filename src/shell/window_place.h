@@ -1,5 +1,5 @@
 #pragma once
-// The bitmaps windows open in the middle of the screen rather than over
+// The editor's windows open in the middle of the screen rather than over
 // their owner; later moves by the player are kept.
 
 class QWidget;
