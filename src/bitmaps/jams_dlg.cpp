@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -50,7 +49,7 @@ void StoreBitmapNames(const std::array<std::string, vyr::TeamCount>& texts, vyr:
 }
 
 TJamsDlg::TJamsDlg(vyr::EditSet& set, Prompter& prompter, QWidget* parent)
-    : QDialog(parent), set_(set), prompter_(prompter)
+    : TFormDialog(parent), set_(set), prompter_(prompter)
 {
     setObjectName(QStringLiteral("JamsDlg"));
     setWindowTitle(QStringLiteral("Team Bitmaps"));
@@ -136,15 +135,6 @@ TJamsDlg::TJamsDlg(vyr::EditSet& set, Prompter& prompter, QWidget* parent)
 TJamsDlg::~TJamsDlg()
 {
     DestroyViewer();
-}
-
-void TJamsDlg::showEvent(QShowEvent* event)
-{
-    // A window system's own show (after a minimise) must not refill the
-    // boxes over what the player typed.
-    if (!event->spontaneous())
-        FormShow();
-    QDialog::showEvent(event);
 }
 
 void TJamsDlg::FormShow()

@@ -2,11 +2,11 @@
 // "Team Bitmaps": one bitmap file per team, typed or picked, and a viewer to
 // look at it. The converter run turns these files into the game's textures.
 
-#include <QDialog>
 #include <QString>
 #include <array>
 
 #include "model/edit_set.h"
+#include "shell/form_dialog.h"
 
 class Prompter;
 class QLabel;
@@ -19,7 +19,7 @@ class TBitmapDlg;
 // case included. Entries 15 to 20 are not touched.
 void StoreBitmapNames(const std::array<std::string, vyr::TeamCount>& texts, vyr::EditSet& set);
 
-class TJamsDlg : public QDialog {
+class TJamsDlg : public TFormDialog {
     Q_OBJECT
 
 public:
@@ -27,7 +27,7 @@ public:
     ~TJamsDlg() override;
 
     // Creates the viewer (hidden), sets the row captions and fills the boxes.
-    void FormShow();
+    void FormShow() override;
     // Open buttons SpeedButton1..14: picks the file of the sender's row.
     void SpeedButtonClick();
     // View buttons SpeedButton15..28: shows the sender's row in the viewer.
@@ -39,9 +39,6 @@ public:
     TBitmapDlg* Viewer() const { return viewer_; }
 
     void done(int result) override;
-
-protected:
-    void showEvent(QShowEvent* event) override;
 
 private:
     void DestroyViewer();

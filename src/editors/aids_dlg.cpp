@@ -6,7 +6,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QVBoxLayout>
 
 #include "model/labels.h"
@@ -61,7 +60,7 @@ void StoreDrivingAids(const AidsChecks& checks, vyr::EditSet& set)
 }
 
 TAidsDlg::TAidsDlg(vyr::EditSet& set, Prompter& prompter, QWidget* parent)
-    : QDialog(parent), set_(set), prompter_(prompter)
+    : TFormDialog(parent), set_(set), prompter_(prompter)
 {
     setObjectName(QStringLiteral("AidsDlg"));
     setWindowTitle(QStringLiteral("Driving Aids"));
@@ -126,15 +125,6 @@ TAidsDlg::TAidsDlg(vyr::EditSet& set, Prompter& prompter, QWidget* parent)
     column->addLayout(buttons);
     setFixedSize(sizeHint().expandedTo(QSize(376, 300)));
     ok->setFocus();
-}
-
-void TAidsDlg::showEvent(QShowEvent* event)
-{
-    // A spontaneous show (the window restored after being minimised) keeps
-    // what the player has typed.
-    if (!event->spontaneous())
-        FormShow();
-    QDialog::showEvent(event);
 }
 
 AidsChecks TAidsDlg::Checks() const

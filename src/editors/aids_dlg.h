@@ -2,12 +2,12 @@
 // "Driving Aids": which of the game's seven driving aids are enabled at each
 // of its five difficulty levels.
 
-#include <QDialog>
 #include <array>
 #include <cstdint>
 
 #include "model/defaults.h"
 #include "model/edit_set.h"
+#include "shell/form_dialog.h"
 
 class Prompter;
 class QCheckBox;
@@ -30,18 +30,15 @@ void ApplyAids(const std::array<std::array<std::uint8_t, AidCount>, LevelCount>&
 // do not count), then stores 1 for every checked box and 0 for every clear one.
 void StoreDrivingAids(const AidsChecks& checks, vyr::EditSet& set);
 
-class TAidsDlg : public QDialog {
+class TAidsDlg : public TFormDialog {
     Q_OBJECT
 
 public:
     TAidsDlg(vyr::EditSet& set, Prompter& prompter, QWidget* parent = nullptr);
 
-    void FormShow();
+    void FormShow() override;
     void OrigBtnClick();
     void OKBtnClick();
-
-protected:
-    void showEvent(QShowEvent* event) override;
 
 private:
     AidsChecks Checks() const;

@@ -5,7 +5,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QVBoxLayout>
 
 #include "editors/palette_dlg.h"
@@ -63,7 +62,7 @@ void DrawSwatch(QImage& picture, int colour)
 }
 
 TCockpitDlg::TCockpitDlg(vyr::EditSet& set, Prompter& prompter, QWidget* parent)
-    : QDialog(parent), set_(set), prompter_(prompter)
+    : TFormDialog(parent), set_(set), prompter_(prompter)
 {
     setObjectName(QStringLiteral("CockpitDlg"));
     setWindowTitle(QStringLiteral("Cockpit Colors"));
@@ -123,15 +122,6 @@ void TCockpitDlg::BuildWindow()
     column->addWidget(frame, 1);
     column->addLayout(buttons);
     setFixedSize(ClientSize.expandedTo(sizeHint()));
-}
-
-void TCockpitDlg::showEvent(QShowEvent* event)
-{
-    // The window system's own show (after a minimise) is no new opening: it
-    // must not drop the picks made so far.
-    if (!event->spontaneous())
-        FormShow();
-    QDialog::showEvent(event);
 }
 
 void TCockpitDlg::FormShow()

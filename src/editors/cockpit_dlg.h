@@ -3,11 +3,11 @@
 // teams as striped swatches; a click on one picks its colour in TPaletteDlg.
 // Created once at start-up and reused for every opening.
 
-#include <QDialog>
 #include <cstdint>
 
 #include "model/edit_set.h"
 #include "model/table.h"
+#include "shell/form_dialog.h"
 
 class PaletteImage;
 class Prompter;
@@ -42,7 +42,7 @@ void StoreWorkColours(vyr::EditSet& set, const CockpitColours& work);
 // that would need an entry above 255 stay ground.
 void DrawSwatch(QImage& picture, int colour);
 
-class TCockpitDlg : public QDialog {
+class TCockpitDlg : public TFormDialog {
     Q_OBJECT
 
 public:
@@ -51,14 +51,11 @@ public:
     // The picker is created after this dialog; until it is given, swatch clicks do nothing.
     void SetPaletteDialog(TPaletteDlg* picker) { picker_ = picker; }
 
-    void FormShow();
+    void FormShow() override;
     void Image1Click(int swatch);
     void OKBtnClick();
 
     const CockpitColours& WorkColour() const { return WorkColour_; }
-
-protected:
-    void showEvent(QShowEvent* event) override;
 
 private:
     void BuildWindow();

@@ -7,7 +7,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QShowEvent>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -130,7 +129,7 @@ void StoreNames(vyr::EditSet& set, const NamesRows& rows)
 }
 
 TNamesDlg::TNamesDlg(vyr::EditSet& set, Prompter& prompter, QWidget* parent)
-    : QDialog(parent), set_(set), prompter_(prompter)
+    : TFormDialog(parent), set_(set), prompter_(prompter)
 {
     setObjectName(QStringLiteral("NamesDlg"));
     setWindowTitle(QStringLiteral("Team and driver names"));
@@ -227,15 +226,6 @@ QWidget* TNamesDlg::BuildDriversPage()
     outer->addLayout(grid);
     outer->addStretch();
     return page;
-}
-
-void TNamesDlg::showEvent(QShowEvent* event)
-{
-    // A spontaneous show (the window restored after being minimised) keeps
-    // what the player has typed.
-    if (!event->spontaneous())
-        FormShow();
-    QDialog::showEvent(event);
 }
 
 void TNamesDlg::FormShow()

@@ -2,11 +2,11 @@
 // "Team and driver names": team and engine names, car numbers, driver names
 // and the "Select driver" marks of the 14 teams.
 
-#include <QDialog>
 #include <array>
 #include <string>
 
 #include "model/edit_set.h"
+#include "shell/form_dialog.h"
 
 class Prompter;
 class QCheckBox;
@@ -46,17 +46,14 @@ bool NamesDiffer(const vyr::EditSet& set, const NamesRows& rows);
 // Leaves Saved alone.
 void StoreNames(vyr::EditSet& set, const NamesRows& rows);
 
-class TNamesDlg : public QDialog {
+class TNamesDlg : public TFormDialog {
     Q_OBJECT
 
 public:
     TNamesDlg(vyr::EditSet& set, Prompter& prompter, QWidget* parent = nullptr);
 
-    void FormShow();
+    void FormShow() override;
     void OKBtnClick();
-
-protected:
-    void showEvent(QShowEvent* event) override;
 
 private:
     QWidget* BuildTeamsPage();

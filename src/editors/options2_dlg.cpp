@@ -10,7 +10,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
-#include <QShowEvent>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -82,7 +81,7 @@ QString KphText(int mph)
 }  // namespace
 
 TOptions2Dlg::TOptions2Dlg(vyr::EditSet& set, Prompter& prompter, QWidget* parent)
-    : QDialog(parent), set_(set), prompter_(prompter)
+    : TFormDialog(parent), set_(set), prompter_(prompter)
 {
     setObjectName(QStringLiteral("Options2Dlg"));
     setWindowTitle(QStringLiteral("Aditional Options"));
@@ -169,15 +168,6 @@ TOptions2Dlg::TOptions2Dlg(vyr::EditSet& set, Prompter& prompter, QWidget* paren
     // Centred on the screen rather than on the main window.
     if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
-}
-
-void TOptions2Dlg::showEvent(QShowEvent* event)
-{
-    // A window restored after being minimised gets a spontaneous show:
-    // refilling then would throw away what the player has typed.
-    if (!event->spontaneous())
-        FormShow();
-    QDialog::showEvent(event);
 }
 
 void TOptions2Dlg::FormShow()

@@ -2,10 +2,10 @@
 // "Aditional Options": the pit lane speed limit, the switch that removes it,
 // the car damage values and the record-saving switch (all executable-side).
 
-#include <QDialog>
 #include <cstdint>
 
 #include "model/edit_set.h"
+#include "shell/form_dialog.h"
 
 class Prompter;
 class QCheckBox;
@@ -45,18 +45,15 @@ void StoreOptions2(const Options2Values& values, vyr::EditSet& set);
 
 }  // namespace options2
 
-class TOptions2Dlg : public QDialog {
+class TOptions2Dlg : public TFormDialog {
     Q_OBJECT
 
 public:
     TOptions2Dlg(vyr::EditSet& set, Prompter& prompter, QWidget* parent = nullptr);
 
-    void FormShow();
+    void FormShow() override;
     void OrigBtnClick();
     void OKBtnClick();
-
-protected:
-    void showEvent(QShowEvent* event) override;
 
 private:
     void ScrollBarChange();

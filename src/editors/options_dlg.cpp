@@ -9,7 +9,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QShowEvent>
 #include <QTabWidget>
 #include <QValidator>
 #include <QVBoxLayout>
@@ -324,7 +323,7 @@ void AlignStackedGroups(const std::vector<QGridLayout*>& grids)
 }  // namespace
 
 TOptionsDlg::TOptionsDlg(vyr::EditSet& set, Prompter& prompter, QWidget* parent)
-    : QDialog(parent), set_(set), prompter_(prompter)
+    : TFormDialog(parent), set_(set), prompter_(prompter)
 {
     setObjectName(QStringLiteral("OptionsDlg"));
     setWindowTitle(QStringLiteral("Options"));
@@ -455,15 +454,6 @@ QWidget* TOptionsDlg::BuildGroup(const char* group, int tab, QWidget* parent)
     }
     grid->setRowStretch(line, 1);
     return box;
-}
-
-void TOptionsDlg::showEvent(QShowEvent* event)
-{
-    // A window restored after being minimised gets a spontaneous show:
-    // refilling then would throw away what the player has typed.
-    if (!event->spontaneous())
-        FormShow();
-    QDialog::showEvent(event);
 }
 
 void TOptionsDlg::FormShow()

@@ -6,12 +6,12 @@
 // its controls from that table, and the encodings live in ShownOf/StoredOf
 // only, so the window and the rules below cannot disagree.
 
-#include <QDialog>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "model/edit_set.h"
+#include "shell/form_dialog.h"
 
 class Prompter;
 class QCheckBox;
@@ -85,17 +85,14 @@ void StoreOptions(const OptionsState& state, vyr::EditSet& set);
 
 }  // namespace options
 
-class TOptionsDlg : public QDialog {
+class TOptionsDlg : public TFormDialog {
     Q_OBJECT
 
 public:
     TOptionsDlg(vyr::EditSet& set, Prompter& prompter, QWidget* parent = nullptr);
 
-    void FormShow();
+    void FormShow() override;
     void OKBtnClick();
-
-protected:
-    void showEvent(QShowEvent* event) override;
 
 private:
     // One set of widgets per row of OptionRows(); unused pointers stay null.

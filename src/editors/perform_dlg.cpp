@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -311,7 +310,7 @@ QLineEdit* NewStepBox(QWidget* parent, const char* name)
 }  // namespace
 
 TPerformDlg::TPerformDlg(vyr::EditSet& set, Prompter& prompter, QWidget* parent)
-    : QDialog(parent), set_(set), prompter_(prompter)
+    : TFormDialog(parent), set_(set), prompter_(prompter)
 {
     setObjectName(QStringLiteral("PerformDlg"));
     setWindowTitle(QStringLiteral("Teams and drivers performance"));
@@ -457,15 +456,6 @@ QWidget* TPerformDlg::BuildPage(int page)
     row->addWidget(group, 1);
     row->addLayout(buttons);
     return widget;
-}
-
-void TPerformDlg::showEvent(QShowEvent* event)
-{
-    // A spontaneous show (the window restored after being minimised) keeps
-    // what the player has typed.
-    if (!event->spontaneous())
-        FormShow();
-    QDialog::showEvent(event);
 }
 
 void TPerformDlg::FormShow()

@@ -3,12 +3,12 @@
 // grip and random grip per driver, with whole-column steps and the game's
 // original values.
 
-#include <QDialog>
 #include <array>
 #include <cstdint>
 #include <string>
 
 #include "model/edit_set.h"
+#include "shell/form_dialog.h"
 
 class Prompter;
 class QLabel;
@@ -79,13 +79,13 @@ void PutOriginalDrivers(PerformCells& cells);
 // Returns whether a cell differed.
 bool ApplyPerform(vyr::EditSet& set, const PerformCells& cells);
 
-class TPerformDlg : public QDialog {
+class TPerformDlg : public TFormDialog {
     Q_OBJECT
 
 public:
     TPerformDlg(vyr::EditSet& set, Prompter& prompter, QWidget* parent = nullptr);
 
-    void FormShow();
+    void FormShow() override;
     void OKBtnClick();
     void Power1BtnClick();
     void Fail1BtnClick();
@@ -95,9 +95,6 @@ public:
     void Orig2BtnClick();
     void Value2EBChange();
     void Value3EBChange();
-
-protected:
-    void showEvent(QShowEvent* event) override;
 
 private:
     QWidget* BuildPage(int page);

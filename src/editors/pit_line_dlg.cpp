@@ -8,7 +8,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -250,7 +249,7 @@ void TPitLineLB::dropEvent(QDropEvent* event)
 }
 
 TPitLineDlg::TPitLineDlg(vyr::EditSet& set, Prompter& prompter, QWidget* parent)
-    : QDialog(parent), set_(set), prompter_(prompter)
+    : TFormDialog(parent), set_(set), prompter_(prompter)
 {
     setObjectName(QStringLiteral("PitLineDlg"));
     setWindowTitle(QStringLiteral("Pitlane order"));
@@ -329,15 +328,6 @@ TPitLineDlg::TPitLineDlg(vyr::EditSet& set, Prompter& prompter, QWidget* parent)
     row->addLayout(side);
     setFixedSize(sizeHint().expandedTo(QSize(226, 246)));
     ok->setFocus();
-}
-
-void TPitLineDlg::showEvent(QShowEvent* event)
-{
-    // A spontaneous show (the window restored after being minimised) keeps
-    // what the player has typed.
-    if (!event->spontaneous())
-        FormShow();
-    QDialog::showEvent(event);
 }
 
 PitEntries TPitLineDlg::Entries() const

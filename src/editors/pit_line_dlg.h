@@ -2,7 +2,6 @@
 // "Pitlane order": the order of the 14 teams in the pit lane, changed with
 // two arrow buttons or by dragging an entry within the list.
 
-#include <QDialog>
 #include <QListWidget>
 #include <array>
 #include <cstdint>
@@ -11,6 +10,7 @@
 
 #include "model/defaults.h"
 #include "model/edit_set.h"
+#include "shell/form_dialog.h"
 
 class Prompter;
 class QDrag;
@@ -88,13 +88,13 @@ private:
     bool dragging_ = false;  // a drag of our own is under way
 };
 
-class TPitLineDlg : public QDialog {
+class TPitLineDlg : public TFormDialog {
     Q_OBJECT
 
 public:
     TPitLineDlg(vyr::EditSet& set, Prompter& prompter, QWidget* parent = nullptr);
 
-    void FormShow();
+    void FormShow() override;
     void UpClick();
     void DownClick();
     void PitLineLBMouseDown();
@@ -102,9 +102,6 @@ public:
     void PitLineLBDragDrop(int index);
     void OrigBtnClick();
     void OKBtnClick();
-
-protected:
-    void showEvent(QShowEvent* event) override;
 
 private:
     PitEntries Entries() const;

@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QVBoxLayout>
 
 #include "model/errors.h"
@@ -69,7 +68,7 @@ LapsOutcome StoreRaceLaps(const LapTexts& laps, vyr::EditSet& set)
 }
 
 TRaceLapsDlg::TRaceLapsDlg(vyr::EditSet& set, Prompter& prompter, QWidget* parent)
-    : QDialog(parent), set_(set), prompter_(prompter)
+    : TFormDialog(parent), set_(set), prompter_(prompter)
 {
     setObjectName(QStringLiteral("RaceLapsDlg"));
     setWindowTitle(QStringLiteral("Number of laps for 100% races"));
@@ -139,15 +138,6 @@ TRaceLapsDlg::TRaceLapsDlg(vyr::EditSet& set, Prompter& prompter, QWidget* paren
     column->addWidget(tracks);
     column->addLayout(buttons);
     setFixedSize(sizeHint());
-}
-
-void TRaceLapsDlg::showEvent(QShowEvent* event)
-{
-    // A spontaneous show (the window restored after being minimised) keeps
-    // what the player has typed.
-    if (!event->spontaneous())
-        FormShow();
-    QDialog::showEvent(event);
 }
 
 LapTexts TRaceLapsDlg::GatherLaps() const

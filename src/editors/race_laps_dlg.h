@@ -2,13 +2,13 @@
 // "Number of laps for 100% races": the laps of a full-length race on each of
 // the 16 tracks, with the game's original counts and a percentage tool.
 
-#include <QDialog>
 #include <array>
 #include <cstdint>
 #include <string>
 
 #include "model/defaults.h"
 #include "model/edit_set.h"
+#include "shell/form_dialog.h"
 
 class Prompter;
 class QLineEdit;
@@ -38,19 +38,16 @@ enum class LapsOutcome { Stored, OutOfRange };
 // Saved when a value differs and stores them.
 LapsOutcome StoreRaceLaps(const LapTexts& laps, vyr::EditSet& set);
 
-class TRaceLapsDlg : public QDialog {
+class TRaceLapsDlg : public TFormDialog {
     Q_OBJECT
 
 public:
     TRaceLapsDlg(vyr::EditSet& set, Prompter& prompter, QWidget* parent = nullptr);
 
-    void FormShow();
+    void FormShow() override;
     void OrigBtnClick();
     void BitBtn1Click();
     void OKBtnClick();
-
-protected:
-    void showEvent(QShowEvent* event) override;
 
 private:
     LapTexts GatherLaps() const;

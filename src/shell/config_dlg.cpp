@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QVBoxLayout>
 
 #include "shell/dialog_buttons.h"
@@ -22,7 +21,7 @@ std::string WithTrailingSeparator(std::string path)
     return path;
 }
 
-TConfigDlg::TConfigDlg(vyr::EditSet& set, QWidget* parent) : QDialog(parent), set_(set)
+TConfigDlg::TConfigDlg(vyr::EditSet& set, QWidget* parent) : TFormDialog(parent), set_(set)
 {
     setObjectName(QStringLiteral("ConfigDlg"));
     setWindowTitle(QStringLiteral("Editor Configuration"));
@@ -50,15 +49,6 @@ TConfigDlg::TConfigDlg(vyr::EditSet& set, QWidget* parent) : QDialog(parent), se
     column->addWidget(frame);
     column->addLayout(buttons);
     resize(QSize(311, 116).expandedTo(sizeHint()));
-}
-
-void TConfigDlg::showEvent(QShowEvent* event)
-{
-    // A spontaneous show (the window restored after being minimised) keeps
-    // what the player has typed.
-    if (!event->spontaneous())
-        FormShow();
-    QDialog::showEvent(event);
 }
 
 void TConfigDlg::FormShow()

@@ -1,24 +1,20 @@
 #pragma once
 // "Editor Configuration": the game folder.
 
-#include <QDialog>
-
 #include "model/edit_set.h"
+#include "shell/form_dialog.h"
 
 class QLineEdit;
 class QPushButton;
 
-class TConfigDlg : public QDialog {
+class TConfigDlg : public TFormDialog {
     Q_OBJECT
 
 public:
     TConfigDlg(vyr::EditSet& set, QWidget* parent = nullptr);
 
-    void FormShow();
+    void FormShow() override;
     void OKBtnClick();
-
-protected:
-    void showEvent(QShowEvent* event) override;
 
 private:
     vyr::EditSet& set_;
