@@ -203,7 +203,14 @@ std::string ExecutableBackupPath(const EditSet& set)
     return set.GamePath().Str() + ExecutableBackupName;
 }
 
-ExeResult ImportExecutable(EditSet& set)
+namespace {
+
+// The file must be there and long enough for every place of the table. A
+// shorter file is not the build the table describes; writing to it would grow
+// it past its end and leave a broken game behind. Checked before the file is
+// opened at all, so the refusal is what the player sees even for a
+// write-protected file.
+ExeResult CheckExecutable(const EditSet& set)
 {
     ExeResult result{ExeOutcome::Done, ExecutablePath(set)};
     if (!FileExists(result.path)) {
@@ -211,10 +218,18 @@ ExeResult ImportExecutable(EditSet& set)
         return result;
     }
     result.fileSize = FileLength(result.path);
-    if (result.fileSize < ExeMinimumSize) {
+    if (result.fileSize < ExeMinimumSize)
         result.outcome = ExeOutcome::TooShort;
+    return result;
+}
+
+}  // namespace
+
+ExeResult ImportExecutable(EditSet& set)
+{
+    ExeResult result = CheckExecutable(set);
+    if (result.outcome != ExeOutcome::Done)
         return result;
-    }
 
     // Every place is in memory before the first field changes: a failed
     // read leaves the whole group as it was.
@@ -236,20 +251,9 @@ ExeResult ImportExecutable(EditSet& set)
 
 ExeResult ExportExecutable(const EditSet& set)
 {
-    ExeResult result{ExeOutcome::Done, ExecutablePath(set)};
-    if (!FileExists(result.path)) {
-        result.outcome = ExeOutcome::Missing;
+    ExeResult result = CheckExecutable(set);
+    if (result.outcome != ExeOutcome::Done)
         return result;
-    }
-    // A shorter file is not the build the table describes; writing to it
-    // would grow it past its end and leave a broken game behind. Checked
-    // before the file is opened for writing, so the refusal is what the
-    // player sees even for a write-protected file.
-    result.fileSize = FileLength(result.path);
-    if (result.fileSize < ExeMinimumSize) {
-        result.outcome = ExeOutcome::TooShort;
-        return result;
-    }
     PatchFile file(result.path);
 
     // A patched executable cannot be turned back without the original bytes.
