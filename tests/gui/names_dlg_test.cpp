@@ -15,6 +15,7 @@
 #include "model/defaults.h"
 #include "shell/main_form.h"
 #include "support/fake_prompter.h"
+#include "support/find.h"
 #include "support/sample_set.h"
 
 using Kind = FakePrompter::Kind;
@@ -23,15 +24,6 @@ using Edits = std::vector<std::pair<const char*, const char*>>;  // control name
 Q_DECLARE_METATYPE(Edits)
 
 namespace {
-
-template <typename W>
-W* Find(const QWidget& parent, const QString& name)
-{
-    W* widget = parent.findChild<W*>(name);
-    if (!widget)
-        qFatal("no control %s", qPrintable(name));
-    return widget;
-}
 
 QLineEdit* Edit(const QWidget& dlg, int n) { return Find<QLineEdit>(dlg, QStringLiteral("Edit%1").arg(n)); }
 

@@ -14,29 +14,21 @@
 #include "editors/options2_dlg.h"
 #include "shell/main_form.h"
 #include "support/fake_prompter.h"
+#include "support/find.h"
 #include "support/sample_set.h"
 
 namespace {
-
-template <typename T>
-T* Child(QObject& parent, const char* name)
-{
-    T* child = parent.findChild<T*>(QLatin1String(name));
-    if (!child)
-        qFatal("no control %s", name);
-    return child;
-}
 
 QString Text(QObject& dlg, const char* name)
 {
     if (auto* edit = dlg.findChild<QLineEdit*>(QLatin1String(name)))
         return edit->text();
-    return Child<QLabel>(dlg, name)->text();
+    return Find<QLabel>(dlg, name)->text();
 }
 
 int Position(QObject& dlg, const char* name)
 {
-    return Child<QScrollBar>(dlg, name)->value();
+    return Find<QScrollBar>(dlg, name)->value();
 }
 
 void Click(QObject& dlg, const char* name)
@@ -44,7 +36,7 @@ void Click(QObject& dlg, const char* name)
     if (auto* box = dlg.findChild<QCheckBox*>(QLatin1String(name)))
         QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
     else
-        QTest::mouseClick(Child<QPushButton>(dlg, name), Qt::LeftButton);
+        QTest::mouseClick(Find<QPushButton>(dlg, name), Qt::LeftButton);
 }
 
 // The pair of each edit.
@@ -138,13 +130,13 @@ private slots:
         QCOMPARE(Text(dlg, "Edit1"), QStringLiteral("50"));
         QCOMPARE(Position(dlg, "ScrollBar1"), 50);
         QCOMPARE(Text(dlg, "Label2"), QStringLiteral("= 80 kph"));
-        QVERIFY(Child<QCheckBox>(dlg, "CheckBox1")->isChecked());
-        QVERIFY(!Child<QLineEdit>(dlg, "Edit1")->isEnabled());
+        QVERIFY(Find<QCheckBox>(dlg, "CheckBox1")->isChecked());
+        QVERIFY(!Find<QLineEdit>(dlg, "Edit1")->isEnabled());
         QCOMPARE(Text(dlg, "Edit2"), QStringLiteral("300"));
         QCOMPARE(Position(dlg, "ScrollBar4"), 300);
         QCOMPARE(Text(dlg, "Edit3"), QStringLiteral("32767"));
         QCOMPARE(Position(dlg, "ScrollBar5"), 32767);
-        QVERIFY(Child<QCheckBox>(dlg, "CheckBox2")->isChecked());
+        QVERIFY(Find<QCheckBox>(dlg, "CheckBox2")->isChecked());
         QCOMPARE(Text(dlg, "Label3"), QStringLiteral("Hiting wall"));
         QCOMPARE(Text(dlg, "Label4"), QStringLiteral("Hiting car"));
         QVERIFY(prompter.records.empty());
@@ -170,12 +162,12 @@ private slots:
         QFETCH(int, maxLength);
         TOptions2Dlg dlg(set, prompter);
         dlg.show();
-        auto* bar = Child<QScrollBar>(dlg, BarOf(edit));
+        auto* bar = Find<QScrollBar>(dlg, BarOf(edit));
         QCOMPARE(bar->orientation(), Qt::Horizontal);
         QCOMPARE(bar->minimum(), minimum);
         QCOMPARE(bar->maximum(), maximum);
         QCOMPARE(bar->pageStep(), pageStep);
-        QCOMPARE(Child<QLineEdit>(dlg, edit.toLatin1().constData())->maxLength(), maxLength);
+        QCOMPARE(Find<QLineEdit>(dlg, edit.toLatin1().constData())->maxLength(), maxLength);
     }
 
     // Typing into an edit: its bar follows, clamped, and the edit settles on
@@ -227,7 +219,7 @@ private slots:
         set.SpeedLimit = static_cast<std::uint16_t>(speedLimit);
         TOptions2Dlg dlg(set, prompter);
         dlg.show();
-        auto* e = Child<QLineEdit>(dlg, edit.toLatin1().constData());
+        auto* e = Find<QLineEdit>(dlg, edit.toLatin1().constData());
         if (!byKeys) {
             e->setText(typed);
         } else {
@@ -248,12 +240,12 @@ private slots:
     {
         TOptions2Dlg dlg(set, prompter);
         dlg.show();
-        Child<QScrollBar>(dlg, "ScrollBar1")->triggerAction(QAbstractSlider::SliderPageStepAdd);
+        Find<QScrollBar>(dlg, "ScrollBar1")->triggerAction(QAbstractSlider::SliderPageStepAdd);
         QCOMPARE(Text(dlg, "Edit1"), QStringLiteral("60"));
         QCOMPARE(Text(dlg, "Label2"), QStringLiteral("= 96 kph"));
-        Child<QScrollBar>(dlg, "ScrollBar4")->triggerAction(QAbstractSlider::SliderToMinimum);
+        Find<QScrollBar>(dlg, "ScrollBar4")->triggerAction(QAbstractSlider::SliderToMinimum);
         QCOMPARE(Text(dlg, "Edit2"), QStringLiteral("1"));
-        Child<QScrollBar>(dlg, "ScrollBar5")->triggerAction(QAbstractSlider::SliderPageStepSub);
+        Find<QScrollBar>(dlg, "ScrollBar5")->triggerAction(QAbstractSlider::SliderPageStepSub);
         QCOMPARE(Text(dlg, "Edit3"), QStringLiteral("8092"));
         QVERIFY(prompter.records.empty());
     }
@@ -330,7 +322,7 @@ private slots:
         TOptions2Dlg dlg(set, prompter);
         dlg.show();
         if (!edit.isEmpty()) {
-            auto* e = Child<QLineEdit>(dlg, edit.toLatin1().constData());
+            auto* e = Find<QLineEdit>(dlg, edit.toLatin1().constData());
             e->selectAll();
             QTest::keyClicks(e, typed);
         }
@@ -363,11 +355,11 @@ private slots:
         QCOMPARE(Text(dlg, "Edit1"), QStringLiteral("50"));
         QCOMPARE(Position(dlg, "ScrollBar1"), 50);
         QCOMPARE(Text(dlg, "Label2"), QStringLiteral("= 80 kph"));
-        QVERIFY(!Child<QCheckBox>(dlg, "CheckBox1")->isChecked());
-        QVERIFY(Child<QScrollBar>(dlg, "ScrollBar1")->isEnabled());
+        QVERIFY(!Find<QCheckBox>(dlg, "CheckBox1")->isChecked());
+        QVERIFY(Find<QScrollBar>(dlg, "ScrollBar1")->isEnabled());
         QCOMPARE(Text(dlg, "Edit2"), QStringLiteral("7424"));
         QCOMPARE(Text(dlg, "Edit3"), QStringLiteral("8192"));
-        QVERIFY(!Child<QCheckBox>(dlg, "CheckBox2")->isChecked());
+        QVERIFY(!Find<QCheckBox>(dlg, "CheckBox2")->isChecked());
 
         Click(dlg, "CancelBtn");
         QCOMPARE(dlg.result(), int(QDialog::Rejected));
@@ -400,10 +392,10 @@ private slots:
         TOptions2Dlg dlg(set, prompter);
         dlg.show();
         const auto speedControlsEnabled = [&] {
-            const bool label1 = Child<QLabel>(dlg, "Label1")->isEnabled();
-            const bool label2 = Child<QLabel>(dlg, "Label2")->isEnabled();
-            const bool bar = Child<QScrollBar>(dlg, "ScrollBar1")->isEnabled();
-            const bool edit = Child<QLineEdit>(dlg, "Edit1")->isEnabled();
+            const bool label1 = Find<QLabel>(dlg, "Label1")->isEnabled();
+            const bool label2 = Find<QLabel>(dlg, "Label2")->isEnabled();
+            const bool bar = Find<QScrollBar>(dlg, "ScrollBar1")->isEnabled();
+            const bool edit = Find<QLineEdit>(dlg, "Edit1")->isEnabled();
             if (label1 != label2 || label1 != bar || label1 != edit)
                 qFatal("the speed controls disagree");
             return label1;
@@ -417,7 +409,7 @@ private slots:
         QVERIFY(!speedControlsEnabled());
         Click(dlg, "CheckBox1");
         QVERIFY(speedControlsEnabled());
-        QVERIFY(Child<QScrollBar>(dlg, "ScrollBar4")->isEnabled());
+        QVERIFY(Find<QScrollBar>(dlg, "ScrollBar4")->isEnabled());
     }
 
     // Restoring the window after minimising it sends a spontaneous show; the
@@ -426,7 +418,7 @@ private slots:
     {
         TOptions2Dlg dlg(set, prompter);
         dlg.show();
-        auto* speed = Child<QLineEdit>(dlg, "Edit1");
+        auto* speed = Find<QLineEdit>(dlg, "Edit1");
         speed->selectAll();
         QTest::keyClicks(speed, QStringLiteral("120"));
         Click(dlg, "CheckBox2");
@@ -436,7 +428,7 @@ private slots:
         QCOMPARE(Text(dlg, "Edit1"), QStringLiteral("120"));
         QCOMPARE(Position(dlg, "ScrollBar1"), 120);
         QCOMPARE(Text(dlg, "Label2"), QStringLiteral("= 192 kph"));
-        QVERIFY(Child<QCheckBox>(dlg, "CheckBox2")->isChecked());
+        QVERIFY(Find<QCheckBox>(dlg, "CheckBox2")->isChecked());
         Click(dlg, "OKBtn");
         QCOMPARE(int(set.SpeedLimit), 120 * 324 + 392);
         QCOMPARE(int(set.SaveRecords), 1);
@@ -453,13 +445,13 @@ private slots:
             if (!qobject_cast<TOptions2Dlg*>(&dialog))
                 return 0;
             dialog.show();
-            auto* edit = Child<QLineEdit>(dialog, "Edit1");
+            auto* edit = Find<QLineEdit>(dialog, "Edit1");
             edit->selectAll();
             QTest::keyClicks(edit, QStringLiteral("100"));
             Click(dialog, "OKBtn");
             return dialog.result();
         });
-        QTest::mouseClick(Child<QPushButton>(form, "Options2"), Qt::LeftButton);
+        QTest::mouseClick(Find<QPushButton>(form, "Options2"), Qt::LeftButton);
         QCOMPARE(runs, 1);
         QCOMPARE(int(set.SpeedLimit), 32792);
         QVERIFY(!set.Saved);

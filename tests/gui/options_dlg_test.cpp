@@ -17,20 +17,12 @@
 #include "model/errors.h"
 #include "shell/main_form.h"
 #include "support/fake_prompter.h"
+#include "support/find.h"
 #include "support/sample_set.h"
 
 using options::OptionRow;
 
 namespace {
-
-template <typename T>
-T* Child(QObject& parent, const QString& name)
-{
-    T* child = parent.findChild<T*>(name);
-    if (!child)
-        qFatal("no control %s", qPrintable(name));
-    return child;
-}
 
 const OptionRow& RowOf(const char* control)
 {
@@ -80,7 +72,7 @@ QStringList Shows(std::initializer_list<const char*> texts)
 
 void ClickOK(QDialog& dlg)
 {
-    QTest::mouseClick(Child<QPushButton>(dlg, QStringLiteral("OKBtn")), Qt::LeftButton);
+    QTest::mouseClick(Find<QPushButton>(dlg, QStringLiteral("OKBtn")), Qt::LeftButton);
 }
 
 struct Pair {
@@ -221,7 +213,7 @@ private slots:
         TOptionsDlg dlg(set, prompter);
         dlg.show();
         QCOMPARE(Shown(dlg, control), shown);
-        auto* notebook = Child<QTabWidget>(dlg, QStringLiteral("TabbedNotebook1"));
+        auto* notebook = Find<QTabWidget>(dlg, QStringLiteral("TabbedNotebook1"));
         QCOMPARE(notebook->currentIndex(), 0);
         QCOMPARE(notebook->tabText(0), QStringLiteral("Driving"));
         QCOMPARE(notebook->tabText(1), QStringLiteral("Advanced, Music"));
@@ -351,7 +343,7 @@ private slots:
     {
         TOptionsDlg dlg(set, prompter);
         dlg.show();
-        auto* edit = Child<QLineEdit>(dlg, QStringLiteral("Edit8"));
+        auto* edit = Find<QLineEdit>(dlg, QStringLiteral("Edit8"));
         edit->clear();
         QTest::keyClicks(edit, QStringLiteral("-x"));
         QCOMPARE(prompter.Messages(), (QStringList{QStringLiteral("'-' is not a valid integer value"),
@@ -388,7 +380,7 @@ private slots:
         Act(dlg, QStringLiteral("Music1EB"), QStringLiteral("-5"));   // bar 0
         QCOMPARE(Shown(dlg, QStringLiteral("Edit7")), QStringLiteral("99"));
 
-        Child<QScrollBar>(dlg, bar)->triggerAction(QAbstractSlider::SliderAction(action));
+        Find<QScrollBar>(dlg, bar)->triggerAction(QAbstractSlider::SliderAction(action));
 
         QCOMPARE(Shown(dlg, bar), QString::number(position));
         for (const Pair& p : Pairs)
@@ -430,12 +422,12 @@ private slots:
         QFETCH(int, maxLength);
         TOptionsDlg dlg(set, prompter);
         dlg.show();
-        auto* b = Child<QScrollBar>(dlg, bar);
+        auto* b = Find<QScrollBar>(dlg, bar);
         QCOMPARE(b->minimum(), minimum);
         QCOMPARE(b->maximum(), maximum);
         QCOMPARE(b->singleStep(), 1);
         QCOMPARE(b->pageStep(), pageStep);
-        auto* e = Child<QLineEdit>(dlg, edit);
+        auto* e = Find<QLineEdit>(dlg, edit);
         e->clear();
         QTest::keyClicks(e, QStringLiteral("11111"));
         QCOMPARE(e->text(), QString(maxLength, QLatin1Char('1')));
@@ -447,7 +439,7 @@ private slots:
         TOptionsDlg dlg(set, prompter);
         dlg.show();
         const auto left = [&](const char* name) {
-            QWidget* w = Child<QWidget>(dlg, QLatin1String(name));
+            QWidget* w = Find<QWidget>(dlg, QLatin1String(name));
             return w->mapTo(&dlg, QPoint(0, 0)).x();
         };
         for (const char* edit : {"Edit8", "Edit10", "Edit11", "Edit12"})
@@ -463,9 +455,9 @@ private slots:
         for (const char* text : {"Dail number", "Init string", "Disable  joystick control in menus",
                                  "Fade speed (1 slowest ... 255 fastest)", "Race ", "1/10 sec."})
             QVERIFY2(labels.contains(QLatin1String(text)), text);
-        QCOMPARE(Child<QComboBox>(dlg, QStringLiteral("TrackCB"))->itemText(10), QStringLiteral("Belguim"));
-        QCOMPARE(Child<QComboBox>(dlg, QStringLiteral("TrackCB"))->count(), 16);
-        QCOMPARE(Child<QCheckBox>(dlg, QStringLiteral("CheckBox7"))->text(),
+        QCOMPARE(Find<QComboBox>(dlg, QStringLiteral("TrackCB"))->itemText(10), QStringLiteral("Belguim"));
+        QCOMPARE(Find<QComboBox>(dlg, QStringLiteral("TrackCB"))->count(), 16);
+        QCOMPARE(Find<QCheckBox>(dlg, QStringLiteral("CheckBox7"))->text(),
                  QStringLiteral("Throttle or Brake Problems"));
     }
 
@@ -507,7 +499,7 @@ private slots:
         dlg.show();
         QCOMPARE(Shown(dlg, control), QStringLiteral("zzz"));
 
-        auto* edit = Child<QLineEdit>(dlg, control);
+        auto* edit = Find<QLineEdit>(dlg, control);
         edit->clear();
         if (byKeys)
             QTest::keyClicks(edit, typed);
@@ -601,7 +593,7 @@ private slots:
         Act(dlg, QStringLiteral("Edit8"), QStringLiteral("77"));
         Act(dlg, QStringLiteral("CheckBox3"), QString());
         Act(dlg, QStringLiteral("DialEB"), QStringLiteral("123"));
-        QTest::mouseClick(Child<QPushButton>(dlg, QStringLiteral("CancelBtn")), Qt::LeftButton);
+        QTest::mouseClick(Find<QPushButton>(dlg, QStringLiteral("CancelBtn")), Qt::LeftButton);
         QCOMPARE(dlg.result(), int(QDialog::Rejected));
         QVERIFY(set.GameOptions == before);
         QVERIFY(set.Saved);
@@ -643,7 +635,7 @@ private slots:
             return dialog.result();
         });
         QVERIFY(set.Saved);
-        QTest::mouseClick(Child<QPushButton>(form, QStringLiteral("Options1")), Qt::LeftButton);
+        QTest::mouseClick(Find<QPushButton>(form, QStringLiteral("Options1")), Qt::LeftButton);
         QCOMPARE(runs, 1);
         QCOMPARE(int(set.GameOptions[12]), 100);
         QVERIFY(!set.Saved);

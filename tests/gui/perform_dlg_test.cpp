@@ -15,6 +15,7 @@
 #include "model/state_image.h"
 #include "shell/main_form.h"
 #include "support/fake_prompter.h"
+#include "support/find.h"
 #include "support/sample_set.h"
 
 using Kind = FakePrompter::Kind;
@@ -24,15 +25,6 @@ Q_DECLARE_METATYPE(Edits)
 Q_DECLARE_METATYPE(StepGroup)
 
 namespace {
-
-template <typename W>
-W* Find(const QWidget& parent, const QString& name)
-{
-    W* widget = parent.findChild<W*>(name);
-    if (!widget)
-        qFatal("no control %s", qPrintable(name));
-    return widget;
-}
 
 QLineEdit* Cell(const QWidget& dlg, int n) { return Find<QLineEdit>(dlg, QStringLiteral("Edit%1").arg(n)); }
 QString CellText(const QWidget& dlg, int n) { return Cell(dlg, n)->text(); }
