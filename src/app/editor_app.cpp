@@ -9,7 +9,7 @@
 #include "model/edit_set.h"
 #include "model/settings_file.h"
 #include "shell/main_form.h"
-#include "shell/prompter.h"
+#include "widgets/prompter.h"
 
 int RunEditor(int argc, char** argv, const EditorRunOptions& options)
 {

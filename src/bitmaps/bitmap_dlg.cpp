@@ -6,8 +6,8 @@
 #include <QPixmap>
 #include <QPushButton>
 
-#include "shell/window_place.h"
-#include "shell/prompter.h"
+#include "widgets/window_place.h"
+#include "widgets/prompter.h"
 
 TBitmapDlg::TBitmapDlg(Prompter& prompter, QWidget* parent) : QDialog(parent), prompter_(prompter)
 {

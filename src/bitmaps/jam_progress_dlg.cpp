@@ -3,7 +3,7 @@
 #include <QCloseEvent>
 #include <QProgressBar>
 
-#include "shell/window_place.h"
+#include "widgets/window_place.h"
 
 TJamProgressDlg::TJamProgressDlg(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)

@@ -18,8 +18,8 @@
 #include "model/errors.h"
 #include "model/file_io.h"
 #include "model/messages.h"
-#include "shell/prompter.h"
-#include "shell/text.h"
+#include "widgets/prompter.h"
+#include "widgets/text.h"
 
 namespace {
 

@@ -12,11 +12,11 @@
 #include <QVBoxLayout>
 
 #include "bitmaps/bitmap_dlg.h"
-#include "shell/window_place.h"
-#include "shell/command.h"
-#include "shell/dialog_buttons.h"
-#include "shell/prompter.h"
-#include "shell/text.h"
+#include "widgets/window_place.h"
+#include "widgets/command.h"
+#include "widgets/dialog_buttons.h"
+#include "widgets/prompter.h"
+#include "widgets/text.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <array>
 
 #include "model/edit_set.h"
-#include "shell/form_dialog.h"
+#include "widgets/form_dialog.h"
 
 class Prompter;
 class QLabel;

@@ -9,10 +9,10 @@
 #include <QVBoxLayout>
 
 #include "model/labels.h"
-#include "shell/command.h"
-#include "shell/dialog_buttons.h"
-#include "shell/prompter.h"
-#include "shell/window_place.h"
+#include "widgets/command.h"
+#include "widgets/dialog_buttons.h"
+#include "widgets/prompter.h"
+#include "widgets/window_place.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "editors/palette_image.h"
 #include "model/errors.h"
 #include "model/game_palette.h"
-#include "shell/command.h"
-#include "shell/text.h"
+#include "widgets/command.h"
+#include "widgets/text.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "model/edit_set.h"
 #include "model/table.h"
-#include "shell/form_dialog.h"
+#include "widgets/form_dialog.h"
 
 class PaletteImage;
 class Prompter;

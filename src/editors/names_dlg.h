@@ -6,7 +6,7 @@
 #include <string>
 
 #include "model/edit_set.h"
-#include "shell/form_dialog.h"
+#include "widgets/form_dialog.h"
 
 class Prompter;
 class QCheckBox;

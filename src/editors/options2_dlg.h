@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "model/edit_set.h"
-#include "shell/form_dialog.h"
+#include "widgets/form_dialog.h"
 
 class Prompter;
 class QCheckBox;

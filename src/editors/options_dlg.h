@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "model/edit_set.h"
-#include "shell/form_dialog.h"
+#include "widgets/form_dialog.h"
 
 class Prompter;
 class QCheckBox;

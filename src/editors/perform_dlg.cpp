@@ -16,10 +16,10 @@
 #include <vector>
 
 #include "model/defaults.h"
-#include "shell/command.h"
-#include "shell/dialog_buttons.h"
-#include "shell/prompter.h"
-#include "shell/text.h"
+#include "widgets/command.h"
+#include "widgets/dialog_buttons.h"
+#include "widgets/prompter.h"
+#include "widgets/text.h"
 
 using vyr::TeamCount;
 

@@ -14,10 +14,10 @@
 #include <algorithm>
 #include <utility>
 
-#include "shell/command.h"
-#include "shell/prompter.h"
-#include "shell/text.h"
-#include "shell/window_place.h"
+#include "widgets/command.h"
+#include "widgets/prompter.h"
+#include "widgets/text.h"
+#include "widgets/window_place.h"
 
 namespace {
 

@@ -11,11 +11,11 @@
 #include "model/errors.h"
 #include "model/labels.h"
 #include "model/messages.h"
-#include "shell/command.h"
-#include "shell/dialog_buttons.h"
-#include "shell/prompter.h"
-#include "shell/text.h"
-#include "shell/window_place.h"
+#include "widgets/command.h"
+#include "widgets/dialog_buttons.h"
+#include "widgets/prompter.h"
+#include "widgets/text.h"
+#include "widgets/window_place.h"
 
 namespace {
 

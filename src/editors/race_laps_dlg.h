@@ -8,7 +8,7 @@
 
 #include "model/defaults.h"
 #include "model/edit_set.h"
-#include "shell/form_dialog.h"
+#include "widgets/form_dialog.h"
 
 class Prompter;
 class QLineEdit;

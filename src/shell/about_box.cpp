@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "shell/window_place.h"
+#include "widgets/window_place.h"
 
 TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
 {

@@ -7,9 +7,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "shell/dialog_buttons.h"
-#include "shell/text.h"
-#include "shell/window_place.h"
+#include "widgets/dialog_buttons.h"
+#include "widgets/text.h"
+#include "widgets/window_place.h"
 
 std::string WithTrailingSeparator(std::string path)
 {

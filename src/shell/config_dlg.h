@@ -2,7 +2,7 @@
 // "Editor Configuration": the game folder.
 
 #include "model/edit_set.h"
-#include "shell/form_dialog.h"
+#include "widgets/form_dialog.h"
 
 class QLineEdit;
 class QPushButton;

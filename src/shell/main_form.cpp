@@ -32,9 +32,9 @@
 #include "model/messages.h"
 #include "model/settings_file.h"
 #include "shell/about_box.h"
-#include "shell/command.h"
+#include "widgets/command.h"
 #include "shell/config_dlg.h"
-#include "shell/text.h"
+#include "widgets/text.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "model/edit_set.h"
 #include "model/editor_file.h"
-#include "shell/prompter.h"
+#include "widgets/prompter.h"
 
 class QDialog;
 class QLabel;

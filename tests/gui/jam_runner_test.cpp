@@ -13,9 +13,9 @@
 
 #include "bitmaps/jam_progress_dlg.h"
 #include "bitmaps/jam_runner.h"
-#include "shell/command.h"
+#include "widgets/command.h"
 #include "shell/main_form.h"
-#include "shell/text.h"
+#include "widgets/text.h"
 #include "support/fake_prompter.h"
 #include "support/sample_set.h"
 

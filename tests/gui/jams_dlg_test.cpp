@@ -14,7 +14,7 @@
 #include "bitmaps/bitmap_dlg.h"
 #include "bitmaps/jams_dlg.h"
 #include "shell/main_form.h"
-#include "shell/text.h"
+#include "widgets/text.h"
 #include "support/fake_prompter.h"
 #include "support/sample_set.h"
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "model/edit_set.h"
-#include "shell/prompter.h"
+#include "widgets/prompter.h"
 
 // The groups of fields a dialog may change.
 enum EditorGroup : unsigned {

@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "shell/prompter.h"
+#include "widgets/prompter.h"
 
 class FakePrompter : public Prompter {
 public:

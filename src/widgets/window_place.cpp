@@ -1,4 +1,4 @@
-#include "shell/window_place.h"
+#include "widgets/window_place.h"
 
 #include <QEvent>
 #include <QScreen>

@@ -1,10 +1,10 @@
-#include "shell/command.h"
+#include "widgets/command.h"
 
 #include <exception>
 #include <new>
 
 #include "model/errors.h"
-#include "shell/prompter.h"
+#include "widgets/prompter.h"
 
 bool RunCommand(Prompter& prompter, const std::function<void()>& command)
 {
