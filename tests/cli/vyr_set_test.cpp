@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <initializer_list>
+#include <sstream>
 #include <optional>
 
 #include <filesystem>
@@ -811,4 +812,213 @@ TEST_F(VyrSetExchange, InfoAndCheckKnowAnExecutableByItsLength)
     const Result check = Call({"check", "game/vyr.exe", "a.vye"});
     EXPECT_EQ(check.status, 0);
     EXPECT_EQ(check.out, "game/vyr.exe: no checksum\na.vye: checksum holds\n");
+}
+
+// ---- the machine forms ----
+
+TEST_F(VyrSet, InfoJsonGivesEveryPartOfTheSummaryFieldByField)
+{
+    EditSet named = NamedSet();
+    WriteSet("named.vye", EncodeEditorFile(named));
+    const Result r = Call({"info", "--json", "named.vye"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const Json doc = Json::parse(r.out);
+    EXPECT_EQ(doc["file"], "named.vye");
+    EXPECT_EQ(doc["kind"], "set");
+    EXPECT_EQ(doc["size"], 24577);
+    EXPECT_EQ(doc["checksum"], "holds");
+    EXPECT_EQ(doc["message"], "checksum holds");
+    EXPECT_EQ(doc["description"], "Season 97");
+    EXPECT_EQ(doc["game_folder"], "/games/vyr/");
+    ASSERT_EQ(doc["teams"].size(), static_cast<std::size_t>(TeamCount));
+    EXPECT_EQ(doc["teams"][0], Json::parse(R"({"team": 1, "name": "Halcyon", "engine": "Vortex"})"));
+    ASSERT_EQ(doc["seats"].size(), static_cast<std::size_t>(SeatCount));
+    EXPECT_EQ(doc["seats"][1], Json::parse(R"({"seat": 2, "team": 1, "car": 2, "driver": "Mara Quell", "selected": true})"));
+    EXPECT_EQ(doc["seats"][0]["selected"], false);
+    EXPECT_EQ(doc["race_laps"]["Interlagos"], 20);
+    EXPECT_EQ(doc["race_laps"].size(), 16u);
+    EXPECT_EQ(doc["pit_order"], Json::parse("[1, 4, 3, 11, 10, 6, 12, 9, 5, 8, 7, 2, 14, 13, 15, 16, 17, 18, 19, 20]"));
+    EXPECT_EQ(doc["driving_aids"]["Ace"], Json::parse(R"(["Auto-breaking", "Automatic gearbox", "Throttle help"])"));
+    EXPECT_EQ(doc["speed_limit"], Json::parse(R"({"mph": 80, "kph": 128, "removed": false})"));
+
+    // A saved-state file has the image part only; a bad checksum says "fails" with the editor's message.
+    auto state = StateFile();
+    state[3] ^= 0x10;
+    Write("qelstate.sav", Bytes(state));
+    const Result s = Call({"info", "--json", "qelstate.sav"});
+    EXPECT_EQ(s.status, 1);
+    const Json stateDoc = Json::parse(s.out);
+    EXPECT_EQ(stateDoc["kind"], "state");
+    EXPECT_EQ(stateDoc["checksum"], "fails");
+    EXPECT_EQ(stateDoc["message"], "Error in qelstate.sav file!");
+    EXPECT_EQ(stateDoc["teams"][0]["name"], "Halcyon");
+    EXPECT_FALSE(stateDoc.contains("race_laps"));
+    EXPECT_FALSE(stateDoc.contains("description"));
+
+    // A seat whose car number is out of range has no driver; names keep their Latin-1 characters.
+    EditSet damaged = NamedSet();
+    damaged.SlotCarNumber[1] = 99;
+    StoreText(damaged.TeamName[3], "Caf\xE9");
+    WriteSet("damaged.vye", EncodeEditorFile(damaged));
+    const Json damagedDoc = Json::parse(Call({"info", "--json", "damaged.vye"}).out);
+    EXPECT_TRUE(damagedDoc["seats"][0]["driver"].is_null());
+    EXPECT_EQ(damagedDoc["teams"][2]["name"], "Caf\u00e9");
+}
+
+TEST_F(VyrSet, CheckJsonIsOneObjectALinePerFile)
+{
+    WriteSet("good.vye", DefaultFile());
+    auto corrupted = Bytes(DefaultFile());
+    corrupted[24000] = 1;
+    Write("bad.vye", corrupted);
+    const Result r = Call({"check", "--json", "good.vye", "gone.vye", "bad.vye"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, "vyr-set: gone.vye don't exist.\n");
+    std::vector<Json> lines;
+    std::istringstream text(r.out);
+    for (std::string line; std::getline(text, line);)
+        lines.push_back(Json::parse(line));
+    ASSERT_EQ(lines.size(), 3u) << r.out;
+    EXPECT_EQ(lines[0], Json::parse(R"({"file": "good.vye", "kind": "set", "size": 24577, "checksum": "holds",
+                                        "message": "checksum holds"})"));
+    EXPECT_EQ(lines[1], Json::parse(R"({"file": "gone.vye", "error": "gone.vye don't exist."})"));
+    EXPECT_EQ(lines[2]["file"], "bad.vye");
+    EXPECT_EQ(lines[2]["checksum"], "fails");
+    EXPECT_EQ(lines[2]["message"], "Error in bad.vye!");
+}
+
+TEST_F(VyrSet, DiffJsonListsEachFieldWithItsOldAndNewValue)
+{
+    EditSet a;
+    SetDefaults(a);
+    EditSet b = a;
+    b.RaceLaps[3] = 62;
+    // A text holding the separator of the line form still splits where it should.
+    a.Description.fill(0);
+    b.Description.fill(0);
+    StoreText(a.Description, "fast -> slow");
+    StoreText(b.Description, "slow -> fast");
+    StoreText(b.DriverName[14], "Mara Quell");
+    WriteSet("a.vye", EncodeEditorFile(a));
+    WriteSet("b.vye", EncodeEditorFile(b));
+
+    const Result r = Call({"diff", "--json", "a.vye", "b.vye"});
+    ASSERT_EQ(r.status, 1) << r.err;
+    const Json doc = Json::parse(r.out);
+    EXPECT_EQ(doc["a"], "a.vye");
+    EXPECT_EQ(doc["b"], "b.vye");
+    const Json& differences = doc["differences"];
+    const Result lines = Call({"diff", "a.vye", "b.vye"});
+    EXPECT_EQ(differences.size(), static_cast<std::size_t>(std::count(lines.out.begin(), lines.out.end(), '\n')));
+    auto find = [&](const std::string& name) -> Json {
+        for (const auto& d : differences)
+            if (d["name"] == name)
+                return d;
+        ADD_FAILURE() << name << " not in " << doc.dump();
+        return {};
+    };
+    EXPECT_EQ(find("RaceLaps[3]"), Json::parse(R"({"name": "RaceLaps[3]", "old": 61, "new": 62})"));
+    const Json description = find("Description");
+    EXPECT_EQ(description["old"], "fast -> slow");
+    EXPECT_EQ(description["new"], "slow -> fast");
+    EXPECT_EQ(find("DriverName[14]")["new"], "Mara Quell");
+
+    const Json same = Json::parse(Call({"diff", "--json", "a.vye", "a.vye"}).out);
+    EXPECT_EQ(same["differences"], Json::array());
+}
+
+TEST_F(VyrSet, InfoShowsADescriptionOfSeveralLinesLineUnderLine)
+{
+    EditSet set = NamedSet();
+    StoreText(set.Description, "Season 97\r\nwet races\r\nno aids");
+    WriteSet("lines.vye", EncodeEditorFile(set));
+    const Result info = Call({"info", "lines.vye"});
+    EXPECT_EQ(info.status, 0) << info.err;
+    EXPECT_NE(info.out.find("Description: Season 97\n"
+                            "             wet races\n"
+                            "             no aids\n"
+                            "Game folder: /games/vyr/\n"),
+              std::string::npos)
+        << info.out;
+    EXPECT_EQ(Json::parse(Call({"info", "--json", "lines.vye"}).out)["description"], "Season 97\r\nwet races\r\nno aids");
+}
+
+TEST_F(VyrSet, FixChecksumTellsAShortFromALongFile)
+{
+    const struct {
+        std::size_t size;
+        std::string err;
+    } cases[] = {
+        {0, "vyr-set: qelstate.sav: 0 bytes, shorter than a saved-state file (15946 bytes); nothing changed.\n"},
+        {15945, "vyr-set: qelstate.sav: 15945 bytes, shorter than a saved-state file (15946 bytes); nothing changed.\n"},
+        {15947, "vyr-set: qelstate.sav: 15947 bytes, longer than a saved-state file (15946 bytes); nothing changed.\n"},
+    };
+    for (const auto& c : cases) {
+        const std::vector<std::uint8_t> bytes(c.size, 0x11);
+        Write("qelstate.sav", bytes);
+        const Result r = Call({"fix-checksum", "qelstate.sav"});
+        EXPECT_EQ(r.status, 2) << c.size;
+        EXPECT_EQ(r.err, c.err);
+        EXPECT_EQ(Read("qelstate.sav"), bytes);
+        EXPECT_FALSE(Exists("qelstate.sav.bak"));
+    }
+}
+
+TEST_F(VyrSet, ADamagedSetCanBeDumpedAndLoadedBackToARepairedSet)
+{
+    EditSet named = NamedSet();
+    auto damaged = Bytes(EncodeEditorFile(named));
+    damaged[100] ^= 0x01;
+    Write("damaged.vye", damaged);
+    const Result dump = Call({"dump", "--force", "-o", "rescued.json", "damaged.vye"});
+    ASSERT_EQ(dump.status, 0) << dump.err;
+    EXPECT_EQ(dump.err, "vyr-set: damaged.vye: the checksum fails; shown as the file holds it\n");
+    EXPECT_EQ(dump.out, "");
+    ASSERT_EQ(Call({"load", "rescued.json", "rescued.vye"}).status, 0);
+    const auto rescued = Read("rescued.vye");
+    EXPECT_TRUE(ChecksumHolds(rescued.data(), EditorChecksumOffset));
+    EXPECT_TRUE(std::equal(rescued.begin(), rescued.begin() + 1000, damaged.begin()));
+}
+
+// ---- the shell completion ----
+
+TEST_F(VyrSet, BashCompletesCommandsOptionsAndTheFilesEachArgumentTakes)
+{
+    for (const char* name : {"a.vye", "b.VYE", "c.json", "d.txt", "qelstate.sav"})
+        WriteText(dir.File(name), "");
+    std::filesystem::create_directory(dir.File("game"));
+    const std::string script = dir.File(".complete.sh");
+    WriteText(script, std::string("source '") + VYR_DATA_DIR + "/vyr-set.bash-completion'\n"
+                      "complete -p vyr-set\n"
+                      "ask() { COMP_WORDS=(\"$@\"); COMP_CWORD=$((${#COMP_WORDS[@]} - 1)); COMPREPLY=(); _vyr_set;\n"
+                      "  printf '%s\\n' \"$*\"; printf '%s\\n' \"${COMPREPLY[@]}\" | sort | tr '\\n' ' '; echo; }\n"
+                      "ask vyr-set ''\n"
+                      "ask vyr-set d\n"
+                      "ask vyr-set dump --\n"
+                      "ask vyr-set diff --j\n"
+                      "ask vyr-set load ''\n"
+                      "ask vyr-set load c.json ''\n"
+                      "ask vyr-set export-sav a.vye ''\n"
+                      "ask vyr-set fix-checksum ''\n"
+                      "ask vyr-set dump -o ''\n"
+                      "ask vyr-set help fi\n");
+    const std::string outFile = dir.File(".bash.out");
+    const std::string command = "cd '" + dir.Path() + "' && bash --norc --noprofile '" + script + "' > '" + outFile + "' 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << ReadText(outFile);
+    const std::string out = ReadText(outFile);
+    for (const char* expected : {
+             "complete -F _vyr_set vyr-set\n",
+             "vyr-set \n--help --version check diff dump export-exe export-sav fix-checksum help import-exe import-sav info "
+             "load new \n",
+             "vyr-set d\ndiff dump \n",
+             "vyr-set dump --\n--force --help --ignore-checksum --output --quiet \n",
+             "vyr-set diff --j\n--json \n",
+             "vyr-set load \nc.json game \n",
+             "vyr-set load c.json \na.vye b.VYE game \n",
+             "vyr-set export-sav a.vye \ngame \n",
+             "vyr-set fix-checksum \ngame qelstate.sav \n",
+             "vyr-set dump -o \nc.json game \n",
+             "vyr-set help fi\nfix-checksum \n",
+         })
+        EXPECT_NE(out.find(expected), std::string::npos) << expected << "\n--- in ---\n" << out;
 }
