@@ -526,7 +526,7 @@ CommandTable BuiltInCommands()
     AddCommand(table, {"check", "Checksum verdict per file; status 1 when one does not hold",
                        "Prints one line per FILE: \"checksum holds\", the editor's error message, or\n"
                        "\"no checksum\" for an executable. Goes on past a file it cannot read.",
-                       {{"FILE", "set files, saved-state files and executables; - for the standard input", true}},
+                       {{"FILE", "set files, saved-state files, executables; - for the standard input", true}},
                        {{Flag::Json, "print one JSON object per file, one a line"}, quiet},
                        {"vyr-set check *.vye", "vyr-set check -q qelstate.sav || echo damaged"},
                        checkStatus,
@@ -543,13 +543,13 @@ CommandTable BuiltInCommands()
                        "so that `load` gives back the same file byte for byte.",
                        {set},
                        {{Flag::Output, "write the dump to FILE rather than the standard output"},
-                        {Flag::Force, "show a set whose checksum fails (saying so on stderr); replace FILE"},
+                        {Flag::Force, "take a set whose checksum fails; replace FILE"},
                         ignore,
                         quiet},
                        {"vyr-set dump season.vye > season.json", "vyr-set dump --force damaged.vye | jq .Description"},
                        "",
                        Dump});
-    AddCommand(table, {"load", "Write the set a JSON dump describes; a value out of range writes nothing",
+    AddCommand(table, {"load", "Write the set a JSON dump describes",
                        "Reads a dump, edited or not, and writes the set file it describes, its\n"
                        "checksum renewed. A value that does not fit writes nothing at all.",
                        {{"JSON", "the dump, or - for the standard input"},
