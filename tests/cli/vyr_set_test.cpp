@@ -375,10 +375,12 @@ TEST_F(VyrSet, EveryInvocationEndsWithItsStatusAndFirstErrorLine)
         EXPECT_EQ(r.status, c.status) << shown << "\n" << r.err;
         EXPECT_EQ(FirstLine(r.err), c.errLine) << shown;
         EXPECT_EQ(r.out.substr(0, c.outStart.size()), c.outStart) << shown;
-        if (c.outSize != std::string::npos)
+        if (c.outSize != std::string::npos) {
             EXPECT_EQ(r.out.size(), c.outSize) << shown;
-        if (c.errLine.empty() && c.outStart.empty() && c.outSize == std::string::npos)
+        }
+        if (c.errLine.empty() && c.outStart.empty() && c.outSize == std::string::npos) {
             EXPECT_EQ(r.out, "") << shown;
+        }
     }
 }
 
