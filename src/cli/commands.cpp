@@ -315,10 +315,10 @@ Json ValueOf(const std::string& text)
 
 // DiffSets' lines are "NAME: A -> B" with A and B as the dump writes them; a
 // text may hold " -> " itself, so the split is the one where both sides read back.
-std::vector<DiffEntry> DiffEntries(const EditorFileBytes& a, const EditorFileBytes& b)
+std::vector<DiffEntry> DiffEntries(const std::vector<std::string>& lines)
 {
     std::vector<DiffEntry> entries;
-    for (const auto& line : DiffSets(a, b)) {
+    for (const auto& line : lines) {
         const auto colon = line.find(": ");
         DiffEntry entry{line.substr(0, colon), {}, {}};
         const std::string values = line.substr(colon + 2);
@@ -338,10 +338,34 @@ std::vector<DiffEntry> DiffEntries(const EditorFileBytes& a, const EditorFileByt
     return entries;
 }
 
+// diff --stat: how many entries of each field differ, in the order of the
+// dump, and a last line with the totals; nothing when the sets are the same.
+void PrintStat(const std::vector<DiffEntry>& entries, std::ostream& out)
+{
+    if (entries.empty())
+        return;
+    std::vector<std::pair<std::string, int>> fields;
+    for (const auto& entry : entries) {
+        const std::string field = entry.name.substr(0, entry.name.find('['));
+        if (fields.empty() || fields.back().first != field)
+            fields.emplace_back(field, 0);
+        ++fields.back().second;
+    }
+    std::size_t width = 0;
+    for (const auto& [field, count] : fields)
+        width = std::max(width, field.size());
+    for (const auto& [field, count] : fields)
+        out << ' ' << field << std::string(width - field.size(), ' ') << " | " << count << '\n';
+    out << ' ' << entries.size() << (entries.size() == 1 ? " entry" : " entries") << " in " << fields.size()
+        << (fields.size() == 1 ? " field" : " fields") << (entries.size() == 1 ? " differs\n" : " differ\n");
+}
+
 int Diff(const Invocation& run)
 {
     if (run.args[0] == "-" && run.args[1] == "-")
         throw UsageError("only one of A and B can be -");
+    if (run.options.json && run.options.stat)
+        throw UsageError("--json and --stat cannot be combined");
     const auto a = ReadSetFile(run.args[0], run);
     const auto b = ReadSetFile(run.args[1], run);
     const auto lines = DiffSets(a, b);
@@ -349,10 +373,12 @@ int Diff(const Invocation& run)
         return lines.empty() ? ExitOk : ExitFailedCheck;
     if (run.options.json) {
         Json differences = Json::array();
-        for (const auto& entry : DiffEntries(a, b))
+        for (const auto& entry : DiffEntries(lines))
             differences.push_back({{"name", entry.name}, {"old", entry.before}, {"new", entry.after}});
         const Json doc{{"a", run.args[0]}, {"b", run.args[1]}, {"differences", std::move(differences)}};
         run.out << doc.dump(2) << '\n';
+    } else if (run.options.stat) {
+        PrintStat(DiffEntries(lines), run.out);
     } else {
         for (const auto& line : lines)
             run.out << line << '\n';
@@ -565,6 +591,7 @@ CommandTable BuiltInCommands()
                        {{"A", "a .vye set file, or - for the standard input"},
                         {"B", "a .vye set file, or - for the standard input"}},
                        {{Flag::Json, "print one JSON object listing the differences"},
+                        {Flag::Stat, "print how many entries of each field differ"},
                         {Flag::Quiet, "print nothing; the status tells whether the sets differ"},
                         {Flag::Force, "take a set whose checksum fails, saying so on stderr"},
                         ignore},

@@ -31,7 +31,7 @@ inline constexpr int ExitFailedCheck = 1;
 inline constexpr int ExitError = 2;
 
 // The options a command may take; each command lists those it takes.
-enum class Flag { Force, IgnoreChecksum, Quiet, Json, Output };
+enum class Flag { Force, IgnoreChecksum, Quiet, Json, Stat, Output };
 
 struct FlagUse {
     Flag flag;
@@ -49,6 +49,7 @@ struct Options {
     bool ignoreChecksum = false;
     bool quiet = false;
     bool json = false;
+    bool stat = false;
     std::string output = "-";
 };
 

@@ -78,6 +78,7 @@ void SetFlag(const Command& command, Flag flag, const std::string& spelled, Opti
     case Flag::IgnoreChecksum: options.ignoreChecksum = true; break;
     case Flag::Quiet: options.quiet = true; break;
     case Flag::Json: options.json = true; break;
+    case Flag::Stat: options.stat = true; break;
     case Flag::Output: break;
     }
 }
@@ -86,7 +87,7 @@ Parsed Parse(const Command& command, const std::vector<std::string>& words)
 {
     static const std::pair<const char*, Flag> longNames[] = {
         {"force", Flag::Force}, {"ignore-checksum", Flag::IgnoreChecksum}, {"quiet", Flag::Quiet},
-        {"json", Flag::Json},   {"output", Flag::Output}};
+        {"json", Flag::Json},   {"stat", Flag::Stat},       {"output", Flag::Output}};
     static const std::pair<char, Flag> shortNames[] = {{'f', Flag::Force}, {'q', Flag::Quiet}, {'o', Flag::Output}};
 
     Parsed parsed;
@@ -191,6 +192,7 @@ std::string FlagNames(Flag flag)
     case Flag::IgnoreChecksum: return "--ignore-checksum";
     case Flag::Quiet: return "-q, --quiet";
     case Flag::Json: return "--json";
+    case Flag::Stat: return "--stat";
     case Flag::Output: return "-o, --output";
     }
     return {};

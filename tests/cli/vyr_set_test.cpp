@@ -310,6 +310,10 @@ TEST_F(VyrSet, EveryInvocationEndsWithItsStatusAndFirstErrorLine)
         {{"info", "--json", "good.vye"}, 0, "", "{\n  \"file\": \"good.vye\","},
         {{"check", "--json", "good.vye"}, 0, "", "{\"file\":\"good.vye\","},
         {{"diff", "--json", "good.vye", "good.vye"}, 0, "", "{\n  \"a\": \"good.vye\","},
+        {{"diff", "--stat", "good.vye", "other.vye"}, 1, "", " RaceLaps | 1\n 1 entry in 1 field differs\n"},
+        {{"diff", "--stat", "good.vye", "good.vye"}, 0, ""},
+        {{"diff", "--stat", "--json", "good.vye", "other.vye"}, 2,
+         "vyr-set: diff: --json and --stat cannot be combined; see 'vyr-set help diff'"},
         // A set whose checksum fails, and --force.
         {{"dump", "bad.vye"}, 2, badChecksum},
         {{"diff", "good.vye", "bad.vye"}, 2, badChecksum},
@@ -998,6 +1002,7 @@ TEST_F(VyrSet, BashCompletesCommandsOptionsAndTheFilesEachArgumentTakes)
                       "ask vyr-set d\n"
                       "ask vyr-set dump --\n"
                       "ask vyr-set diff --j\n"
+                      "ask vyr-set diff --s\n"
                       "ask vyr-set load ''\n"
                       "ask vyr-set load c.json ''\n"
                       "ask vyr-set export-sav a.vye ''\n"
@@ -1015,6 +1020,7 @@ TEST_F(VyrSet, BashCompletesCommandsOptionsAndTheFilesEachArgumentTakes)
              "vyr-set d\ndiff dump \n",
              "vyr-set dump --\n--force --help --ignore-checksum --output --quiet \n",
              "vyr-set diff --j\n--json \n",
+             "vyr-set diff --s\n--stat \n",
              "vyr-set load \nc.json game \n",
              "vyr-set load c.json \na.vye b.VYE game \n",
              "vyr-set export-sav a.vye \ngame \n",
