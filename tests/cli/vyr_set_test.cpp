@@ -1030,3 +1030,22 @@ TEST_F(VyrSet, BashCompletesCommandsOptionsAndTheFilesEachArgumentTakes)
          })
         EXPECT_NE(out.find(expected), std::string::npos) << expected << "\n--- in ---\n" << out;
 }
+
+// The man page is written by hand: it must still name every command and option the tool has.
+TEST(VyrSetManPage, NamesEveryCommandAndOption)
+{
+    const std::string page = ReadText(std::string(VYR_DATA_DIR) + "/vyr-set.1");
+    ASSERT_FALSE(page.empty());
+    for (const auto& command : cli::BuiltInCommands()) {
+        EXPECT_NE(page.find(".BR " + command.name + " "), std::string::npos) << command.name;
+        for (const auto& flag : command.flags) {
+            // Every - of an option is written \- in the page.
+            const std::string names = cli::FlagNames(flag.flag);
+            const std::string longName = names.substr(names.find("--"));
+            std::string escaped;
+            for (const char c : longName)
+                escaped += c == '-' ? std::string("\\-") : std::string(1, c);
+            EXPECT_NE(page.find(escaped), std::string::npos) << command.name << " " << longName;
+        }
+    }
+}
