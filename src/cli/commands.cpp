@@ -537,7 +537,6 @@ CommandTable BuiltInCommands()
     const Argument gameDir{"GAMEDIR", "the game folder, which holds vyr.exe and qelstate.sav"};
     const FlagUse quiet{Flag::Quiet, "print nothing but errors"};
     const FlagUse ignore{Flag::IgnoreChecksum, "take a set whose checksum fails, saying so on stderr"};
-    const std::string checkStatus = "0 every checksum holds, 1 one fails, 2 an error (a file missing or unreadable)";
 
     CommandTable table;
     AddCommand(table, {"info", "What FILE is, whether its checksum holds, and a summary of it",
@@ -547,7 +546,7 @@ CommandTable BuiltInCommands()
                        {{"FILE", "a .vye set file, a qelstate.sav or a vyr.exe; - for the standard input"}},
                        {{Flag::Json, "print one JSON object (see the README for its fields)"}, quiet},
                        {"vyr-set info season.vye", "vyr-set info --json ~/vyr/qelstate.sav | jq .teams[0]"},
-                       "0 the checksum holds (or the file has none), 1 it fails, 2 an error",
+                       "the checksum fails",
                        Info});
     AddCommand(table, {"check", "Checksum verdict per file; status 1 when one does not hold",
                        "Prints one line per FILE: \"checksum holds\", the editor's error message, or\n"
@@ -555,7 +554,7 @@ CommandTable BuiltInCommands()
                        {{"FILE", "set files, saved-state files, executables; - for the standard input", true}},
                        {{Flag::Json, "print one JSON object per file, one a line"}, quiet},
                        {"vyr-set check *.vye", "vyr-set check -q qelstate.sav || echo damaged"},
-                       checkStatus,
+                       "a checksum fails",
                        Check});
     AddCommand(table, {"new", "Write a set holding the defaults",
                        "Writes a new set file holding the game's defaults.",
@@ -596,7 +595,7 @@ CommandTable BuiltInCommands()
                         {Flag::Force, "take a set whose checksum fails, saying so on stderr"},
                         ignore},
                        {"vyr-set diff old.vye new.vye", "vyr-set diff --json a.vye b.vye | jq -r '.differences[].name'"},
-                       "0 the sets are the same, 1 they differ, 2 an error",
+                       "the sets differ",
                        Diff});
     AddCommand(table, {"fix-checksum", "Renew the checksum of a qelstate.sav edited by other means",
                        "Renews the checksum of a saved-state file changed by another program. The\n"

@@ -71,7 +71,8 @@ struct Command {
     std::vector<Argument> arguments;
     std::vector<FlagUse> flags;
     std::vector<std::string> examples;
-    std::string exitStatus;  // "0 ..., 1 ..., 2 ..." when the command has a status 1
+    // What status 1 means, for a command that has it ("a checksum fails").
+    std::string failedCheck;
     std::function<int(const Invocation&)> run;
 };
 

@@ -32,23 +32,6 @@ void Rows(std::ostream& out, const std::vector<std::pair<std::string, std::strin
         out << "  " << left << std::string(width - left.size() + 2, ' ') << right << '\n';
 }
 
-// Each line of a status text "0 ..., 1 ..., 2 ..." on its own row.
-void StatusRows(std::ostream& out, const std::string& text)
-{
-    std::vector<std::pair<std::string, std::string>> rows;
-    std::size_t at = 0;
-    while (at < text.size()) {
-        std::size_t next = text.find(", ", at);
-        while (next != std::string::npos && !(next + 2 < text.size() && std::isdigit(static_cast<unsigned char>(text[next + 2])) &&
-                                               text[next + 3] == ' '))
-            next = text.find(", ", next + 1);
-        const std::string item = text.substr(at, next == std::string::npos ? std::string::npos : next - at);
-        rows.emplace_back(item.substr(0, 1), item.substr(2));
-        at = next == std::string::npos ? text.size() : next + 2;
-    }
-    Rows(out, rows);
-}
-
 const Command* Find(const CommandTable& table, const std::string& name)
 {
     for (const auto& c : table)
@@ -213,7 +196,10 @@ std::string HelpText(const Command& command)
     rows.emplace_back("-h, --help", "show this help");
     Rows(out, rows);
     out << "\nExit status:\n";
-    StatusRows(out, command.exitStatus.empty() ? std::string("0 done, 2 an error") : command.exitStatus);
+    if (command.failedCheck.empty())
+        Rows(out, {{"0", "done"}, {"2", "an error; stderr says which"}});
+    else
+        Rows(out, {{"0", "done"}, {"1", command.failedCheck}, {"2", "an error; stderr says which"}});
     if (!command.examples.empty()) {
         out << "\nExamples:\n";
         for (const auto& e : command.examples)
@@ -240,7 +226,9 @@ std::string ToolHelpText(const CommandTable& table)
     out << "\nOptions:\n";
     Rows(out, {{"-h, --help", "show this help"}, {"-V, --version", "print the version"}});
     out << "\nExit status:\n";
-    StatusRows(out, "0 done, 1 a checksum fails (info, check) or the sets differ (diff), 2 an error");
+    Rows(out, {{"0", "done"},
+               {"1", "a checksum fails (info, check) or the sets differ (diff)"},
+               {"2", "an error; stderr says which"}});
     out << "\nSee 'vyr-set help COMMAND' for the arguments, options and examples of a command.\n";
     return out.str();
 }
