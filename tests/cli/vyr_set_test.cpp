@@ -815,6 +815,16 @@ TEST_F(VyrSetExchange, InfoAndCheckKnowAnExecutableByItsLength)
     EXPECT_EQ(backup.out, "game/vyr.exe.bak: game executable (1954448 bytes), no checksum\n"
                           "(its values are read from a file named vyr.exe)\n");
 
+    const Json exe = Json::parse(Call({"info", "--json", "game/vyr.exe"}).out);
+    EXPECT_EQ(exe["kind"], "executable");
+    EXPECT_EQ(exe["checksum"], "none");
+    EXPECT_EQ(exe["race_laps"]["Interlagos"], 101);
+    EXPECT_EQ(exe["pit_order"][0], 20);
+    EXPECT_FALSE(exe.contains("teams"));
+    const Json copy = Json::parse(Call({"info", "--json", "game/vyr.exe.bak"}).out);
+    EXPECT_EQ(copy["kind"], "executable");
+    EXPECT_FALSE(copy.contains("race_laps"));
+
     const Result check = Call({"check", "game/vyr.exe", "a.vye"});
     EXPECT_EQ(check.status, 0);
     EXPECT_EQ(check.out, "game/vyr.exe: no checksum\na.vye: checksum holds\n");
