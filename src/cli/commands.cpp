@@ -1,12 +1,13 @@
 #include "cli/commands.h"
 
-#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cctype>
 #include <iterator>
+#include <sstream>
 
+#include "cli/read_input.h"
 #include "cli/set_diff.h"
 #include "cli/set_json.h"
 #include "cli/summary.h"
@@ -25,6 +26,11 @@ namespace vyr::cli {
 
 namespace {
 
+// The longest file the tool reads whole: the game's executable is under 2 MB.
+constexpr std::uint64_t FileBound = 8ull << 20;
+// The longest JSON dump it takes; a set's dump is well under 100 kB.
+constexpr std::uint64_t JsonBound = 4ull << 20;
+
 // A file error names the file: the terminal has no dialog that says which one.
 template <typename Fn>
 auto OnFile(const std::string& path, Fn fn)
@@ -32,38 +38,53 @@ auto OnFile(const std::string& path, Fn fn)
     try {
         return fn();
     } catch (const IoError& e) {
-        throw Failure(path + ": " + e.what());
+        throw Failure(DisplayName(path) + ": " + IoErrorTextFor(e.what(), e.Code()));
     }
 }
 
-void RequireFile(const std::string& path)
+enum class Kind { SetFile, StateFile, Executable };
+
+const char* KindName(Kind kind)
 {
-    if (!FileExists(path))
-        throw Failure(msg::DontExist(FileNamePart(path)));
+    switch (kind) {
+    case Kind::SetFile: return "set";
+    case Kind::StateFile: return "state";
+    case Kind::Executable: return "executable";
+    }
+    return "";
 }
 
-std::uint64_t FileSize(const std::string& path)
+const char* KindText(Kind kind)
 {
-    struct stat st{};
-    if (::stat(path.c_str(), &st) != 0)
-        throw Failure(path + ": " + IoError::FromErrno(errno, path).what());
-    return static_cast<std::uint64_t>(st.st_size);
+    switch (kind) {
+    case Kind::SetFile: return "set file";
+    case Kind::StateFile: return "saved-state file";
+    case Kind::Executable: return "game executable";
+    }
+    return "";
 }
 
-std::vector<std::uint8_t> ReadStart(const std::string& path, std::size_t count)
+// What a file is, told by its length alone: the game's own executable holds
+// every place of the patch table. The one place that decides it.
+Kind KindOf(const Input& input)
 {
-    return OnFile(path, [&] { return ReadFileStart(path, count); });
+    if (input.complete && input.size == EditorFileSize)
+        return Kind::SetFile;
+    if (input.complete && input.size == StateImageSize)
+        return Kind::StateFile;
+    if (input.size >= ExeMinimumSize && (input.complete || input.regular) && input.size <= FileBound)
+        return Kind::Executable;
+    if (!input.complete)
+        throw Failure(input.name + ": not a set file, saved-state file or game executable (more than " +
+                      std::to_string(FileBound >> 20) + " MiB).");
+    throw Failure(msg::UnknownKind(input.name, input.size));
 }
 
-// A set file whose checksum holds, with the window's messages otherwise.
-EditorFileBytes ReadSetFile(const std::string& path)
+template <typename Bytes>
+Bytes Block(const std::vector<std::uint8_t>& data)
 {
-    RequireFile(path);
-    const auto data = ReadStart(path, EditorFileSize);
-    EditorFileBytes bytes;
-    std::copy(data.begin(), data.end(), bytes.begin());
-    if (!EditorFileChecksumHolds(bytes))
-        throw Failure(msg::ErrorIn(FileNamePart(path)));
+    Bytes bytes;
+    std::copy_n(data.begin(), bytes.size(), bytes.begin());
     return bytes;
 }
 
@@ -76,19 +97,47 @@ std::string StateFileError(const std::string& path)
     return lower == "qelstate.sav" ? std::string(msg::SavError) : msg::ErrorIn(name);
 }
 
-enum class Kind { SetFile, StateFile, Executable };
-
-// An executable is told by its length alone: the game's own build holds
-// every place of the patch table.
-Kind KindOf(const std::string& path, std::uint64_t size)
+std::string SetFileError(const std::string& path)
 {
-    if (size == EditorFileSize)
-        return Kind::SetFile;
-    if (size == StateImageSize)
-        return Kind::StateFile;
-    if (size >= ExeMinimumSize)
-        return Kind::Executable;
-    throw Failure(msg::UnknownKind(path, size));
+    return msg::ErrorIn(path == "-" ? std::string("the set") : FileNamePart(path));
+}
+
+// The first 24577 bytes of a set file, its checksum checked. With
+// --force or --ignore-checksum a set whose checksum fails is taken all the
+// same, and stderr says so.
+EditorFileBytes ReadSetFile(const std::string& path, const Invocation& run)
+{
+    const Input input = ReadInput(path, FileBound);
+    if (!input.complete || input.size < EditorFileSize)
+        throw Failure(input.name + ": not a set file (" +
+                      (input.complete ? std::to_string(input.size) + " bytes" : std::string("more than 8 MiB")) +
+                      ", " + std::to_string(EditorFileSize) + " expected).");
+    const auto bytes = Block<EditorFileBytes>(input.bytes);
+    if (!EditorFileChecksumHolds(bytes)) {
+        if (!run.options.force && !run.options.ignoreChecksum)
+            throw Failure(input.name + ": " + SetFileError(path) + " (its checksum fails; --force shows it anyway)");
+        run.Note(input.name + ": the checksum fails; shown as the file holds it");
+    }
+    return bytes;
+}
+
+// A file the command makes: "-" is the standard output; an existing file is
+// replaced only with --force.
+void WriteResult(const Invocation& run, const std::string& path, const std::string& what,
+                 std::span<const std::uint8_t> bytes, bool binary)
+{
+    if (path == "-") {
+        if (binary && ::isatty(STDOUT_FILENO))
+            throw Failure("will not write " + what + " to a terminal; redirect the standard output");
+        run.out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        return;
+    }
+    OnFile(path, [&] {
+        if (run.options.force)
+            ReplaceFile(path, bytes);
+        else if (!CreateFileOnce(path, bytes))
+            throw Failure(path + " already exists (--force replaces it).");
+    });
 }
 
 // The folder as the set keeps it: ending with its separator, at most 79 characters.
@@ -102,69 +151,123 @@ std::string GamePathFor(const std::string& folder)
     return path;
 }
 
-// A set file's set, pointed at the game folder of the command line.
-struct ExchangeSet {
-    EditSet set;
-    ShortString storedGamePath;
-};
-
-ExchangeSet SetForExchange(const std::string& setPath, const std::string& gameDir)
-{
-    const auto bytes = ReadSetFile(setPath);
-    ExchangeSet e;
-    DecodeEditorFile(bytes, e.set);
-    e.storedGamePath = e.set.GamePath();
-    e.set.GamePath().Assign(GamePathFor(gameDir));
-    return e;
-}
-
-// An import leaves the set's own game folder as the set file had it.
-void SaveAfterImport(ExchangeSet& e, const std::string& setPath)
-{
-    e.set.GamePath() = e.storedGamePath;
-    OnFile(setPath, [&] { SaveEditorFile(e.set, setPath); });
-}
-
-void ReportBackup(bool existedBefore, const std::string& path, const std::string& backup, std::ostream& out)
-{
-    if (!existedBefore && FileExists(backup))
-        out << msg::BackupKept(path, backup) << '\n';
-}
-
 struct Verdict {
     bool holds;
+    const char* checksum;  // "holds", "fails", "none"
     std::string text;
 };
 
-Verdict SetVerdict(const std::string& path, const EditorFileBytes& bytes)
+Verdict VerdictOf(Kind kind, const Input& input)
 {
-    if (EditorFileChecksumHolds(bytes))
-        return {true, msg::ChecksumHolds};
-    return {false, msg::ErrorIn(FileNamePart(path))};
+    switch (kind) {
+    case Kind::SetFile:
+        if (EditorFileChecksumHolds(Block<EditorFileBytes>(input.bytes)))
+            return {true, "holds", msg::ChecksumHolds};
+        return {false, "fails", SetFileError(input.path)};
+    case Kind::StateFile:
+        if (StateImageChecksumHolds(Block<StateImageBytes>(input.bytes)))
+            return {true, "holds", msg::ChecksumHolds};
+        return {false, "fails", StateFileError(input.path)};
+    case Kind::Executable: return {true, "none", msg::NoChecksum};
+    }
+    return {};
 }
 
-Verdict StateVerdict(const std::string& path, const StateImageBytes& image)
+Json FileJson(const Input& input, Kind kind, const Verdict& verdict)
 {
-    if (StateImageChecksumHolds(image))
-        return {true, msg::ChecksumHolds};
-    return {false, StateFileError(path)};
+    return {{"file", input.path},
+            {"kind", KindName(kind)},
+            {"size", input.size},
+            {"checksum", verdict.checksum},
+            {"message", verdict.text}};
 }
 
-template <typename Bytes>
-Bytes Block(const std::vector<std::uint8_t>& data)
+// ---- the commands ----
+
+int Info(const Invocation& run)
 {
-    Bytes bytes;
-    std::copy_n(data.begin(), bytes.size(), bytes.begin());
-    return bytes;
+    const Input input = ReadInput(run.args[0], FileBound);
+    const Kind kind = KindOf(input);
+    const Verdict verdict = VerdictOf(kind, input);
+    Json doc = FileJson(input, kind, verdict);
+    std::ostringstream text;
+    text << input.name << ": " << KindText(kind) << " (" << input.size << " bytes), " << verdict.text << '\n';
+    EditSet set;
+    switch (kind) {
+    case Kind::SetFile:
+        DecodeEditorFile(Block<EditorFileBytes>(input.bytes), set);
+        DescribeSetOnly(set, text);
+        DescribeStateImage(set, text);
+        DescribeExeSettings(set, text);
+        SetOnlyJson(set, doc);
+        StateImageJson(set, doc);
+        ExeSettingsJson(set, doc);
+        break;
+    case Kind::StateFile:
+        set.StateImage = Block<StateImageBytes>(input.bytes);
+        UnpackStateImage(set);
+        DescribeStateImage(set, text);
+        StateImageJson(set, doc);
+        break;
+    case Kind::Executable:
+        // The exchange names the executable by the game folder; another name has no values to show.
+        if (!input.regular || FileNamePart(input.path) != ExecutableName) {
+            text << msg::ExeNameNeeded << '\n';
+            break;
+        }
+        set.GamePath().Assign(GamePathFor(FolderPart(input.path)));
+        if (const ExeResult result = OnFile(input.path, [&] { return ImportExecutable(set); });
+            result.outcome != ExeOutcome::Done)
+            throw Failure(MessageFor(result));
+        DescribeExeSettings(set, text);
+        ExeSettingsJson(set, doc);
+        break;
+    }
+    if (!run.options.quiet)
+        run.out << (run.options.json ? doc.dump(2) + "\n" : text.str());
+    return verdict.holds ? ExitOk : ExitFailedCheck;
 }
 
-std::string ReadAllText(const std::string& path, std::istream& in)
+int Check(const Invocation& run)
 {
-    if (path == "-")
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    RequireFile(path);
-    const auto data = ReadStart(path, FileSize(path));
-    return {data.begin(), data.end()};
+    int status = ExitOk;
+    for (const auto& path : run.args) {
+        Json line;
+        try {
+            const Input input = ReadInput(path, FileBound);
+            const Kind kind = KindOf(input);
+            const Verdict verdict = VerdictOf(kind, input);
+            line = FileJson(input, kind, verdict);
+            if (!run.options.quiet)
+                run.out << (run.options.json ? line.dump() : input.name + ": " + verdict.text) << '\n';
+            if (!verdict.holds && status == ExitOk)
+                status = ExitFailedCheck;
+        } catch (const Failure& e) {
+            // One unreadable file does not keep the others from being checked.
+            run.err << "vyr-set: " << e.what() << '\n';
+            if (run.options.json && !run.options.quiet)
+                run.out << Json{{"file", path}, {"error", e.what()}}.dump() << '\n';
+            status = ExitError;
+        }
+        run.out.flush();
+    }
+    return status;
+}
+
+int New(const Invocation& run)
+{
+    EditSet set;
+    SetDefaults(set);
+    WriteResult(run, run.args[0], "a set file", EncodeEditorFile(set), true);
+    return ExitOk;
+}
+
+int Dump(const Invocation& run)
+{
+    const std::string text = FormatSetJson(DumpSetJson(ReadSetFile(run.args[0], run)));
+    WriteResult(run, run.options.output, "a dump",
+                {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}, false);
+    return ExitOk;
 }
 
 // nlohmann's texts start with "[json.exception...] "; the reader needs only the rest.
@@ -174,198 +277,368 @@ std::string ParseErrorText(const std::string& what)
     return close == std::string::npos ? what : what.substr(close + 2);
 }
 
-}  // namespace
-
-int Info(const std::string& path, std::ostream& out)
+int Load(const Invocation& run)
 {
-    RequireFile(path);
-    const std::uint64_t size = FileSize(path);
-    EditSet set;
-    Verdict verdict;
-    switch (KindOf(path, size)) {
-    case Kind::SetFile: {
-        const auto bytes = Block<EditorFileBytes>(ReadStart(path, EditorFileSize));
-        verdict = SetVerdict(path, bytes);
-        DecodeEditorFile(bytes, set);
-        out << path << ": set file (" << size << " bytes), " << verdict.text << '\n';
-        DescribeSetOnly(set, out);
-        DescribeStateImage(set, out);
-        DescribeExeSettings(set, out);
-        break;
-    }
-    case Kind::StateFile: {
-        set.StateImage = Block<StateImageBytes>(ReadStart(path, StateImageSize));
-        verdict = StateVerdict(path, set.StateImage);
-        UnpackStateImage(set);
-        out << path << ": saved-state file (" << size << " bytes), " << verdict.text << '\n';
-        DescribeStateImage(set, out);
-        break;
-    }
-    case Kind::Executable: {
-        verdict = {true, msg::NoChecksum};
-        out << path << ": game executable (" << size << " bytes), " << verdict.text << '\n';
-        // The exchange names the executable by the game folder; another name has no values to show.
-        if (FileNamePart(path) != ExecutableName) {
-            out << msg::ExeNameNeeded << '\n';
-            break;
-        }
-        set.GamePath().Assign(GamePathFor(FolderPart(path)));
-        const ExeResult result = OnFile(path, [&] { return ImportExecutable(set); });
-        if (result.outcome != ExeOutcome::Done)
-            throw Failure(MessageFor(result));
-        DescribeExeSettings(set, out);
-        break;
-    }
-    }
-    return verdict.holds ? ExitOk : ExitFailedCheck;
-}
-
-int Check(const std::vector<std::string>& paths, std::ostream& out, std::ostream& err)
-{
-    int status = ExitOk;
-    for (const auto& path : paths) {
-        try {
-            RequireFile(path);
-            const std::uint64_t size = FileSize(path);
-            Verdict verdict;
-            switch (KindOf(path, size)) {
-            case Kind::SetFile:
-                verdict = SetVerdict(path, Block<EditorFileBytes>(ReadStart(path, EditorFileSize)));
-                break;
-            case Kind::StateFile:
-                verdict = StateVerdict(path, Block<StateImageBytes>(ReadStart(path, StateImageSize)));
-                break;
-            case Kind::Executable: verdict = {true, msg::NoChecksum}; break;
-            }
-            out << path << ": " << verdict.text << '\n';
-            if (!verdict.holds && status == ExitOk)
-                status = ExitFailedCheck;
-        } catch (const Failure& e) {
-            // One unreadable file does not keep the others from being checked.
-            err << e.what() << '\n';
-            status = ExitError;
-        }
-    }
-    return status;
-}
-
-int New(const std::string& setPath, bool replace)
-{
-    EditSet set;
-    SetDefaults(set);
-    const auto bytes = EncodeEditorFile(set);
-    OnFile(setPath, [&] {
-        if (replace)
-            ReplaceFile(setPath, bytes);
-        else if (!CreateFileOnce(setPath, bytes))
-            throw Failure(msg::AlreadyExists(setPath));
-    });
-    return ExitOk;
-}
-
-int Dump(const std::string& setPath, std::ostream& out)
-{
-    out << FormatSetJson(DumpSetJson(ReadSetFile(setPath)));
-    return ExitOk;
-}
-
-int Load(const std::string& jsonPath, const std::string& setPath, std::istream& in)
-{
-    const std::string text = ReadAllText(jsonPath, in);
-    const std::string source = jsonPath == "-" ? std::string("stdin") : jsonPath;
+    const Input input = ReadInput(run.args[0], JsonBound);
+    if (!input.complete)
+        throw Failure(input.name + ": not a set dump (more than " + std::to_string(JsonBound >> 20) + " MiB).");
     Json doc;
     try {
-        doc = Json::parse(text);
+        doc = Json::parse(input.bytes.begin(), input.bytes.end());
     } catch (const nlohmann::json::parse_error& e) {
-        throw Failure(source + ": not valid JSON: " + ParseErrorText(e.what()));
+        throw Failure(input.name + ": not valid JSON: " + ParseErrorText(e.what()));
     }
     EditorFileBytes bytes;
     try {
         bytes = LoadSetJson(doc);
     } catch (const JsonError& e) {
-        throw Failure(source + ": " + e.what());
+        throw Failure(input.name + ": " + e.what());
     }
-    OnFile(setPath, [&] { ReplaceFile(setPath, bytes); });
+    WriteResult(run, run.args[1], "a set file", bytes, true);
     return ExitOk;
 }
 
-int Diff(const std::string& pathA, const std::string& pathB, std::ostream& out)
+// One difference for `diff --json`: the field's name as the dump names it,
+// and its two values as the dump gives them (numbers, texts, "0x07" for a
+// byte no field gives back).
+struct DiffEntry {
+    std::string name;
+    Json before;
+    Json after;
+};
+
+Json ValueOf(const std::string& text)
 {
-    const auto a = ReadSetFile(pathA);
-    const auto b = ReadSetFile(pathB);
+    const Json value = Json::parse(text, nullptr, false);
+    return value.is_discarded() ? Json(text) : value;
+}
+
+// DiffSets' lines are "NAME: A -> B" with A and B as the dump writes them; a
+// text may hold " -> " itself, so the split is the one where both sides read back.
+std::vector<DiffEntry> DiffEntries(const std::vector<std::string>& lines)
+{
+    std::vector<DiffEntry> entries;
+    for (const auto& line : lines) {
+        const auto colon = line.find(": ");
+        DiffEntry entry{line.substr(0, colon), {}, {}};
+        const std::string values = line.substr(colon + 2);
+        std::size_t split = values.find(" -> ");
+        for (auto at = split; at != std::string::npos; at = values.find(" -> ", at + 1)) {
+            const bool left = !Json::parse(values.substr(0, at), nullptr, false).is_discarded();
+            const bool right = !Json::parse(values.substr(at + 4), nullptr, false).is_discarded();
+            if (left && right) {
+                split = at;
+                break;
+            }
+        }
+        entry.before = ValueOf(values.substr(0, split));
+        entry.after = ValueOf(values.substr(split + 4));
+        entries.push_back(std::move(entry));
+    }
+    return entries;
+}
+
+// diff --stat: how many entries of each field differ, in the order of the
+// dump, and a last line with the totals; nothing when the sets are the same.
+void PrintStat(const std::vector<DiffEntry>& entries, std::ostream& out)
+{
+    if (entries.empty())
+        return;
+    std::vector<std::pair<std::string, int>> fields;
+    for (const auto& entry : entries) {
+        const std::string field = entry.name.substr(0, entry.name.find('['));
+        if (fields.empty() || fields.back().first != field)
+            fields.emplace_back(field, 0);
+        ++fields.back().second;
+    }
+    std::size_t width = 0;
+    for (const auto& [field, count] : fields)
+        width = std::max(width, field.size());
+    for (const auto& [field, count] : fields)
+        out << ' ' << field << std::string(width - field.size(), ' ') << " | " << count << '\n';
+    out << ' ' << entries.size() << (entries.size() == 1 ? " entry" : " entries") << " in " << fields.size()
+        << (fields.size() == 1 ? " field" : " fields") << (entries.size() == 1 ? " differs\n" : " differ\n");
+}
+
+int Diff(const Invocation& run)
+{
+    if (run.args[0] == "-" && run.args[1] == "-")
+        throw UsageError("only one of A and B can be -");
+    if (run.options.json && run.options.stat)
+        throw UsageError("--json and --stat cannot be combined");
+    const auto a = ReadSetFile(run.args[0], run);
+    const auto b = ReadSetFile(run.args[1], run);
     const auto lines = DiffSets(a, b);
-    for (const auto& line : lines)
-        out << line << '\n';
+    if (run.options.quiet)
+        return lines.empty() ? ExitOk : ExitFailedCheck;
+    if (run.options.json) {
+        Json differences = Json::array();
+        for (const auto& entry : DiffEntries(lines))
+            differences.push_back({{"name", entry.name}, {"old", entry.before}, {"new", entry.after}});
+        const Json doc{{"a", run.args[0]}, {"b", run.args[1]}, {"differences", std::move(differences)}};
+        run.out << doc.dump(2) << '\n';
+    } else if (run.options.stat) {
+        PrintStat(DiffEntries(lines), run.out);
+    } else {
+        for (const auto& line : lines)
+            run.out << line << '\n';
+    }
     return lines.empty() ? ExitOk : ExitFailedCheck;
 }
 
-int FixChecksum(const std::string& path, std::ostream& out)
+int FixChecksum(const Invocation& run)
 {
-    RequireFile(path);
+    const std::string& path = run.args[0];
+    if (path == "-")
+        throw UsageError("FILE cannot be - (the file is renewed in place)");
+    const Input input = ReadInput(path, FileBound);
+    if (!input.regular)
+        throw Failure(path + ": not a plain file; nothing changed.");
     // Only a file of the state file's size: the same four bytes of a set file
     // lie inside its image, and renewing them would break the set's own checksum.
-    const std::uint64_t size = FileSize(path);
-    if (size > StateImageSize)
-        throw Failure(msg::NotStateFile(path, size));
-    const auto original = ReadStart(path, StateImageSize);
-    auto image = Block<StateImageBytes>(original);
+    const std::string size = std::to_string(input.size) + (input.size == 1 ? " byte" : " bytes");
+    const std::string expected = "a saved-state file (" + std::to_string(StateImageSize) + " bytes)";
+    if (input.size < StateImageSize)
+        throw Failure(path + ": " + size + ", shorter than " + expected + "; nothing changed.");
+    if (input.size == EditorFileSize)
+        throw Failure(path + ": " + size + ", a set file rather than " + expected +
+                      "; nothing changed (the editor renews a set file's checksum when it saves the set).");
+    if (input.size > StateImageSize)
+        throw Failure(path + ": " + size + ", longer than " + expected + "; nothing changed.");
+    auto image = Block<StateImageBytes>(input.bytes);
     if (StateImageChecksumHolds(image)) {
-        out << path << ": " << msg::ChecksumHolds << '\n';
+        if (!run.options.quiet)
+            run.out << path << ": " << msg::ChecksumHolds << '\n';
         return ExitOk;
     }
     const std::string backup = path + ".bak";
     const bool backedUp = OnFile(backup, [&] { return KeepBackupOnce(path, backup); });
     RenewStateImageChecksum(image);
     OnFile(path, [&] { ReplaceFile(path, image); });
-    out << path << ": " << msg::ChecksumRenewed;
-    if (backedUp)
-        out << " (old file kept as " << backup << ")";
-    out << '\n';
+    if (!run.options.quiet) {
+        run.out << path << ": " << msg::ChecksumRenewed;
+        if (backedUp)
+            run.out << " (old file kept as " << backup << ")";
+        run.out << '\n';
+    }
     return ExitOk;
 }
 
-int ImportSav(const std::string& setPath, const std::string& gameDir)
+// ---- the exchanges with the game folder ----
+
+// A set file's set, pointed at the game folder of the command line.
+struct ExchangeSet {
+    EditSet set;
+    ShortString storedGamePath;
+};
+
+ExchangeSet SetForExchange(const Invocation& run)
 {
-    ExchangeSet e = SetForExchange(setPath, gameDir);
-    const SavImportOutcome outcome = OnFile(StateFilePath(e.set), [&] { return ImportStateFile(e.set); });
-    if (outcome != SavImportOutcome::Imported)
-        throw Failure(MessageFor(outcome));
-    SaveAfterImport(e, setPath);
+    const auto bytes = ReadSetFile(run.args[0], run);
+    ExchangeSet e;
+    DecodeEditorFile(bytes, e.set);
+    e.storedGamePath = e.set.GamePath();
+    e.set.GamePath().Assign(GamePathFor(run.args[1]));
+    return e;
+}
+
+void RequireRewritable(const Invocation& run)
+{
+    if (run.args[0] == "-")
+        throw UsageError("SET cannot be - (the set file is rewritten)");
+}
+
+// An import leaves the set's own game folder as the set file had it.
+void SaveAfterImport(ExchangeSet& e, const std::string& setPath)
+{
+    e.set.GamePath() = e.storedGamePath;
+    OnFile(setPath, [&] { SaveEditorFile(e.set, setPath); });
+}
+
+void ReportBackup(const Invocation& run, bool existedBefore, const std::string& path, const std::string& backup)
+{
+    if (!existedBefore && FileExists(backup) && !run.options.quiet)
+        run.out << msg::BackupKept(path, backup) << '\n';
+}
+
+// The exchange's message for the terminal: the whole path, not the window's hint.
+std::string ExeFailure(const ExeResult& result)
+{
+    if (result.outcome == ExeOutcome::Missing)
+        return msg::DontExist(result.path);
+    return MessageFor(result);
+}
+
+int ImportSav(const Invocation& run)
+{
+    RequireRewritable(run);
+    ExchangeSet e = SetForExchange(run);
+    const std::string statePath = StateFilePath(e.set);
+    switch (OnFile(statePath, [&] { return ImportStateFile(e.set); })) {
+    case SavImportOutcome::Imported: break;
+    case SavImportOutcome::Missing: throw Failure(msg::DontExist(statePath));
+    case SavImportOutcome::BadChecksum: throw Failure(statePath + ": " + msg::SavError);
+    }
+    SaveAfterImport(e, run.args[0]);
     return ExitOk;
 }
 
-int ExportSav(const std::string& setPath, const std::string& gameDir, std::ostream& out)
+int ExportSav(const Invocation& run)
 {
-    ExchangeSet e = SetForExchange(setPath, gameDir);
+    ExchangeSet e = SetForExchange(run);
     const std::string statePath = StateFilePath(e.set);
     const std::string backup = StateBackupPath(e.set);
     const bool hadBackup = FileExists(backup);
     OnFile(statePath, [&] { ExportStateFile(e.set); });
-    ReportBackup(hadBackup, statePath, backup, out);
+    ReportBackup(run, hadBackup, statePath, backup);
     return ExitOk;
 }
 
-int ImportExe(const std::string& setPath, const std::string& gameDir)
+int ImportExe(const Invocation& run)
 {
-    ExchangeSet e = SetForExchange(setPath, gameDir);
+    RequireRewritable(run);
+    ExchangeSet e = SetForExchange(run);
     const ExeResult result = OnFile(ExecutablePath(e.set), [&] { return ImportExecutable(e.set); });
     if (result.outcome != ExeOutcome::Done)
-        throw Failure(MessageFor(result));
-    SaveAfterImport(e, setPath);
+        throw Failure(ExeFailure(result));
+    SaveAfterImport(e, run.args[0]);
     return ExitOk;
 }
 
-int ExportExe(const std::string& setPath, const std::string& gameDir, std::ostream& out)
+int ExportExe(const Invocation& run)
 {
-    const ExchangeSet e = SetForExchange(setPath, gameDir);
+    const ExchangeSet e = SetForExchange(run);
     const std::string exePath = ExecutablePath(e.set);
     const std::string backup = ExecutableBackupPath(e.set);
     const bool hadBackup = FileExists(backup);
     const ExeResult result = OnFile(exePath, [&] { return ExportExecutable(e.set); });
     if (result.outcome != ExeOutcome::Done)
-        throw Failure(MessageFor(result));
-    ReportBackup(hadBackup, exePath, backup, out);
+        throw Failure(ExeFailure(result));
+    ReportBackup(run, hadBackup, exePath, backup);
     return ExitOk;
+}
+
+}  // namespace
+
+void Invocation::Note(const std::string& text) const
+{
+    if (!options.quiet)
+        err << "vyr-set: " << text << '\n';
+}
+
+void AddCommand(CommandTable& table, Command command)
+{
+    table.push_back(std::move(command));
+}
+
+CommandTable BuiltInCommands()
+{
+    const Argument set{"SET", "a .vye set file, or - for the standard input"};
+    const Argument gameDir{"GAMEDIR", "the game folder, which holds vyr.exe and qelstate.sav"};
+    const FlagUse quiet{Flag::Quiet, "print nothing but errors"};
+    const FlagUse ignore{Flag::IgnoreChecksum, "take a set whose checksum fails, saying so on stderr"};
+
+    CommandTable table;
+    AddCommand(table, {"info", "What FILE is, whether its checksum holds, and a summary of it",
+                       "Tells a set file, a saved-state file and a game executable apart by their\n"
+                       "length, checks the checksum and summarises teams, seats, race laps, pit\n"
+                       "order, driving aids and speed limit.",
+                       {{"FILE", "a .vye set file, a qelstate.sav or a vyr.exe; - for the standard input"}},
+                       {{Flag::Json, "print one JSON object (see the README for its fields)"}, quiet},
+                       {"vyr-set info season.vye", "vyr-set info --json ~/vyr/qelstate.sav | jq .teams[0]"},
+                       "the checksum fails",
+                       Info});
+    AddCommand(table, {"check", "Checksum verdict per file; status 1 when one does not hold",
+                       "Prints one line per FILE: \"checksum holds\", the editor's error message, or\n"
+                       "\"no checksum\" for an executable. Goes on past a file it cannot read.",
+                       {{"FILE", "set files, saved-state files, executables; - for the standard input", true}},
+                       {{Flag::Json, "print one JSON object per file, one a line"}, quiet},
+                       {"vyr-set check *.vye", "vyr-set check -q qelstate.sav || echo damaged"},
+                       "a checksum fails",
+                       Check});
+    AddCommand(table, {"new", "Write a set holding the defaults",
+                       "Writes a new set file holding the game's defaults.",
+                       {{"SET", "the .vye file to create, or - for the standard output"}},
+                       {{Flag::Force, "replace SET if it exists"}, quiet},
+                       {"vyr-set new season.vye", "vyr-set new - | vyr-set dump -"},
+                       "",
+                       New});
+    AddCommand(table, {"dump", "Print the whole set as JSON",
+                       "Prints every field of the set as JSON, and every byte no field gives back,\n"
+                       "so that `load` gives back the same file byte for byte.",
+                       {set},
+                       {{Flag::Output, "write the dump to FILE rather than the standard output"},
+                        {Flag::Force, "take a set whose checksum fails; replace FILE"},
+                        ignore,
+                        quiet},
+                       {"vyr-set dump season.vye > season.json", "vyr-set dump --force damaged.vye | jq .Description"},
+                       "",
+                       Dump});
+    AddCommand(table, {"load", "Write the set a JSON dump describes",
+                       "Reads a dump, edited or not, and writes the set file it describes, its\n"
+                       "checksum renewed. A value that does not fit writes nothing at all.",
+                       {{"JSON", "the dump, or - for the standard input"},
+                        {"SET", "the .vye file to write, or - for the standard output"}},
+                       {{Flag::Force, "replace SET if it exists"}, quiet},
+                       {"vyr-set load season.json season.vye",
+                        "vyr-set dump a.vye | jq '.RaceLaps[0] = 20' | vyr-set load --force - a.vye"},
+                       "",
+                       Load});
+    AddCommand(table, {"diff", "The fields in which two sets differ; status 1 when any does",
+                       "Prints one line per field that differs, \"NAME: OLD -> NEW\", by the names\n"
+                       "of the dump. One of A and B may be -.",
+                       {{"A", "a .vye set file, or - for the standard input"},
+                        {"B", "a .vye set file, or - for the standard input"}},
+                       {{Flag::Json, "print one JSON object listing the differences"},
+                        {Flag::Stat, "print how many entries of each field differ"},
+                        {Flag::Quiet, "print nothing; the status tells whether the sets differ"},
+                        {Flag::Force, "take a set whose checksum fails, saying so on stderr"},
+                        ignore},
+                       {"vyr-set diff old.vye new.vye", "vyr-set diff --json a.vye b.vye | jq -r '.differences[].name'"},
+                       "the sets differ",
+                       Diff});
+    AddCommand(table, {"fix-checksum", "Renew the checksum of a qelstate.sav edited by other means",
+                       "Renews the checksum of a saved-state file changed by another program. The\n"
+                       "first time, the old file is kept as FILE.bak.",
+                       {{"FILE", "a saved-state file (15946 bytes)"}},
+                       {quiet},
+                       {"vyr-set fix-checksum ~/vyr/qelstate.sav"},
+                       "",
+                       FixChecksum});
+    const struct {
+        const char* name;
+        const char* summary;
+        const char* description;
+        std::function<int(const Invocation&)> run;
+        bool reads;  // SET may be -
+    } exchanges[] = {
+        {"import-sav", "Take GAMEDIR/qelstate.sav into SET (rewrites SET)",
+         "Takes the game's saved state (names, teams, seats, options) into the set\n"
+         "file, when its checksum holds. The set keeps its own game folder.",
+         ImportSav, false},
+        {"export-sav", "Write SET's image to GAMEDIR/qelstate.sav",
+         "Writes the set's saved state to the game folder. The first time, the\n"
+         "game's file is kept as qelstate.sav.bak.",
+         ExportSav, true},
+        {"import-exe", "Take the values of GAMEDIR/vyr.exe into SET (rewrites SET)",
+         "Takes the executable's values (laps, pit order, aids, speed limit,\n"
+         "performance) into the set file. The set keeps its own game folder.",
+         ImportExe, false},
+        {"export-exe", "Patch SET's values into GAMEDIR/vyr.exe",
+         "Patches the set's values into the game's executable in place. The first\n"
+         "time, the game's file is kept as vyr.exe.bak.",
+         ExportExe, true},
+    };
+    for (const auto& x : exchanges) {
+        Command command{x.name, x.summary, x.description,
+                        {x.reads ? set : Argument{"SET", "a .vye set file"}, gameDir},
+                        {quiet},
+                        {std::string("vyr-set ") + x.name + " season.vye ~/vyr"},
+                        "",
+                        x.run};
+        AddCommand(table, std::move(command));
+    }
+    return table;
 }
 
 }  // namespace vyr::cli

@@ -1,8 +1,12 @@
 #pragma once
-// The commands of vyr-set. Each returns its exit status (0 done, 1 a check or
-// diff that failed) or throws Failure (status 2) with the text for stderr.
+// The commands of vyr-set. Each is one entry of a table that the command
+// line, the help text and `vyr-set help` are all made from, so adding a
+// command is one call: `AddCommand(table, MyCommand())`.
+//
+// A command returns its exit status (0 done, 1 a check or diff that failed)
+// or throws Failure (status 2) with the text for stderr.
 
-#include <istream>
+#include <functional>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -10,7 +14,14 @@
 
 namespace vyr::cli {
 
+// The text after "vyr-set: " on stderr; it names the path it is about.
 class Failure : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A command line that does not fit the command: status 2, and a hint to its help.
+class UsageError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
@@ -19,20 +30,70 @@ inline constexpr int ExitOk = 0;
 inline constexpr int ExitFailedCheck = 1;
 inline constexpr int ExitError = 2;
 
-int Info(const std::string& path, std::ostream& out);
-int Check(const std::vector<std::string>& paths, std::ostream& out, std::ostream& err);
-int New(const std::string& setPath, bool replace);
-int Dump(const std::string& setPath, std::ostream& out);
-// `jsonPath` "-" reads the standard input.
-int Load(const std::string& jsonPath, const std::string& setPath, std::istream& in);
-int Diff(const std::string& pathA, const std::string& pathB, std::ostream& out);
-int FixChecksum(const std::string& path, std::ostream& out);
+// The options a command may take; each command lists those it takes.
+enum class Flag { Force, IgnoreChecksum, Quiet, Json, Stat, Output };
 
-// The four exchanges between a set file and the game folder `gameDir`; an
-// import rewrites the set file, an export leaves it as it was.
-int ImportSav(const std::string& setPath, const std::string& gameDir);
-int ExportSav(const std::string& setPath, const std::string& gameDir, std::ostream& out);
-int ImportExe(const std::string& setPath, const std::string& gameDir);
-int ExportExe(const std::string& setPath, const std::string& gameDir, std::ostream& out);
+struct FlagUse {
+    Flag flag;
+    std::string help;
+};
+
+struct Argument {
+    std::string name;  // "SET", "GAMEDIR", "FILE"
+    std::string help;
+    bool many = false;  // one or more
+};
+
+struct Options {
+    bool force = false;
+    bool ignoreChecksum = false;
+    bool quiet = false;
+    bool json = false;
+    bool stat = false;
+    std::string output = "-";
+};
+
+// One run of a command: its arguments in order, its options, its streams.
+struct Invocation {
+    std::vector<std::string> args;
+    Options options;
+    std::ostream& out;
+    std::ostream& err;
+
+    // Says `text` on stderr as "vyr-set: text" unless --quiet.
+    void Note(const std::string& text) const;
+};
+
+struct Command {
+    std::string name;
+    std::string summary;      // one line for the command list
+    std::string description;  // a paragraph, lines of at most 76 characters
+    std::vector<Argument> arguments;
+    std::vector<FlagUse> flags;
+    std::vector<std::string> examples;
+    // What status 1 means, for a command that has it ("a checksum fails").
+    std::string failedCheck;
+    std::function<int(const Invocation&)> run;
+};
+
+using CommandTable = std::vector<Command>;
+
+void AddCommand(CommandTable& table, Command command);
+
+// info, check, new, dump, load, diff, fix-checksum and the four exchanges.
+CommandTable BuiltInCommands();
+
+// The help of one command, and of the whole tool; `vyr-set help X` and
+// `vyr-set X --help` both print HelpText.
+std::string HelpText(const Command& command);
+std::string ToolHelpText(const CommandTable& table);
+
+// The names the command line gives a flag ("-f, --force").
+std::string FlagNames(Flag flag);
+
+// Runs vyr-set on `args` (without the program name): parses them, runs the
+// command, and prints every error as "vyr-set: ..." on `err`. Returns the exit status.
+int RunTool(const CommandTable& table, const std::vector<std::string>& args, const std::string& version,
+            std::ostream& out, std::ostream& err);
 
 }  // namespace vyr::cli

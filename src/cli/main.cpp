@@ -1,25 +1,59 @@
 // vyr-set: the editor's file operations without a window.
 
-#include <CLI/CLI.hpp>
+#include <unistd.h>
 
 #include <cerrno>
-#include <functional>
 #include <iostream>
+#include <streambuf>
 #include <string>
 #include <vector>
 
 #include "cli/commands.h"
-#include "model/errors.h"
+#include "cli/read_input.h"
 
 namespace {
 
-// Message texts carry the window's line breaks; the terminal wants its own.
-void PrintError(std::string text)
-{
-    for (auto at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at))
-        text.erase(at, 1);
-    std::cerr << text << '\n';
-}
+// The standard output written straight to its descriptor, so that a failed
+// write keeps its errno (a closed descriptor, a full disk) for the message.
+class DescriptorBuffer : public std::streambuf {
+public:
+    explicit DescriptorBuffer(int fd) : fd_(fd) { setp(buffer_, buffer_ + sizeof buffer_); }
+    int Error() const { return error_; }
+
+protected:
+    int_type overflow(int_type c) override
+    {
+        if (!Drain())
+            return traits_type::eof();
+        if (!traits_type::eq_int_type(c, traits_type::eof())) {
+            *pptr() = traits_type::to_char_type(c);
+            pbump(1);
+        }
+        return traits_type::not_eof(c);
+    }
+    int sync() override { return Drain() ? 0 : -1; }
+
+private:
+    bool Drain()
+    {
+        const char* at = pbase();
+        while (at < pptr() && error_ == 0) {
+            const ssize_t n = ::write(fd_, at, static_cast<std::size_t>(pptr() - at));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                error_ = n < 0 ? errno : ENOSPC;
+            else
+                at += n;
+        }
+        setp(buffer_, buffer_ + sizeof buffer_);
+        return error_ == 0;
+    }
+
+    int fd_;
+    int error_ = 0;
+    char buffer_[64 * 1024];
+};
 
 }  // namespace
 
@@ -27,97 +61,14 @@ int main(int argc, char** argv)
 {
     using namespace vyr::cli;
 
-    CLI::App app{"VYR Editor's set operations from the command line.", "vyr-set"};
-    app.set_version_flag("--version", std::string("vyr-set ") + VYR_VERSION);
-    app.require_subcommand(1);
-    app.fallthrough(false);
+    CommandTable commands = BuiltInCommands();
 
-    std::string file;
-    std::string second;
-    std::vector<std::string> files;
-    bool force = false;
-    std::vector<std::pair<CLI::App*, std::function<int()>>> commands;
-    auto command = [&](const char* name, const char* about, std::function<int()> run) {
-        CLI::App* sub = app.add_subcommand(name, about);
-        commands.emplace_back(sub, std::move(run));
-        return sub;
-    };
-
-    command("info", "What FILE is, whether its checksum holds, and a summary of it.",
-            [&] { return Info(file, std::cout); })
-        ->add_option("FILE", file, "A .vye set file, a qelstate.sav or a vyr.exe")
-        ->required();
-    command("check", "Checksum verdict per file; status 1 when one does not hold.",
-            [&] { return Check(files, std::cout, std::cerr); })
-        ->add_option("FILE", files, "Set files, saved-state files and executables")
-        ->required();
-    {
-        CLI::App* sub = command("new", "Write a set holding the defaults.", [&] { return New(file, force); });
-        sub->add_option("SET", file, "The .vye file to create")->required();
-        sub->add_flag("-f,--force", force, "Replace SET if it exists");
-    }
-
-    using Exchange = int (*)(const std::string&, const std::string&, std::ostream&);
-    const struct {
-        const char* name;
-        const char* about;
-        Exchange run;
-    } exchanges[] = {
-        {"import-sav", "Take GAMEDIR/qelstate.sav into SET (rewrites SET).",
-         [](const std::string& s, const std::string& g, std::ostream&) { return ImportSav(s, g); }},
-        {"export-sav", "Write SET's image to GAMEDIR/qelstate.sav (the first time keeping qelstate.sav.bak).",
-         [](const std::string& s, const std::string& g, std::ostream& o) { return ExportSav(s, g, o); }},
-        {"import-exe", "Take the values of GAMEDIR/vyr.exe into SET (rewrites SET).",
-         [](const std::string& s, const std::string& g, std::ostream&) { return ImportExe(s, g); }},
-        {"export-exe", "Patch SET's values into GAMEDIR/vyr.exe (the first time keeping vyr.exe.bak).",
-         [](const std::string& s, const std::string& g, std::ostream& o) { return ExportExe(s, g, o); }},
-    };
-    for (const auto& x : exchanges) {
-        CLI::App* sub = command(x.name, x.about, [&, run = x.run] { return run(file, second, std::cout); });
-        sub->add_option("SET", file, "A .vye set file")->required();
-        sub->add_option("GAMEDIR", second, "The game folder, which holds vyr.exe and qelstate.sav")->required();
-    }
-
-    command("fix-checksum", "Renew the checksum of a qelstate.sav edited by other means (keeping FILE.bak).",
-            [&] { return FixChecksum(file, std::cout); })
-        ->add_option("FILE", file, "A saved-state file")
-        ->required();
-    command("dump", "Print the whole set as JSON.", [&] { return Dump(file, std::cout); })
-        ->add_option("SET", file, "A .vye set file")
-        ->required();
-    {
-        CLI::App* sub = command("load", "Write the set a JSON dump describes; a value out of range writes nothing.",
-                                [&] { return Load(file, second, std::cin); });
-        sub->add_option("JSON", file, "The JSON file, or - for the standard input")->required();
-        sub->add_option("SET", second, "The .vye file to write")->required();
-    }
-    {
-        CLI::App* sub = command("diff", "The fields in which two sets differ; status 1 when any does.",
-                                [&] { return Diff(file, second, std::cout); });
-        sub->add_option("A", file, "A .vye set file")->required();
-        sub->add_option("B", second, "A .vye set file")->required();
-    }
-
-    try {
-        app.parse(argc, argv);
-    } catch (const CLI::ParseError& e) {
-        // Help and version end well; every other parse error is a usage error.
-        return app.exit(e) == 0 ? ExitOk : ExitError;
-    }
-
-    int status = ExitError;
-    try {
-        for (const auto& [sub, run] : commands)
-            if (sub->parsed())
-                status = run();
-    } catch (const std::exception& e) {
-        // Failure, IoError, ConvertError, RangeError all carry the text for the player.
-        PrintError(e.what());
-        return ExitError;
-    }
-    std::cout.flush();
-    if (!std::cout) {
-        PrintError("stdout: " + vyr::IoErrorText(errno));
+    DescriptorBuffer outBuffer(STDOUT_FILENO);
+    std::ostream out(&outBuffer);
+    int status = RunTool(commands, {argv + 1, argv + argc}, VYR_VERSION, out, std::cerr);
+    out.flush();
+    if (outBuffer.Error() != 0) {
+        std::cerr << "vyr-set: standard output: " << ErrnoText(outBuffer.Error()) << '\n';
         return ExitError;
     }
     return status;

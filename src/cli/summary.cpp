@@ -3,13 +3,11 @@
 #include <array>
 #include <string>
 
-#include "cli/set_json.h"
 #include "model/labels.h"
 
 namespace vyr::cli {
 
 namespace {
-
 
 // A text field's bytes for a terminal: Latin-1 shown as such, control bytes
 // as '?' so that a damaged name cannot drive the terminal. Padded to `width`.
@@ -26,17 +24,55 @@ std::string Shown(const std::string& bytes, std::size_t width = 0)
     return Latin1ToUtf8(safe);
 }
 
+// A path the set keeps, for a terminal.
+std::string ShownPath(const std::string& bytes)
+{
+    return Shown(bytes);
+}
+
 std::string Right(const std::string& text, std::size_t width)
 {
     return text.size() < width ? std::string(width - text.size(), ' ') + text : text;
+}
+
+// The description's lines: the window separates them by CR LF; a lone CR or LF counts too.
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines(1);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\r' || c == '\n') {
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+                ++i;
+            lines.emplace_back();
+        } else {
+            lines.back() += c;
+        }
+    }
+    return lines;
+}
+
+int SpeedLimitMph(const EditSet& set)
+{
+    // The game keeps the limit as mph x 324 + 392 in 16 bits.
+    return static_cast<std::uint16_t>(set.SpeedLimit - 392) / 324;
+}
+
+std::string Text(const std::string& bytes)
+{
+    return Latin1ToUtf8(bytes);
 }
 
 }  // namespace
 
 void DescribeSetOnly(const EditSet& set, std::ostream& out)
 {
-    out << "Description: " << Shown(TextOf(set.Description)) << '\n';
-    out << "Game folder: " << Shown(set.GamePath().Str()) << '\n';
+    const std::string label = "Description: ";
+    const auto lines = Lines(TextOf(set.Description));
+    out << label << Shown(lines.front()) << '\n';
+    for (std::size_t i = 1; i < lines.size(); ++i)
+        out << std::string(label.size(), ' ') << Shown(lines[i]) << '\n';
+    out << "Game folder: " << ShownPath(set.GamePath().Str()) << '\n';
 }
 
 void DescribeStateImage(const EditSet& set, std::ostream& out)
@@ -78,10 +114,57 @@ void DescribeExeSettings(const EditSet& set, std::ostream& out)
                 aids += (aids.empty() ? "" : ", ") + std::string(AidNames[aid]);
         out << (aids.empty() ? std::string("none") : aids) << '\n';
     }
-    // The game keeps the limit as mph x 324 + 392 in 16 bits.
-    const int mph = static_cast<std::uint16_t>(set.SpeedLimit - 392) / 324;
+    const int mph = SpeedLimitMph(set);
     out << "Speed limit: " << mph << " mph (= " << mph * 16 / 10 << " kph)"
         << (set.NoSpeedLimit ? ", removed" : "") << '\n';
+}
+
+void SetOnlyJson(const EditSet& set, Json& object)
+{
+    object["description"] = Text(TextOf(set.Description));
+    object["game_folder"] = Text(set.GamePath().Str());
+}
+
+void StateImageJson(const EditSet& set, Json& object)
+{
+    Json teams = Json::array();
+    for (int t = 1; t <= TeamCount; ++t)
+        teams.push_back({{"team", t}, {"name", Text(TextOf(set.TeamName[t]))}, {"engine", Text(TextOf(set.EngineName[t]))}});
+    object["teams"] = std::move(teams);
+    Json seats = Json::array();
+    for (int s = 1; s <= SeatCount; ++s) {
+        const int car = set.SlotCarNumber[s];
+        const bool known = car >= 1 && car <= MaxCarNumber;
+        seats.push_back({{"seat", s},
+                         {"team", (s + 1) / 2},
+                         {"car", car},
+                         {"driver", known ? Json(Text(TextOf(set.DriverName[car]))) : Json(nullptr)},
+                         {"selected", set.SlotFlag[s] != 0}});
+    }
+    object["seats"] = std::move(seats);
+}
+
+void ExeSettingsJson(const EditSet& set, Json& object)
+{
+    Json laps = Json::object();
+    for (int t = 1; t <= 16; ++t)
+        laps[TrackNames[t - 1]] = set.RaceLaps[t];
+    object["race_laps"] = std::move(laps);
+    Json pits = Json::array();
+    for (int p = 1; p <= 20; ++p)
+        pits.push_back(set.PitOrder[p]);
+    object["pit_order"] = std::move(pits);
+    Json aids = Json::object();
+    for (int level = 1; level <= 5; ++level) {
+        Json on = Json::array();
+        for (int aid = 0; aid <= 6; ++aid)
+            if (set.DrivingAids[level][aid] != 0)
+                on.push_back(AidNames[aid]);
+        aids[LevelNames[level - 1]] = std::move(on);
+    }
+    object["driving_aids"] = std::move(aids);
+    const int mph = SpeedLimitMph(set);
+    object["speed_limit"] = {{"mph", mph}, {"kph", mph * 16 / 10}, {"removed", set.NoSpeedLimit != 0}};
 }
 
 }  // namespace vyr::cli

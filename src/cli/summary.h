@@ -1,17 +1,25 @@
 #pragma once
-// The readable summary that `vyr-set info` prints.
+// The readable summary that `vyr-set info` prints, and the same in JSON.
 
 #include <ostream>
 
+#include "cli/set_json.h"
 #include "model/edit_set.h"
 
 namespace vyr::cli {
 
-// Description and game folder (set files only).
+// Description and game folder (set files only). A description of several
+// lines (the window keeps CR LF between them) is shown line under line.
 void DescribeSetOnly(const EditSet& set, std::ostream& out);
 // Teams with engines, seats with car numbers and drivers (the image part).
 void DescribeStateImage(const EditSet& set, std::ostream& out);
 // Laps per track, pit order, aids per level, speed limit (the executable side).
 void DescribeExeSettings(const EditSet& set, std::ostream& out);
+
+// The same parts as members of `info --json`'s object; texts are the
+// fields' bytes as Latin-1 characters.
+void SetOnlyJson(const EditSet& set, Json& object);
+void StateImageJson(const EditSet& set, Json& object);
+void ExeSettingsJson(const EditSet& set, Json& object);
 
 }  // namespace vyr::cli

@@ -3,13 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <initializer_list>
+#include <sstream>
+#include <optional>
 
 #include <filesystem>
 
+#include "cli/commands.h"
 #include "cli/set_json.h"
 #include "core/game_folder.h"
 #include "core/test_util.h"
@@ -32,8 +37,15 @@ struct Result {
     std::string err;
 };
 
-// Runs vyr-set with `args` in `folder`, standard input from `input` (or /dev/null).
-Result RunIn(const TempDir& folder, const std::vector<std::string>& args, const std::string& input)
+// How a run's standard streams are set up.
+struct Streams {
+    std::string input = "/dev/null";  // the standard input, a file in the folder or an absolute path
+    bool closeStdout = false;          // start with descriptor 1 closed
+};
+
+// Runs vyr-set with `args` in `folder`. A run that does not end within ten
+// seconds is killed and has status -1: a test never hangs on a blocked read.
+Result RunIn(const TempDir& folder, const std::vector<std::string>& args, const Streams& streams = {})
 {
     const std::string outFile = folder.File(".stdout");
     const std::string errFile = folder.File(".stderr");
@@ -46,27 +58,80 @@ Result RunIn(const TempDir& folder, const std::vector<std::string>& args, const 
 
     const pid_t pid = ::fork();
     if (pid == 0) {
-        const int in = ::open(input.c_str(), O_RDONLY);
+        if (::chdir(folder.Path().c_str()) != 0)
+            ::_exit(127);
+        const int in = ::open(streams.input.c_str(), O_RDONLY);
         const int out = ::open(outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         const int err = ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        if (in < 0 || out < 0 || err < 0 || ::chdir(folder.Path().c_str()) != 0)
+        if (in < 0 || out < 0 || err < 0)
             ::_exit(127);
         ::dup2(in, 0);
         ::dup2(out, 1);
         ::dup2(err, 2);
+        if (streams.closeStdout)
+            ::close(1);
         ::execv(argv[0], argv.data());
         ::_exit(127);
     }
     Result result;
     int status = 0;
-    if (pid > 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status))
+    bool ended = false;
+    for (int tick = 0; pid > 0 && tick < 1000 && !ended; ++tick) {
+        const pid_t done = ::waitpid(pid, &status, WNOHANG);
+        ended = done == pid;
+        if (!ended)
+            ::usleep(10000);
+    }
+    if (!ended && pid > 0) {
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, &status, 0);
+    } else if (WIFEXITED(status)) {
         result.status = WEXITSTATUS(status);
+    }
     result.out = ReadText(outFile);
     result.err = ReadText(errFile);
     std::remove(outFile.c_str());
     std::remove(errFile.c_str());
     return result;
 }
+
+std::string FirstLine(const std::string& text)
+{
+    return text.substr(0, text.find('\n'));
+}
+
+// A child that writes `bytes` into the FIFO `path` once a reader opens it,
+// killed at the end if none ever does.
+class FifoWriter {
+public:
+    FifoWriter(const std::string& path, const std::vector<std::uint8_t>& bytes)
+    {
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            const int fd = ::open(path.c_str(), O_WRONLY);
+            std::size_t done = 0;
+            while (fd >= 0 && done < bytes.size()) {
+                const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+                if (n <= 0)
+                    break;
+                done += static_cast<std::size_t>(n);
+            }
+            ::_exit(0);
+        }
+    }
+    ~FifoWriter()
+    {
+        if (pid_ > 0) {
+            ::kill(pid_, SIGKILL);
+            ::waitpid(pid_, nullptr, 0);
+        }
+    }
+    FifoWriter(const FifoWriter&) = delete;
+    FifoWriter& operator=(const FifoWriter&) = delete;
+
+private:
+    pid_t pid_ = -1;
+};
 
 template <std::size_t N>
 std::vector<std::uint8_t> Bytes(const std::array<std::uint8_t, N>& file)
@@ -131,7 +196,7 @@ class VyrSet : public ::testing::Test {
 protected:
     Result Call(const std::vector<std::string>& args, const std::string& input = "/dev/null")
     {
-        return RunIn(dir, args, input);
+        return RunIn(dir, args, {input});
     }
     void Write(const std::string& name, const std::vector<std::uint8_t>& bytes) { WriteAllBytes(dir.File(name), bytes); }
     void WriteSet(const std::string& name, const EditorFileBytes& file) { Write(name, Bytes(file)); }
@@ -143,24 +208,183 @@ protected:
 
 }  // namespace
 
-TEST_F(VyrSet, UsageErrorsEndWithStatusTwoAndHelpWithZero)
+TEST_F(VyrSet, HelpAndCommandHelpPrintTheSameText)
 {
-    const Result none = Call({});
-    EXPECT_EQ(none.status, 2);
-    EXPECT_NE(none.err.find("A subcommand is required"), std::string::npos) << none.err;
+    const Result top = Call({"help"});
+    EXPECT_EQ(top.status, 0) << top.err;
+    EXPECT_EQ(Call({"--help"}).out, top.out);
+    EXPECT_EQ(Call({"-h"}).out, top.out);
+    for (const char* part : {"usage: vyr-set COMMAND", "Exit status:", "vyr-set help COMMAND"})
+        EXPECT_NE(top.out.find(part), std::string::npos) << part;
 
-    EXPECT_EQ(Call({"frobnicate"}).status, 2);
-    EXPECT_EQ(Call({"dump"}).status, 2);
-    EXPECT_EQ(Call({"diff", "a.vye"}).status, 2);
+    for (const auto& command : cli::BuiltInCommands()) {
+        const Result help = Call(std::vector<std::string>{"help", command.name});
+        EXPECT_EQ(help.status, 0) << command.name;
+        EXPECT_EQ(help.out.rfind("usage: vyr-set " + command.name + " ", 0), 0u) << help.out;
+        EXPECT_EQ(help.out, cli::HelpText(command));
+        for (const char* part : {"\nArguments:\n", "\nOptions:\n", "\nExit status:\n", "\nExamples:\n"})
+            EXPECT_NE(help.out.find(part), std::string::npos) << command.name << part;
+        // Asked for in any form, the same text; --help wins over missing arguments.
+        const std::vector<std::vector<std::string>> forms{
+            {command.name, "--help"}, {command.name, "-h"}, {command.name, "x", "--help", "y", "z", "w"}};
+        for (const auto& asked : forms) {
+            const Result again = Call(asked);
+            EXPECT_EQ(again.status, 0) << command.name;
+            EXPECT_EQ(again.out, help.out) << command.name;
+        }
+        EXPECT_NE(top.out.find("\n  " + command.name + " "), std::string::npos) << command.name;
+    }
 
-    const Result version = Call({"--version"});
-    EXPECT_EQ(version.status, 0);
-    EXPECT_EQ(version.out, "vyr-set 2.1\n");
+    for (const char* flag : {"--version", "-V"}) {
+        const Result version = Call({flag});
+        EXPECT_EQ(version.status, 0);
+        EXPECT_EQ(version.out, std::string("vyr-set ") + VYR_VERSION + "\n");
+    }
+}
 
-    for (const char* command : {"info", "check", "new", "dump", "load", "diff", "fix-checksum"}) {
-        const Result help = Call({command, "--help"});
-        EXPECT_EQ(help.status, 0) << command;
-        EXPECT_NE(help.out.find(command), std::string::npos) << help.out;
+namespace {
+
+// One invocation of the table below: what it is run on, and what it must end with.
+struct Case {
+    std::vector<std::string> args;
+    int status;
+    std::string errLine;  // the first line of stderr, "" for none
+    std::string outStart = "";  // what stdout starts with
+    Streams streams = {};
+    const char* fifoFile = nullptr;  // a file of the folder written into "fifo" while the tool runs
+    std::size_t outSize = std::string::npos;  // the length stdout must have, when given
+};
+
+}  // namespace
+
+TEST_F(VyrSet, EveryInvocationEndsWithItsStatusAndFirstErrorLine)
+{
+    auto bad = Bytes(DefaultFile());
+    bad[100] ^= 0x01;
+    EditSet other;
+    SetDefaults(other);
+    other.RaceLaps[3] = 9;
+    const std::string setAlreadyThere = "vyr-set: good.vye already exists (--force replaces it).";
+    const std::string badChecksum = "vyr-set: bad.vye: Error in bad.vye! (its checksum fails; --force shows it anyway)";
+    const std::string badShown = "vyr-set: bad.vye: the checksum fails; shown as the file holds it";
+    const std::string closedStdout = "vyr-set: standard output: Bad file descriptor";
+
+    const Case cases[] = {
+        // The command line itself.
+        {{}, 2, "vyr-set: a command is needed; see 'vyr-set help'"},
+        {{"bogus"}, 2, "vyr-set: 'bogus' is not a command; see 'vyr-set help'"},
+        {{"help", "bogus"}, 2, "vyr-set: 'bogus' is not a command; see 'vyr-set help'"},
+        {{"-x"}, 2, "vyr-set: unknown option '-x'; see 'vyr-set help'"},
+        {{"diff", "good.vye"}, 2, "vyr-set: diff: missing argument B; see 'vyr-set help diff'"},
+        {{"load", "a.json"}, 2, "vyr-set: load: missing argument SET; see 'vyr-set help load'"},
+        {{"check"}, 2, "vyr-set: check: missing argument FILE; see 'vyr-set help check'"},
+        {{"export-sav", "good.vye"}, 2, "vyr-set: export-sav: missing argument GAMEDIR; see 'vyr-set help export-sav'"},
+        {{"new", "a.vye", "b.vye"}, 2, "vyr-set: new: unexpected argument 'b.vye'; see 'vyr-set help new'"},
+        {{"dump", "--json", "good.vye"}, 2, "vyr-set: dump: unknown option '--json'; see 'vyr-set help dump'"},
+        {{"dump", "good.vye", "-o"}, 2, "vyr-set: dump: option -o needs a FILE; see 'vyr-set help dump'"},
+        {{"new", "--force=yes", "a.vye"}, 2, "vyr-set: new: option --force takes no value; see 'vyr-set help new'"},
+        {{"diff", "-", "-"}, 2, "vyr-set: diff: only one of A and B can be -; see 'vyr-set help diff'"},
+        {{"import-sav", "-", "game"}, 2,
+         "vyr-set: import-sav: SET cannot be - (the set file is rewritten); see 'vyr-set help import-sav'"},
+        {{"fix-checksum", "-"}, 2,
+         "vyr-set: fix-checksum: FILE cannot be - (the file is renewed in place); see 'vyr-set help fix-checksum'"},
+        // - for the standard input and output.
+        {{"info", "-"}, 0, "", "standard input: set file (24577 bytes), checksum holds\n", {"good.vye"}},
+        {{"check", "-"}, 1, "", "standard input: Error in the set!\n", {"bad.vye"}},
+        {{"dump", "-"}, 0, "", "{\n  \"format\": \"vyr-set 1\",", {"good.vye"}},
+        {{"dump", "-o", "-", "good.vye"}, 0, "", "{\n  \"format\": \"vyr-set 1\","},
+        {{"diff", "-", "other.vye"}, 1, "", "RaceLaps[3]: ", {"good.vye"}},
+        {{"diff", "good.vye", "-"}, 0, "", "", {"good.vye"}},
+        {{"load", "-", "-"}, 0, "", "", {"a.json"}, nullptr, EditorFileSize},
+        {{"new", "-"}, 0, "", "", {}, nullptr, EditorFileSize},
+        {{"export-sav", "-", "game"}, 0, "", "The old game/qelstate.sav is kept", {"good.vye"}},
+        {{"info", "/dev/stdin"}, 0, "", "/dev/stdin: set file (24577 bytes), checksum holds\n", {"good.vye"}},
+        // --quiet: nothing but errors.
+        {{"info", "-q", "bad.vye"}, 1, ""},
+        {{"check", "--quiet", "good.vye", "gone.vye", "bad.vye"}, 2, "vyr-set: gone.vye don't exist."},
+        {{"diff", "-q", "good.vye", "other.vye"}, 1, ""},
+        {{"export-sav", "-q", "good.vye", "game"}, 0, ""},
+        {{"fix-checksum", "-q", "game/qelstate.sav"}, 0, ""},
+        {{"dump", "-q", "--ignore-checksum", "bad.vye"}, 0, "", "{\n"},
+        // --json.
+        {{"info", "--json", "good.vye"}, 0, "", "{\n  \"file\": \"good.vye\","},
+        {{"check", "--json", "good.vye"}, 0, "", "{\"file\":\"good.vye\","},
+        {{"diff", "--json", "good.vye", "good.vye"}, 0, "", "{\n  \"a\": \"good.vye\","},
+        {{"diff", "--stat", "good.vye", "other.vye"}, 1, "", " RaceLaps | 1\n 1 entry in 1 field differs\n"},
+        {{"diff", "--stat", "good.vye", "good.vye"}, 0, ""},
+        {{"diff", "--stat", "--json", "good.vye", "other.vye"}, 2,
+         "vyr-set: diff: --json and --stat cannot be combined; see 'vyr-set help diff'"},
+        // A set whose checksum fails, and --force.
+        {{"dump", "bad.vye"}, 2, badChecksum},
+        {{"diff", "good.vye", "bad.vye"}, 2, badChecksum},
+        {{"export-sav", "bad.vye", "game"}, 2, badChecksum},
+        {{"dump", "--force", "bad.vye"}, 0, badShown, "{\n"},
+        {{"dump", "--ignore-checksum", "bad.vye"}, 0, badShown, "{\n"},
+        {{"diff", "-f", "good.vye", "bad.vye"}, 1, badShown},
+        // One overwrite rule for every file a command creates.
+        {{"new", "good.vye"}, 2, setAlreadyThere},
+        {{"load", "a.json", "good.vye"}, 2, setAlreadyThere},
+        {{"dump", "-o", "good.vye", "other.vye"}, 2, setAlreadyThere},
+        {{"new", "--force", "good.vye"}, 0, ""},
+        {{"load", "-f", "a.json", "good.vye"}, 0, ""},
+        {{"dump", "--force", "--output=good.vye", "other.vye"}, 0, ""},
+        // Missing files name the whole path; a folder is no file.
+        {{"info", "sub/gone.vye"}, 2, "vyr-set: sub/gone.vye don't exist."},
+        {{"import-exe", "good.vye", "game"}, 2, "vyr-set: game/vyr.exe don't exist."},
+        {{"import-sav", "good.vye", "nowhere"}, 2, "vyr-set: nowhere/qelstate.sav don't exist."},
+        {{"info", "game"}, 2, "vyr-set: game: Is a directory"},
+        {{"check", "game", "good.vye"}, 2, "vyr-set: game: Is a directory", "good.vye: checksum holds\n"},
+        {{"dump", "game"}, 2, "vyr-set: game: Is a directory"},
+        {{"load", "game", "x.vye"}, 2, "vyr-set: game: Is a directory"},
+        {{"fix-checksum", "game"}, 2, "vyr-set: game: Is a directory"},
+        {{"new", "game"}, 2, "vyr-set: game already exists (--force replaces it)."},
+        {{"info", "-"}, 2, "vyr-set: standard input: not a set file, saved-state file or game executable (0 bytes)."},
+        // A FIFO is read like a pipe.
+        {{"info", "fifo"}, 0, "", "fifo: set file (24577 bytes), checksum holds\n", {}, "good.vye"},
+        {{"load", "fifo", "x.vye"}, 0, "", "", {}, "a.json"},
+        {{"diff", "fifo", "other.vye"}, 1, "", "RaceLaps[3]: ", {}, "good.vye"},
+        {{"fix-checksum", "fifo"}, 2, "vyr-set: fifo: not a plain file; nothing changed.", "", {}, "good.vye"},
+        // A closed standard output.
+        {{"info", "good.vye"}, 2, closedStdout, "", {"/dev/null", true}},
+        {{"dump", "good.vye"}, 2, closedStdout, "", {"/dev/null", true}},
+        {{"help"}, 2, closedStdout, "", {"/dev/null", true}},
+        {{"new", "-"}, 2, closedStdout, "", {"/dev/null", true}},
+    };
+    for (const auto& c : cases) {
+        TempDir folder;
+        auto write = [&](const std::string& name, const std::vector<std::uint8_t>& bytes) {
+            WriteAllBytes(folder.File(name), bytes);
+        };
+        write("good.vye", Bytes(DefaultFile()));
+        write("bad.vye", bad);
+        write("other.vye", Bytes(EncodeEditorFile(other)));
+        std::filesystem::create_directory(folder.File("game"));
+        std::filesystem::create_directory(folder.File("sub"));
+        auto edited = StateFile();
+        edited[14322] ^= 0x05;
+        write("game/qelstate.sav", Bytes(edited));
+        WriteText(folder.File("a.json"), cli::FormatSetJson(cli::DumpSetJson(DefaultFile())));
+        ASSERT_EQ(::mkfifo(folder.File("fifo").c_str(), 0600), 0);
+        Streams streams = c.streams;
+        if (streams.input[0] != '/')
+            streams.input = folder.File(streams.input);
+        std::optional<FifoWriter> writer;
+        if (c.fifoFile)
+            writer.emplace(folder.File("fifo"), ReadAllBytes(folder.File(c.fifoFile)));
+
+        std::string shown = "vyr-set";
+        for (const auto& a : c.args)
+            shown += " " + a;
+        const Result r = RunIn(folder, c.args, streams);
+        EXPECT_EQ(r.status, c.status) << shown << "\n" << r.err;
+        EXPECT_EQ(FirstLine(r.err), c.errLine) << shown;
+        EXPECT_EQ(r.out.substr(0, c.outStart.size()), c.outStart) << shown;
+        if (c.outSize != std::string::npos) {
+            EXPECT_EQ(r.out.size(), c.outSize) << shown;
+        }
+        if (c.errLine.empty() && c.outStart.empty() && c.outSize == std::string::npos) {
+            EXPECT_EQ(r.out, "") << shown;
+        }
     }
 }
 
@@ -173,7 +397,7 @@ TEST_F(VyrSet, NewWritesTheDefaultsAndNeverReplacesASetUnasked)
     WriteSet("b.vye", OddFile());
     const Result refused = Call({"new", "b.vye"});
     EXPECT_EQ(refused.status, 2);
-    EXPECT_EQ(refused.err, "b.vye already exists.\n");
+    EXPECT_EQ(refused.err, "vyr-set: b.vye already exists (--force replaces it).\n");
     EXPECT_EQ(Read("b.vye"), Bytes(OddFile()));
 
     EXPECT_EQ(Call({"new", "--force", "b.vye"}).status, 0);
@@ -181,7 +405,7 @@ TEST_F(VyrSet, NewWritesTheDefaultsAndNeverReplacesASetUnasked)
 
     const Result noFolder = Call({"new", "missing/c.vye"});
     EXPECT_EQ(noFolder.status, 2);
-    EXPECT_EQ(noFolder.err, "missing/c.vye: Path not found\n");
+    EXPECT_EQ(noFolder.err, "vyr-set: missing/c.vye: Path not found (No such file or directory)\n");
 }
 
 TEST_F(VyrSet, InfoSummarisesASetFile)
@@ -244,11 +468,11 @@ TEST_F(VyrSet, InfoTellsTheKindOfFileAndItsChecksum)
     Write("odd.bin", std::vector<std::uint8_t>(1000, 1));
     const Result odd = Call({"info", "odd.bin"});
     EXPECT_EQ(odd.status, 2);
-    EXPECT_EQ(odd.err, "odd.bin: not a set file, saved-state file or game executable (1000 bytes).\n");
+    EXPECT_EQ(odd.err, "vyr-set: odd.bin: not a set file, saved-state file or game executable (1000 bytes).\n");
 
     const Result missing = Call({"info", "gone.vye"});
     EXPECT_EQ(missing.status, 2);
-    EXPECT_EQ(missing.err, "gone.vye don't exist.\n");
+    EXPECT_EQ(missing.err, "vyr-set: gone.vye don't exist.\n");
 }
 
 TEST_F(VyrSet, CheckGivesAVerdictPerFile)
@@ -272,7 +496,7 @@ TEST_F(VyrSet, CheckGivesAVerdictPerFile)
     const Result missing = Call({"check", "good.vye", "gone.vye", "bad.vye"});
     EXPECT_EQ(missing.status, 2);
     EXPECT_EQ(missing.out, "good.vye: checksum holds\nbad.vye: Error in bad.vye!\n");
-    EXPECT_EQ(missing.err, "gone.vye don't exist.\n");
+    EXPECT_EQ(missing.err, "vyr-set: gone.vye don't exist.\n");
 }
 
 TEST_F(VyrSet, DumpAndLoadGiveBackTheSameFileByteForByte)
@@ -287,11 +511,11 @@ TEST_F(VyrSet, DumpAndLoadGiveBackTheSameFileByteForByte)
         ASSERT_EQ(dump.status, 0) << s.name << ": " << dump.err;
         WriteText(dir.File("a.json"), dump.out);
 
-        const Result load = Call({"load", "a.json", "b.vye"});
+        const Result load = Call({"load", "--force", "a.json", "b.vye"});
         EXPECT_EQ(load.status, 0) << s.name << ": " << load.err;
         EXPECT_EQ(Read("b.vye"), Bytes(s.file)) << s.name;
 
-        const Result piped = Call({"load", "-", "c.vye"}, dir.File("a.json"));
+        const Result piped = Call({"load", "-f", "-", "c.vye"}, dir.File("a.json"));
         EXPECT_EQ(piped.status, 0) << s.name << ": " << piped.err;
         EXPECT_EQ(Read("c.vye"), Bytes(s.file)) << s.name;
     }
@@ -308,7 +532,7 @@ TEST_F(VyrSet, LoadRefusesAValueOutOfRangeAndWritesNothing)
     for (const char* target : {"old.vye", "new.vye"}) {
         const Result load = Call({"load", "bad.json", target});
         EXPECT_EQ(load.status, 2);
-        EXPECT_EQ(load.err, "bad.json: RaceLaps[3]: 300 is out of range (0 to 255)\n");
+        EXPECT_EQ(load.err, "vyr-set: bad.json: RaceLaps[3]: 300 is out of range (0 to 255)\n");
     }
     EXPECT_EQ(Read("old.vye"), Bytes(OddFile()));
     EXPECT_FALSE(Exists("new.vye"));
@@ -316,7 +540,7 @@ TEST_F(VyrSet, LoadRefusesAValueOutOfRangeAndWritesNothing)
     WriteText(dir.File("broken.json"), "{\"format\": ");
     const Result broken = Call({"load", "broken.json", "new.vye"});
     EXPECT_EQ(broken.status, 2);
-    EXPECT_EQ(broken.err.rfind("broken.json: not valid JSON: ", 0), 0u) << broken.err;
+    EXPECT_EQ(broken.err.rfind("vyr-set: broken.json: not valid JSON: ", 0), 0u) << broken.err;
     EXPECT_FALSE(Exists("new.vye"));
 }
 
@@ -332,10 +556,10 @@ TEST_F(VyrSet, ACorruptedOrShortSetIsRefusedWithTheWindowsMessage)
         std::vector<std::string> args;
         const char* err;
     } cases[] = {
-        {{"dump", "bad.vye"}, "Error in bad.vye!\n"},
-        {{"diff", "good.vye", "bad.vye"}, "Error in bad.vye!\n"},
-        {{"dump", "short.vye"}, "short.vye: Read beyond end of file\n"},
-        {{"dump", "gone.vye"}, "gone.vye don't exist.\n"},
+        {{"dump", "bad.vye"}, "vyr-set: bad.vye: Error in bad.vye! (its checksum fails; --force shows it anyway)\n"},
+        {{"diff", "good.vye", "bad.vye"}, "vyr-set: bad.vye: Error in bad.vye! (its checksum fails; --force shows it anyway)\n"},
+        {{"dump", "short.vye"}, "vyr-set: short.vye: not a set file (24000 bytes, 24577 expected).\n"},
+        {{"dump", "gone.vye"}, "vyr-set: gone.vye don't exist.\n"},
     };
     for (const auto& c : cases) {
         const Result r = Call(c.args);
@@ -397,13 +621,14 @@ TEST_F(VyrSet, FixChecksumRefusesWhatIsNotAStateFile)
     WriteSet("a.vye", DefaultFile());
     const Result set = Call({"fix-checksum", "a.vye"});
     EXPECT_EQ(set.status, 2);
-    EXPECT_EQ(set.err, "a.vye: not a saved-state file (24577 bytes, 15946 expected).\n");
+    EXPECT_EQ(set.err, "vyr-set: a.vye: 24577 bytes, a set file rather than a saved-state file (15946 bytes); nothing "
+                       "changed (the editor renews a set file's checksum when it saves the set).\n");
     EXPECT_EQ(Read("a.vye"), Bytes(DefaultFile()));
 
     Write("qelstate.sav", std::vector<std::uint8_t>(15000, 0));
     const Result shortFile = Call({"fix-checksum", "qelstate.sav"});
     EXPECT_EQ(shortFile.status, 2);
-    EXPECT_EQ(shortFile.err, "qelstate.sav: Read beyond end of file\n");
+    EXPECT_EQ(shortFile.err, "vyr-set: qelstate.sav: 15000 bytes, shorter than a saved-state file (15946 bytes); nothing changed.\n");
     EXPECT_FALSE(Exists("qelstate.sav.bak"));
 }
 
@@ -435,8 +660,8 @@ protected:
     EditorFileBytes setFile;
 };
 
-const std::string StateMissing = "Qelstate.sav don't exist.\nCheck VYR path in File/Config.\n";
-const std::string ExeMissing = "vyr.exe don't exist.\nCheck VYR path in File/Config.\n";
+const std::string StateMissing = "vyr-set: game/qelstate.sav don't exist.\n";
+const std::string ExeMissing = "vyr-set: game/vyr.exe don't exist.\n";
 
 }  // namespace
 
@@ -470,8 +695,8 @@ TEST_F(VyrSetExchange, ImportSavRefusalsLeaveTheSetFileAsItWas)
         std::string err;
     } cases[] = {
         {"missing", {}, StateMissing},
-        {"bad checksum", bad, "Error in qelstate.sav file!\n"},
-        {"short", std::vector<std::uint8_t>(15000, 0), "game/qelstate.sav: Read beyond end of file\n"},
+        {"bad checksum", bad, "vyr-set: game/qelstate.sav: Error in qelstate.sav file!\n"},
+        {"short", std::vector<std::uint8_t>(15000, 0), "vyr-set: game/qelstate.sav: Read beyond end of file\n"},
     };
     for (const auto& c : cases) {
         std::filesystem::remove(dir.File("game/qelstate.sav"));
@@ -506,7 +731,7 @@ TEST_F(VyrSetExchange, ExportSavWritesThePackedImageAndKeepsTheGamesFileOnce)
 
     const Result noFolder = Call({"export-sav", "a.vye", "nowhere"});
     EXPECT_EQ(noFolder.status, 2);
-    EXPECT_EQ(noFolder.err, "nowhere/qelstate.sav: Path not found\n");
+    EXPECT_EQ(noFolder.err, "vyr-set: nowhere/qelstate.sav: Path not found (No such file or directory)\n");
 }
 
 TEST_F(VyrSetExchange, ImportExeTakesTheExecutablesValuesIntoTheSet)
@@ -558,7 +783,7 @@ TEST_F(VyrSetExchange, AShortOrMissingExecutableIsRefusedAndNothingChanges)
         Write("game/vyr.exe", shortExe);
         const Result refused = Call({command, "a.vye", "game"});
         EXPECT_EQ(refused.status, 2) << command;
-        EXPECT_EQ(refused.err, msg::ExeTooShort("game/vyr.exe", shortExe.size(), 1954115) + "\n") << command;
+        EXPECT_EQ(refused.err, "vyr-set: " + msg::ExeTooShort("game/vyr.exe", shortExe.size(), 1954115) + "\n") << command;
         EXPECT_EQ(Read("game/vyr.exe"), shortExe) << command;
         EXPECT_FALSE(Exists("game/vyr.exe.bak")) << command;
         EXPECT_EQ(Read("a.vye"), Bytes(setFile)) << command;
@@ -570,7 +795,7 @@ TEST_F(VyrSetExchange, AGameFolderTheSetCannotHoldIsRefused)
     const std::string longFolder = "game/" + std::string(80, 'x');
     const Result r = Call({"export-sav", "a.vye", longFolder});
     EXPECT_EQ(r.status, 2);
-    EXPECT_EQ(r.err, longFolder + ": a game folder may have at most 79 characters, its final / included.\n");
+    EXPECT_EQ(r.err, "vyr-set: " + longFolder + ": a game folder may have at most 79 characters, its final / included.\n");
 }
 
 TEST_F(VyrSetExchange, InfoAndCheckKnowAnExecutableByItsLength)
@@ -590,7 +815,247 @@ TEST_F(VyrSetExchange, InfoAndCheckKnowAnExecutableByItsLength)
     EXPECT_EQ(backup.out, "game/vyr.exe.bak: game executable (1954448 bytes), no checksum\n"
                           "(its values are read from a file named vyr.exe)\n");
 
+    const Json exe = Json::parse(Call({"info", "--json", "game/vyr.exe"}).out);
+    EXPECT_EQ(exe["kind"], "executable");
+    EXPECT_EQ(exe["checksum"], "none");
+    EXPECT_EQ(exe["race_laps"]["Interlagos"], 101);
+    EXPECT_EQ(exe["pit_order"][0], 20);
+    EXPECT_FALSE(exe.contains("teams"));
+    const Json copy = Json::parse(Call({"info", "--json", "game/vyr.exe.bak"}).out);
+    EXPECT_EQ(copy["kind"], "executable");
+    EXPECT_FALSE(copy.contains("race_laps"));
+
     const Result check = Call({"check", "game/vyr.exe", "a.vye"});
     EXPECT_EQ(check.status, 0);
     EXPECT_EQ(check.out, "game/vyr.exe: no checksum\na.vye: checksum holds\n");
+}
+
+// ---- the machine forms ----
+
+TEST_F(VyrSet, InfoJsonGivesEveryPartOfTheSummaryFieldByField)
+{
+    EditSet named = NamedSet();
+    WriteSet("named.vye", EncodeEditorFile(named));
+    const Result r = Call({"info", "--json", "named.vye"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const Json doc = Json::parse(r.out);
+    EXPECT_EQ(doc["file"], "named.vye");
+    EXPECT_EQ(doc["kind"], "set");
+    EXPECT_EQ(doc["size"], 24577);
+    EXPECT_EQ(doc["checksum"], "holds");
+    EXPECT_EQ(doc["message"], "checksum holds");
+    EXPECT_EQ(doc["description"], "Season 97");
+    EXPECT_EQ(doc["game_folder"], "/games/vyr/");
+    ASSERT_EQ(doc["teams"].size(), static_cast<std::size_t>(TeamCount));
+    EXPECT_EQ(doc["teams"][0], Json::parse(R"({"team": 1, "name": "Halcyon", "engine": "Vortex"})"));
+    ASSERT_EQ(doc["seats"].size(), static_cast<std::size_t>(SeatCount));
+    EXPECT_EQ(doc["seats"][1], Json::parse(R"({"seat": 2, "team": 1, "car": 2, "driver": "Mara Quell", "selected": true})"));
+    EXPECT_EQ(doc["seats"][0]["selected"], false);
+    EXPECT_EQ(doc["race_laps"]["Interlagos"], 20);
+    EXPECT_EQ(doc["race_laps"].size(), 16u);
+    EXPECT_EQ(doc["pit_order"], Json::parse("[1, 4, 3, 11, 10, 6, 12, 9, 5, 8, 7, 2, 14, 13, 15, 16, 17, 18, 19, 20]"));
+    EXPECT_EQ(doc["driving_aids"]["Ace"], Json::parse(R"(["Auto-breaking", "Automatic gearbox", "Throttle help"])"));
+    EXPECT_EQ(doc["speed_limit"], Json::parse(R"({"mph": 80, "kph": 128, "removed": false})"));
+
+    // A saved-state file has the image part only; a bad checksum says "fails" with the editor's message.
+    auto state = StateFile();
+    state[3] ^= 0x10;
+    Write("qelstate.sav", Bytes(state));
+    const Result s = Call({"info", "--json", "qelstate.sav"});
+    EXPECT_EQ(s.status, 1);
+    const Json stateDoc = Json::parse(s.out);
+    EXPECT_EQ(stateDoc["kind"], "state");
+    EXPECT_EQ(stateDoc["checksum"], "fails");
+    EXPECT_EQ(stateDoc["message"], "Error in qelstate.sav file!");
+    EXPECT_EQ(stateDoc["teams"][0]["name"], "Halcyon");
+    EXPECT_FALSE(stateDoc.contains("race_laps"));
+    EXPECT_FALSE(stateDoc.contains("description"));
+
+    // A seat whose car number is out of range has no driver; names keep their Latin-1 characters.
+    EditSet damaged = NamedSet();
+    damaged.SlotCarNumber[1] = 99;
+    StoreText(damaged.TeamName[3], "Caf\xE9");
+    WriteSet("damaged.vye", EncodeEditorFile(damaged));
+    const Json damagedDoc = Json::parse(Call({"info", "--json", "damaged.vye"}).out);
+    EXPECT_TRUE(damagedDoc["seats"][0]["driver"].is_null());
+    EXPECT_EQ(damagedDoc["teams"][2]["name"], "Caf\u00e9");
+}
+
+TEST_F(VyrSet, CheckJsonIsOneObjectALinePerFile)
+{
+    WriteSet("good.vye", DefaultFile());
+    auto corrupted = Bytes(DefaultFile());
+    corrupted[24000] = 1;
+    Write("bad.vye", corrupted);
+    const Result r = Call({"check", "--json", "good.vye", "gone.vye", "bad.vye"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, "vyr-set: gone.vye don't exist.\n");
+    std::vector<Json> lines;
+    std::istringstream text(r.out);
+    for (std::string line; std::getline(text, line);)
+        lines.push_back(Json::parse(line));
+    ASSERT_EQ(lines.size(), 3u) << r.out;
+    EXPECT_EQ(lines[0], Json::parse(R"({"file": "good.vye", "kind": "set", "size": 24577, "checksum": "holds",
+                                        "message": "checksum holds"})"));
+    EXPECT_EQ(lines[1], Json::parse(R"({"file": "gone.vye", "error": "gone.vye don't exist."})"));
+    EXPECT_EQ(lines[2]["file"], "bad.vye");
+    EXPECT_EQ(lines[2]["checksum"], "fails");
+    EXPECT_EQ(lines[2]["message"], "Error in bad.vye!");
+}
+
+TEST_F(VyrSet, DiffJsonListsEachFieldWithItsOldAndNewValue)
+{
+    EditSet a;
+    SetDefaults(a);
+    EditSet b = a;
+    b.RaceLaps[3] = 62;
+    // A text holding the separator of the line form still splits where it should.
+    a.Description.fill(0);
+    b.Description.fill(0);
+    StoreText(a.Description, "fast -> slow");
+    StoreText(b.Description, "slow -> fast");
+    StoreText(b.DriverName[14], "Mara Quell");
+    WriteSet("a.vye", EncodeEditorFile(a));
+    WriteSet("b.vye", EncodeEditorFile(b));
+
+    const Result r = Call({"diff", "--json", "a.vye", "b.vye"});
+    ASSERT_EQ(r.status, 1) << r.err;
+    const Json doc = Json::parse(r.out);
+    EXPECT_EQ(doc["a"], "a.vye");
+    EXPECT_EQ(doc["b"], "b.vye");
+    const Json& differences = doc["differences"];
+    const Result lines = Call({"diff", "a.vye", "b.vye"});
+    EXPECT_EQ(differences.size(), static_cast<std::size_t>(std::count(lines.out.begin(), lines.out.end(), '\n')));
+    auto find = [&](const std::string& name) -> Json {
+        for (const auto& d : differences)
+            if (d["name"] == name)
+                return d;
+        ADD_FAILURE() << name << " not in " << doc.dump();
+        return {};
+    };
+    EXPECT_EQ(find("RaceLaps[3]"), Json::parse(R"({"name": "RaceLaps[3]", "old": 61, "new": 62})"));
+    const Json description = find("Description");
+    EXPECT_EQ(description["old"], "fast -> slow");
+    EXPECT_EQ(description["new"], "slow -> fast");
+    EXPECT_EQ(find("DriverName[14]")["new"], "Mara Quell");
+
+    const Json same = Json::parse(Call({"diff", "--json", "a.vye", "a.vye"}).out);
+    EXPECT_EQ(same["differences"], Json::array());
+}
+
+TEST_F(VyrSet, InfoShowsADescriptionOfSeveralLinesLineUnderLine)
+{
+    EditSet set = NamedSet();
+    StoreText(set.Description, "Season 97\r\nwet races\r\nno aids");
+    WriteSet("lines.vye", EncodeEditorFile(set));
+    const Result info = Call({"info", "lines.vye"});
+    EXPECT_EQ(info.status, 0) << info.err;
+    EXPECT_NE(info.out.find("Description: Season 97\n"
+                            "             wet races\n"
+                            "             no aids\n"
+                            "Game folder: /games/vyr/\n"),
+              std::string::npos)
+        << info.out;
+    EXPECT_EQ(Json::parse(Call({"info", "--json", "lines.vye"}).out)["description"], "Season 97\r\nwet races\r\nno aids");
+}
+
+TEST_F(VyrSet, FixChecksumTellsAShortFromALongFile)
+{
+    const struct {
+        std::size_t size;
+        std::string err;
+    } cases[] = {
+        {0, "vyr-set: qelstate.sav: 0 bytes, shorter than a saved-state file (15946 bytes); nothing changed.\n"},
+        {15945, "vyr-set: qelstate.sav: 15945 bytes, shorter than a saved-state file (15946 bytes); nothing changed.\n"},
+        {15947, "vyr-set: qelstate.sav: 15947 bytes, longer than a saved-state file (15946 bytes); nothing changed.\n"},
+    };
+    for (const auto& c : cases) {
+        const std::vector<std::uint8_t> bytes(c.size, 0x11);
+        Write("qelstate.sav", bytes);
+        const Result r = Call({"fix-checksum", "qelstate.sav"});
+        EXPECT_EQ(r.status, 2) << c.size;
+        EXPECT_EQ(r.err, c.err);
+        EXPECT_EQ(Read("qelstate.sav"), bytes);
+        EXPECT_FALSE(Exists("qelstate.sav.bak"));
+    }
+}
+
+TEST_F(VyrSet, ADamagedSetCanBeDumpedAndLoadedBackToARepairedSet)
+{
+    EditSet named = NamedSet();
+    auto damaged = Bytes(EncodeEditorFile(named));
+    damaged[100] ^= 0x01;
+    Write("damaged.vye", damaged);
+    const Result dump = Call({"dump", "--force", "-o", "rescued.json", "damaged.vye"});
+    ASSERT_EQ(dump.status, 0) << dump.err;
+    EXPECT_EQ(dump.err, "vyr-set: damaged.vye: the checksum fails; shown as the file holds it\n");
+    EXPECT_EQ(dump.out, "");
+    ASSERT_EQ(Call({"load", "rescued.json", "rescued.vye"}).status, 0);
+    const auto rescued = Read("rescued.vye");
+    EXPECT_TRUE(ChecksumHolds(rescued.data(), EditorChecksumOffset));
+    EXPECT_TRUE(std::equal(rescued.begin(), rescued.begin() + 1000, damaged.begin()));
+}
+
+// ---- the shell completion ----
+
+TEST_F(VyrSet, BashCompletesCommandsOptionsAndTheFilesEachArgumentTakes)
+{
+    for (const char* name : {"a.vye", "b.VYE", "c.json", "d.txt", "qelstate.sav"})
+        WriteText(dir.File(name), "");
+    std::filesystem::create_directory(dir.File("game"));
+    const std::string script = dir.File(".complete.sh");
+    WriteText(script, std::string("source '") + VYR_DATA_DIR + "/vyr-set.bash-completion'\n"
+                      "complete -p vyr-set\n"
+                      "ask() { COMP_WORDS=(\"$@\"); COMP_CWORD=$((${#COMP_WORDS[@]} - 1)); COMPREPLY=(); _vyr_set;\n"
+                      "  printf '%s\\n' \"$*\"; printf '%s\\n' \"${COMPREPLY[@]}\" | sort | tr '\\n' ' '; echo; }\n"
+                      "ask vyr-set ''\n"
+                      "ask vyr-set d\n"
+                      "ask vyr-set dump --\n"
+                      "ask vyr-set diff --j\n"
+                      "ask vyr-set diff --s\n"
+                      "ask vyr-set load ''\n"
+                      "ask vyr-set load c.json ''\n"
+                      "ask vyr-set export-sav a.vye ''\n"
+                      "ask vyr-set fix-checksum ''\n"
+                      "ask vyr-set dump -o ''\n"
+                      "ask vyr-set help fi\n");
+    const std::string outFile = dir.File(".bash.out");
+    const std::string command = "cd '" + dir.Path() + "' && bash --norc --noprofile '" + script + "' > '" + outFile + "' 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << ReadText(outFile);
+    const std::string out = ReadText(outFile);
+    for (const char* expected : {
+             "complete -F _vyr_set vyr-set\n",
+             "vyr-set \n--help --version check diff dump export-exe export-sav fix-checksum help import-exe import-sav info "
+             "load new \n",
+             "vyr-set d\ndiff dump \n",
+             "vyr-set dump --\n--force --help --ignore-checksum --output --quiet \n",
+             "vyr-set diff --j\n--json \n",
+             "vyr-set diff --s\n--stat \n",
+             "vyr-set load \nc.json game \n",
+             "vyr-set load c.json \na.vye b.VYE game \n",
+             "vyr-set export-sav a.vye \ngame \n",
+             "vyr-set fix-checksum \ngame qelstate.sav \n",
+             "vyr-set dump -o \nc.json game \n",
+             "vyr-set help fi\nfix-checksum \n",
+         })
+        EXPECT_NE(out.find(expected), std::string::npos) << expected << "\n--- in ---\n" << out;
+}
+
+// The man page is written by hand: it must still name every command and option the tool has.
+TEST(VyrSetManPage, NamesEveryCommandAndOption)
+{
+    const std::string page = ReadText(std::string(VYR_DATA_DIR) + "/vyr-set.1");
+    ASSERT_FALSE(page.empty());
+    for (const auto& command : cli::BuiltInCommands()) {
+        EXPECT_NE(page.find(".BR " + command.name + " "), std::string::npos) << command.name;
+        for (const auto& flag : command.flags) {
+            // Every - of an option is written \- in the page.
+            const std::string names = cli::FlagNames(flag.flag);
+            const std::string longName = names.substr(names.find("--"));
+            std::string escaped;
+            for (const char c : longName)
+                escaped += c == '-' ? std::string("\\-") : std::string(1, c);
+            EXPECT_NE(page.find(escaped), std::string::npos) << command.name << " " << longName;
+        }
+    }
 }

@@ -1,0 +1,36 @@
+#pragma once
+// What vyr-set reads: a named file or, for "-", the standard input, read
+// whole from its descriptor up to a bound, so that pipes, FIFOs, /dev/stdin
+// and process substitution work like plain files and an endless stream
+// cannot fill the memory.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace vyr::cli {
+
+struct Input {
+    std::string path;                 // as given; "-" is the standard input
+    std::string name;                 // for messages: the path, or "standard input"
+    std::vector<std::uint8_t> bytes;  // the whole content when `complete`
+    std::uint64_t size = 0;           // its length (at least bound + 1 when not `complete`)
+    bool complete = true;             // false: longer than the bound, `bytes` empty
+    bool regular = false;             // a plain file, which may be opened again by its path
+};
+
+// Throws Failure naming the path: a missing file is "PATH don't exist.", a
+// folder "PATH: Is a directory", every other errno with its text.
+Input ReadInput(const std::string& path, std::uint64_t bound);
+
+// The terminal's text for an errno value: the editor's wording where it has
+// one, with the system's beside it ("File access denied (Permission denied)");
+// the system's alone otherwise ("Is a directory").
+std::string ErrnoText(int errnoValue);
+
+// The text of an IoError thrown by the file layer, told the same way.
+std::string IoErrorTextFor(const std::string& what, int code);
+
+std::string DisplayName(const std::string& path);
+
+}  // namespace vyr::cli

@@ -1,0 +1,299 @@
+// The command line of vyr-set: the command, its options and arguments, the
+// help made from the command table, and one form for every error line.
+
+#include <algorithm>
+#include <sstream>
+
+#include "cli/commands.h"
+
+namespace vyr::cli {
+
+namespace {
+
+std::string FlagArgument(Flag flag)
+{
+    return flag == Flag::Output ? " FILE" : "";
+}
+
+std::string Usage(const Command& command)
+{
+    std::string usage = "usage: vyr-set " + command.name + (command.flags.empty() ? "" : " [OPTIONS]");
+    for (const auto& a : command.arguments)
+        usage += " " + a.name + (a.many ? "..." : "");
+    return usage;
+}
+
+void Rows(std::ostream& out, const std::vector<std::pair<std::string, std::string>>& rows)
+{
+    std::size_t width = 0;
+    for (const auto& [left, right] : rows)
+        width = std::max(width, left.size());
+    for (const auto& [left, right] : rows)
+        out << "  " << left << std::string(width - left.size() + 2, ' ') << right << '\n';
+}
+
+const Command* Find(const CommandTable& table, const std::string& name)
+{
+    for (const auto& c : table)
+        if (c.name == name)
+            return &c;
+    return nullptr;
+}
+
+bool Takes(const Command& command, Flag flag)
+{
+    return std::any_of(command.flags.begin(), command.flags.end(), [flag](const FlagUse& f) { return f.flag == flag; });
+}
+
+// A parsed command line, or the help it asked for.
+struct Parsed {
+    Options options;
+    std::vector<std::string> args;
+    bool help = false;
+};
+
+void SetFlag(const Command& command, Flag flag, const std::string& spelled, Options& options)
+{
+    if (!Takes(command, flag))
+        throw UsageError("unknown option '" + spelled + "'");
+    switch (flag) {
+    case Flag::Force: options.force = true; break;
+    case Flag::IgnoreChecksum: options.ignoreChecksum = true; break;
+    case Flag::Quiet: options.quiet = true; break;
+    case Flag::Json: options.json = true; break;
+    case Flag::Stat: options.stat = true; break;
+    case Flag::Output: break;
+    }
+}
+
+Parsed Parse(const Command& command, const std::vector<std::string>& words)
+{
+    static const std::pair<const char*, Flag> longNames[] = {
+        {"force", Flag::Force}, {"ignore-checksum", Flag::IgnoreChecksum}, {"quiet", Flag::Quiet},
+        {"json", Flag::Json},   {"stat", Flag::Stat},       {"output", Flag::Output}};
+    static const std::pair<char, Flag> shortNames[] = {{'f', Flag::Force}, {'q', Flag::Quiet}, {'o', Flag::Output}};
+
+    Parsed parsed;
+    std::vector<std::string> positional;
+    bool optionsEnd = false;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const std::string& word = words[i];
+        if (optionsEnd || word == "-" || word.empty() || word[0] != '-') {
+            positional.push_back(word);
+        } else if (word == "--") {
+            optionsEnd = true;
+        } else if (word.rfind("--", 0) == 0) {
+            const auto equals = word.find('=');
+            const std::string name = word.substr(2, equals == std::string::npos ? std::string::npos : equals - 2);
+            if (name == "help") {
+                parsed.help = true;
+                return parsed;
+            }
+            const auto known = std::find_if(std::begin(longNames), std::end(longNames),
+                                            [&](const auto& n) { return name == n.first; });
+            if (known == std::end(longNames))
+                throw UsageError("unknown option '--" + name + "'");
+            SetFlag(command, known->second, "--" + name, parsed.options);
+            if (known->second == Flag::Output) {
+                if (equals != std::string::npos)
+                    parsed.options.output = word.substr(equals + 1);
+                else if (i + 1 < words.size())
+                    parsed.options.output = words[++i];
+                else
+                    throw UsageError("option --output needs a FILE");
+            } else if (equals != std::string::npos) {
+                throw UsageError("option --" + name + " takes no value");
+            }
+        } else {
+            for (std::size_t k = 1; k < word.size(); ++k) {
+                if (word[k] == 'h') {
+                    parsed.help = true;
+                    return parsed;
+                }
+                const auto known = std::find_if(std::begin(shortNames), std::end(shortNames),
+                                                [&](const auto& n) { return word[k] == n.first; });
+                if (known == std::end(shortNames))
+                    throw UsageError("unknown option '-" + std::string(1, word[k]) + "'");
+                SetFlag(command, known->second, "-" + std::string(1, word[k]), parsed.options);
+                if (known->second == Flag::Output) {
+                    if (k + 1 < word.size())
+                        parsed.options.output = word.substr(k + 1);
+                    else if (i + 1 < words.size())
+                        parsed.options.output = words[++i];
+                    else
+                        throw UsageError("option -o needs a FILE");
+                    break;
+                }
+            }
+        }
+    }
+
+    std::size_t next = 0;
+    for (const auto& argument : command.arguments) {
+        if (next >= positional.size())
+            throw UsageError("missing argument " + argument.name);
+        if (argument.many) {
+            while (next < positional.size())
+                parsed.args.push_back(positional[next++]);
+        } else {
+            parsed.args.push_back(positional[next++]);
+        }
+    }
+    if (next < positional.size())
+        throw UsageError("unexpected argument '" + positional[next] + "'");
+    return parsed;
+}
+
+constexpr char WindowHint[] = "Check VYR path in File/Config.";
+
+// Every error line starts with "vyr-set: "; a message of several lines gets it on each.
+void PrintError(std::ostream& err, const std::string& text)
+{
+    std::istringstream lines(text);
+    std::string line;
+    while (std::getline(lines, line)) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        // The window's hint to its own dialog means nothing here.
+        if (line == WindowHint)
+            continue;
+        err << "vyr-set: " << line << '\n';
+    }
+}
+
+std::string NotACommand(const std::string& name)
+{
+    return "'" + name + "' is not a command; see 'vyr-set help'";
+}
+
+}  // namespace
+
+std::string FlagNames(Flag flag)
+{
+    switch (flag) {
+    case Flag::Force: return "-f, --force";
+    case Flag::IgnoreChecksum: return "--ignore-checksum";
+    case Flag::Quiet: return "-q, --quiet";
+    case Flag::Json: return "--json";
+    case Flag::Stat: return "--stat";
+    case Flag::Output: return "-o, --output";
+    }
+    return {};
+}
+
+std::string HelpText(const Command& command)
+{
+    std::ostringstream out;
+    out << Usage(command) << "\n\n" << command.summary << ".\n\n" << command.description << "\n\nArguments:\n";
+    std::vector<std::pair<std::string, std::string>> rows;
+    for (const auto& a : command.arguments)
+        rows.emplace_back(a.name + (a.many ? "..." : ""), a.help);
+    Rows(out, rows);
+    out << "\nOptions:\n";
+    rows.clear();
+    for (const auto& f : command.flags)
+        rows.emplace_back(FlagNames(f.flag) + FlagArgument(f.flag), f.help);
+    rows.emplace_back("-h, --help", "show this help");
+    Rows(out, rows);
+    out << "\nExit status:\n";
+    if (command.failedCheck.empty())
+        Rows(out, {{"0", "done"}, {"2", "an error; stderr says which"}});
+    else
+        Rows(out, {{"0", "done"}, {"1", command.failedCheck}, {"2", "an error; stderr says which"}});
+    if (!command.examples.empty()) {
+        out << "\nExamples:\n";
+        for (const auto& e : command.examples)
+            out << "  " << e << '\n';
+    }
+    return out.str();
+}
+
+std::string ToolHelpText(const CommandTable& table)
+{
+    std::ostringstream out;
+    out << "usage: vyr-set COMMAND [OPTIONS] ARGUMENTS...\n"
+           "       vyr-set help [COMMAND]\n"
+           "       vyr-set --version\n\n"
+           "VYR Editor's set operations from the command line. A file argument - is the\n"
+           "standard input where the command reads it, the standard output where it\n"
+           "writes it. A file the command creates is never replaced without --force.\n\n"
+           "Commands:\n";
+    std::vector<std::pair<std::string, std::string>> rows;
+    for (const auto& c : table)
+        rows.emplace_back(c.name, c.summary);
+    rows.emplace_back("help", "Show the help of vyr-set or of one command");
+    Rows(out, rows);
+    out << "\nOptions:\n";
+    Rows(out, {{"-h, --help", "show this help"}, {"-V, --version", "print the version"}});
+    out << "\nExit status:\n";
+    Rows(out, {{"0", "done"},
+               {"1", "a checksum fails (info, check) or the sets differ (diff)"},
+               {"2", "an error; stderr says which"}});
+    out << "\nSee 'vyr-set help COMMAND' for the arguments, options and examples of a command.\n";
+    return out.str();
+}
+
+int RunTool(const CommandTable& table, const std::vector<std::string>& args, const std::string& version,
+            std::ostream& out, std::ostream& err)
+{
+    if (args.empty()) {
+        PrintError(err, "a command is needed; see 'vyr-set help'");
+        return ExitError;
+    }
+    const std::string& first = args[0];
+    if (first == "-h" || first == "--help") {
+        out << ToolHelpText(table);
+        return ExitOk;
+    }
+    if (first == "-V" || first == "--version") {
+        out << "vyr-set " << version << '\n';
+        return ExitOk;
+    }
+    if (first == "help") {
+        if (args.size() > 2) {
+            PrintError(err, "help: unexpected argument '" + args[2] + "'; see 'vyr-set help'");
+            return ExitError;
+        }
+        if (args.size() == 1) {
+            out << ToolHelpText(table);
+            return ExitOk;
+        }
+        if (args[1] == "help") {
+            out << ToolHelpText(table);
+            return ExitOk;
+        }
+        const Command* command = Find(table, args[1]);
+        if (!command) {
+            PrintError(err, NotACommand(args[1]));
+            return ExitError;
+        }
+        out << HelpText(*command);
+        return ExitOk;
+    }
+    if (first.size() > 1 && first[0] == '-') {
+        PrintError(err, "unknown option '" + first + "'; see 'vyr-set help'");
+        return ExitError;
+    }
+    const Command* command = Find(table, first);
+    if (!command) {
+        PrintError(err, NotACommand(first));
+        return ExitError;
+    }
+    try {
+        Parsed parsed = Parse(*command, {args.begin() + 1, args.end()});
+        if (parsed.help) {
+            out << HelpText(*command);
+            return ExitOk;
+        }
+        const Invocation run{std::move(parsed.args), parsed.options, out, err};
+        return command->run(run);
+    } catch (const UsageError& e) {
+        PrintError(err, command->name + ": " + e.what() + "; see 'vyr-set help " + command->name + "'");
+    } catch (const std::exception& e) {
+        // Failure, and what the file layer and the exchanges throw, carry the text for the player.
+        PrintError(err, e.what());
+    }
+    return ExitError;
+}
+
+}  // namespace vyr::cli
