@@ -52,6 +52,7 @@ test-asan: deps
 # CPack with the dependencies dpkg-shlibdeps finds.
 DEB_BUILD ?= build-deb
 deb: deps
+	export DEB_BUILD_MAINT_OPTIONS=hardening=+all; \
 	CXXFLAGS="$$(dpkg-buildflags --get CXXFLAGS) $$(dpkg-buildflags --get CPPFLAGS)" \
 	LDFLAGS="$$(dpkg-buildflags --get LDFLAGS)" \
 	  cmake -S . -B $(DEB_BUILD) -DCMAKE_BUILD_TYPE=Release -DVYR_TESTS=OFF -DCMAKE_INSTALL_PREFIX=/usr
