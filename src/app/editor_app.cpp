@@ -55,6 +55,39 @@ std::string RawArgument(int argc, char** argv, const QString& name)
 
 }  // namespace
 
+EditorArguments ParseEditorArguments(int argc, char** argv, bool strict)
+{
+    CommandLine commandLine;
+    QCommandLineParser& parser = commandLine.parser;
+    const bool parsed = parser.parse(Arguments(argc, argv));
+    EditorArguments result;
+    if (parser.isSet(commandLine.help)) {
+        // Without an application object the parser cannot know the program's name.
+        QString text = parser.helpText();
+        text.replace(QStringLiteral("<executable_name>"), QStringLiteral("vyr-editor"));
+        result.action = EditorArguments::Action::Help;
+        result.text = text.toStdString();
+        return result;
+    }
+    if (parser.isSet(commandLine.version)) {
+        result.action = EditorArguments::Action::Version;
+        result.text = "vyr-editor " VYR_VERSION "\n";
+        return result;
+    }
+    if (!strict)
+        return result;
+    const QStringList files = parser.positionalArguments();
+    if (!parsed || files.size() > 1) {
+        result.action = EditorArguments::Action::Error;
+        result.text = "vyr-editor: " + (parsed ? std::string("give at most one FILE") : parser.errorText().toStdString()) +
+                      "\nTry 'vyr-editor --help'.\n";
+        return result;
+    }
+    if (!files.isEmpty())
+        result.file = RawArgument(argc, argv, files.front());
+    return result;
+}
+
 int RunEditor(int argc, char** argv, const EditorRunOptions& options)
 {
     QApplication::setApplicationName(QStringLiteral("VYR Editor"));
@@ -62,20 +95,10 @@ int RunEditor(int argc, char** argv, const EditorRunOptions& options)
 
     // --help and --version answer before the window system is needed, so
     // they work in a terminal without a display.
-    {
-        CommandLine early;
-        early.parser.parse(Arguments(argc, argv));
-        if (early.parser.isSet(early.help)) {
-            // Without an application object the parser cannot know the program's name.
-            QString text = early.parser.helpText();
-            text.replace(QStringLiteral("<executable_name>"), QStringLiteral("vyr-editor"));
-            std::fputs(qPrintable(text), stdout);
-            return 0;
-        }
-        if (early.parser.isSet(early.version)) {
-            std::printf("vyr-editor %s\n", qPrintable(QApplication::applicationVersion()));
-            return 0;
-        }
+    const EditorArguments early = ParseEditorArguments(argc, argv, false);
+    if (early.action != EditorArguments::Action::Run) {
+        std::fputs(early.text.c_str(), stdout);
+        return 0;
     }
 
     Q_INIT_RESOURCE(resources);
@@ -84,14 +107,12 @@ int RunEditor(int argc, char** argv, const EditorRunOptions& options)
     QApplication::setDesktopFileName(QStringLiteral("io.github.vyr_editor.VyrEditor"));
 
     // Qt has taken its own options out of argv; what is left is ours.
-    CommandLine commandLine;
-    commandLine.parser.process(app);  // unknown options: a message and status 1
-    const QStringList files = commandLine.parser.positionalArguments();
-    if (files.size() > 1) {
-        std::fputs("vyr-editor: give at most one FILE\n", stderr);
+    const EditorArguments arguments = ParseEditorArguments(argc, argv, true);
+    if (arguments.action == EditorArguments::Action::Error) {
+        std::fputs(arguments.text.c_str(), stderr);
         return 1;
     }
-    const std::string startFile = files.isEmpty() ? std::string() : RawArgument(argc, argv, files.front());
+    const std::string& startFile = arguments.file;
 
     static vyr::EditSet set;
     QtPrompter prompter;

@@ -94,10 +94,13 @@ std::optional<std::string> DroppedSetFile(const QMimeData* data)
     const QList<QUrl> urls = data->urls();
     if (urls.size() != 1 || !urls.front().isLocalFile())
         return std::nullopt;
-    const QString path = urls.front().toLocalFile();
-    if (!path.endsWith(QLatin1Char('.') + EditorFileSuffix, Qt::CaseInsensitive))
+    // The name's bytes as the address carries them: a name in another
+    // character set than the desktop's stays the same file.
+    const QByteArray path = QByteArray::fromPercentEncoding(urls.front().path(QUrl::FullyEncoded).toLatin1());
+    const QByteArray suffix = "." + EditorFileSuffix.toLatin1();
+    if (path.size() <= suffix.size() || path.right(suffix.size()).toLower() != suffix)
         return std::nullopt;
-    return ToPath(path);
+    return path.toStdString();
 }
 
 bool FileExists(const std::string& path)

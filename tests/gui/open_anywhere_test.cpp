@@ -192,19 +192,34 @@ private slots:
 
     // ----- Dropping a file on the window -----
 
+    void aDroppedSetFileOpens_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("upper-case suffix") << QByteArray("Dropped.VYE") << QStringLiteral("dropped.vye");
+        QTest::newRow("space and hash") << QByteArray("my set #2.vye") << QStringLiteral("my set #2.vye");
+        QTest::newRow("Latin-1 name") << QByteArray("caf\xe9.vye") << QString();
+    }
+
     void aDroppedSetFileOpens()
     {
-        const std::string file = SaveSample("Dropped.VYE", "Dropped on the window");
+        QFETCH(QByteArray, name);
+        QFETCH(QString, label);
+        const std::string file = SaveSample(name.toStdString(), "Dropped on the window");
         vyr::EditSet set;
         FakePrompter prompter;
         TMainForm form(set, prompter, Ini());
         QVERIFY(form.acceptDrops());
-        std::unique_ptr<QMimeData> data(UrlData({Local(file)}));
+        // The address a file manager gives: the name's bytes, percent-encoded.
+        const QUrl url = QUrl::fromEncoded("file://" + QByteArray::fromStdString(file).toPercentEncoding("/"));
+        QVERIFY(url.isValid());
+        std::unique_ptr<QMimeData> data(UrlData({url}));
         QVERIFY(DragEnter(&form, data.get()));
         QVERIFY(Drop(&form, data.get()));
-        QTRY_COMPARE(Label(form), QStringLiteral("dropped.vye"));
+        QTRY_COMPARE(set.CurrentFileName, file);
         QCOMPARE(Memo(form), QStringLiteral("Dropped on the window"));
-        QCOMPARE(set.CurrentFileName, file);
+        if (!label.isEmpty())
+            QCOMPARE(Label(form), label);
         QVERIFY(prompter.records.empty());  // nothing was unsaved: no question
     }
 
