@@ -1,10 +1,12 @@
 # make run   - install what is missing, build, start the editor
 # make test  - install what is missing, build, run every test headless
+# make deb   - build the Debian package in build-deb/
+# make deb-check - install, run, list and remove that package with apt (as root)
 BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: run test build deps screenshots bench fuzz test-asan
+.PHONY: run test build deps screenshots bench fuzz test-asan deb deb-check
 
 deps:
 	@./scripts/install-deps
@@ -45,3 +47,19 @@ test-asan: deps
 	cmake --build build-asan -j $(JOBS)
 	cd build-asan && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=halt_on_error=1:abort_on_error=1 \
 	  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
+
+# The Debian package: a release build with Debian's hardening flags, packed by
+# CPack with the dependencies dpkg-shlibdeps finds.
+DEB_BUILD ?= build-deb
+deb: deps
+	export DEB_BUILD_MAINT_OPTIONS=hardening=+all; \
+	CXXFLAGS="$$(dpkg-buildflags --get CXXFLAGS) $$(dpkg-buildflags --get CPPFLAGS)" \
+	LDFLAGS="$$(dpkg-buildflags --get LDFLAGS)" \
+	  cmake -S . -B $(DEB_BUILD) -DCMAKE_BUILD_TYPE=Release -DVYR_TESTS=OFF -DCMAKE_INSTALL_PREFIX=/usr
+	cmake --build $(DEB_BUILD) -j $(JOBS)
+	cd $(DEB_BUILD) && rm -f vyr-editor_*.deb && cpack -G DEB
+
+# Needs root and a real apt: installs the package, runs both programs from
+# PATH, lists it, runs lintian, removes it and looks for leftovers.
+deb-check: deb
+	./scripts/deb-check $(DEB_BUILD)

@@ -1,7 +1,11 @@
 #include "app/editor_app.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QFile>
 #include <QIcon>
+#include <cstdio>
+#include <string>
 
 #include "app/first_paint.h"
 #include "editors/cockpit_dlg.h"
@@ -11,16 +15,108 @@
 #include "shell/main_form.h"
 #include "widgets/prompter.h"
 
+namespace {
+
+struct CommandLine {
+    QCommandLineParser parser;
+    QCommandLineOption help = QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")},
+                                                 QStringLiteral("Show the options and end."));
+    QCommandLineOption version = QCommandLineOption({QStringLiteral("v"), QStringLiteral("version")},
+                                                    QStringLiteral("Show the version and end."));
+
+    CommandLine()
+    {
+        parser.setApplicationDescription(QStringLiteral("Edits the settings of the racing game VYR."));
+        parser.addOption(help);
+        parser.addOption(version);
+        parser.addPositionalArgument(QStringLiteral("FILE"),
+                                     QStringLiteral("A .vye set file to open in place of the last one."),
+                                     QStringLiteral("[FILE]"));
+    }
+};
+
+QStringList Arguments(int argc, char** argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QFile::decodeName(argv[i]);
+    return arguments;
+}
+
+// The bytes of the argument that reads as `name`: a file name is kept as the
+// command line gave it, whatever its character set.
+std::string RawArgument(int argc, char** argv, const QString& name)
+{
+    for (int i = argc - 1; i > 0; --i)
+        if (QFile::decodeName(argv[i]) == name)
+            return argv[i];
+    return QFile::encodeName(name).toStdString();
+}
+
+}  // namespace
+
+EditorArguments ParseEditorArguments(int argc, char** argv, bool strict)
+{
+    CommandLine commandLine;
+    QCommandLineParser& parser = commandLine.parser;
+    const bool parsed = parser.parse(Arguments(argc, argv));
+    EditorArguments result;
+    if (parser.isSet(commandLine.help)) {
+        // Without an application object the parser cannot know the program's name.
+        QString text = parser.helpText();
+        text.replace(QStringLiteral("<executable_name>"), QStringLiteral("vyr-editor"));
+        result.action = EditorArguments::Action::Help;
+        result.text = text.toStdString();
+        return result;
+    }
+    if (parser.isSet(commandLine.version)) {
+        result.action = EditorArguments::Action::Version;
+        result.text = "vyr-editor " VYR_VERSION "\n";
+        return result;
+    }
+    if (!strict)
+        return result;
+    const QStringList files = parser.positionalArguments();
+    if (!parsed || files.size() > 1) {
+        result.action = EditorArguments::Action::Error;
+        result.text = "vyr-editor: " + (parsed ? std::string("give at most one FILE") : parser.errorText().toStdString()) +
+                      "\nTry 'vyr-editor --help'.\n";
+        return result;
+    }
+    if (!files.isEmpty())
+        result.file = RawArgument(argc, argv, files.front());
+    return result;
+}
+
 int RunEditor(int argc, char** argv, const EditorRunOptions& options)
 {
+    QApplication::setApplicationName(QStringLiteral("VYR Editor"));
+    QApplication::setApplicationVersion(QStringLiteral(VYR_VERSION));
+
+    // --help and --version answer before the window system is needed, so
+    // they work in a terminal without a display.
+    const EditorArguments early = ParseEditorArguments(argc, argv, false);
+    if (early.action != EditorArguments::Action::Run) {
+        std::fputs(early.text.c_str(), stdout);
+        return 0;
+    }
+
     Q_INIT_RESOURCE(resources);
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("VYR Editor"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/vyr-editor.png")));
+    QApplication::setDesktopFileName(QStringLiteral("io.github.vyr_editor.VyrEditor"));
+
+    // Qt has taken its own options out of argv; what is left is ours.
+    const EditorArguments arguments = ParseEditorArguments(argc, argv, true);
+    if (arguments.action == EditorArguments::Action::Error) {
+        std::fputs(arguments.text.c_str(), stderr);
+        return 1;
+    }
+    const std::string& startFile = arguments.file;
 
     static vyr::EditSet set;
     QtPrompter prompter;
-    TMainForm mainForm(set, prompter, vyr::SettingsFilePath());
+    TMainForm mainForm(set, prompter, vyr::SettingsFilePath(), startFile);
     prompter.SetParent(&mainForm);
     // The cockpit colours dialog and its picker live for the whole run.
     TCockpitDlg cockpitDlg(set, prompter, &mainForm);

@@ -7,6 +7,7 @@
 #define SI_IMPLEMENTATION  // the header carries the code; nothing to link
 #include <SimpleIni.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
@@ -22,6 +23,12 @@ namespace {
 constexpr char Section[] = "Configuration";
 constexpr char LastFileKey[] = "LastFile";
 constexpr char VyrPathKey[] = "Vyr path";
+constexpr char RecentSection[] = "Recent";
+
+std::string RecentKey(std::size_t index)
+{
+    return "File" + std::to_string(index + 1);
+}
 
 // Section and key names are matched without regard to case; values are bytes as written.
 using IniFile = CSimpleIniA;
@@ -81,6 +88,11 @@ Settings ParseSettings(const std::string& content)
         return settings;
     settings.LastFile = ini.GetValue(Section, LastFileKey, "");
     settings.VyrPath = ini.GetValue(Section, VyrPathKey, "");
+    for (std::size_t i = 0; i < MaxRecentFiles; ++i) {
+        const std::string file = ini.GetValue(RecentSection, RecentKey(i).c_str(), "");
+        if (!file.empty() && std::find(settings.Recent.begin(), settings.Recent.end(), file) == settings.Recent.end())
+            settings.Recent.push_back(file);
+    }
     return settings;
 }
 
@@ -98,6 +110,13 @@ std::string UpdateSettingsText(const std::string& old, const Settings& settings)
     ini.LoadData(old.data(), old.size());
     ini.SetValue(Section, LastFileKey, settings.LastFile.c_str());
     ini.SetValue(Section, VyrPathKey, settings.VyrPath.c_str());
+    ini.Delete(RecentSection, nullptr);
+    std::size_t written = 0;
+    for (const std::string& file : settings.Recent) {
+        if (file.empty() || written == MaxRecentFiles)
+            continue;
+        ini.SetValue(RecentSection, RecentKey(written++).c_str(), file.c_str());
+    }
     std::string content;
     if (ini.Save(content) < 0)
         throw IoError(IoErrorText(EIO), EIO);

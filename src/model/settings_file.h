@@ -1,14 +1,23 @@
 #pragma once
 // zazir.ini: the last editor file and the game folder, kept in the per-user
 // config folder. Read once at start-up, written once when the editor closes.
+// The game's other tools read [Configuration]; the editor's list of recent
+// sets lives in a section of its own, [Recent], keys File1 to File8.
 
+#include <cstddef>
 #include <string>
+#include <vector>
 
 namespace vyr {
+
+// The editor remembers this many recent set files.
+inline constexpr std::size_t MaxRecentFiles = 8;
 
 struct Settings {
     std::string LastFile;
     std::string VyrPath;
+    // Recent set files, the most recent first: no empty or repeated names, at most MaxRecentFiles.
+    std::vector<std::string> Recent{};
 };
 
 // $XDG_CONFIG_HOME/zazir.ini, else ~/.config/zazir.ini.
@@ -17,7 +26,8 @@ std::string SettingsFilePath();
 // A missing or unreadable file, or a missing key, gives empty values; never throws.
 Settings ReadSettings(const std::string& path);
 Settings ParseSettings(const std::string& content);
-// The text of a settings file that held `old`, with the two keys set.
+// The text of a settings file that held `old`, with the two keys set and
+// [Recent] replaced by the list (left out when the list is empty).
 std::string UpdateSettingsText(const std::string& old, const Settings& settings);
 
 // Keeps every other section and key of the file; replaces it atomically.

@@ -2,18 +2,26 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QStyle>
 #include <QToolButton>
+#include <QTimer>
+#include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <filesystem>
+#include <optional>
 
 #include "bitmaps/jam_runner.h"
 #include "bitmaps/jams_dlg.h"
@@ -77,10 +85,44 @@ std::string Cut(std::string text, std::size_t length)
     return text;
 }
 
+// The one local .vye file a drag carries, or nothing: several files, other
+// kinds of file and remote addresses are all refused.
+std::optional<std::string> DroppedSetFile(const QMimeData* data)
+{
+    if (!data || !data->hasUrls())
+        return std::nullopt;
+    const QList<QUrl> urls = data->urls();
+    if (urls.size() != 1 || !urls.front().isLocalFile())
+        return std::nullopt;
+    // The name's bytes as the address carries them: a name in another
+    // character set than the desktop's stays the same file.
+    const QByteArray path = QByteArray::fromPercentEncoding(urls.front().path(QUrl::FullyEncoded).toLatin1());
+    const QByteArray suffix = "." + EditorFileSuffix.toLatin1();
+    if (path.size() <= suffix.size() || path.right(suffix.size()).toLower() != suffix)
+        return std::nullopt;
+    return path.toStdString();
+}
+
+bool FileExists(const std::string& path)
+{
+    std::error_code ec;
+    return std::filesystem::is_regular_file(path, ec);
+}
+
 }  // namespace
 
 TMainForm::TMainForm(vyr::EditSet& set, Prompter& prompter, std::string settingsPath, QWidget* parent)
-    : QMainWindow(parent), set_(set), prompter_(prompter), settingsPath_(std::move(settingsPath))
+    : TMainForm(set, prompter, std::move(settingsPath), std::string(), parent)
+{
+}
+
+TMainForm::TMainForm(vyr::EditSet& set, Prompter& prompter, std::string settingsPath, std::string startFile,
+                     QWidget* parent)
+    : QMainWindow(parent),
+      set_(set),
+      prompter_(prompter),
+      settingsPath_(std::move(settingsPath)),
+      startFile_(std::move(startFile))
 {
     SetHintDelay();
     BuildWindow();
@@ -106,6 +148,10 @@ void TMainForm::BuildWindow()
     };
     addItem(fileMenu, "New1", "&New", &TMainForm::New1Click);
     addItem(fileMenu, "Open1", "&Open...", &TMainForm::Open1Click, QKeySequence(Qt::CTRL | Qt::Key_O));
+    recentMenu_ = fileMenu->addMenu(QStringLiteral("Open &Recent"));
+    recentMenu_->setObjectName(QStringLiteral("OpenRecent1"));
+    // Looked at again each time it opens: a file may have gone since.
+    connect(recentMenu_, &QMenu::aboutToShow, this, &TMainForm::FillRecentMenu);
     addItem(fileMenu, "Save1", "&Save", &TMainForm::Save1Click, QKeySequence(Qt::CTRL | Qt::Key_S));
     addItem(fileMenu, "SaveAs1", "Save &As...", &TMainForm::SaveAs1Click);
     fileMenu->addSeparator();
@@ -217,6 +263,9 @@ void TMainForm::BuildWindow()
     column->addStretch();
 
     setCentralWidget(central);
+    setAcceptDrops(true);
+    // The memo takes dropped text itself; a dropped set file is the window's.
+    Memo1->viewport()->installEventFilter(this);
     // The window keeps the size its contents need, never less than the
     // original 484 x 403; it cannot be maximised.
     const QSize size = sizeHint().expandedTo(QSize(484, 403));
@@ -231,22 +280,21 @@ void TMainForm::FormCreate()
     set_.StartDir = std::filesystem::current_path(ec).string();
 
     const vyr::Settings settings = vyr::ReadSettings(settingsPath_);
+    recent_ = settings.Recent;
+    FillRecentMenu();
     // The file name is kept whole: a name cut short would be another file.
     set_.CurrentFileName = settings.LastFile;
     set_.GamePath().Assign(Cut(settings.VyrPath, MaxPathLength));
 
+    if (!startFile_.empty()) {
+        // A set named on the command line takes the last file's place; its
+        // full name is kept, as the open dialog gives one.
+        std::error_code ec;
+        const std::filesystem::path full = std::filesystem::absolute(startFile_, ec);
+        set_.CurrentFileName = ec ? startFile_ : full.string();
+    }
     if (!set_.CurrentFileName.empty()) {
-        const std::string lastFile = set_.CurrentFileName;
-        bool loaded = false;
-        RunCommand(prompter_, [&] { loaded = LoadAndReport(lastFile) == vyr::LoadOutcome::Loaded; });
-        if (!loaded) {
-            // A damaged or unreadable last file leaves a set that is not a
-            // set; the defaults take its place, and without a file name a
-            // later Save cannot overwrite the damaged file.
-            vyr::SetDefaults(set_);
-            set_.CurrentFileName.clear();
-        }
-        ShowSet();
+        LoadAtStart(set_.CurrentFileName);
     } else {
         vyr::SetDefaults(set_);
         fillingMemo_ = true;
@@ -256,9 +304,25 @@ void TMainForm::FormCreate()
     set_.Saved = true;
 }
 
+void TMainForm::LoadAtStart(std::string fileName)
+{
+    bool loaded = false;
+    RunCommand(prompter_, [&] { loaded = LoadAndReport(fileName) == vyr::LoadOutcome::Loaded; });
+    if (!loaded) {
+        // A damaged or unreadable file leaves a set that is not a set; the
+        // defaults take its place, and without a file name a later Save
+        // cannot overwrite the damaged file.
+        vyr::SetDefaults(set_);
+        set_.CurrentFileName.clear();
+    }
+    ShowSet();
+}
+
 vyr::LoadOutcome TMainForm::LoadAndReport(const std::string& fileName)
 {
     const auto outcome = vyr::LoadEditorFile(set_, fileName);
+    if (outcome == vyr::LoadOutcome::Loaded)
+        NoteRecent(fileName);
     const std::string namePart = vyr::FileNamePart(fileName);
     if (outcome == vyr::LoadOutcome::Missing)
         prompter_.ShowError(FromPath(vyr::msg::DontExist(namePart)));
@@ -318,6 +382,47 @@ void TMainForm::SaveAs(const QString& fileName)
     vyr::SaveEditorFile(set_, name);
     set_.CurrentFileName = name;
     ShowFileName();
+    NoteRecent(name);
+}
+
+void TMainForm::NoteRecent(const std::string& fileName)
+{
+    recent_.erase(std::remove(recent_.begin(), recent_.end(), fileName), recent_.end());
+    recent_.insert(recent_.begin(), fileName);
+    if (recent_.size() > vyr::MaxRecentFiles)
+        recent_.resize(vyr::MaxRecentFiles);
+}
+
+void TMainForm::FillRecentMenu()
+{
+    recentMenu_->clear();
+    int number = 0;
+    for (const std::string& file : recent_) {
+        ++number;
+        QString caption = FromPath(file);
+        caption.replace(QLatin1Char('&'), QStringLiteral("&&"));  // a name, never a shortcut
+        caption = QStringLiteral("&%1 %2").arg(number).arg(caption);
+        const bool exists = FileExists(file);
+        if (!exists)
+            caption += QStringLiteral(" (missing)");
+        QAction* action = recentMenu_->addAction(caption);
+        action->setObjectName(QStringLiteral("Recent%1").arg(number));
+        action->setEnabled(exists);
+        connect(action, &QAction::triggered, this, [this, file] { OpenFile(file); });
+    }
+    if (!recent_.empty())
+        recentMenu_->addSeparator();
+    QAction* clear = recentMenu_->addAction(QStringLiteral("&Clear list"));
+    clear->setObjectName(QStringLiteral("ClearRecent1"));
+    clear->setEnabled(!recent_.empty());
+    connect(clear, &QAction::triggered, this, &TMainForm::ClearRecentClick);
+}
+
+void TMainForm::ClearRecentClick()
+{
+    // The menu is filled again when it next opens: the item that gave this
+    // command is still at work.
+    recent_.clear();
 }
 
 bool TMainForm::SaveToCurrentOrChosen()
@@ -372,6 +477,17 @@ void TMainForm::Open1Click()
         if (!chosen)
             return;
         LoadAndReport(ToPath(*chosen));
+        ShowSet();
+        set_.Saved = true;
+    });
+}
+
+void TMainForm::OpenFile(const std::string& fileName)
+{
+    RunCommand(prompter_, [&] {
+        if (!AskToSave())
+            return;
+        LoadAndReport(fileName);
         ShowSet();
         set_.Saved = true;
     });
@@ -491,7 +607,7 @@ bool TMainForm::FormCloseQuery()
 void TMainForm::FormClose()
 {
     RunCommand(prompter_, [this] {
-        vyr::WriteSettings(settingsPath_, {set_.CurrentFileName, set_.GamePath().Str()});
+        vyr::WriteSettings(settingsPath_, {set_.CurrentFileName, set_.GamePath().Str(), recent_});
     });
 }
 
@@ -503,4 +619,54 @@ void TMainForm::closeEvent(QCloseEvent* event)
     }
     FormClose();
     event->accept();
+}
+
+void TMainForm::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (DroppedSetFile(event->mimeData()))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void TMainForm::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (DroppedSetFile(event->mimeData()))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void TMainForm::dropEvent(QDropEvent* event)
+{
+    const auto file = DroppedSetFile(event->mimeData());
+    if (!file) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    // Opened once the drop is over: the question may come first, and the
+    // program the file came from waits until the drop returns.
+    QTimer::singleShot(0, this, [this, name = *file] { OpenFile(name); });
+}
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Memo1->viewport()) {
+        switch (event->type()) {
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+        case QEvent::Drop:
+            if (DroppedSetFile(static_cast<QDropEvent*>(event)->mimeData())) {
+                if (event->type() == QEvent::Drop)
+                    dropEvent(static_cast<QDropEvent*>(event));
+                else
+                    static_cast<QDropEvent*>(event)->acceptProposedAction();
+                return true;
+            }
+            break;
+        default: break;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }

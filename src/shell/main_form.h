@@ -4,6 +4,8 @@
 
 #include <QMainWindow>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "model/edit_set.h"
 #include "model/editor_file.h"
@@ -11,6 +13,7 @@
 
 class QDialog;
 class QLabel;
+class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QToolButton;
@@ -25,6 +28,10 @@ public:
     // Runs FormCreate: reads the settings file at `settingsPath`, then loads the
     // last editor file or installs the defaults.
     TMainForm(vyr::EditSet& set, Prompter& prompter, std::string settingsPath, QWidget* parent = nullptr);
+    // The same, but loads `startFile` (a set named on the command line) in
+    // place of the last editor file; an empty name means the last file.
+    TMainForm(vyr::EditSet& set, Prompter& prompter, std::string settingsPath, std::string startFile,
+              QWidget* parent = nullptr);
 
     void SetDialogRunner(DialogRunner runner) { runDialog_ = std::move(runner); }
     // The long-lived cockpit colours dialog, created after this window.
@@ -38,6 +45,12 @@ public:
     void Exit1Click();
     void Configure1Click();
     void About2Click();
+    // Opens `fileName` as Open does once its dialog has chosen it, the
+    // unsaved-changes question first (a drop, the recent list).
+    void OpenFile(const std::string& fileName);
+    void ClearRecentClick();
+    // Recent set files, the most recent first.
+    const std::vector<std::string>& RecentFiles() const { return recent_; }
 
     // Editors, exchanges and the converter.
     void Names1Click();
@@ -62,9 +75,17 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // A single .vye file may be dropped on the window; anything else is refused.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void FormCreate();
+    void LoadAtStart(std::string fileName);  // a copy: a failed load clears the name
+    void NoteRecent(const std::string& fileName);
+    void FillRecentMenu();
     void BuildWindow();
     void Memo1Change();
     void ShowSet();  // file label and memo from the set
@@ -83,6 +104,9 @@ private:
     vyr::EditSet& set_;
     Prompter& prompter_;
     std::string settingsPath_;
+    std::string startFile_;
+    std::vector<std::string> recent_;
+    QMenu* recentMenu_ = nullptr;
     DialogRunner runDialog_;
     QDialog* cockpitDlg_ = nullptr;
     bool fillingMemo_ = false;

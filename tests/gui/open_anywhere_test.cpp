@@ -1,0 +1,434 @@
+// The main window opens sets from outside the file dialog: a set named on the
+// command line, a set file dropped on the window, and File > Open Recent with
+// its list kept in zazir.ini.
+
+#include <QAction>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "model/defaults.h"
+#include "model/editor_file.h"
+#include "model/settings_file.h"
+#include "shell/main_form.h"
+#include "support/fake_prompter.h"
+#include "support/find.h"
+#include "support/sample_set.h"
+
+using Kind = FakePrompter::Kind;
+using Answer = Prompter::Answer;
+
+namespace {
+
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteText(const std::string& path, const std::string& text)
+{
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+// The lines of one section of an ini text, without its header and the blank lines after it.
+std::string Section(const std::string& ini, const std::string& name)
+{
+    const std::string header = "[" + name + "]\n";
+    const auto start = ini.find(header);
+    if (start == std::string::npos)
+        return "<none>";
+    const auto body = start + header.size();
+    const auto end = ini.find("\n[", body);
+    std::string lines = ini.substr(body, end == std::string::npos ? std::string::npos : end + 1 - body);
+    while (!lines.empty() && lines.back() == '\n')
+        lines.pop_back();
+    return lines;
+}
+
+QMimeData* UrlData(const QList<QUrl>& urls)
+{
+    auto* data = new QMimeData;
+    data->setUrls(urls);
+    return data;
+}
+
+QUrl Local(const std::string& path)
+{
+    return QUrl::fromLocalFile(QString::fromStdString(path));
+}
+
+// Drags `urls` over `target` as the desktop does; true when the drag is accepted.
+bool DragEnter(QWidget* target, const QMimeData* data)
+{
+    QDragEnterEvent enter(QPoint(20, 20), Qt::CopyAction | Qt::MoveAction | Qt::LinkAction, data, Qt::LeftButton,
+                          Qt::NoModifier);
+    enter.ignore();
+    QApplication::sendEvent(target, &enter);
+    return enter.isAccepted();
+}
+
+bool Drop(QWidget* target, const QMimeData* data)
+{
+    QDropEvent drop(QPointF(20, 20), Qt::CopyAction | Qt::MoveAction | Qt::LinkAction, data, Qt::LeftButton,
+                    Qt::NoModifier);
+    drop.ignore();
+    QApplication::sendEvent(target, &drop);
+    return drop.isAccepted();
+}
+
+}  // namespace
+
+class OpenAnywhereTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> dir_;
+
+    std::string Path(const std::string& name) const { return dir_->path().toStdString() + "/" + name; }
+    std::string Ini() const { return Path("zazir.ini"); }
+
+    // A sample set with `description` saved under `name`.
+    std::string SaveSample(const std::string& name, const char* description = "Sample")
+    {
+        vyr::EditSet set;
+        MakeSampleSet(set);
+        vyr::StoreText(set.Description, description, 255);
+        set.GamePath().Assign("/games/vyr/");
+        vyr::SaveEditorFile(set, Path(name));
+        return Path(name);
+    }
+
+    static QString Label(TMainForm& form) { return Find<QLabel>(form, "FNameEB")->text(); }
+    static QString Memo(TMainForm& form) { return Find<QPlainTextEdit>(form, "Memo1")->toPlainText(); }
+
+    // The recent menu as it shows when opened.
+    static QMenu* OpenRecentMenu(TMainForm& form)
+    {
+        auto* menu = Find<QMenu>(form, "OpenRecent1");
+        menu->popup(QPoint(0, 0));
+        return menu;
+    }
+    static QStringList Captions(QMenu* menu)
+    {
+        QStringList captions;
+        for (QAction* action : menu->actions())
+            if (!action->isSeparator())
+                captions << action->text() + (action->isEnabled() ? QString() : QStringLiteral(" [grey]"));
+        return captions;
+    }
+    static void Click(QMenu* menu, const char* name)
+    {
+        QAction* action = Find<QAction>(*menu, name);
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+    }
+
+private slots:
+    void init() { dir_ = std::make_unique<QTemporaryDir>(); }
+
+    // ----- The command line -----
+
+    void commandLineFileTakesThePlaceOfTheLastFile_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("found") << QStringLiteral("found") << QStringList{};
+        QTest::newRow("found by a relative name") << QStringLiteral("relative") << QStringList{};
+        QTest::newRow("missing") << QStringLiteral("missing") << QStringList{QStringLiteral("named.vye don't exist.")};
+        QTest::newRow("damaged") << QStringLiteral("damaged") << QStringList{QStringLiteral("Error in named.vye!")};
+    }
+
+    void commandLineFileTakesThePlaceOfTheLastFile()
+    {
+        QFETCH(QString, state);
+        QFETCH(QStringList, messages);
+        const std::string last = SaveSample("last.vye", "The last set");
+        vyr::WriteSettings(Ini(), {last, "/games/"});
+        const std::string named = Path("named.vye");
+        if (state != QLatin1String("missing"))
+            SaveSample("named.vye", "The named set");
+        if (state == QLatin1String("damaged")) {
+            std::fstream f(named, std::ios::in | std::ios::out | std::ios::binary);
+            f.seekp(20000);
+            f.put('X');
+        }
+        const QString oldCurrent = QDir::currentPath();
+        std::string argument = named;
+        if (state == QLatin1String("relative")) {
+            QDir::setCurrent(dir_->path());
+            argument = "named.vye";
+        }
+
+        vyr::EditSet set;
+        FakePrompter prompter;
+        TMainForm form(set, prompter, Ini(), argument);
+        QDir::setCurrent(oldCurrent);
+
+        QCOMPARE(prompter.Messages(), messages);
+        QVERIFY(set.Saved);
+        if (messages.isEmpty()) {
+            QCOMPARE(set.CurrentFileName, named);  // kept whole, as the open dialog gives it
+            QCOMPARE(Label(form), QStringLiteral("named.vye"));
+            QCOMPARE(Memo(form), QStringLiteral("The named set"));
+        } else {
+            QCOMPARE(prompter.records.front().kind, Kind::Error);
+            QVERIFY(set.CurrentFileName.empty());
+            QCOMPARE(Memo(form), QStringLiteral("[no description]"));
+            QCOMPARE(set.SpeedLimit, vyr::DefaultSpeedLimit);
+        }
+        // The last file was not opened, and the next start finds the named one.
+        QVERIFY(form.close());
+        QCOMPARE(vyr::ReadSettings(Ini()).LastFile, set.CurrentFileName);
+    }
+
+    // ----- Dropping a file on the window -----
+
+    void aDroppedSetFileOpens_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("upper-case suffix") << QByteArray("Dropped.VYE") << QStringLiteral("dropped.vye");
+        QTest::newRow("space and hash") << QByteArray("my set #2.vye") << QStringLiteral("my set #2.vye");
+        QTest::newRow("Latin-1 name") << QByteArray("caf\xe9.vye") << QString();
+    }
+
+    void aDroppedSetFileOpens()
+    {
+        QFETCH(QByteArray, name);
+        QFETCH(QString, label);
+        const std::string file = SaveSample(name.toStdString(), "Dropped on the window");
+        vyr::EditSet set;
+        FakePrompter prompter;
+        TMainForm form(set, prompter, Ini());
+        QVERIFY(form.acceptDrops());
+        // The address a file manager gives: the name's bytes, percent-encoded.
+        const QUrl url = QUrl::fromEncoded("file://" + QByteArray::fromStdString(file).toPercentEncoding("/"));
+        QVERIFY(url.isValid());
+        std::unique_ptr<QMimeData> data(UrlData({url}));
+        QVERIFY(DragEnter(&form, data.get()));
+        QVERIFY(Drop(&form, data.get()));
+        QTRY_COMPARE(set.CurrentFileName, file);
+        QCOMPARE(Memo(form), QStringLiteral("Dropped on the window"));
+        if (!label.isEmpty())
+            QCOMPARE(Label(form), label);
+        QVERIFY(prompter.records.empty());  // nothing was unsaved: no question
+    }
+
+    void aSetFileDroppedOnTheMemoOpensAndLeavesNoText()
+    {
+        const std::string file = SaveSample("memo.vye", "Dropped on the memo");
+        vyr::EditSet set;
+        FakePrompter prompter;
+        TMainForm form(set, prompter, Ini());
+        QWidget* viewport = Find<QPlainTextEdit>(form, "Memo1")->viewport();
+        std::unique_ptr<QMimeData> data(UrlData({Local(file)}));
+        data->setText(QString::fromStdString(file));
+        QVERIFY(DragEnter(viewport, data.get()));
+        Drop(viewport, data.get());
+        QTRY_COMPARE(Label(form), QStringLiteral("memo.vye"));
+        QCOMPARE(Memo(form), QStringLiteral("Dropped on the memo"));
+    }
+
+    void anythingElseDroppedIsRefused_data()
+    {
+        QTest::addColumn<QList<QUrl>>("urls");
+        QTest::addColumn<bool>("withText");
+        QTest::newRow("another kind of file") << QList<QUrl>{QUrl(QStringLiteral("file:///tmp/notes.txt"))} << false;
+        QTest::newRow("two set files") << QList<QUrl>{QUrl(QStringLiteral("file:///tmp/a.vye")),
+                                                      QUrl(QStringLiteral("file:///tmp/b.vye"))}
+                                       << false;
+        QTest::newRow("a set on the web") << QList<QUrl>{QUrl(QStringLiteral("https://example.org/a.vye"))} << false;
+        QTest::newRow("a name ending in vye") << QList<QUrl>{QUrl(QStringLiteral("file:///tmp/savye"))} << false;
+        QTest::newRow("plain text") << QList<QUrl>{} << true;
+    }
+
+    void anythingElseDroppedIsRefused()
+    {
+        QFETCH(QList<QUrl>, urls);
+        QFETCH(bool, withText);
+        const std::string last = SaveSample("last.vye");
+        vyr::WriteSettings(Ini(), {last, ""});
+        vyr::EditSet set;
+        FakePrompter prompter;
+        TMainForm form(set, prompter, Ini());
+        std::unique_ptr<QMimeData> data(UrlData(urls));
+        if (withText)
+            data->setText(QStringLiteral("/tmp/a.vye"));
+        QVERIFY(!DragEnter(&form, data.get()));
+        QVERIFY(!Drop(&form, data.get()));
+        QTest::qWait(20);
+        QCOMPARE(set.CurrentFileName, last);
+        QCOMPARE(Label(form), QStringLiteral("last.vye"));
+        QVERIFY(prompter.records.empty());
+    }
+
+    void aDropAsksAboutUnsavedChangesFirst_data()
+    {
+        QTest::addColumn<Answer>("answer");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("Cancel") << Answer::Cancel << false;
+        QTest::newRow("No") << Answer::No << true;
+    }
+
+    void aDropAsksAboutUnsavedChangesFirst()
+    {
+        QFETCH(Answer, answer);
+        QFETCH(bool, opens);
+        const std::string last = SaveSample("last.vye", "Last");
+        const std::string file = SaveSample("dropped.vye", "Dropped");
+        vyr::WriteSettings(Ini(), {last, ""});
+        vyr::EditSet set;
+        FakePrompter prompter;
+        TMainForm form(set, prompter, Ini());
+        set.Saved = false;  // an editor's OK
+        prompter.answers = {answer};
+        std::unique_ptr<QMimeData> data(UrlData({Local(file)}));
+        QVERIFY(DragEnter(&form, data.get()));
+        QVERIFY(Drop(&form, data.get()));
+        QTRY_COMPARE(prompter.Count(Kind::Question), 1);
+        QCOMPARE(Label(form), opens ? QStringLiteral("dropped.vye") : QStringLiteral("last.vye"));
+        QCOMPARE(set.CurrentFileName, opens ? file : last);
+        QCOMPARE(set.Saved, opens);
+    }
+
+    // ----- File > Open Recent -----
+
+    void theRecentListKeepsTheLastEightMostRecentFirst()
+    {
+        vyr::EditSet set;
+        FakePrompter prompter;
+        TMainForm form(set, prompter, Ini());
+        QCOMPARE(Captions(OpenRecentMenu(form)), QStringList{QStringLiteral("&Clear list [grey]")});
+
+        std::vector<std::string> files;
+        for (int i = 0; i < 10; ++i)
+            files.push_back(SaveSample("set" + std::to_string(i) + ".vye"));
+        for (const auto& file : files)
+            form.OpenFile(file);
+        QCOMPARE(form.RecentFiles(), std::vector<std::string>(files.rbegin(), files.rbegin() + 8));
+
+        // Opening one again moves it to the front; it is not listed twice.
+        form.OpenFile(files[5]);
+        // Save As lists the new name too.
+        prompter.files = {QString::fromStdString(Path("saved & kept.vye"))};
+        form.SaveAs1Click();
+        const std::vector<std::string> expected{Path("saved & kept.vye"), files[5], files[9], files[8],
+                                                files[7],                files[6], files[4], files[3]};
+        QCOMPARE(form.RecentFiles(), expected);
+
+        QMenu* menu = OpenRecentMenu(form);
+        const QString folder = dir_->path();
+        QStringList captions = Captions(menu);
+        QCOMPARE(captions.size(), 9);
+        QCOMPARE(captions[0], QStringLiteral("&1 %1/saved && kept.vye").arg(folder));
+        QCOMPARE(captions[1], QStringLiteral("&2 %1/set5.vye").arg(folder));
+        QCOMPARE(captions[7], QStringLiteral("&8 %1/set3.vye").arg(folder));
+        QCOMPARE(captions[8], QStringLiteral("&Clear list"));
+        menu->hide();
+    }
+
+    void aMissingRecentFileIsGreyedAndAFailedOpenIsNotListed()
+    {
+        const std::string kept = SaveSample("kept.vye");
+        const std::string gone = SaveSample("gone.vye");
+        vyr::EditSet set;
+        FakePrompter prompter;
+        TMainForm form(set, prompter, Ini());
+        form.OpenFile(kept);
+        form.OpenFile(gone);
+        std::filesystem::remove(gone);
+        QMenu* menu = OpenRecentMenu(form);
+        QCOMPARE(Captions(menu), (QStringList{QStringLiteral("&1 %1 (missing) [grey]").arg(QString::fromStdString(gone)),
+                                              QStringLiteral("&2 %1").arg(QString::fromStdString(kept)),
+                                              QStringLiteral("&Clear list")}));
+        menu->hide();
+        // A file that does not load is not added.
+        form.OpenFile(Path("never.vye"));
+        QCOMPARE(form.RecentFiles(), (std::vector<std::string>{gone, kept}));
+    }
+
+    void openingFromTheListAsksAboutUnsavedChangesFirst()
+    {
+        const std::string first = SaveSample("first.vye", "First");
+        const std::string second = SaveSample("second.vye", "Second");
+        vyr::EditSet set;
+        FakePrompter prompter;
+        TMainForm form(set, prompter, Ini());
+        form.OpenFile(first);
+        form.OpenFile(second);
+        set.Saved = false;
+
+        prompter.answers = {Answer::Cancel};
+        QMenu* menu = OpenRecentMenu(form);
+        Click(menu, "Recent2");
+        QCOMPARE(prompter.Count(Kind::Question), 1);
+        QCOMPARE(Label(form), QStringLiteral("second.vye"));
+
+        prompter.answers = {Answer::No};
+        menu = OpenRecentMenu(form);
+        Click(menu, "Recent2");
+        QCOMPARE(prompter.Count(Kind::Question), 2);
+        QCOMPARE(Label(form), QStringLiteral("first.vye"));
+        QCOMPARE(Memo(form), QStringLiteral("First"));
+        QVERIFY(set.Saved);
+        QCOMPARE(form.RecentFiles(), (std::vector<std::string>{first, second}));
+    }
+
+    void clearListEmptiesTheMenu()
+    {
+        vyr::EditSet set;
+        FakePrompter prompter;
+        TMainForm form(set, prompter, Ini());
+        form.OpenFile(SaveSample("one.vye"));
+        form.OpenFile(SaveSample("two.vye"));
+        QMenu* menu = OpenRecentMenu(form);
+        Click(menu, "ClearRecent1");
+        QVERIFY(form.RecentFiles().empty());
+        QCOMPARE(Captions(OpenRecentMenu(form)), QStringList{QStringLiteral("&Clear list [grey]")});
+        QVERIFY(form.close());
+        QCOMPARE(Section(ReadFile(Ini()), "Recent"), std::string("<none>"));
+    }
+
+    void theListSurvivesARestartAndConfigurationStaysAsItWas()
+    {
+        const std::string a = SaveSample("a.vye");
+        const std::string b = SaveSample("b.vye");
+        const std::string c = SaveSample("c.vye");
+        // A file as the game's other tools leave it, with a list of the editor's too.
+        WriteText(Ini(), "[Configuration]\nLastFile=" + a + "\nVyr path=/games/vyr/\n\n[Tools]\nColour=1\n\n"
+                         "[Recent]\nFile1=" + a + "\nFile2=\nFile3=" + a + "\nFile4=/old/x.vye\n");
+        {
+            vyr::EditSet set;
+            FakePrompter prompter;
+            TMainForm form(set, prompter, Ini());
+            // Empty and repeated entries are dropped on reading.
+            QCOMPARE(form.RecentFiles(), (std::vector<std::string>{a, "/old/x.vye"}));
+            form.OpenFile(b);
+            form.OpenFile(c);
+            QVERIFY(form.close());
+        }
+        const std::string ini = ReadFile(Ini());
+        QCOMPARE(Section(ini, "Configuration"), "LastFile=" + c + "\nVyr path=/games/vyr/");
+        QCOMPARE(Section(ini, "Tools"), std::string("Colour=1"));
+        QCOMPARE(Section(ini, "Recent"),
+                 "File1=" + c + "\nFile2=" + b + "\nFile3=" + a + "\nFile4=/old/x.vye");
+
+        vyr::EditSet set;
+        FakePrompter prompter;
+        TMainForm form(set, prompter, Ini());
+        QCOMPARE(form.RecentFiles(), (std::vector<std::string>{c, b, a, "/old/x.vye"}));
+        QCOMPARE(Label(form), QStringLiteral("c.vye"));
+    }
+};
+
+QTEST_MAIN(OpenAnywhereTest)
+#include "open_anywhere_test.moc"
