@@ -42,6 +42,9 @@ void StoreWorkColours(vyr::EditSet& set, const CockpitColours& work);
 // that would need an entry above 255 stay ground.
 void DrawSwatch(QImage& picture, int colour);
 
+// What a screen reader says for a swatch: "Cockpit colour of <team>, <part>: <colour>".
+QString SwatchAccessibleName(const QString& teamName, int part, int colour);
+
 class TCockpitDlg : public TFormDialog {
     Q_OBJECT
 
