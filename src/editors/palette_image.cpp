@@ -1,5 +1,6 @@
 #include "editors/palette_image.h"
 
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -49,8 +50,38 @@ QString PaletteEntryName(int index)
     return QStringLiteral("colour %1").arg(index);
 }
 
+namespace {
+
+// To the accessibility layer a picture is a button that can be pressed, as a
+// click presses it.
+class PaletteImageAccessible : public QAccessibleWidget {
+public:
+    explicit PaletteImageAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Button) {}
+
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& action) override
+    {
+        if (action == pressAction() && widget()->isEnabled())
+            emit static_cast<PaletteImage*>(widget())->clicked();
+    }
+};
+
+QAccessibleInterface* PaletteImageAccessibleFactory(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("PaletteImage") && object && object->isWidgetType())
+        return new PaletteImageAccessible(static_cast<QWidget*>(object));
+    return nullptr;
+}
+
+}  // namespace
+
 PaletteImage::PaletteImage(QSize size, QWidget* parent) : QWidget(parent), size_(size)
 {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(PaletteImageAccessibleFactory);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
     setFixedSize(size);
     setFocusPolicy(Qt::StrongFocus);
 }

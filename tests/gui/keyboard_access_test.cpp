@@ -542,6 +542,31 @@ private slots:
         QCOMPARE(rig.set.CockpitColour[ColourIndex(3, 2)], 218);
     }
 
+    // To the accessibility layer a swatch and a choice are buttons whose
+    // press does what a click does.
+    void picturesArePressableButtons()
+    {
+        Rig rig;
+        int opened = 0;
+        rig.onPick = [&](TPaletteDlg& p) {
+            ++opened;
+            QAccessibleInterface* choice = QAccessible::queryAccessibleInterface(rig.Choice(5));
+            QCOMPARE(choice->role(), QAccessible::Button);
+            QVERIFY(choice->state().focusable);
+            QVERIFY(choice->actionInterface());
+            choice->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            QCOMPARE(rig.set.PickedColour, 48);
+            QCOMPARE(NameOf(rig.Choice(5)), QStringLiteral("Colour choice 5: yellow 48, picked"));
+            QTest::mouseClick(Find<QPushButton>(p, "OKBtn"), Qt::LeftButton);
+        };
+        QAccessibleInterface* swatch = QAccessible::queryAccessibleInterface(rig.Swatch(1, 1));
+        QCOMPARE(swatch->role(), QAccessible::Button);
+        swatch->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(opened, 1);
+        QCOMPARE(rig.cockpit.WorkColour()[ColourIndex(1, 1)], 48);
+        QCOMPARE(NameOf(rig.Swatch(1, 1)), QStringLiteral("Cockpit colour of Halcyon, cockpit: yellow 48"));
+    }
+
     // The focus mark shows on a focused picture, on a light and on a dark
     // ground, and the mark of the picked choice stays in sight on a dark one.
     void focusAndPickMarksShowOnAnyGround_data()
