@@ -48,7 +48,8 @@ bool TBitmapDlg::ShowFile(const QString& fileName)
     }
     picture_ = std::move(loaded);
     Image1->setPixmap(QPixmap::fromImage(picture_));
-    Image1->setAccessibleName(QStringLiteral("Bitmap %1").arg(fileName.mid(fileName.lastIndexOf(QLatin1Char('/')) + 1)));
+    const QString shownName = fileName.mid(fileName.lastIndexOf(QLatin1Char('/')) + 1);
+    Image1->setAccessibleName(QStringLiteral("Bitmap %1").arg(shownName));
     Image1->setAccessibleDescription(fileName);
     show();
     raise();

@@ -267,7 +267,10 @@ struct Rig {
     {
         return Find<PaletteImage>(cockpit, QStringLiteral("Image%1").arg(SwatchNumber(team, part)));
     }
-    PaletteImage* Choice(int n) { return Find<PaletteImage>(picker, QStringLiteral("Image%1").arg(ChoiceImageNumber(n))); }
+    PaletteImage* Choice(int n)
+    {
+        return Find<PaletteImage>(picker, QStringLiteral("Image%1").arg(ChoiceImageNumber(n)));
+    }
 };
 
 }  // namespace
@@ -392,6 +395,30 @@ private slots:
             return;
         }
         QFAIL("no such window");
+    }
+
+    // Pictures say what they show: the viewer its file, a palette entry its run and number.
+    void picturesSayWhatTheyShow()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.path() + QStringLiteral("/halcyon.bmp");
+        QImage picture(16, 8, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        QVERIFY(picture.save(file));
+        FakePrompter prompter;
+        TBitmapDlg viewer(prompter);
+        auto* image = Find<QLabel>(viewer, "Image1");
+        QCOMPARE(NameOf(image), QStringLiteral("No bitmap shown"));
+        QVERIFY(viewer.ShowFile(file));
+        QCOMPARE(NameOf(image), QStringLiteral("Bitmap halcyon.bmp"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(image)->text(QAccessible::Description), file);
+
+        QCOMPARE(PaletteEntryName(1), QStringLiteral("grey 1"));
+        QCOMPARE(PaletteEntryName(47), QStringLiteral("red 47"));
+        QCOMPARE(PaletteEntryName(148), QStringLiteral("dark blue 148"));
+        QCOMPARE(PaletteEntryName(218), QStringLiteral("olive 218"));
+        QCOMPARE(PaletteEntryName(0), QStringLiteral("colour 0"));
+        QCOMPARE(PaletteEntryName(250), QStringLiteral("colour 250"));
     }
 
     // Ctrl+Up and Ctrl+Down move the selected team as the arrow buttons and
