@@ -454,10 +454,11 @@ private slots:
         QCOMPARE(keysList->SelectedIndex(), 2);
         QCOMPARE(mouseList->SelectedIndex(), 2);
         QCOMPARE(teams(keysList)[2], before[4]);
-        QCOMPARE(keysList->item(2)->data(Qt::AccessibleTextRole).toString(),
-                 QStringLiteral("Pit position 3: ") + before[4]);
-        QCOMPARE(keysList->item(4)->data(Qt::AccessibleTextRole).toString(),
-                 QStringLiteral("Pit position 5: ") + before[3]);
+        // What the accessibility layer says for an entry follows its place.
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(keysList);
+        QCOMPARE(list->childCount(), PitEntryCount);
+        QCOMPARE(list->child(2)->text(QAccessible::Name), QStringLiteral("Pit position 3: ") + before[4]);
+        QCOMPARE(list->child(4)->text(QAccessible::Name), QStringLiteral("Pit position 5: ") + before[3]);
 
         QTest::keyClick(keysList, Qt::Key_Down, Qt::ControlModifier);
         QTest::mouseClick(Find<QToolButton>(byMouse, "Down"), Qt::LeftButton);
