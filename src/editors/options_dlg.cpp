@@ -380,8 +380,7 @@ QWidget* TOptionsDlg::BuildGroup(const char* group, int tab, QWidget* parent)
         if (*row.label && row.encoding != Encoding::Check)
             label = new QLabel(QLatin1String(row.label), box);
         // What a screen reader says: the row's caption on one line, or the group's for a row without one.
-        const QString spoken =
-            QString::fromLatin1(*row.label ? row.label : group).simplified();
+        const QString spoken = QString::fromLatin1(*row.label ? row.label : group).simplified();
 
         switch (row.encoding) {
         case Encoding::Index:

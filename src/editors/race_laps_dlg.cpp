@@ -103,12 +103,13 @@ TRaceLapsDlg::TRaceLapsDlg(vyr::EditSet& set, Prompter& prompter, QWidget* paren
     }
 
     // Tab reads the tracks row by row, as they stand: 1, 9, 2, 10, ...
-    for (int i = 1; i < TrackCount; ++i) {
-        const int row = (i - 1) / 2;
-        const int next = i % 2 == 1 ? row + 1 + TracksPerColumn : row + 2;
-        const int previous = i % 2 == 1 ? row + 1 : row + 1 + TracksPerColumn;
-        setTabOrder(Edit[previous - 1], Edit[next - 1]);
-    }
+    QLineEdit* previous = nullptr;
+    for (int row = 1; row <= TracksPerColumn; ++row)
+        for (int track = row; track <= TrackCount; track += TracksPerColumn) {
+            if (previous)
+                setTabOrder(previous, Edit[track - 1]);
+            previous = Edit[track - 1];
+        }
 
     auto* percentage = new QGroupBox(this);
     percentage->setObjectName(QStringLiteral("GroupBox2"));

@@ -35,6 +35,7 @@
 #include "editors/palette_image.h"
 #include "editors/pit_line_dlg.h"
 #include "model/defaults.h"
+#include "model/labels.h"
 #include "shell/about_box.h"
 #include "shell/config_dlg.h"
 #include "shell/main_form.h"
@@ -374,6 +375,12 @@ private slots:
         QTest::newRow("team name") << "names and car numbers" << "Edit5" << "Team 3 name";
         QTest::newRow("driver name") << "names and car numbers" << "Edit36" << "Team 2, 2nd driver name";
         QTest::newRow("driver grip") << "teams and drivers performance" << "Edit56" << "Driver 14, 1st driver grip";
+        QTest::newRow("laps") << "race laps" << "Edit4" << "Laps in Monte Carlo";
+        QTest::newRow("option with unit") << "options" << "Edit10" << "Practice in min.";
+        QTest::newRow("option scale") << "options" << "ScrollBar10" << "Practice scale";
+        QTest::newRow("aid") << "driving aids" << "CheckBox1"
+                             << QString::fromLatin1(vyr::AidNames[0]) + QStringLiteral(", ") +
+                                    QString::fromLatin1(vyr::LevelNames[0]);
         QTest::newRow("toolbar") << "main window" << "SpeedButton2" << "Open file";
         QTest::newRow("toolbar exit") << "main window" << "SpeedButton4" << "Exit";
         QTest::newRow("pit arrow") << "pit lane order" << "Up" << "Move team up";
