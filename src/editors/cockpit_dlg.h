@@ -1,6 +1,7 @@
 #pragma once
 // "Cockpit Colors": the cockpit, mirrors and front-wing colours of the 14
-// teams as striped swatches; a click on one picks its colour in TPaletteDlg.
+// teams as striped swatches; a click on one (or Space or Enter on the focused
+// one, the arrow keys moving between them) picks its colour in TPaletteDlg.
 // Created once at start-up and reused for every opening.
 
 #include <cstdint>

@@ -1,5 +1,7 @@
 #pragma once
 // "Cockpit colors": the picker of the 14 colours a cockpit part can take.
+// By keyboard: the arrows move between choices, Space marks one (a click),
+// Enter takes it and closes (a double-click).
 // Created once at start-up and reused for every pick.
 
 #include <QDialog>
