@@ -23,9 +23,11 @@ run: build
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
-# Renders every window to docs/screenshots/ (offscreen).
+# Renders every window to docs/screenshots/ (offscreen), and four of them at 200 % and in a dark palette.
 screenshots: build
 	QT_QPA_PLATFORM=offscreen ./$(BUILD)/tools/screenshots docs/screenshots
+	QT_QPA_PLATFORM=offscreen ./$(BUILD)/tools/screenshots --scale=2 docs/screenshots
+	QT_QPA_PLATFORM=offscreen ./$(BUILD)/tools/screenshots --dark docs/screenshots
 
 # Benchmarks: each operation beside its floor, in a release build.
 bench: deps

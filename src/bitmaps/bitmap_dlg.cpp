@@ -26,6 +26,7 @@ TBitmapDlg::TBitmapDlg(Prompter& prompter, QWidget* parent) : QDialog(parent), p
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(10, 15, 256, 164);
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Image1->setAccessibleName(QStringLiteral("No bitmap shown"));
 
     auto* close = new QPushButton(QStringLiteral("Close"), this);
     close->setObjectName(QStringLiteral("OKBtn"));
@@ -47,6 +48,9 @@ bool TBitmapDlg::ShowFile(const QString& fileName)
     }
     picture_ = std::move(loaded);
     Image1->setPixmap(QPixmap::fromImage(picture_));
+    const QString shownName = fileName.mid(fileName.lastIndexOf(QLatin1Char('/')) + 1);
+    Image1->setAccessibleName(QStringLiteral("Bitmap %1").arg(shownName));
+    Image1->setAccessibleDescription(fileName);
     show();
     raise();
     activateWindow();

@@ -19,6 +19,7 @@ TJamProgressDlg::TJamProgressDlg(QWidget* parent)
     Gauge1->setRange(0, 100);
     Gauge1->setValue(0);
     Gauge1->setTextVisible(false);
+    Gauge1->setAccessibleName(QStringLiteral("Bitmaps converted"));
     // A style sheet, because several platform styles ignore palette colours
     // for a progress bar.
     Gauge1->setStyleSheet(QStringLiteral("QProgressBar { background: #00ffff; border: 1px solid #808080; }"

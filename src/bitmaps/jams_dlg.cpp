@@ -82,12 +82,14 @@ TJamsDlg::TJamsDlg(vyr::EditSet& set, Prompter& prompter, QWidget* parent)
         edit->setFont(regular);
         edit->setMinimumWidth(300);
         edit->setToolTip(QStringLiteral("Write here bitmap file name with full path to it."));
+        edit->setAccessibleDescription(edit->toolTip());
         label->setBuddy(edit);
 
         const int side = std::max(21, edit->sizeHint().height());
         auto* open = new QToolButton(frame);
         open->setObjectName(QStringLiteral("SpeedButton%1").arg(i + 1));
         open->setToolTip(QStringLiteral("Click here to select bitmap file."));
+        open->setAccessibleDescription(open->toolTip());
         open->setIcon(openGlyph);
         open->setFixedSize(side, side);
         connect(open, &QToolButton::clicked, this, &TJamsDlg::SpeedButtonClick);
@@ -95,6 +97,7 @@ TJamsDlg::TJamsDlg(vyr::EditSet& set, Prompter& prompter, QWidget* parent)
         auto* view = new QToolButton(frame);
         view->setObjectName(QStringLiteral("SpeedButton%1").arg(vyr::TeamCount + i + 1));
         view->setToolTip(QStringLiteral("Click here to see bitmap."));
+        view->setAccessibleDescription(view->toolTip());
         view->setIcon(viewGlyph);
         view->setFixedSize(side, side);
         connect(view, &QToolButton::clicked, this, &TJamsDlg::SpeedButton15Click);
@@ -145,6 +148,11 @@ void TJamsDlg::FormShow()
         const auto r = static_cast<std::size_t>(t - 1);
         labels_[r]->setText(FromBytes(vyr::TextOf(set_.TeamName[t])));
         edits_[r]->setText(FromPath(set_.BitmapName[t].Str()));
+        // Spoken names follow the team names.
+        const QString team = labels_[r]->text().isEmpty() ? QStringLiteral("team %1").arg(t) : labels_[r]->text();
+        edits_[r]->setAccessibleName(QStringLiteral("Bitmap file of %1").arg(team));
+        openButtons_[r]->setAccessibleName(QStringLiteral("Choose bitmap file of %1").arg(team));
+        viewButtons_[r]->setAccessibleName(QStringLiteral("Show bitmap of %1").arg(team));
     }
     findChild<QPushButton*>(QStringLiteral("OKBtn"))->setFocus();
 }

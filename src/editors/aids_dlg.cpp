@@ -101,9 +101,17 @@ TAidsDlg::TAidsDlg(vyr::EditSet& set, Prompter& prompter, QWidget* parent)
             CheckBox[level - 1][aid] = box;
         }
 
+    // Built level by level, read aid by aid: Tab follows the rows.
+    for (int aid = 0; aid < AidCount; ++aid)
+        for (int level = 1; level <= LevelCount; ++level)
+            if (aid > 0 || level > 1)
+                setTabOrder(level > 1 ? CheckBox[level - 2][aid] : CheckBox[LevelCount - 1][aid - 1],
+                            CheckBox[level - 1][aid]);
+
     auto* original = new QPushButton(QStringLiteral("Original"), this);
     original->setObjectName(QStringLiteral("OrigBtn"));
     original->setToolTip(QStringLiteral("Click here for original VYR values."));
+    original->setAccessibleDescription(original->toolTip());
     original->setAutoDefault(false);
     const auto [ok, cancel] = MakeOkCancel(this, &TAidsDlg::OKBtnClick);
     for (QPushButton* button : {original, ok, cancel})

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "editors/palette_dlg.h"
 #include "editors/palette_image.h"
@@ -35,6 +36,14 @@ QPushButton* MakeButton(const QString& text, const char* name, QWidget* parent)
 }
 
 }  // namespace
+
+QString SwatchAccessibleName(const QString& teamName, int part, int colour)
+{
+    static const char* const PartNames[CockpitParts] = {"cockpit", "mirrors", "front wing"};
+    const QString team = teamName.isEmpty() ? QStringLiteral("team without a name") : teamName;
+    return QStringLiteral("Cockpit colour of %1, %2: %3")
+        .arg(team, QLatin1String(PartNames[std::clamp(part, 1, CockpitParts) - 1]), PaletteEntryName(colour));
+}
 
 CockpitColours TakeWorkColours(vyr::EditSet& set)
 {
@@ -98,6 +107,7 @@ void TCockpitDlg::BuildWindow()
             auto* picture = new PaletteImage(QSize(SwatchWidth, SwatchHeight), frame);
             picture->setObjectName(QStringLiteral("Image%1").arg(swatch));
             picture->setCursor(Qt::PointingHandCursor);
+            picture->setAccessibleDescription(QStringLiteral("Space or Enter picks another colour."));
             connect(picture, &PaletteImage::clicked, this, [this, swatch] { Image1Click(swatch); });
             grid->addWidget(picture, team, part, Qt::AlignCenter);
             swatches_[swatch] = picture;
@@ -136,7 +146,10 @@ void TCockpitDlg::FormShow()
 void TCockpitDlg::DrawSwatchOf(int swatch)
 {
     PaletteImage* picture = swatches_[swatch];
-    DrawSwatch(picture->Picture(), WorkColour_[ColourIndex(SwatchTeam(swatch), SwatchPart(swatch))]);
+    const int colour = WorkColour_[ColourIndex(SwatchTeam(swatch), SwatchPart(swatch))];
+    DrawSwatch(picture->Picture(), colour);
+    picture->setAccessibleName(
+        SwatchAccessibleName(teamLabels_[SwatchTeam(swatch)]->text(), SwatchPart(swatch), colour));
     picture->update();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // "Cockpit Colors": the cockpit, mirrors and front-wing colours of the 14
-// teams as striped swatches; a click on one picks its colour in TPaletteDlg.
+// teams as striped swatches; a click on one (or Space or Enter on the focused
+// one, the arrow keys moving between them) picks its colour in TPaletteDlg.
 // Created once at start-up and reused for every opening.
 
 #include <cstdint>
@@ -41,6 +42,9 @@ void StoreWorkColours(vyr::EditSet& set, const CockpitColours& work);
 // entries c to c + 13, one pixel of ground between and around them. Stripes
 // that would need an entry above 255 stay ground.
 void DrawSwatch(QImage& picture, int colour);
+
+// What a screen reader says for a swatch: "Cockpit colour of <team>, <part>: <colour>".
+QString SwatchAccessibleName(const QString& teamName, int part, int colour);
 
 class TCockpitDlg : public TFormDialog {
     Q_OBJECT

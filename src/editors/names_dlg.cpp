@@ -172,6 +172,8 @@ QWidget* TNamesDlg::BuildTeamsPage()
         auto* team = NewEdit(page, 2 * t - 1, TeamNameLimit, nullptr, TeamNameLimit + 4);
         auto* engine = NewEdit(page, 2 * t, TeamNameLimit, nullptr, TeamNameLimit + 4);
         label->setBuddy(team);
+        team->setAccessibleName(QStringLiteral("Team %1 name").arg(t));
+        engine->setAccessibleName(QStringLiteral("Team %1 engine name").arg(t));
         teamEdit_[static_cast<std::size_t>(t - 1)] = team;
         engineEdit_[static_cast<std::size_t>(t - 1)] = engine;
         grid->addWidget(label, t - 1, 0);
@@ -209,6 +211,12 @@ QWidget* TNamesDlg::BuildDriversPage()
             auto* number = NewEdit(page, 4 * t + 25 + 2 * k, CarNumberLimit, NumberHints[k], 4);
             number->setMaximumWidth(number->minimumWidth());
             auto* name = NewEdit(page, 4 * t + 26 + 2 * k, DriverNameLimit, NameHints[k], 17);
+            static const char* const Drivers[2] = {"1st driver", "2nd driver"};
+            flag->setAccessibleName(QStringLiteral("Team %1, %2 selected").arg(t).arg(QLatin1String(Drivers[k])));
+            number->setAccessibleName(QStringLiteral("Team %1, %2").arg(t).arg(QLatin1String(NumberHints[k])));
+            name->setAccessibleName(QStringLiteral("Team %1, %2").arg(t).arg(QLatin1String(NameHints[k])));
+            if (k == 0)
+                flag->setAccessibleDescription(flag->toolTip());
             flagBox_[row][k] = flag;
             numberEdit_[row][k] = number;
             driverEdit_[row][k] = name;

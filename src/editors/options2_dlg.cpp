@@ -136,6 +136,11 @@ TOptions2Dlg::TOptions2Dlg(vyr::EditSet& set, Prompter& prompter, QWidget* paren
     }
     damageGrid->setColumnStretch(0, 1);
 
+    // The edits are named by their labels; the bars beside them after the same words.
+    bars_[Speed]->setAccessibleName(Label1->text() + QStringLiteral(" scale"));
+    for (int d = 0; d < 2; ++d)
+        bars_[Wall + d]->setAccessibleName(QLatin1String(damageLabels[d][1]) + QStringLiteral(" scale"));
+
     auto* recordsBox = new QGroupBox(QStringLiteral("Records"), this);
     recordsBox->setObjectName(QStringLiteral("GroupBox3"));
     CheckBox2 = new QCheckBox(QStringLiteral("Save records when racing less than 100% race length"), recordsBox);
@@ -152,6 +157,8 @@ TOptions2Dlg::TOptions2Dlg(vyr::EditSet& set, Prompter& prompter, QWidget* paren
     orig->setAutoDefault(false);
     const auto [ok, cancel] = MakeOkCancel(this, &TOptions2Dlg::OKBtnClick);
     connect(orig, &QPushButton::clicked, this, &TOptions2Dlg::OrigBtnClick);
+    // The edits are built before their boxes; "No speed limit" is read right after the speed.
+    setTabOrder(edits_[Speed], CheckBox1);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(orig);

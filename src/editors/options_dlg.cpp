@@ -290,9 +290,10 @@ struct GroupPlace {
 };
 
 const GroupPlace GroupPlaces[] = {
+    // Listed row by row: the order they are built in is the Tab order.
     {0, "Quickrace", 0, 0, 1},
-    {0, "Race", 1, 0, 1},
     {0, "Pitstop strategy", 0, 1, 1},
+    {0, "Race", 1, 0, 1},
     {0, "General options", 1, 1, 1},
     {1, "Advanced", 0, 0, 1},
     {1, "Music", 0, 1, 1},
@@ -378,6 +379,8 @@ QWidget* TOptionsDlg::BuildGroup(const char* group, int tab, QWidget* parent)
         QLabel* label = nullptr;
         if (*row.label && row.encoding != Encoding::Check)
             label = new QLabel(QLatin1String(row.label), box);
+        // What a screen reader says: the row's caption on one line, or the group's for a row without one.
+        const QString spoken = QString::fromLatin1(*row.label ? row.label : group).simplified();
 
         switch (row.encoding) {
         case Encoding::Index:
@@ -388,6 +391,7 @@ QWidget* TOptionsDlg::BuildGroup(const char* group, int tab, QWidget* parent)
             for (const char* item : row.items)
                 w.list->addItem(QLatin1String(item));
             w.list->setMaxVisibleItems(16);
+            w.list->setAccessibleName(spoken);
             if (label) {
                 label->setBuddy(w.list);
                 grid->addWidget(label, line, 0);
@@ -410,11 +414,14 @@ QWidget* TOptionsDlg::BuildGroup(const char* group, int tab, QWidget* parent)
             w.bar->setSingleStep(1);
             w.bar->setPageStep(row.pageStep);
             w.bar->setMinimumWidth(100);
+            w.bar->setAccessibleName(spoken + QStringLiteral(" scale"));
             w.edit = new QLineEdit(box);
             w.edit->setObjectName(QLatin1String(row.edit));
             w.edit->setValidator(new LengthLimit(row.maxLength, w.edit));
             // Every number edit as wide as the widest, so the columns line up.
             w.edit->setFixedWidth(EditWidth(w.edit, 3));
+            w.edit->setAccessibleName(*row.unit ? spoken + QStringLiteral(" in ") + QLatin1String(row.unit).trimmed()
+                                                : spoken);
             WrapLongLabel(label);
             label->setBuddy(w.edit);
             grid->addWidget(label, line, 0);
@@ -433,6 +440,7 @@ QWidget* TOptionsDlg::BuildGroup(const char* group, int tab, QWidget* parent)
             w.edit = new QLineEdit(box);
             w.edit->setObjectName(name);
             w.edit->setMaxLength(row.maxLength);
+            w.edit->setAccessibleName(spoken);
             label->setBuddy(w.edit);
             grid->addWidget(label, line, 0);
             grid->addWidget(w.edit, line, 1, 1, 3);
@@ -447,6 +455,13 @@ QWidget* TOptionsDlg::BuildGroup(const char* group, int tab, QWidget* parent)
                 w.bits.push_back(check);
             }
             grid->addLayout(boxes, line, 0, 1, 4);
+            // Tab reads the boxes row by row, as they stand, not column by column as they are built.
+            for (int r = 0, previous = -1; r < PerColumn; ++r)
+                for (std::size_t bit = static_cast<std::size_t>(r); bit < w.bits.size(); bit += PerColumn) {
+                    if (previous >= 0)
+                        setTabOrder(w.bits[static_cast<std::size_t>(previous)], w.bits[bit]);
+                    previous = static_cast<int>(bit);
+                }
             break;
         }
         }

@@ -55,9 +55,21 @@ int ChoiceImageNumber(int choice)
     return choice;
 }
 
+QString ChoiceAccessibleName(int choice, bool marked)
+{
+    QString name = QStringLiteral("Colour choice %1: %2").arg(choice).arg(PaletteEntryName(ChoiceColour(choice)));
+    if (marked)
+        name += QStringLiteral(", picked");
+    return name;
+}
+
 void DrawChoice(QImage& picture, std::uint8_t colour, bool marked, std::uint8_t background)
 {
-    FillEntry(picture, QRect(0, 0, ChoiceSize, ChoiceSize), marked ? 1 : background);
+    constexpr std::uint8_t DarkMark = 1;
+    constexpr std::uint8_t LightMark = 31;
+    const QRgb ground = GameColourTable().value(background);
+    const std::uint8_t mark = qGray(ground) < 96 ? LightMark : DarkMark;
+    FillEntry(picture, QRect(0, 0, ChoiceSize, ChoiceSize), marked ? mark : background);
     FillEntry(picture, QRect(1, 1, ChoiceSize - 2, ChoiceSize - 2), background);
     // The choices are fixed and none lies above 241, so v + 14 is always an entry.
     FillEntry(picture, QRect(2, 2, ChoiceSize - 4, ChoiceSize - 4), static_cast<std::uint8_t>(colour + 14));
@@ -77,6 +89,8 @@ TPaletteDlg::TPaletteDlg(vyr::EditSet& set, QWidget* parent) : QDialog(parent), 
         const int column = (n - 1) % ChoicesPerRow;
         const int row = (n - 1) / ChoicesPerRow;
         picture->move(ChoiceLeft + ChoiceStep * column, ChoiceTop + ChoiceStep * row);
+        picture->SetFocusInset(2);  // inside the ring that marks the picked choice
+        picture->setAccessibleDescription(QStringLiteral("Space marks this colour, Enter picks it and closes."));
         connect(picture, &PaletteImage::clicked, this, [this, n] { Image2Click(n); });
         connect(picture, &PaletteImage::doubleClicked, this, [this, n] { Image2DblClick(n); });
         choices_[n] = picture;
@@ -118,6 +132,12 @@ void TPaletteDlg::showEvent(QShowEvent* event)
 void TPaletteDlg::FormShow()
 {
     DrawChoices();
+    // The keyboard starts on the picked colour, else on the first choice.
+    PaletteImage* start = choices_[1];
+    for (int n = 1; n <= ChoiceCount; ++n)
+        if (ChoiceColour(n) == set_.PickedColour)
+            start = choices_[n];
+    start->setFocus(Qt::OtherFocusReason);
 }
 
 void TPaletteDlg::DrawChoices()
@@ -125,7 +145,9 @@ void TPaletteDlg::DrawChoices()
     const std::uint8_t background = BackgroundEntry(*this);
     for (int n = 1; n <= ChoiceCount; ++n) {
         const std::uint8_t colour = ChoiceColour(n);
-        DrawChoice(choices_[n]->Picture(), colour, colour == set_.PickedColour, background);
+        const bool marked = colour == set_.PickedColour;
+        DrawChoice(choices_[n]->Picture(), colour, marked, background);
+        choices_[n]->setAccessibleName(ChoiceAccessibleName(n, marked));
         choices_[n]->update();
     }
 }

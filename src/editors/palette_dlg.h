@@ -1,5 +1,7 @@
 #pragma once
 // "Cockpit colors": the picker of the 14 colours a cockpit part can take.
+// By keyboard: the arrows move between choices, Space marks one (a click),
+// Enter takes it and closes (a double-click).
 // Created once at start-up and reused for every pick.
 
 #include <QDialog>
@@ -28,7 +30,11 @@ int ChoiceImageNumber(int choice);
 
 // Choice picture of colour v: a one-pixel outer ring of entry 1 when marked,
 // else of `background`, a ring of `background`, and the inside in entry v + 14.
+// On a dark background the mark is white (entry 31), so that it stays in sight.
 void DrawChoice(QImage& picture, std::uint8_t colour, bool marked, std::uint8_t background);
+
+// What a screen reader says for choice n: its place, its colour, and whether it is the picked one.
+QString ChoiceAccessibleName(int choice, bool marked);
 
 class TPaletteDlg : public QDialog {
     Q_OBJECT

@@ -1,8 +1,13 @@
 #include "editors/palette_image.h"
 
+#include <QAccessibleWidget>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
+#include <climits>
+#include <cstdlib>
+#include <utility>
 
 #include "model/game_palette.h"
 
@@ -27,9 +32,58 @@ void FillEntry(QImage& image, const QRect& rect, std::uint8_t index)
     }
 }
 
+QString PaletteEntryName(int index)
+{
+    struct Run {
+        int first, last;
+        const char* name;
+    };
+    // The runs of shades the palette is made of, dark to light.
+    static constexpr Run Runs[] = {
+        {1, 31, "grey"},    {32, 47, "red"},     {48, 63, "yellow"},         {64, 83, "dull red"},
+        {84, 103, "beige"}, {104, 123, "green"}, {124, 143, "light blue"},   {144, 163, "dark blue"},
+        {194, 213, "green"}, {214, 233, "olive"},
+    };
+    for (const Run& run : Runs)
+        if (index >= run.first && index <= run.last)
+            return QStringLiteral("%1 %2").arg(QLatin1String(run.name)).arg(index);
+    return QStringLiteral("colour %1").arg(index);
+}
+
+namespace {
+
+// To the accessibility layer a picture is a button that can be pressed, as a
+// click presses it.
+class PaletteImageAccessible : public QAccessibleWidget {
+public:
+    explicit PaletteImageAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Button) {}
+
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& action) override
+    {
+        if (action == pressAction() && widget()->isEnabled())
+            emit static_cast<PaletteImage*>(widget())->clicked();
+    }
+};
+
+QAccessibleInterface* PaletteImageAccessibleFactory(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("PaletteImage") && object && object->isWidgetType())
+        return new PaletteImageAccessible(static_cast<QWidget*>(object));
+    return nullptr;
+}
+
+}  // namespace
+
 PaletteImage::PaletteImage(QSize size, QWidget* parent) : QWidget(parent), size_(size)
 {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(PaletteImageAccessibleFactory);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
     setFixedSize(size);
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 QImage& PaletteImage::Picture()
@@ -48,6 +102,86 @@ void PaletteImage::paintEvent(QPaintEvent*)
         return;
     QPainter painter(this);
     painter.drawImage(0, 0, picture_);
+    if (!hasFocus())
+        return;
+    // Two rings of black and white dashes, offset by one dash: whatever the
+    // picture's colours and the window's theme, half the mark stands out.
+    const QRect outer = rect().adjusted(focusInset_, focusInset_, -focusInset_ - 1, -focusInset_ - 1);
+    const QRect inner = outer.adjusted(1, 1, -1, -1);
+    QPen dashes(Qt::black, 1, Qt::CustomDashLine);
+    dashes.setDashPattern({2, 2});
+    for (const auto& [ring, offset] : {std::pair{outer, 0}, std::pair{inner, 2}}) {
+        painter.setPen(QPen(Qt::white, 1));
+        painter.drawRect(ring);
+        dashes.setDashOffset(offset);
+        painter.setPen(dashes);
+        painter.drawRect(ring);
+    }
+}
+
+void PaletteImage::focusInEvent(QFocusEvent* event)
+{
+    update();
+    QWidget::focusInEvent(event);
+}
+
+void PaletteImage::focusOutEvent(QFocusEvent* event)
+{
+    update();
+    QWidget::focusOutEvent(event);
+}
+
+PaletteImage* PaletteImage::Neighbour(int dx, int dy) const
+{
+    // The nearest picture of the same row (or column) on that side.
+    const QPoint here = geometry().center();
+    PaletteImage* best = nullptr;
+    int bestDistance = INT_MAX;
+    for (PaletteImage* other : parentWidget()->findChildren<PaletteImage*>(Qt::FindDirectChildrenOnly)) {
+        if (other == this || !other->isVisible() || !other->isEnabled())
+            continue;
+        const QPoint there = other->geometry().center();
+        const int along = dx != 0 ? (there.x() - here.x()) * dx : (there.y() - here.y()) * dy;
+        const int across = dx != 0 ? std::abs(there.y() - here.y()) : std::abs(there.x() - here.x());
+        const int slack = dx != 0 ? height() / 2 : width() / 2;
+        if (along > 0 && across <= slack && along < bestDistance) {
+            best = other;
+            bestDistance = along;
+        }
+    }
+    return best;
+}
+
+void PaletteImage::keyPressEvent(QKeyEvent* event)
+{
+    if (event->modifiers() & ~Qt::KeypadModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Space:
+        emit clicked();
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // As a mouse double-click: the click comes first.
+        emit clicked();
+        emit doubleClicked();
+        return;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down: {
+        const int key = event->key();
+        const int dx = key == Qt::Key_Left ? -1 : key == Qt::Key_Right ? 1 : 0;
+        const int dy = key == Qt::Key_Up ? -1 : key == Qt::Key_Down ? 1 : 0;
+        if (PaletteImage* next = Neighbour(dx, dy))
+            next->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    default:
+        QWidget::keyPressEvent(event);
+    }
 }
 
 void PaletteImage::mousePressEvent(QMouseEvent* event)

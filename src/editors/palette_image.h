@@ -1,6 +1,9 @@
 #pragma once
 // A clickable picture that holds an 8-bit image in the game's palette, for the
-// colour swatches of the cockpit colours dialog and its picker.
+// colour swatches of the cockpit colours dialog and its picker. It takes
+// focus like a button: Space is a click, Enter a click followed by a
+// double-click, and the arrow keys move to the next picture of the same
+// parent in that direction.
 
 #include <QImage>
 #include <QWidget>
@@ -11,6 +14,10 @@ const QList<QRgb>& GameColourTable();
 
 // Fills the part of `rect` that lies inside `image` with palette entry `index`.
 void FillEntry(QImage& image, const QRect& rect, std::uint8_t index);
+
+// What a screen reader says for palette entry `index`: the run of shades it
+// belongs to and its number ("dark blue 148").
+QString PaletteEntryName(int index);
 
 class PaletteImage : public QWidget {
     Q_OBJECT
@@ -26,6 +33,10 @@ public:
     QSize sizeHint() const override { return size_; }
     QSize minimumSizeHint() const override { return size_; }
 
+    // The focus mark is drawn this many pixels inside the picture's edge, so
+    // that it leaves a ring of the picture's own in sight.
+    void SetFocusInset(int inset) { focusInset_ = inset; }
+
 signals:
     void clicked();
     void doubleClicked();
@@ -35,8 +46,14 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    PaletteImage* Neighbour(int dx, int dy) const;
+
+    int focusInset_ = 0;
     QSize size_;
     QImage picture_;
     bool pressed_ = false;

@@ -296,15 +296,31 @@ QPushButton* NewButton(QWidget* parent, const ButtonInfo& info)
     auto* button = new QPushButton(QLatin1String(info.caption), parent);
     button->setObjectName(QLatin1String(info.name));
     button->setToolTip(QLatin1String(info.hint));
+    button->setAccessibleDescription(button->toolTip());
     return button;
 }
 
-QLineEdit* NewStepBox(QWidget* parent, const char* name)
+QLineEdit* NewStepBox(QWidget* parent, const char* name, const char* spoken)
 {
     auto* box = new QLineEdit(parent);
     box->setObjectName(QLatin1String(name));
     box->setToolTip(QStringLiteral("Increase and decrease value."));
+    box->setAccessibleName(QLatin1String(spoken));
+    box->setAccessibleDescription(box->toolTip());
     return box;
+}
+
+// "Team 3 power in qualifying", "Driver 14, 1st driver grip".
+QString CellAccessibleName(int page, int column, int row)
+{
+    static const char* const EngineCells[3] = {"power in practices and race", "power in qualifying",
+                                               "car failure"};
+    static const char* const DriverCells[3] = {"grip", "grip in qualifying", "random grip"};
+    if (page == EnginePage)
+        return QStringLiteral("Team %1 %2").arg(row).arg(QLatin1String(EngineCells[column]));
+    return QStringLiteral("Driver %1, %2 driver %3")
+        .arg(row)
+        .arg(QLatin1String(page == FirstDriverPage ? "1st" : "2nd"), QLatin1String(DriverCells[column]));
 }
 
 }  // namespace
@@ -395,6 +411,8 @@ QWidget* TPerformDlg::BuildPage(int page)
             edit->setObjectName(QStringLiteral("Edit%1").arg(FirstEdit[page] + 14 * column + t - 1));
             edit->setMaxLength(info.limit);
             edit->setToolTip(QLatin1String(info.hint));
+            edit->setAccessibleName(CellAccessibleName(page, column, t));
+            edit->setAccessibleDescription(edit->toolTip());
             edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 16);
             cell_[static_cast<std::size_t>(page)][static_cast<std::size_t>(column)][static_cast<std::size_t>(t - 1)] =
                 edit;
@@ -414,7 +432,7 @@ QWidget* TPerformDlg::BuildPage(int page)
     if (page == EnginePage) {
         addButton({"Power1Btn", "Power +", "Increase power to all teams.", &TPerformDlg::Power1BtnClick});
         addButton({"Power2Btn", "Power -", "Decrease power to all teams.", &TPerformDlg::Power1BtnClick});
-        ValueEB = NewStepBox(widget, "ValueEB");
+        ValueEB = NewStepBox(widget, "ValueEB", "Step of power and failure");
         buttons->addWidget(ValueEB);
         addButton({"Fail1Btn", "Failure +", "Increase failure probability to all teams.", &TPerformDlg::Fail1BtnClick});
         addButton({"Fail2Btn", "Failure -", "Decrease failure probability to all teams.", &TPerformDlg::Fail1BtnClick});
@@ -430,7 +448,8 @@ QWidget* TPerformDlg::BuildPage(int page)
                    &TPerformDlg::Grip1BtnClick});
         addButton({first ? "Grip2Btn" : "Grip4Btn", "Grip -", "Decrease grip to all drivers.",
                    &TPerformDlg::Grip1BtnClick});
-        QLineEdit* box = NewStepBox(widget, first ? "Value2EB" : "Value3EB");
+        QLineEdit* box = NewStepBox(widget, first ? "Value2EB" : "Value3EB",
+                                    first ? "Step of 1st driver grip" : "Step of 2nd driver grip");
         (first ? Value2EB : Value3EB) = box;
         connect(box, &QLineEdit::textChanged, this, first ? &TPerformDlg::Value2EBChange : &TPerformDlg::Value3EBChange);
         buttons->addWidget(box);

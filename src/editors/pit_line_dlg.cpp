@@ -4,6 +4,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
@@ -81,6 +82,11 @@ QString PitEntryCaption(const vyr::EditSet& set, int team)
     if (!IsKnownTeam(team))
         return QStringLiteral("[team %1]").arg(team);
     return FromBytes(vyr::TextOf(set.TeamName[team]));
+}
+
+QString PitEntryAccessibleName(int position, const QString& caption)
+{
+    return QStringLiteral("Pit position %1: %2").arg(position).arg(caption);
 }
 
 PitEntries PitEntriesOf(const vyr::Table<std::uint8_t, 1, 20>& order)
@@ -193,6 +199,19 @@ void TPitLineLB::mousePressEvent(QMouseEvent* event)
     emit MouseDown();
 }
 
+void TPitLineLB::keyPressEvent(QKeyEvent* event)
+{
+    // Ctrl+Up and Ctrl+Down move the entry as the arrow buttons do; the
+    // view's own use of them (moving the current entry only) is not wanted.
+    const Qt::KeyboardModifiers held = event->modifiers() & ~Qt::KeypadModifier;
+    if (held == Qt::ControlModifier && (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down)) {
+        emit MoveKey(event->key() == Qt::Key_Up ? -1 : 1);
+        event->accept();
+        return;
+    }
+    QListWidget::keyPressEvent(event);
+}
+
 void TPitLineLB::startDrag(Qt::DropActions)
 {
     const int source = SelectedIndex();
@@ -262,6 +281,9 @@ TPitLineDlg::TPitLineDlg(vyr::EditSet& set, Prompter& prompter, QWidget* parent)
 
     PitLineLB = new TPitLineLB(this);
     PitLineLB->setObjectName(QStringLiteral("PitLineLB"));
+    PitLineLB->setAccessibleName(QStringLiteral("Pit lane order"));
+    PitLineLB->setAccessibleDescription(
+        QStringLiteral("Teams from the first pit position down; Ctrl+Up and Ctrl+Down move the selected team."));
     PitLineLB->setFont(regular);
     const QFontMetrics metrics(regular);
     const int rowHeight = std::max(MinRowHeight, metrics.height() + 2);
@@ -275,17 +297,19 @@ TPitLineDlg::TPitLineDlg(vyr::EditSet& set, Prompter& prompter, QWidget* parent)
                             std::max(226, PitEntryCount * rowHeight + frame));
     PitLineLB->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
-    const auto makeArrow = [this](const char* name, const char* hint, bool up) {
+    const auto makeArrow = [this](const char* name, const char* hint, const char* spoken, bool up) {
         auto* button = new QToolButton(this);
         button->setObjectName(QLatin1String(name));
         button->setToolTip(QLatin1String(hint));
+        button->setAccessibleName(QLatin1String(spoken));
         button->setIcon(ArrowGlyph(up));
         button->setFixedSize(25, 26);
-        button->setFocusPolicy(Qt::NoFocus);
+        // In the Tab order, but a click leaves the focus on the list, whose selection it moves.
+        button->setFocusPolicy(Qt::TabFocus);
         return button;
     };
-    QToolButton* up = makeArrow("Up", "Move up.", true);
-    QToolButton* down = makeArrow("Down", "Move down.", false);
+    QToolButton* up = makeArrow("Up", "Move up.", "Move team up", true);
+    QToolButton* down = makeArrow("Down", "Move down.", "Move team down", false);
 
     const auto makeButton = [this](const char* name, const QString& caption, const QIcon& glyph) {
         auto* button = new QPushButton(glyph, caption, this);
@@ -300,6 +324,7 @@ TPitLineDlg::TPitLineDlg(vyr::EditSet& set, Prompter& prompter, QWidget* parent)
         makeButton("CancelBtn", QStringLiteral("Cancel"), style()->standardIcon(QStyle::SP_DialogCancelButton));
     QPushButton* original = makeButton("OrigBtn", QStringLiteral("Original"), OriginalGlyph());
     original->setToolTip(QStringLiteral("Original VYR order."));
+    original->setAccessibleDescription(original->toolTip());
 
     connect(up, &QToolButton::clicked, this, &TPitLineDlg::UpClick);
     connect(down, &QToolButton::clicked, this, &TPitLineDlg::DownClick);
@@ -309,6 +334,7 @@ TPitLineDlg::TPitLineDlg(vyr::EditSet& set, Prompter& prompter, QWidget* parent)
     connect(PitLineLB, &TPitLineLB::MouseDown, this, &TPitLineDlg::PitLineLBMouseDown);
     connect(PitLineLB, &TPitLineLB::DragOver, this, &TPitLineDlg::PitLineLBDragOver);
     connect(PitLineLB, &TPitLineLB::DragDrop, this, &TPitLineDlg::PitLineLBDragDrop);
+    connect(PitLineLB, &TPitLineLB::MoveKey, this, &TPitLineDlg::PitLineLBMoveKey);
 
     auto* side = new QVBoxLayout;
     side->setSpacing(8);
@@ -345,6 +371,7 @@ void TPitLineDlg::ShowEntries(const PitEntries& entries, int selected)
         const int team = entries[i];
         item->setData(TeamRole, team);
         item->setText(PitEntryCaption(set_, team));
+        item->setData(Qt::AccessibleTextRole, PitEntryAccessibleName(i + 1, item->text()));
         QFont shown = PitLineLB->font();
         shown.setItalic(!IsKnownTeam(team));
         item->setFont(shown);
@@ -367,6 +394,14 @@ void TPitLineDlg::DownClick()
 {
     PitEntries entries = Entries();
     ShowEntries(entries, MovePitEntryDown(entries, PitLineLB->SelectedIndex()));
+}
+
+void TPitLineDlg::PitLineLBMoveKey(int step)
+{
+    if (step < 0)
+        UpClick();
+    else
+        DownClick();
 }
 
 void TPitLineDlg::PitLineLBMouseDown()

@@ -49,9 +49,12 @@ void StorePitOrder(const PitEntries& entries, vyr::EditSet& set);
 QString PitEntryCaption(const vyr::EditSet& set, int team);
 bool IsKnownTeam(int team);
 
+// What a screen reader says for the entry at pit lane position `position` (1..14).
+QString PitEntryAccessibleName(int position, const QString& caption);
+
 // The pit lane list. It drags its own entries with the toolkit's drag and
 // drop and accepts no other drag; the dialog decides what a press, a drag
-// over an entry and a drop do.
+// over an entry, a drop and Ctrl+Up/Ctrl+Down (move the selected entry) do.
 class TPitLineLB : public QListWidget {
     Q_OBJECT
 
@@ -70,8 +73,10 @@ signals:
     void MouseDown();
     void DragOver(int index);  // index -1: no entry under the pointer
     void DragDrop(int index);
+    void MoveKey(int step);  // -1 Ctrl+Up, +1 Ctrl+Down
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                          const QEvent* event = nullptr) const override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -100,6 +105,7 @@ public:
     void PitLineLBMouseDown();
     void PitLineLBDragOver(int index);
     void PitLineLBDragDrop(int index);
+    void PitLineLBMoveKey(int step);
     void OrigBtnClick();
     void OKBtnClick();
 

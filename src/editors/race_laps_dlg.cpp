@@ -92,6 +92,8 @@ TRaceLapsDlg::TRaceLapsDlg(vyr::EditSet& set, Prompter& prompter, QWidget* paren
         edit->setToolTip(QStringLiteral("Number of laps for 100% race."));
         edit->setFixedWidth(editWidth);
         label->setBuddy(edit);
+        edit->setAccessibleName(QStringLiteral("Laps in %1").arg(label->text()));
+        edit->setAccessibleDescription(edit->toolTip());
         Edit[i - 1] = edit;
         // Tracks 1 to 8 on the left, 9 to 16 on the right.
         const int row = (i - 1) % TracksPerColumn;
@@ -100,18 +102,30 @@ TRaceLapsDlg::TRaceLapsDlg(vyr::EditSet& set, Prompter& prompter, QWidget* paren
         grid->addWidget(edit, row, column + 1);
     }
 
+    // Tab reads the tracks row by row, as they stand: 1, 9, 2, 10, ...
+    QLineEdit* previous = nullptr;
+    for (int row = 1; row <= TracksPerColumn; ++row)
+        for (int track = row; track <= TrackCount; track += TracksPerColumn) {
+            if (previous)
+                setTabOrder(previous, Edit[track - 1]);
+            previous = Edit[track - 1];
+        }
+
     auto* percentage = new QGroupBox(this);
     percentage->setObjectName(QStringLiteral("GroupBox2"));
     Edit17 = new QLineEdit(percentage);
     Edit17->setObjectName(QStringLiteral("Edit17"));
     Edit17->setMaxLength(LapsEditLength);
     Edit17->setToolTip(QStringLiteral("Percentage for multiplying laps."));
+    Edit17->setAccessibleName(QStringLiteral("Percentage of laps"));
+    Edit17->setAccessibleDescription(Edit17->toolTip());
     Edit17->setFixedWidth(editWidth);
     auto* percentSign = new QLabel(QStringLiteral("%"), percentage);
     percentSign->setObjectName(QStringLiteral("Label17"));
     auto* calculate = new QPushButton(QStringLiteral("Calculate"), percentage);
     calculate->setObjectName(QStringLiteral("BitBtn1"));
     calculate->setToolTip(QStringLiteral("Click for multiplying values."));
+    calculate->setAccessibleDescription(calculate->toolTip());
     calculate->setAutoDefault(false);
     auto* tool = new QHBoxLayout(percentage);
     tool->addWidget(Edit17);
@@ -122,6 +136,7 @@ TRaceLapsDlg::TRaceLapsDlg(vyr::EditSet& set, Prompter& prompter, QWidget* paren
     auto* original = new QPushButton(QStringLiteral("Original"), this);
     original->setObjectName(QStringLiteral("OrigBtn"));
     original->setToolTip(QStringLiteral("Click for original VYR values."));
+    original->setAccessibleDescription(original->toolTip());
     original->setAutoDefault(false);
     const auto [ok, cancel] = MakeOkCancel(this, &TRaceLapsDlg::OKBtnClick);
 

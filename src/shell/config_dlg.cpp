@@ -34,6 +34,7 @@ TConfigDlg::TConfigDlg(vyr::EditSet& set, QWidget* parent) : TFormDialog(parent)
     VyrPathEB = new QLineEdit(frame);
     VyrPathEB->setObjectName(QStringLiteral("VyrPathEB"));
     VyrPathEB->setToolTip(QStringLiteral("Write path to vyr.exe."));
+    VyrPathEB->setAccessibleDescription(VyrPathEB->toolTip());
     VyrPathEB->setMinimumWidth(220);
     label->setBuddy(VyrPathEB);
     row->addWidget(label);

@@ -188,6 +188,7 @@ void TMainForm::BuildWindow()
         auto* button = new QToolButton(panel);
         button->setObjectName(QLatin1String(b.name));
         button->setToolTip(QLatin1String(b.hint));
+        button->setAccessibleName(QLatin1String(b.hint));  // the glyph alone says nothing to a screen reader
         button->setIcon(Glyph(b.theme, b.fallback));
         button->setIconSize(QSize(20, 20));
         button->setAutoRaise(true);
@@ -212,6 +213,8 @@ void TMainForm::BuildWindow()
     auto* descriptionLabel = new QLabel(QStringLiteral("Description:"), central);
     Memo1 = new QPlainTextEdit(central);
     Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setAccessibleName(QStringLiteral("Description"));
+    FNameEB->setAccessibleName(QStringLiteral("File"));
     Memo1->setMinimumSize(331, 61);
     Memo1->setMaximumHeight(72);
     Memo1->setTabChangesFocus(true);

@@ -1,10 +1,21 @@
 // make screenshots: every window of the editor rendered to docs/screenshots/.
+//
+//   screenshots [--scale=N] [--dark] [--all] [folder]
+//
+// --scale=N renders at N times the size (QT_SCALE_FACTOR), --dark in a dark
+// palette; either renders only the windows that show the focus marks and
+// colour rings (the main window, the cockpit colours, the picker, the pit
+// lane), named with _200 (for --scale=2) or _dark, unless --all is given.
 
 #include <QApplication>
 #include <QDir>
+#include <QPalette>
+#include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 #include "model/defaults.h"
 #include "registry.h"
@@ -16,26 +27,103 @@ std::vector<Shot>& Shots()
     return shots;
 }
 
+namespace {
+
+// The windows a scaled or dark rendering shows.
+const char* const AccessShots[] = {"main_window", "cockpit_dialog", "palette_dialog", "pit_line_dialog"};
+
+QPalette DarkPalette()
+{
+    QPalette dark;
+    const QColor window(45, 45, 48), base(30, 30, 32), text(230, 230, 230), dim(130, 130, 130);
+    dark.setColor(QPalette::Window, window);
+    dark.setColor(QPalette::WindowText, text);
+    dark.setColor(QPalette::Base, base);
+    dark.setColor(QPalette::AlternateBase, window);
+    dark.setColor(QPalette::ToolTipBase, base);
+    dark.setColor(QPalette::ToolTipText, text);
+    dark.setColor(QPalette::Text, text);
+    dark.setColor(QPalette::Button, window);
+    dark.setColor(QPalette::ButtonText, text);
+    dark.setColor(QPalette::BrightText, Qt::white);
+    dark.setColor(QPalette::Highlight, QColor(80, 140, 220));
+    dark.setColor(QPalette::HighlightedText, Qt::black);
+    dark.setColor(QPalette::Light, window.lighter(160));
+    dark.setColor(QPalette::Midlight, window.lighter(130));
+    dark.setColor(QPalette::Mid, window.darker(130));
+    dark.setColor(QPalette::Dark, window.darker(160));
+    dark.setColor(QPalette::Shadow, Qt::black);
+    dark.setColor(QPalette::PlaceholderText, dim);
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        dark.setColor(QPalette::Disabled, role, dim);
+    return dark;
+}
+
+}  // namespace
+
 int main(int argc, char** argv)
 {
     Q_INIT_RESOURCE(resources);
+    QString scale;
+    bool dark = false;
+    bool all = false;
+    QString outDir = QStringLiteral("docs/screenshots");
+    for (int i = 1; i < argc; ++i) {
+        const QString arg = QString::fromLocal8Bit(argv[i]);
+        if (arg.startsWith(QLatin1String("--scale=")))
+            scale = arg.mid(8);
+        else if (arg == QLatin1String("--dark"))
+            dark = true;
+        else if (arg == QLatin1String("--all"))
+            all = true;
+        else
+            outDir = arg;
+    }
+    bool scaleIsNumber = false;
+    const double factor = scale.toDouble(&scaleIsNumber);
+    if (!scale.isEmpty() && (!scaleIsNumber || factor < 0.5 || factor > 4)) {
+        std::fprintf(stderr, "--scale takes a factor from 0.5 to 4\n");
+        return 2;
+    }
+    // Read when the application starts, so it is set before.
+    if (!scale.isEmpty())
+        qputenv("QT_SCALE_FACTOR", scale.toLatin1());
     QApplication app(argc, argv);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/vyr-editor.png")));
-    const QString outDir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs/screenshots");
+    if (dark) {
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+        QApplication::setPalette(DarkPalette());
+    }
+    const bool variant = !scale.isEmpty() || dark;
+    QString suffix;
+    if (!scale.isEmpty())
+        suffix += QStringLiteral("_%1").arg(qRound(factor * 100));
+    if (dark)
+        suffix += QStringLiteral("_dark");
     QDir().mkpath(outDir);
     QTemporaryDir scratch;
     qputenv("XDG_CONFIG_HOME", scratch.path().toLocal8Bit());
 
     int failures = 0;
     for (const auto& shot : Shots()) {
+        if (variant && !all &&
+            std::none_of(std::begin(AccessShots), std::end(AccessShots),
+                         [&](const char* name) { return shot.name == name; }))
+            continue;
         vyr::EditSet set;
         MakeSampleSet(set);
         FakePrompter prompter;
         ShotContext context{set, prompter, scratch.path().toStdString()};
         std::unique_ptr<QWidget> widget = shot.make(context);
         widget->show();
+        if (variant) {
+            // Active, so that the focus marks show.
+            QApplication::setActiveWindow(widget.get());
+            QTest::qWaitForWindowActive(widget.get());
+        }
         QTest::qWait(50);
-        const QString file = outDir + QLatin1Char('/') + QString::fromStdString(shot.name) + QStringLiteral(".png");
+        const QString file =
+            outDir + QLatin1Char('/') + QString::fromStdString(shot.name) + suffix + QStringLiteral(".png");
         if (!widget->grab().save(file)) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
             ++failures;
