@@ -71,8 +71,7 @@ std::span<std::uint8_t> BytesOf(T& value)
         return {value.data(), value.size()};
 }
 
-template <typename Set>
-std::span<std::uint8_t> MutableBytes(Set& set, const FieldRow& row, std::size_t k)
+std::span<std::uint8_t> MutableBytes(EditSet& set, const FieldRow& row, std::size_t k)
 {
     return WithMember(set, row.id, [&](auto& member) -> std::span<std::uint8_t> {
         auto& element = Element(member, row, k);
