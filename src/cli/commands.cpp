@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "cli/read_input.h"
-#include "cli/set_diff.h"
+#include "model/set_compare.h"
 #include "cli/set_json.h"
 #include "cli/summary.h"
 #include "exchange/exe_exchange.h"
@@ -301,52 +301,15 @@ int Load(const Invocation& run)
 // One difference for `diff --json`: the field's name as the dump names it,
 // and its two values as the dump gives them (numbers, texts, "0x07" for a
 // byte no field gives back).
-struct DiffEntry {
-    std::string name;
-    Json before;
-    Json after;
-};
-
-Json ValueOf(const std::string& text)
-{
-    const Json value = Json::parse(text, nullptr, false);
-    return value.is_discarded() ? Json(text) : value;
-}
-
-// DiffSets' lines are "NAME: A -> B" with A and B as the dump writes them; a
-// text may hold " -> " itself, so the split is the one where both sides read back.
-std::vector<DiffEntry> DiffEntries(const std::vector<std::string>& lines)
-{
-    std::vector<DiffEntry> entries;
-    for (const auto& line : lines) {
-        const auto colon = line.find(": ");
-        DiffEntry entry{line.substr(0, colon), {}, {}};
-        const std::string values = line.substr(colon + 2);
-        std::size_t split = values.find(" -> ");
-        for (auto at = split; at != std::string::npos; at = values.find(" -> ", at + 1)) {
-            const bool left = !Json::parse(values.substr(0, at), nullptr, false).is_discarded();
-            const bool right = !Json::parse(values.substr(at + 4), nullptr, false).is_discarded();
-            if (left && right) {
-                split = at;
-                break;
-            }
-        }
-        entry.before = ValueOf(values.substr(0, split));
-        entry.after = ValueOf(values.substr(split + 4));
-        entries.push_back(std::move(entry));
-    }
-    return entries;
-}
-
 // diff --stat: how many entries of each field differ, in the order of the
 // dump, and a last line with the totals; nothing when the sets are the same.
-void PrintStat(const std::vector<DiffEntry>& entries, std::ostream& out)
+void PrintStat(const std::vector<FieldDifference>& entries, std::ostream& out)
 {
     if (entries.empty())
         return;
     std::vector<std::pair<std::string, int>> fields;
     for (const auto& entry : entries) {
-        const std::string field = entry.name.substr(0, entry.name.find('['));
+        const std::string field = entry.key.substr(0, entry.key.find('['));
         if (fields.empty() || fields.back().first != field)
             fields.emplace_back(field, 0);
         ++fields.back().second;
@@ -368,22 +331,26 @@ int Diff(const Invocation& run)
         throw UsageError("--json and --stat cannot be combined");
     const auto a = ReadSetFile(run.args[0], run);
     const auto b = ReadSetFile(run.args[1], run);
-    const auto lines = DiffSets(a, b);
+    const auto entries = CompareSets(a, b);
     if (run.options.quiet)
-        return lines.empty() ? ExitOk : ExitFailedCheck;
+        return entries.empty() ? ExitOk : ExitFailedCheck;
     if (run.options.json) {
         Json differences = Json::array();
-        for (const auto& entry : DiffEntries(lines))
-            differences.push_back({{"name", entry.name}, {"old", entry.before}, {"new", entry.after}});
+        for (const auto& entry : entries)
+            differences.push_back({{"name", entry.key},
+                                   {"group", entry.group},
+                                   {"label", entry.label},
+                                   {"old", entry.before},
+                                   {"new", entry.after}});
         const Json doc{{"a", run.args[0]}, {"b", run.args[1]}, {"differences", std::move(differences)}};
         run.out << doc.dump(2) << '\n';
     } else if (run.options.stat) {
-        PrintStat(DiffEntries(lines), run.out);
+        PrintStat(entries, run.out);
     } else {
-        for (const auto& line : lines)
-            run.out << line << '\n';
+        for (const auto& entry : entries)
+            run.out << DescribeDifference(entry) << '\n';
     }
-    return lines.empty() ? ExitOk : ExitFailedCheck;
+    return entries.empty() ? ExitOk : ExitFailedCheck;
 }
 
 int FixChecksum(const Invocation& run)

@@ -293,7 +293,7 @@ TEST_F(VyrSet, EveryInvocationEndsWithItsStatusAndFirstErrorLine)
         {{"check", "-"}, 1, "", "standard input: Error in the set!\n", {"bad.vye"}},
         {{"dump", "-"}, 0, "", "{\n  \"format\": \"vyr-set 1\",", {"good.vye"}},
         {{"dump", "-o", "-", "good.vye"}, 0, "", "{\n  \"format\": \"vyr-set 1\","},
-        {{"diff", "-", "other.vye"}, 1, "", "RaceLaps[3]: ", {"good.vye"}},
+        {{"diff", "-", "other.vye"}, 1, "", "Race laps, Imola: ", {"good.vye"}},
         {{"diff", "good.vye", "-"}, 0, "", "", {"good.vye"}},
         {{"load", "-", "-"}, 0, "", "", {"a.json"}, nullptr, EditorFileSize},
         {{"new", "-"}, 0, "", "", {}, nullptr, EditorFileSize},
@@ -342,7 +342,7 @@ TEST_F(VyrSet, EveryInvocationEndsWithItsStatusAndFirstErrorLine)
         // A FIFO is read like a pipe.
         {{"info", "fifo"}, 0, "", "fifo: set file (24577 bytes), checksum holds\n", {}, "good.vye"},
         {{"load", "fifo", "x.vye"}, 0, "", "", {}, "a.json"},
-        {{"diff", "fifo", "other.vye"}, 1, "", "RaceLaps[3]: ", {}, "good.vye"},
+        {{"diff", "fifo", "other.vye"}, 1, "", "Race laps, Imola: ", {}, "good.vye"},
         {{"fix-checksum", "fifo"}, 2, "vyr-set: fifo: not a plain file; nothing changed.", "", {}, "good.vye"},
         // A closed standard output.
         {{"info", "good.vye"}, 2, closedStdout, "", {"/dev/null", true}},
@@ -933,7 +933,8 @@ TEST_F(VyrSet, DiffJsonListsEachFieldWithItsOldAndNewValue)
         ADD_FAILURE() << name << " not in " << doc.dump();
         return {};
     };
-    EXPECT_EQ(find("RaceLaps[3]"), Json::parse(R"({"name": "RaceLaps[3]", "old": 61, "new": 62})"));
+    EXPECT_EQ(find("RaceLaps[3]"), Json::parse(R"({"name": "RaceLaps[3]", "group": "Number of laps in 100% races",
+                                                    "label": "Race laps, Imola", "old": "61", "new": "62"})"));
     const Json description = find("Description");
     EXPECT_EQ(description["old"], "fast -> slow");
     EXPECT_EQ(description["new"], "slow -> fast");
