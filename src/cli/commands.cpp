@@ -11,6 +11,7 @@
 #include "cli/set_json.h"
 #include "cli/summary.h"
 #include "exchange/exe_exchange.h"
+#include "exchange/file_kind.h"
 #include "exchange/game_files.h"
 #include "exchange/sav_exchange.h"
 #include "model/checksum.h"
@@ -76,19 +77,14 @@ std::string StateFileError(const std::string& path)
     return lower == "qelstate.sav" ? std::string(msg::SavError) : msg::ErrorIn(name);
 }
 
-enum class Kind { SetFile, StateFile, Executable };
-
-// An executable is told by its length alone: the game's own build holds
-// every place of the patch table.
-Kind KindOf(const std::string& path, std::uint64_t size)
+// The kind by the loaders' own rule (see KindOfFile); a file no loader reads is refused.
+FileKind KindOf(const std::string& path, std::uint64_t& size)
 {
-    if (size == EditorFileSize)
-        return Kind::SetFile;
-    if (size == StateImageSize)
-        return Kind::StateFile;
-    if (size >= ExeMinimumSize)
-        return Kind::Executable;
-    throw Failure(msg::UnknownKind(path, size));
+    const FileKindResult result = OnFile(path, [&] { return KindOfFile(path); });
+    size = result.size;
+    if (!result.kind)
+        throw Failure(msg::UnknownKind(path, size));
+    return *result.kind;
 }
 
 // The folder as the set keeps it: ending with its separator, at most 79 characters.
@@ -145,7 +141,7 @@ Verdict SetVerdict(const std::string& path, const EditorFileBytes& bytes)
 
 Verdict StateVerdict(const std::string& path, const StateImageBytes& image)
 {
-    if (StateImageChecksumHolds(image))
+    if (StateFileAccepted(image))
         return {true, msg::ChecksumHolds};
     return {false, StateFileError(path)};
 }
@@ -158,12 +154,25 @@ Bytes Block(const std::vector<std::uint8_t>& data)
     return bytes;
 }
 
+// A dump is about 60 KB; anything far larger is no dump, and is refused
+// before it fills the memory.
+constexpr std::size_t JsonLimit = 4 * 1024 * 1024;
+
+// The whole text, read to its end (a pipe or the standard input has no size to ask for).
 std::string ReadAllText(const std::string& path, std::istream& in)
 {
-    if (path == "-")
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (path == "-") {
+        std::string text;
+        char chunk[65536];
+        while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
+            text.append(chunk, static_cast<std::size_t>(in.gcount()));
+            if (text.size() > JsonLimit)
+                throw Failure("stdin: " + msg::FileTooLarge("stdin", JsonLimit));
+        }
+        return text;
+    }
     RequireFile(path);
-    const auto data = ReadStart(path, FileSize(path));
+    const auto data = OnFile(path, [&] { return ReadWholeFile(path, JsonLimit, Source::Streams); });
     return {data.begin(), data.end()};
 }
 
@@ -179,11 +188,12 @@ std::string ParseErrorText(const std::string& what)
 int Info(const std::string& path, std::ostream& out)
 {
     RequireFile(path);
-    const std::uint64_t size = FileSize(path);
+    std::uint64_t size = 0;
+    const FileKind kind = KindOf(path, size);
     EditSet set;
     Verdict verdict;
-    switch (KindOf(path, size)) {
-    case Kind::SetFile: {
+    switch (kind) {
+    case FileKind::SetFile: {
         const auto bytes = Block<EditorFileBytes>(ReadStart(path, EditorFileSize));
         verdict = SetVerdict(path, bytes);
         DecodeEditorFile(bytes, set);
@@ -193,7 +203,7 @@ int Info(const std::string& path, std::ostream& out)
         DescribeExeSettings(set, out);
         break;
     }
-    case Kind::StateFile: {
+    case FileKind::StateFile: {
         set.StateImage = Block<StateImageBytes>(ReadStart(path, StateImageSize));
         verdict = StateVerdict(path, set.StateImage);
         UnpackStateImage(set);
@@ -201,7 +211,7 @@ int Info(const std::string& path, std::ostream& out)
         DescribeStateImage(set, out);
         break;
     }
-    case Kind::Executable: {
+    case FileKind::Executable: {
         verdict = {true, msg::NoChecksum};
         out << path << ": game executable (" << size << " bytes), " << verdict.text << '\n';
         // The exchange names the executable by the game folder; another name has no values to show.
@@ -226,16 +236,17 @@ int Check(const std::vector<std::string>& paths, std::ostream& out, std::ostream
     for (const auto& path : paths) {
         try {
             RequireFile(path);
-            const std::uint64_t size = FileSize(path);
+            std::uint64_t size = 0;
+            const FileKind kind = KindOf(path, size);
             Verdict verdict;
-            switch (KindOf(path, size)) {
-            case Kind::SetFile:
+            switch (kind) {
+            case FileKind::SetFile:
                 verdict = SetVerdict(path, Block<EditorFileBytes>(ReadStart(path, EditorFileSize)));
                 break;
-            case Kind::StateFile:
+            case FileKind::StateFile:
                 verdict = StateVerdict(path, Block<StateImageBytes>(ReadStart(path, StateImageSize)));
                 break;
-            case Kind::Executable: verdict = {true, msg::NoChecksum}; break;
+            case FileKind::Executable: verdict = {true, msg::NoChecksum}; break;
             }
             out << path << ": " << verdict.text << '\n';
             if (!verdict.holds && status == ExitOk)
