@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -400,6 +401,13 @@ std::vector<std::uint8_t> ReadWholeFile(const std::string& path, std::size_t lim
         if (fd < 0)
             ThrowErrno(path);
         ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+        // A pipe read before its writer came would end at once, empty: wait
+        // for the first bytes or the writer's end, as any reader of a pipe does.
+        if (S_ISFIFO(st.st_mode)) {
+            pollfd ready{fd, POLLIN, 0};
+            while (::poll(&ready, 1, -1) < 0 && errno == EINTR) {
+            }
+        }
     }
     // One byte past the limit tells a file that grew, or a stream, that is too long.
     std::vector<std::uint8_t> buffer;

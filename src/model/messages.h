@@ -55,8 +55,8 @@ inline std::string BackupFailed(std::string_view backupName, std::string_view re
 // The settings file is kept as it is when its content could not be read.
 inline std::string SettingsLeftAlone(std::string_view path, std::string_view reason)
 {
-    return "The settings in " + std::string(path) + " could not be read (" + std::string(reason) +
-           "), so the file was left as it is.";
+    return "The settings file " + std::string(path) + " was left as it is, since it could not be read: " +
+           std::string(reason);
 }
 
 inline constexpr char DriverNumbers[] = "Driver numbers must be between 1-40.";

@@ -109,7 +109,7 @@ int RunWithEveryFault(const std::function<void()>& operation, const std::functio
             const std::string fault = FaultFor(failedOp).text;
             const bool named =
                 (text.rfind("The backup ", 0) == 0 && EndsWith(text, ": " + fault)) ||
-                (text.rfind("The settings in ", 0) == 0 && EndsWith(text, "(" + fault + "), so the file was left as it is."));
+                (text.rfind("The settings file ", 0) == 0 && EndsWith(text, ": " + fault));
             EXPECT_TRUE(text == fault || named) << "step " << k << ": " << text;
             ++injected;
             check();
