@@ -273,13 +273,15 @@ int OpenRegular(const std::string& path, int flags)
             throw IoError(msg::LinkLoop(FileNamePart(path)), ELOOP);
         ThrowErrno(path);
     }
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (::fstat(fd, &st) != 0) {
         const int error = errno;
         ::close(fd);
-        if (!S_ISREG(st.st_mode))
-            throw NotRegularFileError(path, KindOf(st.st_mode));
         errno = error;
         ThrowErrno(path);
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        throw NotRegularFileError(path, KindOf(st.st_mode));
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     return fd;
