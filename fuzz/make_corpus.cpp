@@ -3,10 +3,15 @@
 //
 //   make_corpus FUZZ_CORPUS_DIR
 
+#include <unistd.h>
+
 #include <cstdio>
+#include <stdexcept>
 #include <filesystem>
 #include <string>
+#include <vector>
 
+#include "exchange/exe_exchange.h"
 #include "model/defaults.h"
 #include "model/editor_file.h"
 #include "model/file_io.h"
@@ -63,6 +68,33 @@ EditSet OddSet()
     return set;
 }
 
+// The executable fuzzer lays its input over the patch table's places, row by
+// row: a seed is the bytes an export of `set` writes there, in that order.
+std::vector<std::uint8_t> PlaceBytes(EditSet set)
+{
+    std::string folder = (std::filesystem::temp_directory_path() / "vyr-corpus-XXXXXX").string();
+    if (!::mkdtemp(folder.data()))
+        throw std::runtime_error("no temporary folder");
+    folder += "/";
+    const std::vector<std::uint8_t> blank(ExeMinimumSize);
+    ReplaceFile(folder + ExecutableName, blank);
+    set.GamePath().Assign(folder);
+    ExportExecutable(set);
+    std::vector<std::uint8_t> bytes;
+    {
+        PatchFile exe(folder + ExecutableName, PatchFile::Access::ReadOnly);
+        for (const ExePlace& row : ExePatchTable)
+            for (std::uint32_t k = 0; k < row.places; ++k) {
+                std::vector<std::uint8_t> place(row.size);
+                exe.ReadAt(row.offset + k * row.stride, place);
+                bytes.insert(bytes.end(), place.begin(), place.end());
+            }
+        exe.Close();
+    }
+    std::filesystem::remove_all(folder);
+    return bytes;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -78,6 +110,16 @@ int main(int argc, char** argv)
     Write(root / "editor_file" / "default.vye", EncodeEditorFile(defaults));
     EditSet odd = OddSet();
     Write(root / "editor_file" / "odd.vye", EncodeEditorFile(odd));
+    // The dialogs decode their set from the same kind of file.
+    Write(root / "dialogs" / "default.vye", EncodeEditorFile(defaults));
+    Write(root / "dialogs" / "odd.vye", EncodeEditorFile(odd));
+
+    // The game as shipped, and every switch patched with odd values.
+    Write(root / "exe_import" / "shipped.bin", PlaceBytes(defaults));
+    EditSet patched = OddSet();
+    patched.NoSpeedLimit = 1;
+    patched.SaveRecords = 1;
+    Write(root / "exe_import" / "patched.bin", PlaceBytes(patched));
 
     Write(root / "sav_import" / "default.sav", DefaultStateImage());
     PackStateImage(odd);

@@ -8,10 +8,10 @@
 #include <sstream>
 
 #include "cli/read_input.h"
-#include "model/set_compare.h"
 #include "cli/set_json.h"
 #include "cli/summary.h"
 #include "exchange/exe_exchange.h"
+#include "exchange/file_kind.h"
 #include "exchange/game_files.h"
 #include "exchange/sav_exchange.h"
 #include "model/checksum.h"
@@ -20,6 +20,7 @@
 #include "model/errors.h"
 #include "model/file_io.h"
 #include "model/messages.h"
+#include "model/set_compare.h"
 #include "model/state_image.h"
 
 namespace vyr::cli {
@@ -37,6 +38,8 @@ auto OnFile(const std::string& path, Fn fn)
 {
     try {
         return fn();
+    } catch (const NotRegularFileError& e) {
+        throw Failure(DisplayName(path) + ": " + e.what());  // its own words say it all
     } catch (const IoError& e) {
         throw Failure(DisplayName(path) + ": " + IoErrorTextFor(e.what(), e.Code()));
     }
@@ -64,20 +67,28 @@ const char* KindText(Kind kind)
     return "";
 }
 
-// What a file is, told by its length alone: the game's own executable holds
-// every place of the patch table. The one place that decides it.
-Kind KindOf(const Input& input)
+// What a file is, by the rule the loaders follow (KindOfContent), so a
+// verdict never contradicts a load. A file beyond the bound is judged by its
+// length and the block a loader would read of it.
+Kind KindOf(Input& input)
 {
-    if (input.complete && input.size == EditorFileSize)
-        return Kind::SetFile;
-    if (input.complete && input.size == StateImageSize)
-        return Kind::StateFile;
-    if (input.size >= ExeMinimumSize && (input.complete || input.regular) && input.size <= FileBound)
-        return Kind::Executable;
-    if (!input.complete)
-        throw Failure(input.name + ": not a set file, saved-state file or game executable (more than " +
-                      std::to_string(FileBound >> 20) + " MiB).");
-    throw Failure(msg::UnknownKind(input.name, input.size));
+    if (!input.complete && input.regular && input.size >= StateImageSize)
+        input.bytes = OnFile(input.path, [&] {
+            return ReadFileStart(input.path, input.size >= EditorFileSize ? EditorFileSize : StateImageSize);
+        });
+    const auto kind = KindOfContent(input.path == "-" ? std::string() : input.path, input.size, input.bytes);
+    if (!kind) {
+        if (!input.complete)
+            throw Failure(input.name + ": not a set file, saved-state file or game executable (more than " +
+                          std::to_string(FileBound >> 20) + " MiB).");
+        throw Failure(msg::UnknownKind(input.name, input.size));
+    }
+    switch (*kind) {
+    case FileKind::SetFile: return Kind::SetFile;
+    case FileKind::StateFile: return Kind::StateFile;
+    case FileKind::Executable: return Kind::Executable;
+    }
+    return Kind::Executable;
 }
 
 template <typename Bytes>
@@ -107,8 +118,11 @@ std::string SetFileError(const std::string& path)
 // same, and stderr says so.
 EditorFileBytes ReadSetFile(const std::string& path, const Invocation& run)
 {
-    const Input input = ReadInput(path, FileBound);
-    if (!input.complete || input.size < EditorFileSize)
+    Input input = ReadInput(path, FileBound);
+    // The loader reads the first block of a longer file, and so does this.
+    if (!input.complete && input.regular)
+        input.bytes = OnFile(path, [&] { return ReadFileStart(path, EditorFileSize); });
+    if ((!input.complete && !input.regular) || input.size < EditorFileSize)
         throw Failure(input.name + ": not a set file (" +
                       (input.complete ? std::to_string(input.size) + " bytes" : std::string("more than 8 MiB")) +
                       ", " + std::to_string(EditorFileSize) + " expected).");
@@ -165,7 +179,7 @@ Verdict VerdictOf(Kind kind, const Input& input)
             return {true, "holds", msg::ChecksumHolds};
         return {false, "fails", SetFileError(input.path)};
     case Kind::StateFile:
-        if (StateImageChecksumHolds(Block<StateImageBytes>(input.bytes)))
+        if (StateFileAccepted(Block<StateImageBytes>(input.bytes)))
             return {true, "holds", msg::ChecksumHolds};
         return {false, "fails", StateFileError(input.path)};
     case Kind::Executable: return {true, "none", msg::NoChecksum};
@@ -186,7 +200,7 @@ Json FileJson(const Input& input, Kind kind, const Verdict& verdict)
 
 int Info(const Invocation& run)
 {
-    const Input input = ReadInput(run.args[0], FileBound);
+    Input input = ReadInput(run.args[0], FileBound);
     const Kind kind = KindOf(input);
     const Verdict verdict = VerdictOf(kind, input);
     Json doc = FileJson(input, kind, verdict);
@@ -234,7 +248,7 @@ int Check(const Invocation& run)
     for (const auto& path : run.args) {
         Json line;
         try {
-            const Input input = ReadInput(path, FileBound);
+            Input input = ReadInput(path, FileBound);
             const Kind kind = KindOf(input);
             const Verdict verdict = VerdictOf(kind, input);
             line = FileJson(input, kind, verdict);
@@ -298,9 +312,6 @@ int Load(const Invocation& run)
     return ExitOk;
 }
 
-// One difference for `diff --json`: the field's name as the dump names it,
-// and its two values as the dump gives them (numbers, texts, "0x07" for a
-// byte no field gives back).
 // diff --stat: how many entries of each field differ, in the order of the
 // dump, and a last line with the totals; nothing when the sets are the same.
 void PrintStat(const std::vector<FieldDifference>& entries, std::ostream& out)

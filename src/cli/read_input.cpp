@@ -77,11 +77,27 @@ Input ReadInput(const std::string& path, std::uint64_t bound)
     input.name = DisplayName(path);
     int fd = 0;
     if (path != "-") {
+        // A device or a socket is never opened: opening some devices acts.
+        struct stat target{};
+        if (::stat(path.c_str(), &target) == 0 &&
+            (S_ISCHR(target.st_mode) || S_ISBLK(target.st_mode) || S_ISSOCK(target.st_mode)))
+            throw Failure(msg::NotRegularFile(path, S_ISSOCK(target.st_mode)  ? "a socket"
+                                                    : S_ISBLK(target.st_mode) ? "a block device"
+                                                                              : "a character device"));
+        // A named pipe is opened without waiting for a writer, so a pipe no
+        // one writes to reads as empty instead of hanging; reads then wait
+        // for the data of a writer that is there.
         do {
-            fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+            fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
         } while (fd < 0 && errno == EINTR);
         if (fd < 0)
             Fail(input, errno);
+        const int flags = ::fcntl(fd, F_GETFL);
+        if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+            const int error = errno;
+            ::close(fd);
+            Fail(input, error);
+        }
     }
     struct Closer {
         int fd;

@@ -6,27 +6,43 @@
 
 #include "model/errors.h"
 #include "model/file_io.h"
+#include "model/messages.h"
 
 namespace vyr {
 
-std::uint64_t FileLength(const std::string& path)
+namespace {
+
+int FileMode(const std::string& path)
 {
     struct stat st{};
     if (::stat(path.c_str(), &st) != 0)
         throw IoError::FromErrno(errno, path);
-    return static_cast<std::uint64_t>(st.st_size);
+    return static_cast<int>(st.st_mode & 07777);
+}
+
+}  // namespace
+
+std::uint64_t FileLength(const std::string& path)
+{
+    return RegularFileSize(path);
 }
 
 bool KeepBackupOnce(const std::string& path, const std::string& backupPath)
 {
     if (FileExists(backupPath))
         return false;
-    struct stat st{};
-    if (::stat(path.c_str(), &st) != 0)
-        throw IoError::FromErrno(errno, path);
-    const auto bytes = ReadFileStart(path, static_cast<std::size_t>(st.st_size));
+    const std::uint64_t size = RegularFileSize(path);
+    if (size > BackupCopyLimit)
+        throw FileTooLargeError(path, BackupCopyLimit);
+    const auto bytes = ReadFileStart(path, static_cast<std::size_t>(size));
+    const int mode = FileMode(path);
     // The copy keeps the original's permission bits, so renaming it back restores the game as it was.
-    return CreateFileOnce(backupPath, bytes, static_cast<int>(st.st_mode & 07777));
+    // A failure here is the backup's, and the message names it, not the game's file.
+    try {
+        return CreateFileOnce(backupPath, bytes, mode);
+    } catch (const IoError& e) {
+        throw IoError(msg::BackupFailed(FileNamePart(backupPath), e.what()), e.Code());
+    }
 }
 
 }  // namespace vyr

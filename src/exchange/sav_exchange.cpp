@@ -19,6 +19,14 @@ std::string StateBackupPath(const EditSet& set)
     return set.GamePath().Str() + StateBackupName;
 }
 
+bool StateFileAccepted(const StateImageBytes& image)
+{
+    // Zeros sum to zero: a zero-filled file is the remains of a crash, never
+    // a state the game or the editor wrote.
+    const bool allZero = std::all_of(image.begin(), image.end(), [](std::uint8_t b) { return b == 0; });
+    return !allZero && StateImageChecksumHolds(image);
+}
+
 SavImportOutcome ImportStateFile(EditSet& set)
 {
     const std::string path = StateFilePath(set);
@@ -33,7 +41,7 @@ SavImportOutcome ImportStateFile(EditSet& set)
     std::copy(data.begin(), data.end(), image.begin());
 
     SavImportOutcome outcome = SavImportOutcome::BadChecksum;
-    if (StateImageChecksumHolds(image)) {
+    if (StateFileAccepted(image)) {
         set.StateImage = image;
         UnpackStateImage(set);
         outcome = SavImportOutcome::Imported;
@@ -50,8 +58,11 @@ void ExportStateFile(EditSet& set)
     const std::string path = StateFilePath(set);
     // The editor's built-in image is not the game's own factory file, so the
     // player's file is kept once before anything replaces it.
-    if (FileExists(path))
+    if (FileExists(path)) {
+        // A file that may not be replaced gets no backup either: a refusal changes nothing.
+        RequireReplaceable(path);
         KeepBackupOnce(path, StateBackupPath(set));
+    }
     ReplaceFile(path, set.StateImage);
 }
 

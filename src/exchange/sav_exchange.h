@@ -8,6 +8,7 @@
 #include <string>
 
 #include "model/edit_set.h"
+#include "model/state_image.h"
 
 namespace vyr {
 
@@ -22,8 +23,12 @@ std::string StateBackupPath(const EditSet& set);
 enum class SavImportOutcome {
     Imported,     // StateImage = the file's first 15946 bytes, fields unpacked, Saved false
     Missing,      // no such file: nothing changed, Saved included
-    BadChecksum,  // the file's checksum is wrong: StateImage and fields as before, Saved false
+    BadChecksum,  // checksum wrong or all zeros: StateImage and fields as before, Saved false
 };
+
+// The first 15946 bytes of a file are a state the import takes: the
+// checksum holds and they are not all zeros.
+bool StateFileAccepted(const StateImageBytes& image);
 
 // Reads the file's first 15946 bytes into a buffer and takes them only when
 // their checksum holds; bytes beyond them are ignored. Throws IoError (a

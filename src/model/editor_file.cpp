@@ -11,7 +11,10 @@ namespace vyr {
 
 bool EditorFileChecksumHolds(const EditorFileBytes& bytes)
 {
-    return ChecksumHolds(bytes.data(), EditorChecksumOffset);
+    // Zeros sum to zero, so a file of zeros (what a crash leaves on some file
+    // systems) would pass; no set the editor writes is all zeros.
+    const bool allZero = std::all_of(bytes.begin(), bytes.end(), [](std::uint8_t b) { return b == 0; });
+    return !allZero && ChecksumHolds(bytes.data(), EditorChecksumOffset);
 }
 
 EditorFileBytes EncodeEditorFile(EditSet& set)

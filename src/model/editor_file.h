@@ -40,13 +40,14 @@ inline constexpr int Description = At(FieldId::Description);
 enum class LoadOutcome {
     Loaded,       // every file-backed field replaced, CurrentFileName set
     Missing,      // no such file: defaults installed, CurrentFileName empty
-    BadChecksum,  // nothing changed
+    BadChecksum,  // the checksum fails or the file is all zeros: nothing changed
 };
 
 // Packs the image and lays the set out as the file holds it.
 EditorFileBytes EncodeEditorFile(EditSet& set);
 // Fills the file-backed fields from a file's bytes whose checksum holds, then unpacks.
 void DecodeEditorFile(const EditorFileBytes& bytes, EditSet& set);
+// The checksum holds and the file is not all zeros (which would sum to zero).
 bool EditorFileChecksumHolds(const EditorFileBytes& bytes);
 
 // The first EditorFileSize bytes of the file `name`, and whether their
@@ -58,7 +59,8 @@ struct EditorFileRead {
 };
 EditorFileRead ReadEditorFile(const std::string& name);
 
-// Throws IoError on a file that cannot be read whole; nothing changes then.
+// Throws IoError on a file that cannot be read whole, or that is no regular
+// file once links are followed (NotRegularFileError); nothing changes then.
 LoadOutcome LoadEditorFile(EditSet& set, const std::string& name);
 // Throws IoError; the file of that name is then as it was.
 void SaveEditorFile(EditSet& set, const std::string& name);

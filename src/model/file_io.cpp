@@ -1,14 +1,19 @@
 #include "model/file_io.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <random>
 
 #include "model/errors.h"
+#include "model/messages.h"
 
 namespace vyr {
 
@@ -18,6 +23,12 @@ FaultInjector& Injector()
 {
     static FaultInjector injector;
     return injector;
+}
+
+WriteLimiter& Limiter()
+{
+    static WriteLimiter limiter;
+    return limiter;
 }
 
 // Fails like the system call would when the test seam asks for it.
@@ -66,7 +77,8 @@ bool WriteAll(int fd, const std::uint8_t* data, std::size_t size, off_t offset, 
     while (size > 0) {
         if (Faulted(FileOp::Write))
             return false;
-        const ssize_t n = positioned ? ::pwrite(fd, data, size, offset) : ::write(fd, data, size);
+        const std::size_t chunk = Limiter() ? std::min(size, Limiter()(size)) : size;
+        const ssize_t n = positioned ? ::pwrite(fd, data, chunk, offset) : ::write(fd, data, chunk);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -118,11 +130,58 @@ mode_t NewFileMode()
     return 0666 & ~mask;
 }
 
+constexpr char TempMark[] = ".tmp";
+
+// NAME.tmpPID-N: the process id lets a later save tell a leftover of a killed
+// save from the temporary file of a save still under way.
 std::string TempNameBeside(const std::string& path)
 {
     static std::atomic<unsigned> counter{0};
     static const unsigned seed = std::random_device{}();
-    return path + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(seed ^ counter++);
+    return path + TempMark + std::to_string(::getpid()) + "-" + std::to_string(seed ^ counter++);
+}
+
+// The process id of a name of the form PREFIX<digits>-<digits>, or 0.
+pid_t TempOwner(const std::string& name, const std::string& prefix)
+{
+    if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0)
+        return 0;
+    const std::string rest = name.substr(prefix.size());
+    const auto dash = rest.find('-');
+    if (dash == 0 || dash == std::string::npos || dash + 1 == rest.size() || dash > 9)
+        return 0;
+    const auto digits = [](const std::string& t) {
+        return std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (!digits(rest.substr(0, dash)) || !digits(rest.substr(dash + 1)))
+        return 0;
+    return static_cast<pid_t>(std::stol(rest.substr(0, dash)));
+}
+
+// A save killed between creating its temporary file and the rename leaves
+// that file behind. The next save of the same target removes those whose
+// process is gone; only names of exactly this target's pattern are touched,
+// and never one of a live process (kill() says EPERM for another user's).
+void RemoveLeftovers(const std::string& target)
+{
+    const std::string folder = FolderPart(target);
+    const std::string prefix = FileNamePart(target) + TempMark;
+    DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (!dir)
+        return;
+    std::vector<std::string> gone;
+    while (const dirent* entry = ::readdir(dir)) {
+        const pid_t owner = TempOwner(entry->d_name, prefix);
+        if (owner > 0 && owner != ::getpid() && ::kill(owner, 0) != 0 && errno == ESRCH)
+            gone.push_back(entry->d_name);
+    }
+    ::closedir(dir);
+    for (const auto& name : gone) {
+        const std::string leftover = folder.empty() ? name : (folder == "/" ? "/" : folder + "/") + name;
+        struct stat st{};
+        if (::lstat(leftover.c_str(), &st) == 0 && S_ISREG(st.st_mode))
+            ::unlink(leftover.c_str());
+    }
 }
 
 // Writes `bytes` to a new temporary file beside `path` and syncs it. The
@@ -152,17 +211,108 @@ std::string WriteTemporary(const std::string& path, std::span<const std::uint8_t
     return temp;
 }
 
+std::string KindOf(mode_t mode)
+{
+    if (S_ISDIR(mode))
+        return "a folder";
+    if (S_ISFIFO(mode))
+        return "a named pipe";
+    if (S_ISCHR(mode))
+        return "a character device";
+    if (S_ISBLK(mode))
+        return "a block device";
+    if (S_ISSOCK(mode))
+        return "a socket";
+    return "no file of a known kind";
+}
+
+// stat() of the file a path names, links followed; throws IoError but for a
+// missing file, where it returns false.
+bool StatTarget(const std::string& path, struct stat& st)
+{
+    if (::stat(path.c_str(), &st) == 0)
+        return true;
+    if (errno == ELOOP)
+        throw IoError(msg::LinkLoop(FileNamePart(path)), ELOOP);
+    if (errno == ENOENT)
+        return false;
+    ThrowErrno(path);
+}
+
+void RequireRegular(const std::string& path, const struct stat& st)
+{
+    if (!S_ISREG(st.st_mode))
+        throw NotRegularFileError(path, KindOf(st.st_mode));
+}
+
+// The user may write the existing file: the rename that replaces a file needs
+// only the folder's write right, so the file's own protection is asked here.
+void RequireWritable(const std::string& path)
+{
+    if (Faulted(FileOp::Access) || ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0)
+        ThrowErrno(path);
+}
+
+// Opens a file that must be regular. It is looked at before the open, so a
+// device is never opened at all, and once more through the descriptor, in case
+// something else took its place in between; the open itself is non-blocking,
+// so a named pipe put there meanwhile cannot make it wait for a writer.
+int OpenRegular(const std::string& path, int flags)
+{
+    struct stat st{};
+    if (!StatTarget(path, st)) {
+        errno = ENOENT;
+        ThrowErrno(path);
+    }
+    RequireRegular(path, st);
+    if ((flags & O_ACCMODE) != O_RDONLY)
+        RequireWritable(path);
+    const int fd = OpenFile(path, flags | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) {
+        if (errno == ELOOP)
+            throw IoError(msg::LinkLoop(FileNamePart(path)), ELOOP);
+        ThrowErrno(path);
+    }
+    if (::fstat(fd, &st) != 0) {
+        const int error = errno;
+        ::close(fd);
+        errno = error;
+        ThrowErrno(path);
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        throw NotRegularFileError(path, KindOf(st.st_mode));
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
 }  // namespace
+
+NotRegularFileError::NotRegularFileError(const std::string& path, const std::string& kind)
+    : IoError(msg::NotRegularFile(FileNamePart(path), kind), EINVAL)
+{
+}
+
+FileTooLargeError::FileTooLargeError(const std::string& path, std::uint64_t limit)
+    : IoError(msg::FileTooLarge(FileNamePart(path), limit), EFBIG)
+{
+}
 
 void SetFaultInjector(FaultInjector injector)
 {
     Injector() = std::move(injector);
 }
 
+void SetWriteLimiter(WriteLimiter limiter)
+{
+    Limiter() = std::move(limiter);
+}
+
 bool FileExists(const std::string& path)
 {
     struct stat st{};
-    return ::stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+    return ::stat(path.c_str(), &st) == 0 || errno == ELOOP;
 }
 
 std::string FileNamePart(const std::string& path)
@@ -179,11 +329,48 @@ std::string FolderPart(const std::string& path)
     return slash == 0 ? std::string("/") : path.substr(0, slash);
 }
 
+std::string FinalTarget(const std::string& path)
+{
+    std::string current = path;
+    // As many links as the system itself follows before it calls it a loop.
+    for (int hops = 0; hops <= 40; ++hops) {
+        struct stat st{};
+        if (::lstat(current.c_str(), &st) != 0) {
+            if (errno == ENOENT)
+                return current;
+            ThrowErrno(current);
+        }
+        if (!S_ISLNK(st.st_mode))
+            return current;
+        std::string link(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 255) + 1, '\0');
+        const ssize_t n = ::readlink(current.c_str(), link.data(), link.size());
+        if (n < 0)
+            ThrowErrno(current);
+        link.resize(static_cast<std::size_t>(n));
+        if (!link.empty() && link.front() == '/') {
+            current = link;
+        } else {
+            const std::string folder = FolderPart(current);
+            current = folder.empty() ? link : (folder == "/" ? "/" : folder + "/") + link;
+        }
+    }
+    throw IoError(msg::LinkLoop(FileNamePart(path)), ELOOP);
+}
+
+std::uint64_t RegularFileSize(const std::string& path)
+{
+    struct stat st{};
+    if (!StatTarget(path, st)) {
+        errno = ENOENT;
+        ThrowErrno(path);
+    }
+    RequireRegular(path, st);
+    return static_cast<std::uint64_t>(st.st_size);
+}
+
 std::vector<std::uint8_t> ReadFileStart(const std::string& path, std::size_t count)
 {
-    const int fd = OpenFile(path, O_RDONLY);
-    if (fd < 0)
-        ThrowErrno(path);
+    const int fd = OpenRegular(path, O_RDONLY);
     std::vector<std::uint8_t> buffer(count);
     const ssize_t n = ReadAll(fd, buffer.data(), count, 0, false);
     const int error = errno;
@@ -197,25 +384,105 @@ std::vector<std::uint8_t> ReadFileStart(const std::string& path, std::size_t cou
     return buffer;
 }
 
+std::vector<std::uint8_t> ReadWholeFile(const std::string& path, std::size_t limit, Source source)
+{
+    struct stat st{};
+    if (!StatTarget(path, st)) {
+        errno = ENOENT;
+        ThrowErrno(path);
+    }
+    int fd;
+    if (S_ISREG(st.st_mode)) {
+        if (static_cast<std::uint64_t>(st.st_size) > limit)
+            throw FileTooLargeError(path, limit);
+        fd = OpenRegular(path, O_RDONLY);
+    } else {
+        if (source != Source::Streams || !(S_ISFIFO(st.st_mode) || S_ISCHR(st.st_mode)))
+            throw NotRegularFileError(path, KindOf(st.st_mode));
+        fd = OpenFile(path, O_RDONLY | O_NONBLOCK | O_NOCTTY);
+        if (fd < 0)
+            ThrowErrno(path);
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+        // A pipe read before its writer came would end at once, empty: wait
+        // for the first bytes or the writer's end, as any reader of a pipe does.
+        if (S_ISFIFO(st.st_mode)) {
+            pollfd ready{fd, POLLIN, 0};
+            while (::poll(&ready, 1, -1) < 0 && errno == EINTR) {
+            }
+        }
+    }
+    // One byte past the limit tells a file that grew, or a stream, that is too long.
+    std::vector<std::uint8_t> buffer;
+    std::size_t done = 0;
+    for (;;) {
+        const std::size_t want = std::min<std::size_t>(limit + 1 - done, 64 * 1024);
+        buffer.resize(done + want);
+        const ssize_t n = ReadAll(fd, buffer.data() + done, want, 0, false);
+        if (n < 0) {
+            const int error = errno;
+            ::close(fd);
+            errno = error;
+            ThrowErrno(path);
+        }
+        done += static_cast<std::size_t>(n);
+        if (done > limit) {
+            ::close(fd);
+            throw FileTooLargeError(path, limit);
+        }
+        if (static_cast<std::size_t>(n) < want)
+            break;
+    }
+    ::close(fd);
+    buffer.resize(done);
+    return buffer;
+}
+
+namespace {
+
+// The file a replacing write of `path` replaces, and the mode the new one gets.
+std::string ReplaceTarget(const std::string& path, mode_t& mode)
+{
+    // The temporary file goes beside the file the links lead to, so the rename
+    // replaces that file and every link to it stays as it was.
+    const std::string target = FinalTarget(path);
+    mode = NewFileMode();
+    struct stat old{};
+    if (StatTarget(target, old)) {
+        if (!S_ISREG(old.st_mode))
+            throw NotRegularFileError(path, KindOf(old.st_mode));
+        RequireWritable(target);
+        mode = old.st_mode & 07777;
+    }
+    return target;
+}
+
+}  // namespace
+
+void RequireReplaceable(const std::string& path)
+{
+    mode_t mode;
+    (void)ReplaceTarget(path, mode);
+}
+
 void ReplaceFile(const std::string& path, std::span<const std::uint8_t> bytes)
 {
-    mode_t mode = NewFileMode();
-    struct stat old{};
-    if (::stat(path.c_str(), &old) == 0)
-        mode = old.st_mode & 07777;
+    mode_t mode;
+    const std::string target = ReplaceTarget(path, mode);
+    RemoveLeftovers(target);
 
-    const std::string temp = WriteTemporary(path, bytes, mode);
-    if (Faulted(FileOp::Rename) || ::rename(temp.c_str(), path.c_str()) != 0) {
+    const std::string temp = WriteTemporary(target, bytes, mode);
+    if (Faulted(FileOp::Rename) || ::rename(temp.c_str(), target.c_str()) != 0) {
         const int error = errno;
         ::unlink(temp.c_str());
         errno = error;
-        ThrowErrno(path);
+        ThrowErrno(target);
     }
 }
 
 bool CreateFileOnce(const std::string& path, std::span<const std::uint8_t> bytes, int mode)
 {
-    if (FileExists(path))
+    struct stat st{};
+    if (::lstat(path.c_str(), &st) == 0)
         return false;
     const std::string temp = WriteTemporary(path, bytes, mode < 0 ? NewFileMode() : static_cast<mode_t>(mode));
     // link() never replaces an existing file, unlike rename().
@@ -233,9 +500,7 @@ bool CreateFileOnce(const std::string& path, std::span<const std::uint8_t> bytes
 
 PatchFile::PatchFile(const std::string& path, Access access) : path_(path)
 {
-    fd_ = OpenFile(path, access == Access::ReadOnly ? O_RDONLY : O_RDWR);
-    if (fd_ < 0)
-        ThrowErrno(path);
+    fd_ = OpenRegular(path, access == Access::ReadOnly ? O_RDONLY : O_RDWR);
 }
 
 PatchFile::~PatchFile()

@@ -1,7 +1,11 @@
 #pragma once
-// Whole-block file access. Reads fill a buffer before anything else changes;
-// a write that replaces a file goes through a temporary file in the same
-// folder, fsync and rename, so the old file survives any failure.
+// Whole-block file access, and the only place that opens a file. It reads and
+// replaces regular files only: links are followed to the file they name, and
+// anything else found there (a named pipe, a device, a socket, a folder) is
+// refused before a byte is read or written. Reads fill a buffer before
+// anything else changes; a write that replaces a file goes through a
+// temporary file beside the final target, fsync and rename, so the old file
+// survives any failure.
 
 #include <cstdint>
 #include <functional>
@@ -9,33 +13,84 @@
 #include <string>
 #include <vector>
 
+#include "model/errors.h"
+
 namespace vyr {
 
-enum class FileOp { Open, Read, Write, Sync, Rename, Link, Close };
+enum class FileOp { Open, Read, Write, Sync, Rename, Link, Close, Access };
 
 // Tests hand in a function that may fail an operation by returning an errno
-// value (0 lets it run). Empty in the program.
+// value (0 lets it run). FileOp::Access stands for the check that the user
+// may write an existing file, so a test running as root can still see a
+// write-protected file refused. Empty in the program.
 using FaultInjector = std::function<int(FileOp)>;
 void SetFaultInjector(FaultInjector injector);
 
+// Tests hand in a function that gets the size of each write call and returns
+// how many bytes the call may write (less makes a short write; the call after
+// it goes through the injector as usual). Empty in the program.
+using WriteLimiter = std::function<std::size_t(std::size_t requested)>;
+void SetWriteLimiter(WriteLimiter limiter);
+
+// Something other than a regular file where a file was named.
+class NotRegularFileError : public IoError {
+public:
+    NotRegularFileError(const std::string& path, const std::string& kind);
+};
+
+// A file longer than the reader takes; nothing of it was used.
+class FileTooLargeError : public IoError {
+public:
+    FileTooLargeError(const std::string& path, std::uint64_t limit);
+};
+
+// Something is there once links are followed (a link that leads round in a
+// circle counts too: opening it reports the loop). A dangling link is not.
 bool FileExists(const std::string& path);
 
 // The text after the last separator.
 std::string FileNamePart(const std::string& path);
 std::string FolderPart(const std::string& path);
 
+// The file a path names once symbolic links are followed, link by link; the
+// path itself when it is no link. The end of a dangling link is returned as
+// it stands (it does not exist). Throws IoError on a loop.
+std::string FinalTarget(const std::string& path);
+
+// The length of the regular file at `path`; throws NotRegularFileError or IoError.
+std::uint64_t RegularFileSize(const std::string& path);
+
 // Reads the first `count` bytes; a shorter file is a "Read beyond end of file".
 std::vector<std::uint8_t> ReadFileStart(const std::string& path, std::size_t count);
 
-// Replaces (or creates) `path` atomically; keeps the old file's permission bits.
+// Reads a whole file of variable size, at most `limit` bytes; a longer one
+// throws FileTooLargeError without being read. With Streams, a named pipe or
+// a character device (the standard input, a pipe) is read too, up to the
+// limit; its open never waits for a writer.
+enum class Source { RegularFile, Streams };
+std::vector<std::uint8_t> ReadWholeFile(const std::string& path, std::size_t limit,
+                                        Source source = Source::RegularFile);
+
+// Replaces (or creates) the file `path` names, atomically; keeps the old
+// file's permission bits. A link is written through: the file it leads to
+// gets the new bytes and the link stays. A dangling link creates the file it
+// names. A target the user may not write is refused ("File access denied").
+// Temporary files of earlier saves of the same target whose process is gone
+// are removed first.
 void ReplaceFile(const std::string& path, std::span<const std::uint8_t> bytes);
+
+// Throws what ReplaceFile would throw before it writes anything: for a target
+// that is no regular file, or that the user may not write. For a caller that
+// makes a copy of the old file first.
+void RequireReplaceable(const std::string& path);
 
 // Creates `path` with `bytes` only if it does not exist yet, atomically and
 // without ever replacing a file that is there. Returns false when one was there.
 // `mode` gives the permission bits; without it, those of a new file.
 bool CreateFileOnce(const std::string& path, std::span<const std::uint8_t> bytes, int mode = -1);
 
-// An existing file opened for reading (and writing) in place, never truncated.
+// An existing regular file opened for reading (and writing) in place, never
+// truncated. Opening for writing refuses a file the user may not write.
 class PatchFile {
 public:
     enum class Access { ReadOnly, ReadWrite };

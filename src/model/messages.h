@@ -37,6 +37,31 @@ inline std::string ExeTooShort(std::string_view path, std::uint64_t size, std::u
            std::to_string(needed) + " bytes), so neither the file nor the set was changed.";
 }
 
+// The file layer's refusals: each names the file, as the player typed or picked it.
+inline std::string NotRegularFile(std::string_view name, std::string_view kind)
+{
+    return std::string(name) + " is not a regular file (it is " + std::string(kind) + ").";
+}
+inline std::string LinkLoop(std::string_view name)
+{
+    return std::string(name) + " is a symbolic link that leads round in a circle to no file.";
+}
+inline std::string FileTooLarge(std::string_view name, unsigned long long limit)
+{
+    return std::string(name) + " is larger than " + std::to_string(limit) + " bytes, more than is ever read from it.";
+}
+// A backup that could not be made: the game's own file was not touched.
+inline std::string BackupFailed(std::string_view backupName, std::string_view reason)
+{
+    return "The backup " + std::string(backupName) + " could not be made: " + std::string(reason);
+}
+// The settings file is kept as it is when its content could not be read.
+inline std::string SettingsLeftAlone(std::string_view path, std::string_view reason)
+{
+    return "The settings file " + std::string(path) + " was left as it is, since it could not be read: " +
+           std::string(reason);
+}
+
 inline constexpr char DriverNumbers[] = "Driver numbers must be between 1-40.";
 inline constexpr char RaceLapsRange[] = "All values must be between 3-127";
 

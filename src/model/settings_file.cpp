@@ -10,11 +10,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 #include "model/errors.h"
 #include "model/file_io.h"
+#include "model/messages.h"
 
 namespace vyr {
 
@@ -41,15 +40,14 @@ void Prepare(IniFile& ini)
     ini.SetSpaces(false);
 }
 
-std::string ReadWhole(const std::string& path, bool& ok)
+// The whole file, or nothing for a file that is not there; throws IoError for
+// one that cannot be read (unreadable, too large, not a regular file).
+std::string ReadWhole(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    ok = static_cast<bool>(in);
-    if (!ok)
+    if (!FileExists(path))
         return {};
-    std::ostringstream content;
-    content << in.rdbuf();
-    return content.str();
+    const auto bytes = ReadWholeFile(path, SettingsFileLimit);
+    return {bytes.begin(), bytes.end()};
 }
 
 void MakeFolders(const std::string& folder)
@@ -98,9 +96,13 @@ Settings ParseSettings(const std::string& content)
 
 Settings ReadSettings(const std::string& path)
 {
-    bool ok = false;
-    const std::string content = ReadWhole(path, ok);
-    return ok ? ParseSettings(content) : Settings{};
+    try {
+        return ParseSettings(ReadWhole(path));
+    } catch (const IoError&) {
+        // Start-up goes on with empty values; the close, which would write
+        // the file, refuses and says why.
+        return {};
+    }
 }
 
 std::string UpdateSettingsText(const std::string& old, const Settings& settings)
@@ -125,9 +127,15 @@ std::string UpdateSettingsText(const std::string& old, const Settings& settings)
 
 void WriteSettings(const std::string& path, const Settings& settings)
 {
-    bool ok = false;
-    const std::string old = ReadWhole(path, ok);
-    const std::string content = UpdateSettingsText(ok ? old : std::string(), settings);
+    // A file whose content cannot be read is never replaced: the new one
+    // would lose every other key the player keeps in it.
+    std::string old;
+    try {
+        old = ReadWhole(path);
+    } catch (const IoError& e) {
+        throw IoError(msg::SettingsLeftAlone(path, e.what()), e.Code());
+    }
+    const std::string content = UpdateSettingsText(old, settings);
     MakeFolders(FolderPart(path));
     ReplaceFile(path, {reinterpret_cast<const std::uint8_t*>(content.data()), content.size()});
 }

@@ -23,15 +23,20 @@ struct Settings {
 // $XDG_CONFIG_HOME/zazir.ini, else ~/.config/zazir.ini.
 std::string SettingsFilePath();
 
-// A missing or unreadable file, or a missing key, gives empty values; never throws.
+// The most a settings file may hold; a larger one is not read and never replaced.
+inline constexpr std::size_t SettingsFileLimit = 1024 * 1024;
+
+// A missing or unreadable file (or one larger than the limit, or no regular
+// file), or a missing key, gives empty values; never throws.
 Settings ReadSettings(const std::string& path);
 Settings ParseSettings(const std::string& content);
 // The text of a settings file that held `old`, with the two keys set and
 // [Recent] replaced by the list (left out when the list is empty).
 std::string UpdateSettingsText(const std::string& old, const Settings& settings);
 
-// Keeps every other section and key of the file; replaces it atomically.
-// Throws IoError.
+// Keeps every other section and key of the file; replaces it atomically
+// (through a link, to the file it names). Throws IoError, the file untouched:
+// also when its old content cannot be read, whole and within the limit.
 void WriteSettings(const std::string& path, const Settings& settings);
 
 }  // namespace vyr

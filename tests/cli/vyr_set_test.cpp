@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <initializer_list>
+#include <thread>
 #include <sstream>
 #include <optional>
 
@@ -1059,4 +1060,83 @@ TEST(VyrSetManPage, NamesEveryCommandAndOption)
             EXPECT_NE(page.find(escaped), std::string::npos) << command.name << " " << longName;
         }
     }
+}
+namespace {
+
+void MakeSparse(const std::string& path, off_t size)
+{
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::ftruncate(fd, size), 0);
+    ::close(fd);
+}
+
+}  // namespace
+
+TEST_F(VyrSet, LoadReadsPipesRefusesWhatIsNoFileAndBoundsItsInput)
+{
+    WriteSet("a.vye", DefaultFile());
+    const std::string json = Call({"dump", "a.vye"}).out;
+    ASSERT_FALSE(json.empty());
+
+    // The JSON from a pipe named /dev/stdin: no size to ask for, read to its end.
+    const std::string pipe = dir.File("in.pipe");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    std::thread writer([&] {
+        const int fd = ::open(pipe.c_str(), O_WRONLY);
+        (void)!::write(fd, json.data(), json.size());
+        ::close(fd);
+    });
+    const Result piped = Call({"load", "/dev/stdin", "b.vye"}, pipe);
+    writer.join();
+    EXPECT_EQ(piped.status, 0) << piped.err;
+    EXPECT_EQ(Read("b.vye"), Bytes(DefaultFile()));
+
+    // A named pipe as the target is refused and stays a pipe; nothing waits for a reader.
+    WriteText(dir.File("a.json"), json);
+    const std::string target = dir.File("out.vye");
+    ASSERT_EQ(::mkfifo(target.c_str(), 0600), 0);
+    const Result toPipe = Call({"load", "--force", "a.json", "out.vye"});
+    EXPECT_EQ(toPipe.status, 2);
+    EXPECT_EQ(toPipe.err, "vyr-set: out.vye: " + msg::NotRegularFile("out.vye", "a named pipe") + "\n");
+    struct stat st{};
+    ASSERT_EQ(::lstat(target.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+
+    // A file far beyond any dump is refused before it is read.
+    MakeSparse(dir.File("big.json"), off_t{2} * 1024 * 1024 * 1024);
+    const Result big = Call({"load", "big.json", "c.vye"});
+    EXPECT_EQ(big.status, 2);
+    EXPECT_EQ(big.err, "vyr-set: big.json: not a set dump (more than 4 MiB).\n");
+    EXPECT_FALSE(Exists("c.vye"));
+}
+
+// info and check take a file for what the loaders take it for: a set with a
+// byte more loads, so it is a set; a large file with no sound set in it is no
+// sound executable for being large; a file of zeros is damaged.
+TEST_F(VyrSet, InfoAndCheckAgreeWithTheLoaders)
+{
+    auto longer = Bytes(DefaultFile());
+    longer.push_back(0x55);
+    Write("longer.vye", longer);
+    const Result info = Call({"info", "longer.vye"});
+    EXPECT_EQ(info.status, 0) << info.err;
+    EXPECT_EQ(info.out.rfind("longer.vye: set file (24578 bytes), checksum holds\n", 0), 0u) << info.out;
+    EXPECT_EQ(Call({"dump", "longer.vye"}).status, 0);
+
+    MakeSparse(dir.File("huge.vye"), off_t{2} * 1024 * 1024 * 1024);
+    Write("zero.vye", std::vector<std::uint8_t>(EditorFileSize, 0));
+    Write("qelstate.sav", std::vector<std::uint8_t>(StateImageSize, 0));
+    const Result check = Call({"check", "longer.vye", "huge.vye", "zero.vye", "qelstate.sav"});
+    EXPECT_EQ(check.status, 1);
+    EXPECT_EQ(check.out, "longer.vye: checksum holds\nhuge.vye: Error in huge.vye!\nzero.vye: Error in zero.vye!\n"
+                         "qelstate.sav: Error in qelstate.sav file!\n");
+    EXPECT_EQ(Call({"dump", "huge.vye"}).err,
+              "vyr-set: huge.vye: Error in huge.vye! (its checksum fails; --force shows it anyway)\n");
+
+    ASSERT_EQ(::mkfifo(dir.File("pipe.vye").c_str(), 0600), 0);
+    const Result pipe = Call({"check", "pipe.vye"});
+    EXPECT_EQ(pipe.status, 2);
+    // A named pipe no one writes to is read as empty, without waiting.
+    EXPECT_EQ(pipe.err, "vyr-set: pipe.vye: not a set file, saved-state file or game executable (0 bytes).\n");
 }

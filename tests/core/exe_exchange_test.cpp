@@ -397,7 +397,8 @@ TEST(ExeBackup, FailedBackupPatchesNothing)
         game.Export();
         ADD_FAILURE() << "export went on without its backup";
     } catch (const IoError& e) {
-        EXPECT_STREQ(e.what(), "Disk full");
+        // The failure is the backup's, and the message says so.
+        EXPECT_STREQ(e.what(), "The backup vyr.exe.bak could not be made: Disk full");
     }
     SetFaultInjector(nullptr);
     EXPECT_EQ(game.Read(), original);

@@ -236,7 +236,13 @@ TEST(SavExport, FailedWriteLeavesTheOldFileAndNoTemporaryFile)
                 ExportStateFile(game.set);
             } catch (const IoError& e) {
                 failed = true;
-                EXPECT_STREQ(e.what(), fault.text);
+                // Without a backup the first fault hits the making of it, and the message names
+                // it; but for the open, whose first call reads the player's file.
+                const std::string expected =
+                    backupThere || fault.op == FileOp::Rename || fault.op == FileOp::Open
+                        ? std::string(fault.text)
+                        : "The backup qelstate.sav.bak could not be made: " + std::string(fault.text);
+                EXPECT_EQ(e.what(), expected);
             }
             SetFaultInjector(nullptr);
 

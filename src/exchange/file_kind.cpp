@@ -1,0 +1,61 @@
+#include "exchange/file_kind.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "exchange/exe_exchange.h"
+#include "exchange/sav_exchange.h"
+#include "model/editor_file.h"
+#include "model/file_io.h"
+#include "model/state_image.h"
+
+namespace vyr {
+
+namespace {
+
+std::string Lower(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+
+bool EndsWith(const std::string& text, const std::string& end)
+{
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+}  // namespace
+
+std::optional<FileKind> KindOfContent(const std::string& path, std::uint64_t size,
+                                      std::span<const std::uint8_t> head)
+{
+    if (size < StateImageSize || head.size() < std::min<std::uint64_t>(size, EditorFileSize))
+        return std::nullopt;
+    const std::string name = Lower(FileNamePart(path));
+    if (size >= EditorFileSize) {
+        EditorFileBytes set;
+        std::copy_n(head.begin(), EditorFileSize, set.begin());
+        if (EditorFileChecksumHolds(set) || EndsWith(name, ".vye"))
+            return FileKind::SetFile;
+    }
+    StateImageBytes image;
+    std::copy_n(head.begin(), StateImageSize, image.begin());
+    if (name == StateFileName || StateFileAccepted(image))
+        return FileKind::StateFile;
+    if (size >= ExeMinimumSize)
+        return FileKind::Executable;
+    return size >= EditorFileSize ? FileKind::SetFile : FileKind::StateFile;
+}
+
+FileKindResult KindOfFile(const std::string& path)
+{
+    FileKindResult result;
+    result.size = RegularFileSize(path);
+    if (result.size < StateImageSize)
+        return result;
+    const auto head = ReadFileStart(path, result.size >= EditorFileSize ? EditorFileSize : StateImageSize);
+    result.kind = KindOfContent(path, result.size, head);
+    return result;
+}
+
+}  // namespace vyr

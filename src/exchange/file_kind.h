@@ -1,0 +1,39 @@
+#pragma once
+// What kind of file a path holds, by the rule the loaders themselves follow,
+// so that a verdict about a file never contradicts what loading it does.
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+
+namespace vyr {
+
+enum class FileKind {
+    SetFile,     // what LoadEditorFile reads: its first 24577 bytes
+    StateFile,   // what the state import reads: its first 15946 bytes
+    Executable,  // what the executable exchange reads: every place of the patch table
+};
+
+struct FileKindResult {
+    std::optional<FileKind> kind;  // nothing for a file too short for any loader
+    std::uint64_t size = 0;        // the whole file's length
+};
+
+// The rule, in order:
+//  - at least 24577 bytes whose first 24577 a set load accepts: a set file;
+//  - a name ending in ".vye" and at least 24577 bytes: a damaged set file;
+//  - the name qelstate.sav and at least 15946 bytes: a state file, sound or damaged;
+//  - at least 15946 bytes whose first 15946 the state import accepts: a state file;
+//  - at least as long as the patch table needs: a game executable;
+//  - at least 24577 bytes: a damaged set file; at least 15946: a damaged state file.
+// Bytes past the block a loader reads are ignored by it, and so by this rule.
+// Throws IoError (NotRegularFileError for anything but a regular file).
+FileKindResult KindOfFile(const std::string& path);
+
+// The same rule over what has been read already: the file's name, its whole
+// length, and at least its first min(size, 24577) bytes.
+std::optional<FileKind> KindOfContent(const std::string& name, std::uint64_t size,
+                                      std::span<const std::uint8_t> head);
+
+}  // namespace vyr
