@@ -5,6 +5,7 @@
 
 #include "cli/set_json.h"
 #include "model/labels.h"
+#include "model/text_codec.h"
 
 namespace vyr::cli {
 
@@ -26,6 +27,29 @@ std::string Shown(const std::string& bytes, std::size_t width = 0)
     return Latin1ToUtf8(safe);
 }
 
+// A path for a terminal: by the path rule (UTF-8 where its bytes are UTF-8,
+// Latin-1 characters where not), control characters as '?'.
+std::string ShownPath(const std::string& bytes)
+{
+    if (bytes.empty())
+        return "-";
+    const std::string text = PathAsUtf8(bytes);
+    std::string safe;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        const bool c1 = b == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) < 0xA0;
+        if (b < 0x20 || b == 0x7F) {
+            safe += '?';
+        } else if (c1) {
+            safe += '?';
+            ++i;
+        } else {
+            safe += text[i];
+        }
+    }
+    return safe;
+}
+
 std::string Right(const std::string& text, std::size_t width)
 {
     return text.size() < width ? std::string(width - text.size(), ' ') + text : text;
@@ -36,7 +60,7 @@ std::string Right(const std::string& text, std::size_t width)
 void DescribeSetOnly(const EditSet& set, std::ostream& out)
 {
     out << "Description: " << Shown(TextOf(set.Description)) << '\n';
-    out << "Game folder: " << Shown(set.GamePath().Str()) << '\n';
+    out << "Game folder: " << ShownPath(set.GamePath().Str()) << '\n';
 }
 
 void DescribeStateImage(const EditSet& set, std::ostream& out)

@@ -41,11 +41,9 @@ EditorFileBytes EncodeEditorFile(EditSet& set)
     EditorFileBytes bytes{};
     std::copy(set.StateImage.begin(), set.StateImage.end(), bytes.begin());
     for (int t = 1; t <= 20; ++t)
-        std::copy(set.BitmapName[t].bytes.begin(), set.BitmapName[t].bytes.end(),
-                  bytes.begin() + f::BitmapNames + 80 * (t - 1));
+        set.BitmapName[t].Write(bytes.data() + f::BitmapNames + 80 * (t - 1));
     for (int k = 1; k <= 3; ++k)
-        std::copy(set.PathSlot[k].bytes.begin(), set.PathSlot[k].bytes.end(),
-                  bytes.begin() + f::PathSlots + 80 * (k - 1));
+        set.PathSlot[k].Write(bytes.data() + f::PathSlots + 80 * (k - 1));
     PutWord(bytes, f::SpeedLimit, set.SpeedLimit);
     bytes[f::NoSpeedLimit] = set.NoSpeedLimit;
     for (int k = 1; k <= 3; ++k)
@@ -77,9 +75,9 @@ void DecodeEditorFile(const EditorFileBytes& bytes, EditSet& set)
     namespace f = editor_file;
     std::copy_n(bytes.begin(), StateImageSize, set.StateImage.begin());
     for (int t = 1; t <= 20; ++t)
-        std::copy_n(bytes.begin() + f::BitmapNames + 80 * (t - 1), 80, set.BitmapName[t].bytes.begin());
+        set.BitmapName[t] = ShortString::Read(bytes.data() + f::BitmapNames + 80 * (t - 1));
     for (int k = 1; k <= 3; ++k)
-        std::copy_n(bytes.begin() + f::PathSlots + 80 * (k - 1), 80, set.PathSlot[k].bytes.begin());
+        set.PathSlot[k] = ShortString::Read(bytes.data() + f::PathSlots + 80 * (k - 1));
     set.SpeedLimit = GetWord(bytes, f::SpeedLimit);
     set.NoSpeedLimit = bytes[f::NoSpeedLimit];
     for (int k = 1; k <= 3; ++k)

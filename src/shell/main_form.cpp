@@ -445,7 +445,7 @@ void TMainForm::ImportSAVClick()
     RunCommand(prompter_, [this] {
         const std::string message = vyr::MessageFor(vyr::ImportStateFile(set_));
         if (!message.empty())
-            prompter_.ShowError(FromBytes(message));
+            prompter_.ShowError(FromMessage(message));
     });
 }
 
@@ -459,7 +459,7 @@ void TMainForm::ImportEXEClick()
     RunCommand(prompter_, [this] {
         const std::string message = vyr::MessageFor(vyr::ImportExecutable(set_));
         if (!message.empty())
-            prompter_.ShowError(FromBytes(message));
+            prompter_.ShowError(FromMessage(message));
     });
 }
 
@@ -468,7 +468,7 @@ void TMainForm::ExportEXEClick()
     RunCommand(prompter_, [this] {
         const std::string message = vyr::MessageFor(vyr::ExportExecutable(set_));
         if (!message.empty())
-            prompter_.ShowError(FromBytes(message));
+            prompter_.ShowError(FromMessage(message));
     });
 }
 
