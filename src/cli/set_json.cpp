@@ -140,7 +140,7 @@ Json ShortJson(const ShortString& s)
         --end;
     const bool oddLength = s.bytes[0] > ShortString::MaxLength;
     const bool behind = end > length + 1;
-    if (!oddLength && !behind && text.is_string())
+    if (!oddLength && !behind)
         return text;
     Json form = Json::object();
     form["text"] = std::move(text);
