@@ -13,6 +13,7 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -112,6 +113,24 @@ pid_t StartConverter(const std::string& program, const std::vector<std::string>&
     return pid;
 }
 
+// The converters started and not yet seen to end. Nobody waits for them;
+// the ones that have ended are cleared away at the next run.
+std::vector<pid_t>& Running()
+{
+    static std::vector<pid_t> running;
+    return running;
+}
+
+void ReapFinishedConverters()
+{
+    auto& running = Running();
+    std::erase_if(running, [](pid_t pid) {
+        int status = 0;
+        const pid_t done = ::waitpid(pid, &status, WNOHANG);
+        return done == pid || (done < 0 && errno == ECHILD);
+    });
+}
+
 QString TeamLabel(const vyr::EditSet& set, int team)
 {
     const std::string name = vyr::TextOf(set.TeamName[team]);
@@ -159,6 +178,7 @@ std::string TextureFolder(const vyr::EditSet& set)
 
 JamRunOutcome RunVyrjam(vyr::EditSet& set, Prompter& prompter, QWidget* parent, const ProgressWatcher& watch)
 {
+    ReapFinishedConverters();
     JamRunOutcome outcome;
     auto progress = std::make_unique<TJamProgressDlg>(parent);
     progress->show();
@@ -185,6 +205,7 @@ JamRunOutcome RunVyrjam(vyr::EditSet& set, Prompter& prompter, QWidget* parent, 
         } else {
             try {
                 outcome.processes.push_back(StartConverter(converter, arguments, textureFolder));
+                Running().push_back(outcome.processes.back());
             } catch (const std::system_error& error) {
                 reason = QStringLiteral("execv: ") + QString::fromLocal8Bit(std::strerror(error.code().value()));
             }
