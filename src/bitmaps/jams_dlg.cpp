@@ -148,6 +148,9 @@ void TJamsDlg::FormShow()
         labels_[r]->setText(NoMnemonic(FromBytes(vyr::TextOf(set_.TeamName[t]))));
         edits_[r]->setText(FromPath(set_.BitmapName[t].Str()));
     }
+    // A long team name widens the caption column rather than being cut.
+    layout()->activate();
+    setFixedSize(sizeHint().expandedTo(QSize(481, 413)));
     findChild<QPushButton*>(QStringLiteral("OKBtn"))->setFocus();
 }
 

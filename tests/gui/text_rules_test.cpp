@@ -313,6 +313,23 @@ private slots:
         QVERIFY(shown != drawn(QStringLiteral("BR")));
     }
 
+    // The longest team name a set holds is shown whole in the row caption.
+    void aLongTeamNameIsNotCut()
+    {
+        {
+            TJamsDlg usual(set, prompter);
+            usual.show();
+            QCOMPARE(usual.size(), QSize(481, 413));  // names that fit change nothing
+        }
+        const QString wide = QStringLiteral("WWWWWWWWWWWW");
+        vyr::StoreText(set.TeamName[7], wide.toStdString());
+        TJamsDlg dlg(set, prompter);
+        dlg.show();
+        QLabel* row = Find<QLabel>(dlg, "Label7");
+        QVERIFY(row->width() >= row->fontMetrics().horizontalAdvance(wide));
+        QVERIFY(row->geometry().left() >= 0);
+    }
+
     // A message box shows "<i>race</i>.vye" as it is named, not as markup.
     void aMessageIsPlainText()
     {
