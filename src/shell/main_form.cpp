@@ -13,6 +13,7 @@
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <filesystem>
 
 #include "bitmaps/jam_runner.h"
@@ -291,6 +292,16 @@ void TMainForm::Memo1Change()
         fillingMemo_ = true;
         Memo1->setPlainText(DescriptionForDisplay(stored));
         Memo1->moveCursor(QTextCursor::End);
+        fillingMemo_ = false;
+    } else if (const QString shown = DescriptionForDisplay(stored); shown != Memo1->toPlainText()) {
+        // A character outside Latin-1 is refused where it was typed.
+        const int removed = static_cast<int>(Memo1->toPlainText().size() - shown.size());
+        const int cursor = std::max(0, Memo1->textCursor().position() - removed);
+        fillingMemo_ = true;
+        Memo1->setPlainText(shown);
+        QTextCursor at = Memo1->textCursor();
+        at.setPosition(std::min(cursor, static_cast<int>(shown.size())));
+        Memo1->setTextCursor(at);
         fillingMemo_ = false;
     }
     vyr::StoreText(set_.Description, stored, MaxDescriptionLength);

@@ -108,12 +108,13 @@ inline QString DescriptionForDisplay(std::string_view bytes)
     return FromBytes(bytes).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
-// Characters outside Latin-1 in the memo are stored as '?' (the memo has no
-// validator yet).
+// A character outside Latin-1 has no byte: it is left out, and the memo,
+// shown again from what is stored, refuses it as it is typed or pasted.
 inline std::string DescriptionForStorage(const QString& text)
 {
     QString stored = text;
     stored.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    stored.removeIf([](QChar c) { return c.unicode() > 0xFF; });
     const QByteArray latin1 = stored.toLatin1();
     return std::string(latin1.constData(), static_cast<std::size_t>(latin1.size()));
 }

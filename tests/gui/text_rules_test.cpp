@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -17,6 +19,7 @@
 #include "editors/options_dlg.h"
 #include "model/editor_file.h"
 #include "shell/config_dlg.h"
+#include "shell/main_form.h"
 #include "support/fake_prompter.h"
 #include "support/find.h"
 #include "support/sample_set.h"
@@ -239,6 +242,26 @@ private slots:
         QApplication::clipboard()->setText(QStringLiteral("\u00c9"));
         QTest::keyClick(driver, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(driver->text(), before + QStringLiteral("\u00c9"));  // a Latin-1 paste is taken
+    }
+
+    // The description is Latin-1 too: the memo refuses what has no byte, where it is typed.
+    void theDescriptionRefusesACharacterOutsideLatin1()
+    {
+        QTemporaryDir dir;
+        TMainForm form(set, prompter, (dir.path() + QStringLiteral("/zazir.ini")).toStdString());
+        form.show();
+        auto* memo = Find<QPlainTextEdit>(form, "Memo1");
+        memo->setFocus();
+        memo->selectAll();
+        TypeKeys(memo, QStringLiteral("Ji\u0159\u00ed"));
+        QCOMPARE(memo->toPlainText(), QStringLiteral("Ji\u00ed"));
+        QCOMPARE(memo->textCursor().position(), 3);
+        QCOMPARE(vyr::TextOf(set.Description), std::string("Ji\xED"));
+        memo->moveCursor(QTextCursor::Start);
+        QApplication::clipboard()->setText(QStringLiteral("\u0158a"));
+        QTest::keyClick(memo, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(memo->toPlainText(), QStringLiteral("aJi\u00ed"));
+        QCOMPARE(vyr::TextOf(set.Description), std::string("aJi\xED"));
     }
 
     // A text that reaches OK around the validator is refused with a message, never stored as '?'.
