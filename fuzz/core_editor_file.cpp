@@ -1,6 +1,7 @@
 // The editor-file loader on any bytes: a file that fails its checksum must
 // change nothing; one that passes must decode and encode back to itself.
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -83,6 +84,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         EditorFileBytes again = EncodeEditorFile(decoded);
         if (!EditorFileChecksumHolds(again))
             std::abort();
+        // A short string's length byte above 79 is read and written as 79.
+        for (int k = 0; k < 20; ++k)
+            bytes[editor_file::BitmapNames + 80 * k] = std::min<std::uint8_t>(bytes[editor_file::BitmapNames + 80 * k], 79);
+        for (int k = 0; k < 3; ++k)
+            bytes[editor_file::PathSlots + 80 * k] = std::min<std::uint8_t>(bytes[editor_file::PathSlots + 80 * k], 79);
         Blank(bytes);
         Blank(again);
         if (std::memcmp(bytes.data(), again.data(), EditorFileSize) != 0)

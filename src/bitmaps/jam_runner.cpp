@@ -1,18 +1,21 @@
 #include "bitmaps/jam_runner.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QStringList>
 #include <array>
 #include <cerrno>
-#include <filesystem>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
 #include <memory>
-#include <optional>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <system_error>
+#include <unistd.h>
 
 #include "bitmaps/jam_progress_dlg.h"
 #include "model/errors.h"
@@ -28,46 +31,104 @@ constexpr std::array<std::string_view, vyr::TeamCount> TextureFiles = {
     "larrous.jam",  "minardi.jam", "ligier.jam",   "ferrari.jam", "sauber.jam",   "simtek.jam", "pacific.jam",
 };
 
-const QString ConverterName = QStringLiteral("vyrjam.exe");
+constexpr char ConverterName[] = "vyrjam.exe";
 
-// A folder that cannot be made current is reported as the platform reports
-// a missing path.
-void ChangeDirectory(const std::string& path)
+// The texture folder as the converter's working folder: it must be a folder
+// that can be entered. One that is not there is reported as the platform
+// reports a missing path.
+void CheckWorkingFolder(const std::string& path)
 {
-    std::error_code ec;
-    std::filesystem::current_path(std::filesystem::path(path), ec);
-    if (!ec)
-        return;
-    const int code = ec.value();
-    if (code == ENOENT || code == ENOTDIR)
-        throw vyr::IoError("Path not found", code);
-    throw vyr::IoError(vyr::IoErrorText(code), code);
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) {
+        const int code = errno;
+        if (code == ENOENT || code == ENOTDIR)
+            throw vyr::IoError("Path not found", code);
+        throw vyr::IoError(vyr::IoErrorText(code), code);
+    }
+    if (!S_ISDIR(info.st_mode))
+        throw vyr::IoError("Path not found", ENOTDIR);
+    if (::access(path.c_str(), X_OK) != 0) {
+        const int code = errno;
+        throw vyr::IoError(vyr::IoErrorText(code), code);
+    }
+}
+
+// The folder's whole name for messages, as the platform resolves it.
+std::string WholeName(const std::string& folder)
+{
+    std::unique_ptr<char, decltype(&std::free)> whole(::realpath(folder.c_str(), nullptr), &std::free);
+    return whole ? std::string(whole.get()) : folder;
 }
 
 // The texture folder's own converter first, then the search path. Empty
 // when there is none.
-QString FindConverter(const QString& textureFolder)
+std::string FindConverter(const std::string& textureFolder)
 {
-    const QString local = QDir(textureFolder).filePath(ConverterName);
+    const std::string local = textureFolder + "/" + ConverterName;
     // One that is there but cannot run is used all the same, so its failure
     // reaches the player instead of another converter running in its place.
-    if (QFileInfo(local).isFile())
+    struct stat info {};
+    if (::stat(local.c_str(), &info) == 0 && S_ISREG(info.st_mode))
         return local;
-    return QStandardPaths::findExecutable(ConverterName);
+    const QString onPath = QStandardPaths::findExecutable(QString::fromLatin1(ConverterName));
+    if (onPath.isEmpty())
+        return {};
+    const std::string found = QFile::encodeName(onPath).toStdString();
+    return found.front() == '/' ? found : WholeName(".") + "/" + found;
 }
 
-// Empty when the converter started, otherwise why it did not.
-QString StartConverter(const QString& program, const QStringList& arguments, const QString& workingDirectory)
+// Starts `program` with `arguments` (bytes, passed as they are) in
+// `workingFolder`, directly and without waiting, its input from the null
+// device. Returns the process id, or throws the reason it did not start.
+pid_t StartConverter(const std::string& program, const std::vector<std::string>& arguments,
+                     const std::string& workingFolder)
 {
-    QProcess process;
-    process.setProgram(program);
-    process.setArguments(arguments);
-    process.setWorkingDirectory(workingDirectory);
-    process.setStandardInputFile(QProcess::nullDevice());
-    if (process.startDetached())
-        return {};
-    const QString reason = process.errorString();
-    return reason.isEmpty() ? QStringLiteral("unknown error") : reason;
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>(program.c_str()));
+    for (const std::string& a : arguments)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addchdir_np(&actions, workingFolder.c_str());
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    // The converter starts with every signal as the system has it, not as
+    // the editor set them.
+    sigset_t none, all;
+    sigemptyset(&none);
+    sigfillset(&all);
+    posix_spawnattr_setsigmask(&attributes, &none);
+    posix_spawnattr_setsigdefault(&attributes, &all);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+
+    pid_t pid = 0;
+    const int code = ::posix_spawn(&pid, program.c_str(), &actions, &attributes, argv.data(), environ);
+    posix_spawnattr_destroy(&attributes);
+    posix_spawn_file_actions_destroy(&actions);
+    if (code != 0)
+        throw std::system_error(code, std::generic_category());
+    return pid;
+}
+
+// The converters started and not yet seen to end. Nobody waits for them;
+// the ones that have ended are cleared away at the next run.
+std::vector<pid_t>& Running()
+{
+    static std::vector<pid_t> running;
+    return running;
+}
+
+void ReapFinishedConverters()
+{
+    auto& running = Running();
+    std::erase_if(running, [](pid_t pid) {
+        int status = 0;
+        const pid_t done = ::waitpid(pid, &status, WNOHANG);
+        return done == pid || (done < 0 && errno == ECHILD);
+    });
 }
 
 QString TeamLabel(const vyr::EditSet& set, int team)
@@ -110,13 +171,14 @@ const vyr::Table<std::string_view, 1, vyr::TeamCount> TextureName = [] {
     return table;
 }();
 
-QString TextureFolder(const vyr::EditSet& set)
+std::string TextureFolder(const vyr::EditSet& set)
 {
-    return FromPath(set.GamePath().Str()) + QStringLiteral("gamejams");
+    return set.GamePath().Str() + "gamejams";
 }
 
 JamRunOutcome RunVyrjam(vyr::EditSet& set, Prompter& prompter, QWidget* parent, const ProgressWatcher& watch)
 {
+    ReapFinishedConverters();
     JamRunOutcome outcome;
     auto progress = std::make_unique<TJamProgressDlg>(parent);
     progress->show();
@@ -125,21 +187,29 @@ JamRunOutcome RunVyrjam(vyr::EditSet& set, Prompter& prompter, QWidget* parent, 
     if (watch)
         watch(*progress);
 
-    ChangeDirectory(QFile::encodeName(TextureFolder(set)).toStdString());
-    const QString workingDirectory = QDir::currentPath();
-    const QString converter = FindConverter(workingDirectory);
+    // The converter is named by its whole path: it is looked for before the
+    // child enters its working folder.
+    CheckWorkingFolder(TextureFolder(set));
+    const std::string textureFolder = WholeName(TextureFolder(set));
+    const std::string converter = FindConverter(textureFolder);
 
     std::vector<NotStarted> notStarted;
     for (int t = 1; t <= vyr::TeamCount; ++t) {
         const std::string bitmap = set.BitmapName[t].Str();
         if (vyr::FileNamePart(bitmap).empty())
             continue;
-        const QStringList arguments{QStringLiteral("-b") + FromPath(bitmap),
-                                    QStringLiteral("-j") + FromBytes(TextureName[t]), QStringLiteral("/y")};
-        const QString reason =
-            converter.isEmpty()
-                ? QString::fromStdString(vyr::msg::ConverterNotFound(workingDirectory.toStdString()))
-                : StartConverter(converter, arguments, workingDirectory);
+        const std::vector<std::string> arguments{"-b" + bitmap, "-j" + std::string(TextureName[t]), "/y"};
+        QString reason;
+        if (converter.empty()) {
+            reason = FromMessage(vyr::msg::ConverterNotFound(textureFolder));
+        } else {
+            try {
+                outcome.processes.push_back(StartConverter(converter, arguments, textureFolder));
+                Running().push_back(outcome.processes.back());
+            } catch (const std::system_error& error) {
+                reason = QStringLiteral("execv: ") + QString::fromLocal8Bit(std::strerror(error.code().value()));
+            }
+        }
         if (reason.isEmpty()) {
             outcome.started.push_back(t);
         } else {
@@ -149,19 +219,9 @@ JamRunOutcome RunVyrjam(vyr::EditSet& set, Prompter& prompter, QWidget* parent, 
         for (int v = 100 * t / vyr::TeamCount; v <= 100 * (t + 1) / vyr::TeamCount - 5; ++v)
             progress->SetProgress(v);
     }
-
-    // StartDir holds the file system's own bytes.
-    std::optional<vyr::IoError> restoreError;
-    try {
-        ChangeDirectory(set.StartDir);
-    } catch (const vyr::IoError& error) {
-        restoreError = error;
-    }
     progress.reset();
 
     if (!notStarted.empty())
         prompter.ShowError(NotStartedMessage(notStarted));
-    if (restoreError)
-        throw *restoreError;
     return outcome;
 }

@@ -107,7 +107,9 @@ TJamsDlg::TJamsDlg(vyr::EditSet& set, Prompter& prompter, QWidget* parent)
         rows->addWidget(open, i, 2);
         rows->addItem(new QSpacerItem(2, 0), i, 3);
         rows->addWidget(view, i, 4);
-        label->setTextFormat(Qt::PlainText);  // a team name is shown as its bytes, never as markup
+        // A team name is shown as its bytes, never as markup, and its
+        // '&' is no mnemonic (the label has a buddy): see FormShow.
+        label->setTextFormat(Qt::PlainText);
         labels_[r] = label;
         edits_[r] = edit;
         openButtons_[r] = open;
@@ -146,7 +148,7 @@ void TJamsDlg::FormShow()
     viewer_ = new TBitmapDlg(prompter_, this);
     for (int t = 1; t <= vyr::TeamCount; ++t) {
         const auto r = static_cast<std::size_t>(t - 1);
-        labels_[r]->setText(FromBytes(vyr::TextOf(set_.TeamName[t])));
+        labels_[r]->setText(NoMnemonic(FromBytes(vyr::TextOf(set_.TeamName[t]))));
         edits_[r]->setText(FromPath(set_.BitmapName[t].Str()));
         // Spoken names follow the team names.
         const QString team = labels_[r]->text().isEmpty() ? QStringLiteral("team %1").arg(t) : labels_[r]->text();
@@ -154,6 +156,9 @@ void TJamsDlg::FormShow()
         openButtons_[r]->setAccessibleName(QStringLiteral("Choose bitmap file of %1").arg(team));
         viewButtons_[r]->setAccessibleName(QStringLiteral("Show bitmap of %1").arg(team));
     }
+    // A long team name widens the caption column rather than being cut.
+    layout()->activate();
+    setFixedSize(sizeHint().expandedTo(QSize(481, 413)));
     findChild<QPushButton*>(QStringLiteral("OKBtn"))->setFocus();
 }
 
@@ -193,7 +198,7 @@ void TJamsDlg::OKBtnClick()
     RunCommand(prompter_, [this] {
         std::array<std::string, vyr::TeamCount> texts;
         for (std::size_t r = 0; r < texts.size(); ++r)
-            texts[r] = ToPath(edits_[r]->text());
+            texts[r] = ToPath(edits_[r]->text(), set_.BitmapName[static_cast<int>(r) + 1].Str());
         StoreBitmapNames(texts, set_);
         accept();
     });

@@ -7,6 +7,7 @@
 
 #include "model/checksum.h"
 #include "model/state_image.h"
+#include "model/text_codec.h"
 
 namespace vyr::cli {
 
@@ -78,12 +79,24 @@ Json TextJson(const std::uint8_t* bytes, std::size_t size)
     return form;
 }
 
-// A short string: a plain string, or with its length byte when above 79 and
-// the bytes behind the text when any is not zero.
+// A path's bytes: a string when they are UTF-8 (the string's own UTF-8 is
+// the bytes), otherwise {"hex": "..."} with every byte, so nothing is lost.
+Json PathJson(std::string_view bytes)
+{
+    if (IsUtf8(bytes))
+        return std::string(bytes);
+    Json form = Json::object();
+    form["hex"] = ToHex(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+    return form;
+}
+
+// A short string (a path): its text as PathJson gives it, or an object with
+// that text, its length byte when above 79 and the bytes behind the text
+// when any is not zero.
 Json ShortJson(const ShortString& s)
 {
     const std::size_t length = s.Length();
-    Json text = Latin1ToUtf8(s.Str());
+    Json text = PathJson(s.Str());
     std::size_t end = ShortString::MaxLength + 1;
     while (end > length + 1 && s.bytes[end - 1] == 0)
         --end;
@@ -340,25 +353,40 @@ void ReadText(const Json& value, const std::string& field, std::uint8_t* out, st
     std::copy(after.begin(), after.end(), out + text.size() + 1);
 }
 
+// The bytes of a path written as PathJson writes it: a string's UTF-8, or
+// the bytes of {"hex": "..."}.
+std::string PathBytes(const Json& value, const std::string& field)
+{
+    if (value.is_object()) {
+        ExpectKeys(value, field, {"hex"}, {});
+        return HexBytes(value["hex"], field + ".hex");
+    }
+    if (!value.is_string())
+        Refuse(field, value, "is not a text");
+    return value.get<std::string>();
+}
+
 void ReadShort(const Json& value, const std::string& field, ShortString& out)
 {
     constexpr std::size_t Max = ShortString::MaxLength;
     std::string text;
     std::string behind;
     long long lengthByte = -1;
-    if (value.is_object()) {
+    if (value.is_object() && !value.contains("text")) {
+        text = PathBytes(value, field);
+    } else if (value.is_object()) {
         ExpectKeys(value, field, {"text"}, {"length", "behind"});
-        text = Bytes(value["text"], field + ".text");
+        text = PathBytes(value["text"], field + ".text");
         if (value.contains("length"))
             lengthByte = Integer(value["length"], field + ".length", 0, 255);
         if (value.contains("behind"))
             behind = HexBytes(value["behind"], field + ".behind");
     } else {
-        text = Bytes(value, field);
+        text = PathBytes(value, field);
     }
-    const Json& shown = value.is_object() ? value["text"] : value;
+    const Json& shown = value.is_object() && value.contains("text") ? value["text"] : value;
     if (text.size() > Max)
-        Refuse(field, shown, "is longer than " + std::to_string(Max) + " characters");
+        Refuse(field, shown, "is longer than " + std::to_string(Max) + " bytes");
     if (lengthByte >= 0 && static_cast<std::size_t>(lengthByte) != text.size()) {
         if (static_cast<std::size_t>(lengthByte) <= Max)
             Refuse(field + ".length", value["length"],
@@ -648,6 +676,20 @@ bool Utf8ToLatin1(std::string_view text, std::string& bytes)
     return true;
 }
 
+// The file as the editor reads it: a length byte above 79 is 79, and a
+// checksum that held still holds.
+EditorFileBytes AsRead(const EditorFileBytes& file, const EditSet& set)
+{
+    EditorFileBytes read = file;
+    for (int t = 1; t <= 20; ++t)
+        set.BitmapName[t].Write(read.data() + editor_file::BitmapNames + 80 * (t - 1));
+    for (int k = 1; k <= 3; ++k)
+        set.PathSlot[k].Write(read.data() + editor_file::PathSlots + 80 * (k - 1));
+    if (read != file && ChecksumHolds(file.data(), EditorChecksumOffset))
+        StoreChecksum(read.data(), EditorChecksumOffset);
+    return read;
+}
+
 Json DumpSetJson(const EditorFileBytes& file)
 {
     EditSet set;
@@ -656,7 +698,7 @@ Json DumpSetJson(const EditorFileBytes& file)
     Json doc = Json::object();
     doc["format"] = SetJsonFormat;
     DumpFields(set, doc);
-    doc["other_bytes"] = OtherBytesJson(file, FieldsOnlyFile(set));
+    doc["other_bytes"] = OtherBytesJson(AsRead(file, set), FieldsOnlyFile(set));
     return doc;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "model/labels.h"
+#include "model/text_codec.h"
 
 namespace vyr::cli {
 
@@ -24,10 +25,27 @@ std::string Shown(const std::string& bytes, std::size_t width = 0)
     return Latin1ToUtf8(safe);
 }
 
-// A path the set keeps, for a terminal.
+// A path for a terminal: by the path rule (UTF-8 where its bytes are UTF-8,
+// Latin-1 characters where not), control characters as '?'.
 std::string ShownPath(const std::string& bytes)
 {
-    return Shown(bytes);
+    if (bytes.empty())
+        return "-";
+    const std::string text = PathAsUtf8(bytes);
+    std::string safe;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        const bool c1 = b == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) < 0xA0;
+        if (b < 0x20 || b == 0x7F) {
+            safe += '?';
+        } else if (c1) {
+            safe += '?';
+            ++i;
+        } else {
+            safe += text[i];
+        }
+    }
+    return safe;
 }
 
 std::string Right(const std::string& text, std::size_t width)

@@ -39,6 +39,7 @@ QLineEdit* NewEdit(QWidget* parent, int number, int limit, const char* hint, int
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(QStringLiteral("Edit%1").arg(number));
     edit->setMaxLength(limit);
+    edit->setValidator(new Latin1Validator(edit));  // only what a name's bytes can hold
     if (hint)
         edit->setToolTip(QLatin1String(hint));
     const QFontMetrics metrics = edit->fontMetrics();
@@ -271,10 +272,10 @@ void TNamesDlg::OKBtnClick()
         }
         for (int t = 1; t <= TeamCount; ++t) {
             const auto row = static_cast<std::size_t>(t - 1);
-            rows[row].TeamName = ToBytes(teamEdit_[row]->text());
-            rows[row].EngineName = ToBytes(engineEdit_[row]->text());
+            rows[row].TeamName = ToLatin1Text(teamEdit_[row]->text());
+            rows[row].EngineName = ToLatin1Text(engineEdit_[row]->text());
             for (int k = 0; k < 2; ++k) {
-                rows[row].Driver[k] = ToBytes(driverEdit_[row][k]->text());
+                rows[row].Driver[k] = ToLatin1Text(driverEdit_[row][k]->text());
                 rows[row].Flag[k] = flagBox_[row][k]->isChecked();
             }
         }

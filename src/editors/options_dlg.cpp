@@ -441,6 +441,7 @@ QWidget* TOptionsDlg::BuildGroup(const char* group, int tab, QWidget* parent)
             w.edit->setObjectName(name);
             w.edit->setMaxLength(row.maxLength);
             w.edit->setAccessibleName(spoken);
+            w.edit->setValidator(new Latin1Validator(w.edit));  // the dial number and init string are Latin-1
             label->setBuddy(w.edit);
             grid->addWidget(label, line, 0);
             grid->addWidget(w.edit, line, 1, 1, 3);
@@ -533,7 +534,7 @@ options::OptionsState TOptionsDlg::GatherState() const
         case Encoding::Check: state[i].number = w.check->isChecked() ? 1 : 0; break;
         case Encoding::Position:
         case Encoding::Fade: state[i].number = w.bar->value(); break;
-        case Encoding::Text: state[i].text = ToBytes(w.edit->text()); break;
+        case Encoding::Text: state[i].text = ToLatin1Text(w.edit->text()); break;
         case Encoding::Bits:
             for (std::size_t bit = 0; bit < w.bits.size(); ++bit)
                 if (w.bits[bit]->isChecked())

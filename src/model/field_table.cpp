@@ -233,10 +233,16 @@ void WriteFields(std::span<const FieldRow> rows, const EditSet& set, std::span<s
                 break;
             }
             case FieldKind::Text:
-            case FieldKind::ShortText:
             case FieldKind::Image: {
                 const auto field = ElementBytes(set, row, k);
                 std::copy(field.begin(), field.end(), bytes.begin() + static_cast<std::ptrdiff_t>(at));
+                break;
+            }
+            case FieldKind::ShortText: {
+                // A length byte above the field's capacity is written as the capacity.
+                const auto field = ElementBytes(set, row, k);
+                std::copy(field.begin(), field.end(), bytes.begin() + static_cast<std::ptrdiff_t>(at));
+                bytes[at] = std::min<std::uint8_t>(bytes[at], ShortString::MaxLength);
                 break;
             }
             case FieldKind::Reserved: bytes[at] = 0; break;
@@ -265,10 +271,16 @@ void ReadFields(std::span<const FieldRow> rows, std::span<const std::uint8_t> by
                 break;
             }
             case FieldKind::Text:
-            case FieldKind::ShortText:
             case FieldKind::Image: {
                 const auto field = ElementBytes(set, row, k);
                 std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(at), field.size(), field.begin());
+                break;
+            }
+            case FieldKind::ShortText: {
+                // A length byte above the field's capacity is read as the capacity.
+                const auto field = ElementBytes(set, row, k);
+                std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(at), field.size(), field.begin());
+                field[0] = std::min<std::uint8_t>(field[0], ShortString::MaxLength);
                 break;
             }
             case FieldKind::Reserved:

@@ -45,11 +45,29 @@ void StoreText(FixedText<N>& field, std::string_view text, std::size_t maxChars 
     StoreText(field.data(), N, text, maxChars);
 }
 
-// One length byte and up to 79 characters, 80 bytes in all; a length byte above
-// 79 (a damaged file) reads as 79 characters.
+// One length byte and up to 79 characters, 80 bytes in all. A length byte
+// above 79 (a damaged file) is read as 79, and so it is shown and written:
+// the editor file and the state image never pass on an impossible length.
+// Reading such a field changes nothing but its length byte.
 struct ShortString {
     static constexpr std::size_t MaxLength = 79;
-    std::array<std::uint8_t, 80> bytes{};
+    static constexpr std::size_t Size = MaxLength + 1;
+    std::array<std::uint8_t, Size> bytes{};
+
+    // The field from its 80 bytes in a file.
+    static ShortString Read(const std::uint8_t* from)
+    {
+        ShortString s;
+        std::copy_n(from, Size, s.bytes.begin());
+        s.bytes[0] = static_cast<std::uint8_t>(s.Length());
+        return s;
+    }
+    // Its 80 bytes for a file.
+    void Write(std::uint8_t* to) const
+    {
+        std::copy_n(bytes.begin(), Size, to);
+        to[0] = static_cast<std::uint8_t>(Length());
+    }
 
     std::size_t Length() const { return std::min<std::size_t>(bytes[0], MaxLength); }
     bool Empty() const { return Length() == 0; }

@@ -15,7 +15,7 @@ std::string WithTrailingSeparator(std::string path)
 {
     constexpr std::size_t MaxLength = vyr::ShortString::MaxLength;
     if (path.size() > MaxLength)
-        path.resize(MaxLength);
+        path = vyr::CutUtf8(path, MaxLength);
     if ((path.empty() || path.back() != '/') && path.size() < MaxLength)
         path += '/';
     return path;
@@ -59,7 +59,7 @@ void TConfigDlg::FormShow()
 
 void TConfigDlg::OKBtnClick()
 {
-    const std::string typed = ToPath(VyrPathEB->text());
+    const std::string typed = ToPath(VyrPathEB->text(), set_.GamePath().Str());
     // The game folder is part of the set file.
     if (typed != set_.GamePath().Str())
         set_.Saved = false;

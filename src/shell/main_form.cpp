@@ -359,6 +359,16 @@ void TMainForm::Memo1Change()
         Memo1->setPlainText(DescriptionForDisplay(stored));
         Memo1->moveCursor(QTextCursor::End);
         fillingMemo_ = false;
+    } else if (const QString shown = DescriptionForDisplay(stored); shown != Memo1->toPlainText()) {
+        // A character outside Latin-1 is refused where it was typed.
+        const int removed = static_cast<int>(Memo1->toPlainText().size() - shown.size());
+        const int cursor = std::max(0, Memo1->textCursor().position() - removed);
+        fillingMemo_ = true;
+        Memo1->setPlainText(shown);
+        QTextCursor at = Memo1->textCursor();
+        at.setPosition(std::min(cursor, static_cast<int>(shown.size())));
+        Memo1->setTextCursor(at);
+        fillingMemo_ = false;
     }
     vyr::StoreText(set_.Description, stored, MaxDescriptionLength);
     set_.Saved = false;
@@ -564,7 +574,7 @@ void TMainForm::ImportSAVClick()
     RunCommand(prompter_, [this] {
         const std::string message = vyr::MessageFor(vyr::ImportStateFile(set_));
         if (!message.empty())
-            prompter_.ShowError(FromBytes(message));
+            prompter_.ShowError(FromMessage(message));
     });
 }
 
@@ -578,7 +588,7 @@ void TMainForm::ImportEXEClick()
     RunCommand(prompter_, [this] {
         const std::string message = vyr::MessageFor(vyr::ImportExecutable(set_));
         if (!message.empty())
-            prompter_.ShowError(FromBytes(message));
+            prompter_.ShowError(FromMessage(message));
     });
 }
 
@@ -587,7 +597,7 @@ void TMainForm::ExportEXEClick()
     RunCommand(prompter_, [this] {
         const std::string message = vyr::MessageFor(vyr::ExportExecutable(set_));
         if (!message.empty())
-            prompter_.ShowError(FromBytes(message));
+            prompter_.ShowError(FromMessage(message));
     });
 }
 

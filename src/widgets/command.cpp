@@ -5,6 +5,7 @@
 
 #include "model/errors.h"
 #include "widgets/prompter.h"
+#include "widgets/text.h"
 
 bool RunCommand(Prompter& prompter, const std::function<void()>& command)
 {
@@ -12,7 +13,7 @@ bool RunCommand(Prompter& prompter, const std::function<void()>& command)
         command();
         return true;
     } catch (const vyr::VyrError& error) {
-        prompter.ShowError(QString::fromLatin1(error.what()));
+        prompter.ShowError(FromMessage(error.what()));
     } catch (const std::bad_alloc&) {
         prompter.ShowError(QStringLiteral("Out of memory"));
     } catch (const std::exception& error) {

@@ -38,21 +38,35 @@ std::optional<QString> RunFileDialog(QWidget* parent, const FileRequest& request
 
 }  // namespace
 
+namespace {
+
+// A message is plain text: a file named "<i>race</i>.vye" is shown as named.
+void ShowMessage(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text)
+{
+    QMessageBox box(icon, title, ForDisplay(text), QMessageBox::Ok, Owner(parent));
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+}  // namespace
+
 void QtPrompter::ShowError(const QString& text)
 {
-    QMessageBox::critical(Owner(parent_), QStringLiteral("Error"), ForDisplay(text));
+    ShowMessage(parent_, QMessageBox::Critical, QStringLiteral("Error"), text);
 }
 
 void QtPrompter::ShowInformation(const QString& text)
 {
-    QMessageBox::information(Owner(parent_), QStringLiteral("Information"), ForDisplay(text));
+    ShowMessage(parent_, QMessageBox::Information, QStringLiteral("Information"), text);
 }
 
 Prompter::Answer QtPrompter::AskSaveChanges()
 {
-    const auto button = QMessageBox::question(
-        Owner(parent_), QStringLiteral("Confirm"), QString::fromLatin1(vyr::msg::SaveChanges),
-        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), QString::fromLatin1(vyr::msg::SaveChanges),
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, Owner(parent_));
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::Yes);
+    const auto button = static_cast<QMessageBox::StandardButton>(box.exec());
     switch (button) {
     case QMessageBox::Yes: return Answer::Yes;
     case QMessageBox::No: return Answer::No;

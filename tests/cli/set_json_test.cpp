@@ -63,12 +63,31 @@ TEST(SetJson, RoundTripGivesBackTheDefaultFileByteForByte)
     EXPECT_EQ(LoadSetJson(Reparsed(DumpSetJson(file))), file);
 }
 
+// A length byte above 79 is read and written as 79; nothing else changes.
+EditorFileBytes WithLengthsAtMost79(EditorFileBytes file)
+{
+    for (int k = 0; k < 20; ++k)
+        file[editor_file::BitmapNames + 80 * k] = std::min<std::uint8_t>(file[editor_file::BitmapNames + 80 * k], 79);
+    for (int k = 0; k < 3; ++k)
+        file[editor_file::PathSlots + 80 * k] = std::min<std::uint8_t>(file[editor_file::PathSlots + 80 * k], 79);
+    StoreChecksum(file.data(), EditorChecksumOffset);
+    return file;
+}
+
 TEST(SetJson, RoundTripGivesBackAnyFileByteForByte)
 {
     for (unsigned seed = 1; seed <= 40; ++seed) {
-        const auto file = RandomFile(seed);
+        const auto file = WithLengthsAtMost79(RandomFile(seed));
         const auto back = LoadSetJson(Reparsed(DumpSetJson(file)));
         ASSERT_EQ(back, file) << "seed " << seed;
+    }
+}
+
+TEST(SetJson, ALengthByteAbove79ComesBackAs79)
+{
+    for (unsigned seed = 1; seed <= 5; ++seed) {
+        const auto file = RandomFile(seed);
+        EXPECT_EQ(LoadSetJson(Reparsed(DumpSetJson(file))), WithLengthsAtMost79(file)) << "seed " << seed;
     }
 }
 
@@ -93,8 +112,14 @@ TEST(SetJson, TextsKeepTheirBytesAfterTheNulAndTheirOddLengths)
     EXPECT_EQ(doc["EngineName"][0], std::string(13, 'E'));
     EXPECT_EQ(doc["BitmapName"][0]["text"], "a.bmp");
     EXPECT_EQ(doc["BitmapName"][0]["behind"], std::string(68, '0') + "7f");
-    EXPECT_EQ(doc["PathSlot"][1], Json::parse(R"({"text": ")" + std::string(79, 'p') + R"(", "length": 200})"));
+    // Written as 79, so the file holds no odd length to show.
+    EXPECT_EQ(doc["PathSlot"][1], std::string(79, 'p'));
     EXPECT_EQ(LoadSetJson(Reparsed(doc)), file);
+
+    // A dump made when the length byte was kept still loads, as 79.
+    Json older = doc;
+    older["PathSlot"][1] = Json::parse(R"({"text": ")" + std::string(79, 'p') + R"(", "length": 200})");
+    EXPECT_EQ(LoadSetJson(Reparsed(older)), file);
 }
 
 TEST(SetJson, FreeImageBytesAndReservedBytesTravelInOtherBytes)
@@ -130,7 +155,7 @@ TEST(SetJson, AValueThatDoesNotFitIsRefusedNamingTheFieldAndTheValue)
         {"/DriverName/0", std::string(25, 'x'), "DriverName[1]: \"xxxxxxxxxxxxxxxxxxxxxxxxx\" is longer than 24 bytes"},
         {"/TeamName/0", "\u0100", "TeamName[1]: \"\u0100\" holds a character that is not Latin-1 (above U+00FF)"},
         {"/Description", std::string("a\0b", 3), "Description: \"a\\u0000b\" holds a NUL character"},
-        {"/BitmapName/0", std::string(80, 'b'), "is longer than 79 characters"},
+        {"/BitmapName/0", std::string(80, 'b'), "is longer than 79 bytes"},
         {"/PathSlot/0", Json::parse(R"({"text": "ab", "length": 5})"),
          "PathSlot[1].length: 5 does not match the text's 2 characters"},
         {"/GameOptions/51-90", std::string(41, '1'), "GameOptions[51-90]: \"" + std::string(41, '1') +

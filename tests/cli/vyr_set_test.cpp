@@ -522,6 +522,86 @@ TEST_F(VyrSet, DumpAndLoadGiveBackTheSameFileByteForByte)
     }
 }
 
+std::string RepeatedHex(const std::string& hex, int times)
+{
+    std::string out;
+    for (int i = 0; i < times; ++i)
+        out += hex;
+    return out;
+}
+
+// Paths by the path rule: a string when the bytes are UTF-8, {"hex"} when
+// not; names keep their Latin-1 characters. Every file comes back byte for
+// byte, and info shows the game folder as the windows show it.
+TEST_F(VyrSet, PathsTravelAsUtf8OrAsTheirBytes)
+{
+    const struct {
+        const char* name;
+        std::string bytes;   // the game folder and bitmap 1
+        Json json;           // as dumped
+        std::string shown;   // the info line's folder
+    } cases[] = {
+        {"ASCII", "/games/vyr/", "/games/vyr/", "/games/vyr/"},
+        {"Latin-1 bytes", "/home/sp\xE9l/", Json{{"hex", "2f686f6d652f7370e96c2f"}}, "/home/sp\u00e9l/"},
+        {"two-byte UTF-8", "/home/p/\xC5\x81\xC3\xB3" "d\xC5\xBA/", "/home/p/\u0141\u00f3d\u017a/",
+         "/home/p/\u0141\u00f3d\u017a/"},
+        {"three-byte UTF-8", "/m/\xE2\x82\xAC/", "/m/\u20ac/", "/m/\u20ac/"},
+        {"invalid UTF-8", "/m/\xFF\xFE/", Json{{"hex", "2f6d2ffffe2f"}}, "/m/\u00ff\u00fe/"},
+        {"cut across byte 79", std::string(78, 'a') + "\xC3", Json{{"hex", RepeatedHex("61", 78) + "c3"}},
+         std::string(78, 'a') + "\u00c3"},
+    };
+    for (const auto& c : cases) {
+        EditSet set = NamedSet();
+        set.GamePath() = ShortString{};
+        set.GamePath().Assign(c.bytes);
+        set.BitmapName[1].Assign(c.bytes);
+        StoreText(set.TeamName[3], "Zef\xE9");
+        const EditorFileBytes file = EncodeEditorFile(set);
+        WriteSet("p.vye", file);
+
+        const Result dump = Call({"dump", "p.vye"});
+        ASSERT_EQ(dump.status, 0) << c.name << ": " << dump.err;
+        const Json doc = Json::parse(dump.out);
+        EXPECT_EQ(doc["PathSlot"][0], c.json) << c.name;
+        EXPECT_EQ(doc["BitmapName"][0], c.json) << c.name;
+        EXPECT_EQ(doc["TeamName"][2], "Zef\u00e9") << c.name;
+
+        WriteText(dir.File("p.json"), dump.out);
+        const Result load = Call({"load", "p.json", "q.vye"});
+        EXPECT_EQ(load.status, 0) << c.name << ": " << load.err;
+        EXPECT_EQ(Read("q.vye"), Bytes(file)) << c.name;
+
+        const Result info = Call({"info", "p.vye"});
+        EXPECT_NE(info.out.find("Game folder: " + c.shown + "\n"), std::string::npos) << c.name << "\n" << info.out;
+    }
+}
+
+// A path written in JSON as a string is its UTF-8; a name is Latin-1.
+TEST_F(VyrSet, LoadTakesAUtf8PathAndRefusesANameOutsideLatin1)
+{
+    WriteSet("a.vye", DefaultFile());
+    Json doc = Json::parse(Call({"dump", "a.vye"}).out);
+    doc["BitmapName"][0] = "/home/p/\u0141\u00f3d\u017a/auto.bmp";
+    doc["PathSlot"][0] = "/home/p/sp\u00e9l/";
+    WriteText(dir.File("a.json"), doc.dump());
+    const Result load = Call({"load", "a.json", "b.vye"});
+    ASSERT_EQ(load.status, 0) << load.err;
+    EditSet set;
+    const auto bytes = Read("b.vye");
+    EditorFileBytes file{};
+    std::copy(bytes.begin(), bytes.end(), file.begin());
+    DecodeEditorFile(file, set);
+    EXPECT_EQ(set.BitmapName[1].Str(), "/home/p/\xC5\x81\xC3\xB3" "d\xC5\xBA/auto.bmp");
+    EXPECT_EQ(set.GamePath().Str(), "/home/p/sp\xC3\xA9l/");
+
+    doc["TeamName"][0] = "Ji\u0159\u00ed";
+    WriteText(dir.File("a.json"), doc.dump());
+    const Result refused = Call({"load", "a.json", "c.vye"});
+    EXPECT_NE(refused.status, 0);
+    EXPECT_NE(refused.err.find("not Latin-1"), std::string::npos) << refused.err;
+    EXPECT_FALSE(Exists("c.vye"));
+}
+
 TEST_F(VyrSet, LoadRefusesAValueOutOfRangeAndWritesNothing)
 {
     WriteSet("a.vye", DefaultFile());

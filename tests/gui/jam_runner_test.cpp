@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
+#include <sys/stat.h>
 
 #include "bitmaps/jam_progress_dlg.h"
 #include "bitmaps/jam_runner.h"
@@ -73,6 +74,8 @@ private slots:
         MakeSampleSet(set);
         set.GamePath().Assign(ToBytes(gameFolder));
         set.StartDir = startFolder.toStdString();
+        // The editor's own working folder, which the run must leave alone.
+        QDir::setCurrent(recordFolder);
         prompter = FakePrompter{};
         gauge.clear();
         progressWindow.clear();
@@ -98,7 +101,7 @@ private slots:
         QVERIFY(windowWasShown);
         QVERIFY(!progressWindow);
         QVERIFY(prompter.records.empty());
-        QCOMPARE(QDir::currentPath(), Canonical(startFolder));
+        QCOMPARE(QDir::currentPath(), Canonical(recordFolder));
         QTest::qWait(300);
         QVERIFY(Calls().isEmpty());
     }
@@ -115,7 +118,7 @@ private slots:
         QCOMPARE(gauge, (QList<int>{42, 43, 44, 45, 100}));
         QVERIFY(prompter.records.empty());
         QVERIFY(!progressWindow);
-        QCOMPARE(QDir::currentPath(), Canonical(startFolder));
+        QCOMPARE(QDir::currentPath(), Canonical(recordFolder));
 
         const QList<Call> calls = WaitForCalls(2);
         QCOMPARE(calls.size(), 2);
@@ -231,7 +234,7 @@ private slots:
                  QStringLiteral("vyrjam.exe could not be started for these teams:\r\nLotus Gray, team 14: ") + reason);
         QCOMPARE(gauge, (QList<int>{42, 43, 44, 45, 100}));
         QVERIFY(!progressWindow);
-        QCOMPARE(QDir::currentPath(), Canonical(startFolder));
+        QCOMPARE(QDir::currentPath(), Canonical(recordFolder));
     }
 
     void missingTextureFolderStartsNothing_data()
@@ -264,17 +267,58 @@ private slots:
         QVERIFY(Calls().isEmpty());
     }
 
-    void startDirThatIsGoneIsReportedAfterTheConverters()
+    void runNeedsNoStartFolder()
     {
+        // The run never leaves the editor's working folder, so a start
+        // folder that is gone does not matter.
         InstallConverter(textureFolder, "folder");
         set.BitmapName[1].Assign("/pics/car.bmp");
         set.StartDir = (root->path() + QStringLiteral("/gone")).toStdString();
         const bool completed = RunCommand(prompter, [&] { Run(); });
 
-        QVERIFY(!completed);
-        QCOMPARE(prompter.Messages(), QStringList{QStringLiteral("Path not found")});
-        QVERIFY(!progressWindow);
+        QVERIFY(completed);
+        QVERIFY(prompter.records.empty());
+        QCOMPARE(QDir::currentPath(), Canonical(recordFolder));
         QCOMPARE(WaitForCalls(1).size(), 1);
+    }
+
+    // The bitmap name and the game folder reach the converter as the set's
+    // bytes, whether they are UTF-8 or not.
+    void converterGetsTheStoredBytes_data()
+    {
+        QTest::addColumn<QByteArray>("folder");  // the game folder's own name
+        QTest::addColumn<QByteArray>("bitmap");
+        QTest::newRow("ASCII") << QByteArray("plain") << QByteArray("/pics/car.bmp");
+        QTest::newRow("Latin-1 bytes") << QByteArray("sp\xE9l") << QByteArray("/pics/j\xF6rg.bmp");
+        QTest::newRow("UTF-8") << QByteArray("\xC5\x81\xC3\xB3" "d\xC5\xBA") << QByteArray("/pics/\xE2\x82\xAC car.bmp");
+        QTest::newRow("cut UTF-8") << QByteArray("a\xC3") << QByteArray("/pics/a\xC3");
+    }
+
+    void converterGetsTheStoredBytes()
+    {
+        QFETCH(QByteArray, folder);
+        QFETCH(QByteArray, bitmap);
+        const std::string game = QFile::encodeName(root->path()).toStdString() + "/" + folder.toStdString();
+        const std::string textures = game + "/gamejams";
+        QVERIFY(::mkdir(game.c_str(), 0700) == 0);
+        QVERIFY(::mkdir(textures.c_str(), 0700) == 0);
+        InstallConverter(binFolder, "path");
+        set.GamePath().Assign(game + "/");
+        set.BitmapName[11].Assign(bitmap.toStdString());
+        const JamRunOutcome outcome = Run();
+
+        QCOMPARE(outcome.started, std::vector<int>{11});
+        QCOMPARE(outcome.processes.size(), std::size_t(1));
+        QVERIFY(prompter.records.empty());
+        QCOMPARE(QDir::currentPath(), Canonical(recordFolder));
+        QVERIFY(WaitForCalls(1).size() == 1);
+        const QList<QByteArray> lines = RawCalls().value(0);
+        QCOMPARE(lines.size(), 5);
+        QCOMPARE(lines[1], QByteArray(textures.c_str()).replace(QFile::encodeName(root->path()),
+                                                                 QFile::encodeName(Canonical(root->path()))));
+        QCOMPARE(lines[2], "-b" + bitmap);
+        QCOMPARE(lines[3], QByteArray("-jferrari.jam"));
+        QCOMPARE(lines[4], QByteArray("/y"));
     }
 
     void converterRunsOnItsOwn()
@@ -396,6 +440,23 @@ private:
         std::sort(calls.begin(), calls.end(), [](const Call& a, const Call& b) {
             return a.arguments.join(QLatin1Char(' ')) < b.arguments.join(QLatin1Char(' '));
         });
+        return calls;
+    }
+
+    // Every finished call's lines as bytes.
+    QList<QList<QByteArray>> RawCalls() const
+    {
+        QList<QList<QByteArray>> calls;
+        const QDir dir(recordFolder);
+        for (const QString& name : dir.entryList({QStringLiteral("*.call")}, QDir::Files)) {
+            QFile file(dir.filePath(name));
+            if (!file.open(QIODevice::ReadOnly))
+                continue;
+            QList<QByteArray> lines = file.readAll().split('\n');
+            if (!lines.isEmpty() && lines.last().isEmpty())
+                lines.removeLast();
+            calls << lines;
+        }
         return calls;
     }
 

@@ -44,6 +44,16 @@ REGISTER_SHOT("team_bitmaps", [](ShotContext& c) -> std::unique_ptr<QWidget> {
     return std::make_unique<TJamsDlg>(c.set, c.prompter);
 });
 
+// Names from other systems: a team with '&', a path in UTF-8 and one whose
+// bytes are Latin-1, both shown whole.
+REGISTER_SHOT("team_bitmaps_texts", [](ShotContext& c) -> std::unique_ptr<QWidget> {
+    FillBitmapNames(c.set);
+    vyr::StoreText(c.set.TeamName[2], "B&R <i>R</i>");
+    c.set.BitmapName[2].Assign("/home/p/\xC5\x81\xC3\xB3" "d\xC5\xBA/b&r.bmp");
+    c.set.BitmapName[3].Assign("/home/p/sp\xE9l/j\xF6rg.bmp");
+    return std::make_unique<TJamsDlg>(c.set, c.prompter);
+});
+
 REGISTER_SHOT("bitmap_viewer", [](ShotContext& c) -> std::unique_ptr<QWidget> {
     auto viewer = std::make_unique<TBitmapDlg>(c.prompter);
     viewer->ShowFile(MakeLivery(c.scratchDir));

@@ -1,0 +1,48 @@
+#pragma once
+// How the bytes of a set's text fields become text and back. The windows and
+// vyr-set use these rules and no others.
+//
+// Names, texts, the description, the dial number and the init string: one
+// byte is one Latin-1 character. A text with a character above U+00FF cannot
+// be stored; an edit refuses it and never stores a stand-in such as '?'.
+//
+// Paths (the game folder, bitmap names, file names kept in the set or in the
+// settings file): the bytes are shown as UTF-8 when they are valid UTF-8, and
+// byte for byte as Latin-1 characters when they are not, so that every path
+// can be shown. A path the user did not change is stored as exactly the bytes
+// it came from: the text is compared with what was shown, never with a new
+// encoding of it. A changed path is stored as UTF-8, and a cut at the field's
+// capacity never splits a character.
+//
+// Text here is UTF-8 in a std::string.
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vyr {
+
+// Well-formed UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
+bool IsUtf8(std::string_view bytes);
+
+// Every byte as the Latin-1 character of that number.
+std::string Latin1AsUtf8(std::string_view bytes);
+
+// The bytes of a Latin-1 text; nothing when `text` is not UTF-8 or holds a
+// character above U+00FF.
+std::optional<std::string> Utf8AsLatin1(std::string_view text);
+
+// What a path's bytes show: themselves when they are UTF-8, otherwise their
+// Latin-1 characters.
+std::string PathAsUtf8(std::string_view bytes);
+
+// At most `maxBytes` bytes of `text`, cut before a character that would not fit.
+std::string CutUtf8(std::string_view text, std::size_t maxBytes);
+
+// The bytes to store for the path text `shown` in a field that held
+// `stored`: `stored` itself when `shown` is what it shows, otherwise `shown`
+// as UTF-8 cut to `capacity` bytes.
+std::string StoredPath(std::string_view shown, std::string_view stored, std::size_t capacity);
+
+}  // namespace vyr
