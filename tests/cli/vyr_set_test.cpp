@@ -567,7 +567,7 @@ TEST_F(VyrSet, PathsTravelAsUtf8OrAsTheirBytes)
         EXPECT_EQ(doc["TeamName"][2], "Zef\u00e9") << c.name;
 
         WriteText(dir.File("p.json"), dump.out);
-        const Result load = Call({"load", "p.json", "q.vye"});
+        const Result load = Call({"load", "--force", "p.json", "q.vye"});
         EXPECT_EQ(load.status, 0) << c.name << ": " << load.err;
         EXPECT_EQ(Read("q.vye"), Bytes(file)) << c.name;
 
