@@ -10,6 +10,7 @@
 #include "widgets/prompter.h"
 
 class QDialog;
+class TCockpitDlg;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -27,8 +28,6 @@ public:
     TMainForm(vyr::EditSet& set, Prompter& prompter, std::string settingsPath, QWidget* parent = nullptr);
 
     void SetDialogRunner(DialogRunner runner) { runDialog_ = std::move(runner); }
-    // The long-lived cockpit colours dialog, created after this window.
-    void SetCockpitDialog(QDialog* dialog) { cockpitDlg_ = dialog; }
 
     // File commands.
     void New1Click();
@@ -84,7 +83,9 @@ private:
     Prompter& prompter_;
     std::string settingsPath_;
     DialogRunner runDialog_;
-    QDialog* cockpitDlg_ = nullptr;
+    // The cockpit colours dialog and its picker: built by the first
+    // Cockpit1Click, kept (with their state) for the rest of the run.
+    TCockpitDlg* cockpitDlg_ = nullptr;
     bool fillingMemo_ = false;
 
     QLabel* FNameEB = nullptr;
