@@ -106,7 +106,8 @@ private slots:
         set.DrivingAids[3][4] = 0;
         Open();
         QCOMPARE(dlg->windowTitle(), QStringLiteral("Driving Aids"));
-        QCOMPARE(BoxesOf(*dlg), QStringLiteral("1111111/0111111/0111011/0100111/0100001"));
+        // The sample set: no steering help for rookies, automatic braking for aces.
+        QCOMPARE(BoxesOf(*dlg), QStringLiteral("1111110/0111111/0111011/0100111/1100001"));
         const QStringList levels = {QStringLiteral("Rookie"), QStringLiteral("Amateur"), QStringLiteral("Semi Pro"),
                                     QStringLiteral("Pro"), QStringLiteral("Ace")};
         const QStringList aids = {QStringLiteral("Auto-breaking"), QStringLiteral("Automatic gearbox"),
@@ -214,8 +215,10 @@ private slots:
         Open();
         if (original)
             Click("OrigBtn");
+        const bool wasChecked = Box(*dlg, 5, 0)->isChecked();
+        QCOMPARE(wasChecked, !original);  // checked in the sample set, clear in the original table
         QTest::mouseClick(Box(*dlg, 5, 0), Qt::LeftButton);
-        QCOMPARE(Box(*dlg, 5, 0)->isChecked(), true);
+        QCOMPARE(Box(*dlg, 5, 0)->isChecked(), !wasChecked);
         Click("CancelBtn");
         QCOMPARE(dlg->result(), int(QDialog::Rejected));
         QCOMPARE(GridOf(set), before);
