@@ -56,8 +56,8 @@ int WidestTextWidth(const QLineEdit* edit, int chars, QLatin1StringView letters)
     QStyleOptionFrame option;
     option.initFrom(edit);
     option.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit);
-    // The edit keeps 2 pixels either side of its text and a cursor's width.
-    const QSize text(widest + 2 * 2 + 2, metrics.height());
+    // The edit keeps 2 pixels either side of its text, and room for the cursor.
+    const QSize text(widest + 2 * 2 + 6, metrics.height());
     return edit->style()->sizeFromContents(QStyle::CT_LineEdit, &option, text, edit).width();
 }
 
