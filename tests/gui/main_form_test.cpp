@@ -135,6 +135,23 @@ private slots:
         QCOMPARE(set.GamePath().Str(), std::string("/games/vyr/"));  // the file's folder wins
         QCOMPARE(set.CurrentFileName, file);
         QVERIFY(set.Saved);
+        // Every table of the sample holds values of its own; they all come back.
+        vyr::EditSet sample;
+        MakeSampleSet(sample);
+        QVERIFY(set.PitOrder == sample.PitOrder);
+        QVERIFY(set.DrivingAids == sample.DrivingAids);
+        QVERIFY(set.RaceLaps == sample.RaceLaps);
+        QVERIFY(set.CockpitColour == sample.CockpitColour);
+        // (The low byte of TeamPerf[3][20] is the file's high byte of CarPerfA[1].)
+        QVERIFY(set.TeamPerf[1] == sample.TeamPerf[1] && set.TeamPerf[2] == sample.TeamPerf[2]);
+        for (int team = 1; team <= 19; ++team)
+            QCOMPARE(set.TeamPerf[3][team], sample.TeamPerf[3][team]);
+        QVERIFY(set.CarPerfA == sample.CarPerfA && set.CarPerfB == sample.CarPerfB);
+        QVERIFY(set.GameOptions == sample.GameOptions);
+        QCOMPARE(set.SpeedLimit, sample.SpeedLimit);
+        QVERIFY(set.DamageValues == sample.DamageValues);
+        QCOMPARE(set.SaveRecords, sample.SaveRecords);
+        QCOMPARE(set.BitmapName[1].Str(), sample.BitmapName[1].Str());
     }
 
     void startWithAMissingOrDamagedLastFile_data()

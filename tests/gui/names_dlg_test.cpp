@@ -75,7 +75,7 @@ class NamesDlgTest : public QObject {
 private slots:
     void init()
     {
-        MakeSampleSet(set);
+        MakeFactorySampleSet(set);  // the rows are written against the factory tables
         prompter.Clear();
     }
 
@@ -436,7 +436,7 @@ void NamesDlgTest::StoreNamesWithoutWindow()
     }
     // Texts longer than the limits (a name without its NUL) are cut when stored.
     {
-        MakeSampleSet(set);
+        MakeFactorySampleSet(set);  // the rows are written against the factory tables
         set.TeamName[2].fill('T');
         set.DriverName[3].fill('D');
         NamesRows rows = RowsOf(set);

@@ -61,7 +61,7 @@ class Options2DlgTest : public QObject {
 private slots:
     void init()
     {
-        MakeSampleSet(set);
+        MakeFactorySampleSet(set);  // the rows are written against the factory tables
         prompter = FakePrompter();
     }
 

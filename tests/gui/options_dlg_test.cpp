@@ -101,7 +101,7 @@ class OptionsDlgTest : public QObject {
 private slots:
     void init()
     {
-        MakeSampleSet(set);
+        MakeFactorySampleSet(set);  // the rows are written against the factory tables
         prompter = FakePrompter();
     }
 

@@ -101,7 +101,7 @@ class PerformDlgTest : public QObject {
 private slots:
     void init()
     {
-        MakeSampleSet(set);
+        MakeFactorySampleSet(set);  // the rows are written against the factory tables
         prompter.Clear();
     }
 
@@ -699,7 +699,7 @@ void PerformDlgTest::SharedNumbersLaterSeatWins()
     QCOMPARE(set.CarPerfB[1], 1342);
 
     // Without team 2 the 2nd driver of team 1 wins over the 1st.
-    MakeSampleSet(set);
+    MakeFactorySampleSet(set);  // the rows are written against the factory tables
     set.SlotCarNumber[2] = 1;
     TPerformDlg second(set, prompter);
     second.show();

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "editors/options2_dlg.h"
 #include "model/defaults.h"
 
 namespace {
@@ -24,7 +25,7 @@ const char* const Drivers[28] = {
 
 }  // namespace
 
-void MakeSampleSet(vyr::EditSet& set)
+void MakeFactorySampleSet(vyr::EditSet& set)
 {
     vyr::SetDefaults(set);
     for (int t = 1; t <= vyr::TeamCount; ++t) {
@@ -35,7 +36,12 @@ void MakeSampleSet(vyr::EditSet& set)
         vyr::StoreText(set.DriverName[set.SlotCarNumber[seat]], Drivers[seat - 1]);
     set.SlotFlag[1] = 1;
     vyr::StoreText(set.Description, "Season 1996 with the late-season engine upgrades.\r\nLaps as in the real calendar.");
+    set.Saved = true;
+}
 
+void MakeSampleSet(vyr::EditSet& set)
+{
+    MakeFactorySampleSet(set);
     // Tables away from the defaults, so a field that is not read or written
     // shows up as the default instead.
     for (int t = 1; t <= 16; ++t)
@@ -45,6 +51,28 @@ void MakeSampleSet(vyr::EditSet& set)
     // Teams 1 and 2 swap their cockpit colours.
     for (int part = 1; part <= 3; ++part)
         std::swap(set.CockpitColour[part], set.CockpitColour[3 + part]);
+    // The factory order with the first two teams swapped, and the last two.
+    std::swap(set.PitOrder[1], set.PitOrder[2]);
+    std::swap(set.PitOrder[19], set.PitOrder[20]);
+    for (int team = 1; team <= 20; ++team) {
+        set.TeamPerf[1][team] = vyr::StoredPower(vyr::DefaultTeamPerf[0][team - 1] + 5);
+        set.TeamPerf[2][team] = vyr::StoredPower(vyr::DefaultTeamPerf[1][team - 1] + 5);
+        set.TeamPerf[3][team] = static_cast<std::uint16_t>(vyr::DefaultTeamPerf[2][team - 1] + 512);
+    }
+    for (int car = 1; car <= 40; ++car) {
+        set.CarPerfA[2 * car - 1] = static_cast<std::uint16_t>(set.CarPerfA[2 * car - 1] - 100);
+        set.CarPerfA[2 * car] = static_cast<std::uint16_t>(set.CarPerfA[2 * car] - 50);
+        set.CarPerfB[2 * car - 1] = static_cast<std::uint16_t>(set.CarPerfB[2 * car - 1] + 100);
+    }
+    set.SpeedLimit = options2::SpeedLimitOf(options2::MphOf(vyr::DefaultSpeedLimit) + 12);
+    set.DamageValues[1] = 6400;
+    set.DamageValues[2] = 9216;
+    set.DamageValues[3] = 5120;
+    set.SaveRecords = 1;
+    set.GameOptions[2] = 4;    // quick race in Spain
+    set.GameOptions[8] = 2;    // semi pro opposition
+    set.GameOptions[39] = 65;  // music volume
+    set.BitmapName[1].Assign("/games/vyr/pics/Halcyon.bmp");
     set.Saved = true;
 }
 
