@@ -609,7 +609,7 @@ private slots:
         QCOMPARE(form.style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 2000);
     }
 
-    // A last file the editor cannot read (too short, a folder, a special file)
+    // A last file the editor cannot read (too short, empty, a folder, not readable)
     // is reported once; the defaults take its place and no file is named, so a
     // later Save cannot overwrite it.
     void startWithAShortOrUnreadableLastFile_data()
@@ -775,7 +775,8 @@ private slots:
                 pickerDialog.show();
                 QList<int> marked;
                 for (int n = 1; n <= ChoiceCount; ++n) {
-                    auto* choice = picker->findChild<PaletteImage*>(QStringLiteral("Image%1").arg(ChoiceImageNumber(n)));
+                    const QString name = QStringLiteral("Image%1").arg(ChoiceImageNumber(n));
+                    auto* choice = picker->findChild<PaletteImage*>(name);
                     if (choice && choice->Picture().pixelIndex(0, 0) == 1)
                         marked.push_back(n);
                 }
