@@ -87,7 +87,12 @@ void CopyTable(const std::array<T, N>& from, Tab& to)
 
 void SetDefaults(EditSet& set)
 {
-    set.StateImage = DefaultStateImage();
+    SetDefaults(set, DefaultStateImage());
+}
+
+void SetDefaults(EditSet& set, const StateImageBytes& image)
+{
+    set.StateImage = image;
     UnpackStateImage(set);
 
     set.Description.fill(0);

@@ -71,7 +71,7 @@ private slots:
         // Only the test's own folder is searched for the converter.
         qputenv("PATH", binFolder.toLocal8Bit());
 
-        MakeSampleSet(set);
+        MakeFactorySampleSet(set);  // the rows are written against the factory tables
         set.GamePath().Assign(ToBytes(gameFolder));
         set.StartDir = startFolder.toStdString();
         // The editor's own working folder, which the run must leave alone.
