@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cli/commands.h"
+#include "cli/restore_command.h"
 #include "model/errors.h"
 
 namespace {
@@ -96,6 +97,17 @@ int main(int argc, char** argv)
                                 [&] { return Diff(file, second, std::cout); });
         sub->add_option("A", file, "A .vye set file")->required();
         sub->add_option("B", second, "A .vye set file")->required();
+    }
+
+    RestoreRequest restore;
+    {
+        CLI::App* sub = command("restore",
+                                "Put GAMEDIR's qelstate.sav (--sav) and vyr.exe (--exe) back from their backups, "
+                                "keeping the backups; without either, list the backups.",
+                                [&] { return Restore(restore, std::cout); });
+        sub->add_option("GAMEDIR", restore.gameDir, "The game folder")->required();
+        sub->add_flag("--sav", restore.stateFile, "Restore qelstate.sav from qelstate.sav.bak");
+        sub->add_flag("--exe", restore.executable, "Restore vyr.exe from vyr.exe.bak");
     }
 
     try {

@@ -7,10 +7,14 @@
 
 #include "model/edit_set.h"
 #include "model/editor_file.h"
+#include "shell/set_history.h"
 #include "widgets/prompter.h"
 
 class QDialog;
+class QHBoxLayout;
 class QLabel;
+class QMenu;
+class QMenuBar;
 class QPlainTextEdit;
 class QPushButton;
 class QToolButton;
@@ -55,6 +59,13 @@ public:
     void ImportEXEClick();
     void ExportEXEClick();
 
+    // The undo history, the compare windows and the restore of the game's files.
+    SetHistory& History() { return *history_; }
+    void History1Click();
+    void CompareSet1Click();
+    void CompareGame1Click();
+    void Restore1Click();
+
     // The unsaved-changes question; false when the player cancelled (or a save failed).
     bool FormCloseQuery();
     // Writes the settings file.
@@ -78,7 +89,15 @@ private:
     FileRequest CurrentFileRequest() const;
     int RunDialog(QDialog& dialog);
     template <typename Dialog>
-    void ShowEditor();
+    void ShowEditor(const char* stepName);
+
+    // Edit › Undo, Redo, History; the Game menu; the compare and restore items of File.
+    void BuildEditMenu(QMenuBar* menu);
+    void BuildGameMenu(QMenuBar* menu);
+    void AddCompareRestoreItems(QMenu* fileMenu);
+    void AddHistoryButtons(QHBoxLayout* strip, int at);
+    void NoteOutsideCommands();
+    void ShowRestoredSet();
 
     vyr::EditSet& set_;
     Prompter& prompter_;
@@ -86,6 +105,10 @@ private:
     DialogRunner runDialog_;
     QDialog* cockpitDlg_ = nullptr;
     bool fillingMemo_ = false;
+    SetHistory* history_ = nullptr;
+    QAction* undoAction_ = nullptr;
+    QAction* redoAction_ = nullptr;
+    QWidget* historyWindow_ = nullptr;
 
     QLabel* FNameEB = nullptr;
     QPlainTextEdit* Memo1 = nullptr;

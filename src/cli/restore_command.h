@@ -1,0 +1,20 @@
+#pragma once
+// vyr-set restore: the game's files back from the backups the exports keep.
+
+#include <ostream>
+#include <string>
+
+namespace vyr::cli {
+
+struct RestoreRequest {
+    std::string gameDir;
+    bool stateFile = false;   // --sav
+    bool executable = false;  // --exe
+};
+
+// Without --sav or --exe lists the backups with their dates and sizes.
+// Restores each file asked for; throws Failure (status 2) naming every file
+// that could not be restored, after restoring the others.
+int Restore(const RestoreRequest& request, std::ostream& out);
+
+}  // namespace vyr::cli
