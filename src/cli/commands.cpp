@@ -59,12 +59,10 @@ std::vector<std::uint8_t> ReadStart(const std::string& path, std::size_t count)
 EditorFileBytes ReadSetFile(const std::string& path)
 {
     RequireFile(path);
-    const auto data = ReadStart(path, EditorFileSize);
-    EditorFileBytes bytes;
-    std::copy(data.begin(), data.end(), bytes.begin());
-    if (!EditorFileChecksumHolds(bytes))
+    const EditorFileRead read = OnFile(path, [&] { return ReadEditorFile(path); });
+    if (!read.checksumHolds)
         throw Failure(msg::ErrorIn(FileNamePart(path)));
-    return bytes;
+    return read.bytes;
 }
 
 // The window names the game's file in its message; another name gets the set file's form.

@@ -1,5 +1,6 @@
 #pragma once
-// The fields in which two set files differ, one line each: "NAME: A -> B".
+// The fields in which two set files differ, one line each, as the compare
+// window lists them: "Race laps, Imola: 61 → 62".
 
 #include <string>
 #include <vector>
@@ -8,9 +9,7 @@
 
 namespace vyr::cli {
 
-// Fields by the names of the JSON dump, table entries one by one
-// ("RaceLaps[3]: 61 -> 62"); then the bytes no field gives back
-// ("StateImage[5000]: 0x00 -> 0x07", "reserved byte 18600: ...").
+// One line per difference CompareSets finds, in its order.
 std::vector<std::string> DiffSets(const EditorFileBytes& a, const EditorFileBytes& b);
 
 }  // namespace vyr::cli

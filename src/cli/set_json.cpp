@@ -17,41 +17,18 @@ namespace {
 constexpr std::size_t RunGapLimit = 8;
 constexpr std::size_t RunLengthLimit = 64;
 
-// Entries of GameOptions that are texts, and those that have no place in the image.
-constexpr int DialFirst = 51, DialLast = 90;
-constexpr int InitFirst = 91, InitLast = 131;
-bool UnusedOption(int entry)
+// The GameOptions rows the image reads back, in rising entry order.
+template <typename Fn>
+void EachOptionRun(Fn fn)
 {
-    return entry == 38 || entry == 44 || entry == 132;
+    for (const auto& row : StateImageFields)
+        if (row.id == FieldId::GameOptions && !row.copy)
+            fn(row);
 }
 
-std::string OptionKey(int first, int last)
+std::string OptionKey(const FieldRow& run)
 {
-    return std::to_string(first) + "-" + std::to_string(last);
-}
-
-// Image bytes that unpacking reads into a field.
-const std::array<bool, StateImageSize>& ReadByUnpack()
-{
-    static const std::array<bool, StateImageSize> mask = [] {
-        std::array<bool, StateImageSize> m{};
-        auto mark = [&m](int offset, int count) { std::fill_n(m.begin() + offset, count, true); };
-        mark(image::SlotBytes, 40);
-        mark(image::CarSeats, 40);
-        mark(image::DriverNames, 40 * 24);
-        mark(image::TeamNames, 20 * 13);
-        mark(image::EngineNames, 20 * 13);
-        mark(image::CockpitColours, 42);
-        for (const auto& run : GameOptionRuns)
-            mark(run.ImageOffset, run.LastEntry - run.FirstEntry + 1);
-        return m;
-    }();
-    return mask;
-}
-
-bool Reserved(std::size_t offset)
-{
-    return (offset >= 17811 && offset <= 17814) || offset == 17871 || (offset >= 18567 && offset <= 24572);
+    return std::to_string(run.first) + "-" + std::to_string(run.first + static_cast<int>(run.width) - 1);
 }
 
 char HexDigit(unsigned v)
@@ -150,20 +127,15 @@ Json Each(const Tab& table, Fn fn)
 Json GameOptionsJson(const EditSet& set)
 {
     Json options = Json::object();
-    for (int e = 1; e <= 136; ++e) {
-        if (UnusedOption(e))
-            continue;
-        if (e == DialFirst || e == InitFirst) {
-            const int last = e == DialFirst ? DialLast : InitLast;
-            std::vector<std::uint8_t> bytes;
-            for (int i = e; i <= last; ++i)
-                bytes.push_back(set.GameOptions[i]);
-            options[OptionKey(e, last)] = TextJson(bytes.data(), bytes.size());
-            e = last;
-            continue;
+    EachOptionRun([&](const FieldRow& run) {
+        if (run.kind == FieldKind::Text) {
+            const auto bytes = ElementBytes(set, run, 0);
+            options[OptionKey(run)] = TextJson(bytes.data(), bytes.size());
+            return;
         }
-        options[std::to_string(e)] = set.GameOptions[e];
-    }
+        for (std::size_t k = 0; k < run.count; ++k)
+            options[std::to_string(run.Index(k))] = ElementValue(set, run, k);
+    });
     return options;
 }
 
@@ -455,28 +427,25 @@ void ReadGameOptions(const Json& value, EditSet& set)
     if (!value.is_object())
         Refuse(field, value, "is not an object of entries");
     std::vector<std::string> keys;
-    for (int e = 1; e <= 136; ++e) {
-        if (UnusedOption(e))
-            continue;
-        if (e == DialFirst || e == InitFirst) {
-            const int last = e == DialFirst ? DialLast : InitLast;
-            const std::string key = OptionKey(e, last);
+    EachOptionRun([&](const FieldRow& run) {
+        if (run.kind == FieldKind::Text) {
+            const std::string key = OptionKey(run);
             keys.push_back(key);
             if (!value.contains(key))
                 throw JsonError(field + "[" + key + "]: missing");
-            std::vector<std::uint8_t> bytes(static_cast<std::size_t>(last - e + 1));
+            const auto bytes = ElementBytes(set, run, 0);
             ReadText(value[key], field + "[" + key + "]", bytes.data(), bytes.size());
-            for (int i = e; i <= last; ++i)
-                set.GameOptions[i] = bytes[static_cast<std::size_t>(i - e)];
-            e = last;
-            continue;
+            return;
         }
-        const std::string key = std::to_string(e);
-        keys.push_back(key);
-        if (!value.contains(key))
-            throw JsonError(Indexed(field, e) + ": missing");
-        set.GameOptions[e] = static_cast<std::uint8_t>(Integer(value[key], Indexed(field, e), 0, 255));
-    }
+        for (std::size_t k = 0; k < run.count; ++k) {
+            const int e = run.Index(k);
+            const std::string key = std::to_string(e);
+            keys.push_back(key);
+            if (!value.contains(key))
+                throw JsonError(Indexed(field, e) + ": missing");
+            SetElementValue(set, run, k, static_cast<std::uint32_t>(Integer(value[key], Indexed(field, e), 0, 255)));
+        }
+    });
     for (const auto& item : value.items())
         if (std::find(keys.begin(), keys.end(), item.key()) == keys.end())
             throw JsonError(field + "[" + item.key() + "]: not an entry the set file holds");
@@ -511,15 +480,7 @@ void ApplyOtherBytes(const Json& value, EditorFileBytes& file)
 
 ByteRole RoleOf(std::size_t offset)
 {
-    if (offset >= EditorChecksumOffset)
-        return ByteRole::Checksum;
-    if (offset < StateImageSize) {
-        const bool initCopy = offset >= image::InitStringCopy && offset < image::InitStringCopy + 41u;
-        if (offset == image::ShowDistanceCopy || initCopy)
-            return ByteRole::Copy;
-        return ReadByUnpack()[offset] ? ByteRole::Field : ByteRole::Free;
-    }
-    return Reserved(offset) ? ByteRole::Free : ByteRole::Field;
+    return EditorFileByteRole(offset);
 }
 
 std::string Latin1ToUtf8(std::string_view bytes)

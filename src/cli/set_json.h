@@ -39,7 +39,8 @@ EditorFileBytes LoadSetJson(const Json& doc);
 
 // What a file byte is to the dump: given back by a field, written by the
 // editor as a second copy of a field, or free (kept in "other_bytes").
-enum class ByteRole : std::uint8_t { Field, Copy, Free, Checksum };
+// The map comes from the field tables (EditorFileByteRole).
+using vyr::ByteRole;
 ByteRole RoleOf(std::size_t offset);
 
 // Latin-1 bytes as UTF-8, and back; Utf8ToLatin1 returns false on a character above U+00FF.

@@ -63,17 +63,17 @@ void DescribeStateImage(const EditSet& set, std::ostream& out)
 void DescribeExeSettings(const EditSet& set, std::ostream& out)
 {
     out << "Race laps:\n";
-    for (int t = 1; t <= 16; ++t)
+    for (int t = set.RaceLaps.Low; t <= set.RaceLaps.High; ++t)
         out << "  " << Shown(TrackNames[t - 1], 12) << Right(std::to_string(set.RaceLaps[t]), 4) << '\n';
     out << "Pit order:";
-    for (int p = 1; p <= 20; ++p)
+    for (int p = set.PitOrder.Low; p <= set.PitOrder.High; ++p)
         out << ' ' << static_cast<int>(set.PitOrder[p]);
     out << '\n';
     out << "Driving aids:\n";
-    for (int level = 1; level <= 5; ++level) {
+    for (int level = set.DrivingAids.Low; level <= set.DrivingAids.High; ++level) {
         out << "  " << Shown(LevelNames[level - 1], 10);
         std::string aids;
-        for (int aid = 0; aid <= 6; ++aid)
+        for (int aid = set.DrivingAids[level].Low; aid <= set.DrivingAids[level].High; ++aid)
             if (set.DrivingAids[level][aid] != 0)
                 aids += (aids.empty() ? "" : ", ") + std::string(AidNames[aid]);
         out << (aids.empty() ? std::string("none") : aids) << '\n';

@@ -70,7 +70,7 @@ bool IsSwitched(std::span<const std::uint8_t> in, const ExePlace& place)
 std::uint8_t AidBits(const Table<std::uint8_t, 0, 6>& aids)
 {
     std::uint8_t bits = 0;
-    for (int j = 0; j <= 6; ++j)
+    for (int j = aids.Low; j <= aids.High; ++j)
         if (aids[j] != 0)
             bits = static_cast<std::uint8_t>(bits | (1u << j));
     return bits;
@@ -117,9 +117,9 @@ void StoreRow(EditSet& set, const ExePlace& place, std::span<const std::uint8_t>
     case ExeField::RaceLaps: std::copy(in.begin(), in.end(), set.RaceLaps.begin()); break;
     case ExeField::PitOrder: std::copy(in.begin(), in.end(), set.PitOrder.begin()); break;
     case ExeField::DrivingAids:
-        for (int level = 1; level <= 5; ++level)
-            for (int j = 0; j <= 6; ++j)
-                set.DrivingAids[level][j] = (in[static_cast<std::size_t>(level - 1)] >> j) & 1;
+        for (int level = set.DrivingAids.Low; level <= set.DrivingAids.High; ++level)
+            for (int j = set.DrivingAids[level].Low; j <= set.DrivingAids[level].High; ++j)
+                set.DrivingAids[level][j] = (in[static_cast<std::size_t>(level - set.DrivingAids.Low)] >> j) & 1;
         break;
     case ExeField::TeamPerf1: GetWords(in, set.TeamPerf[1]); break;
     case ExeField::TeamPerf2: GetWords(in, set.TeamPerf[2]); break;

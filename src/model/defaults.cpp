@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <type_traits>
 
 #include "model/state_image.h"
 
@@ -72,6 +73,18 @@ const std::array<DefaultCarPerf, 40> DefaultCarPerfTable{{
     {32135, 938, 16384},  {32135, 938, 16384},  {32135, 938, 16384},  {32135, 938, 16384},
 }};
 
+namespace {
+
+// A default table into the set's table of the same length.
+template <typename T, std::size_t N, typename Tab>
+void CopyTable(const std::array<T, N>& from, Tab& to)
+{
+    static_assert(N == Tab::Count);
+    std::copy(from.begin(), from.end(), to.begin());
+}
+
+}  // namespace
+
 void SetDefaults(EditSet& set)
 {
     set.StateImage = DefaultStateImage();
@@ -80,33 +93,31 @@ void SetDefaults(EditSet& set)
     set.Description.fill(0);
     StoreText(set.Description, DefaultDescription);
 
-    for (int i = 1; i <= 40; ++i) {
-        set.SlotFlag[i] = 0;
-        set.DriverName[i].fill(0);
-    }
-    for (int t = 1; t <= 20; ++t) {
-        set.TeamName[t].fill(0);
-        set.EngineName[t].fill(0);
-        set.BitmapName[t] = ShortString{};
-    }
+    set.SlotFlag.Fill(0);
+    for (auto& name : set.DriverName)
+        name.fill(0);
+    for (auto& name : set.TeamName)
+        name.fill(0);
+    for (auto& name : set.EngineName)
+        name.fill(0);
+    set.BitmapName.Fill(ShortString{});
     set.CurrentFileName.clear();
     set.Saved = true;
 
-    for (int c = 1; c <= 42; ++c)
-        set.CockpitColour[c] = DefaultCockpitColour[c - 1];
-    for (int t = 1; t <= 16; ++t)
-        set.RaceLaps[t] = DefaultRaceLaps[t - 1];
-    for (int p = 1; p <= 20; ++p)
-        set.PitOrder[p] = DefaultPitOrder[p - 1];
-    for (int level = 1; level <= 5; ++level)
-        for (int aid = 0; aid <= 6; ++aid)
-            set.DrivingAids[level][aid] = DefaultDrivingAids[level - 1][aid];
-    for (int team = 1; team <= 20; ++team) {
+    CopyTable(DefaultCockpitColour, set.CockpitColour);
+    CopyTable(DefaultRaceLaps, set.RaceLaps);
+    CopyTable(DefaultPitOrder, set.PitOrder);
+    static_assert(DefaultDrivingAids.size() == decltype(set.DrivingAids)::Count);
+    static_assert(DefaultTeamPerf[0].size() == std::remove_reference_t<decltype(set.TeamPerf[1])>::Count);
+    for (int level = set.DrivingAids.Low; level <= set.DrivingAids.High; ++level)
+        CopyTable(DefaultDrivingAids[static_cast<std::size_t>(level - set.DrivingAids.Low)], set.DrivingAids[level]);
+    for (int team = set.TeamPerf[1].Low; team <= set.TeamPerf[1].High; ++team) {
         set.TeamPerf[1][team] = StoredPower(DefaultTeamPerf[0][team - 1]);
         set.TeamPerf[2][team] = StoredPower(DefaultTeamPerf[1][team - 1]);
         set.TeamPerf[3][team] = DefaultTeamPerf[2][team - 1];
     }
-    for (int car = 1; car <= 40; ++car) {
+    static_assert(DefaultCarPerfTable.size() * 2 == decltype(set.CarPerfA)::Count);
+    for (int car = 1; car <= static_cast<int>(DefaultCarPerfTable.size()); ++car) {
         const auto& perf = DefaultCarPerfTable[car - 1];
         set.CarPerfA[2 * car - 1] = perf.A;
         set.CarPerfA[2 * car] = perf.A;
@@ -116,8 +127,7 @@ void SetDefaults(EditSet& set)
 
     set.SpeedLimit = DefaultSpeedLimit;
     set.NoSpeedLimit = 0;
-    for (int k = 1; k <= 3; ++k)
-        set.DamageValues[k] = DefaultDamageValues[k - 1];
+    CopyTable(DefaultDamageValues, set.DamageValues);
     set.SaveRecords = 0;
 }
 

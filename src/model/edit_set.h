@@ -7,13 +7,16 @@
 #include <cstdint>
 #include <string>
 
+#include "model/field_table.h"
 #include "model/table.h"
 #include "model/text_field.h"
 
 namespace vyr {
 
-inline constexpr std::size_t StateImageSize = 15946;
-inline constexpr std::size_t StateChecksumOffset = 15942;  // last four bytes
+// Both follow from the image's field table: its size is where its last row
+// ends, its checksum is its last four bytes.
+inline constexpr std::size_t StateImageSize = LayoutSize(StateImageFields);
+inline constexpr std::size_t StateChecksumOffset = RowOfKind(StateImageFields, FieldKind::Checksum).offset;
 
 using StateImageBytes = std::array<std::uint8_t, StateImageSize>;
 using DriverNameText = FixedText<24>;   // at most 23 characters

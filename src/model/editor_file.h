@@ -10,25 +10,31 @@
 
 namespace vyr {
 
-inline constexpr std::size_t EditorFileSize = 24577;
-inline constexpr std::size_t EditorChecksumOffset = 24573;
+// Both follow from the file's field table.
+inline constexpr std::size_t EditorFileSize = LayoutSize(EditorFileFields);
+inline constexpr std::size_t EditorChecksumOffset = RowOfKind(EditorFileFields, FieldKind::Checksum).offset;
 
 using EditorFileBytes = std::array<std::uint8_t, EditorFileSize>;
 
+// Places of the fields, from the field table.
 namespace editor_file {
-inline constexpr int BitmapNames = 15946;
-inline constexpr int PathSlots = 17546;
-inline constexpr int SpeedLimit = 17786;
-inline constexpr int NoSpeedLimit = 17788;
-inline constexpr int DamageValues = 17789;
-inline constexpr int RaceLaps = 17795;
-inline constexpr int PitOrder = 17815;
-inline constexpr int DrivingAids = 17835;
-inline constexpr int SaveRecords = 17870;
-inline constexpr int TeamPerf = 17870;  // high byte of TeamPerf[l][m] at 17870 + 40(l-1) + 2m
-inline constexpr int CarPerfA = 17991;  // shares its first byte with TeamPerf[3][20]
-inline constexpr int CarPerfB = 18151;
-inline constexpr int Description = 18311;
+constexpr int At(FieldId id)
+{
+    return static_cast<int>(RowOf(EditorFileFields, id).offset);
+}
+inline constexpr int BitmapNames = At(FieldId::BitmapName);
+inline constexpr int PathSlots = At(FieldId::PathSlot);
+inline constexpr int SpeedLimit = At(FieldId::SpeedLimit);
+inline constexpr int NoSpeedLimit = At(FieldId::NoSpeedLimit);
+inline constexpr int DamageValues = At(FieldId::DamageValues);
+inline constexpr int RaceLaps = At(FieldId::RaceLaps);
+inline constexpr int PitOrder = At(FieldId::PitOrder);
+inline constexpr int DrivingAids = At(FieldId::DrivingAids);
+inline constexpr int SaveRecords = At(FieldId::SaveRecords);
+inline constexpr int TeamPerf = At(FieldId::TeamPerf);  // high byte of TeamPerf[1][1]
+inline constexpr int CarPerfA = At(FieldId::CarPerfA);  // shares its first byte with TeamPerf[3][20]
+inline constexpr int CarPerfB = At(FieldId::CarPerfB);
+inline constexpr int Description = At(FieldId::Description);
 }  // namespace editor_file
 
 enum class LoadOutcome {
@@ -42,6 +48,15 @@ EditorFileBytes EncodeEditorFile(EditSet& set);
 // Fills the file-backed fields from a file's bytes whose checksum holds, then unpacks.
 void DecodeEditorFile(const EditorFileBytes& bytes, EditSet& set);
 bool EditorFileChecksumHolds(const EditorFileBytes& bytes);
+
+// The first EditorFileSize bytes of the file `name`, and whether their
+// checksum holds; nothing is decoded. Throws IoError on a file that cannot
+// be read whole.
+struct EditorFileRead {
+    EditorFileBytes bytes;
+    bool checksumHolds = false;
+};
+EditorFileRead ReadEditorFile(const std::string& name);
 
 // Throws IoError on a file that cannot be read whole; nothing changes then.
 LoadOutcome LoadEditorFile(EditSet& set, const std::string& name);

@@ -6,6 +6,9 @@
 #include <string>
 #include <string_view>
 
+#include "model/edit_set.h"
+#include "model/text_field.h"
+
 namespace vyr::msg {
 
 inline std::string DontExist(std::string_view fileNamePart)
@@ -91,12 +94,14 @@ inline std::string UnknownKind(std::string_view name, unsigned long long size)
 }
 inline std::string NotStateFile(std::string_view name, unsigned long long size)
 {
-    return std::string(name) + ": not a saved-state file (" + std::to_string(size) + " bytes, 15946 expected).";
+    return std::string(name) + ": not a saved-state file (" + std::to_string(size) + " bytes, " +
+           std::to_string(StateImageSize) + " expected).";
 }
-// The set keeps the game folder in 79 characters; a longer one would name another folder.
+// The set keeps the game folder in a short string; a longer one would name another folder.
 inline std::string GameFolderTooLong(std::string_view folder)
 {
-    return std::string(folder) + ": a game folder may have at most 79 characters, its final / included.";
+    return std::string(folder) + ": a game folder may have at most " + std::to_string(ShortString::MaxLength) +
+           " characters, its final / included.";
 }
 inline std::string BackupKept(std::string_view path, std::string_view backup)
 {

@@ -5,27 +5,19 @@
 
 namespace vyr {
 
-// Image places of the unpacked fields.
+// Image places of the unpacked fields, from the image's field table.
 namespace image {
-inline constexpr int SlotBytes = 14322;     // 40 slot bytes: car number bits 0-6, flag bit 7
-inline constexpr int CarSeats = 14422;      // 40 bytes
-inline constexpr int DriverNames = 14462;   // 40 x 24 bytes
-inline constexpr int TeamNames = 15422;     // 20 x 13 bytes
-inline constexpr int EngineNames = 15682;   // 20 x 13 bytes
-inline constexpr int CockpitColours = 14362;  // 42 bytes
-inline constexpr int InitStringCopy = 258;  // the game keeps the init string twice
-inline constexpr int ShowDistanceCopy = 6477;
+inline constexpr int SlotBytes = static_cast<int>(RowOf(StateImageFields, FieldId::SlotBytes).offset);
+inline constexpr int CarSeats = static_cast<int>(RowOf(StateImageFields, FieldId::CarSeat).offset);
+inline constexpr int DriverNames = static_cast<int>(RowOf(StateImageFields, FieldId::DriverName).offset);
+inline constexpr int TeamNames = static_cast<int>(RowOf(StateImageFields, FieldId::TeamName).offset);
+inline constexpr int EngineNames = static_cast<int>(RowOf(StateImageFields, FieldId::EngineName).offset);
+inline constexpr int CockpitColours = static_cast<int>(RowOf(StateImageFields, FieldId::CockpitColour).offset);
 }  // namespace image
 
-// One run of GameOptions entries and the image bytes they come from, in the
-// order unpack and pack handle them.
-struct OptionRun {
-    int FirstEntry;
-    int LastEntry;
-    int ImageOffset;
-};
-extern const std::array<OptionRun, 12> GameOptionRuns;
-
+// Both walk StateImageFields: unpack reads every row but the copies, pack
+// writes every row in order, so the copies and the later of two rows that
+// share a byte win. The checksum bytes are left alone.
 void UnpackStateImage(EditSet& set);
 void PackStateImage(EditSet& set);
 

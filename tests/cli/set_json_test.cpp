@@ -181,9 +181,9 @@ TEST(SetDiff, ListsEachDifferingEntryWithBothValues)
     StoreChecksum(b.data(), EditorChecksumOffset);
 
     EXPECT_EQ(DiffSets(a, b), (std::vector<std::string>{
-                                  "DriverName[7]: \"\" -> \"Prost\"",
-                                  "RaceLaps[3]: 61 -> 62",
-                                  "StateImage[5000]: 0x00 -> 0x07",
+                                  "Driver 7 name: (empty) \u2192 Prost",
+                                  "Race laps, Imola: 61 \u2192 62",
+                                  "Saved-state byte 5000: 0x00 \u2192 0x07",
                               }));
 }
 
@@ -197,8 +197,9 @@ TEST(SetDiff, ADescriptionWithBytesAfterItsNulIsOneEntry)
     const auto b = EncodeEditorFile(set);
 
     EXPECT_EQ(DiffSets(a, b), (std::vector<std::string>{
-                                  R"(Description: "[no description]" -> {"text":"[no description]","after_nul":"00000041"})",
-                                  R"(BitmapName[1]: "" -> "pic.bmp")",
+                                  "Team 1 bitmap: (empty) \u2192 pic.bmp",
+                                  "Description: [no description] (nothing after it) \u2192 [no description] "
+                                  "(bytes after it: 00000041)",
                               }));
     EXPECT_EQ(DiffSets(b, a).size(), 2u);
 }

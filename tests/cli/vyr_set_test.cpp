@@ -358,7 +358,7 @@ TEST_F(VyrSet, DiffListsTheChangedFieldOnly)
     ASSERT_EQ(Call({"load", "b.json", "b.vye"}).status, 0);
     const Result changed = Call({"diff", "a.vye", "b.vye"});
     EXPECT_EQ(changed.status, 1);
-    EXPECT_EQ(changed.out, "PitOrder[20]: 20 -> 7\n");
+    EXPECT_EQ(changed.out, "Pit lane position 20: 20 \u2192 7\n");
 }
 
 TEST_F(VyrSet, FixChecksumRenewsAStateFileAndKeepsTheOldOne)
