@@ -1,6 +1,7 @@
 #include "shell/compare_window.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QClipboard>
 #include <QHBoxLayout>
 #include <QHash>
@@ -191,16 +192,26 @@ void TCompareWindow::ShowDifferences(std::vector<vyr::FieldDifference> differenc
     DifferenceTree->clear();
     // One group per editor, in the order the fields come; each row keeps the
     // index of its difference.
+    // Groups in the order of the main window's buttons.
+    std::vector<std::string> order;
+    for (const vyr::FieldDifference& d : differences_)
+        if (std::find(order.begin(), order.end(), d.group) == order.end())
+            order.push_back(d.group);
+    const auto rank = [](const std::string& group) {
+        return std::find(vyr::CompareGroups.begin(), vyr::CompareGroups.end(), group) - vyr::CompareGroups.begin();
+    };
+    std::stable_sort(order.begin(), order.end(),
+                     [&](const std::string& x, const std::string& y) { return rank(x) < rank(y); });
     QHash<QString, QTreeWidgetItem*> groups;
+    for (const std::string& name : order) {
+        auto* group = new QTreeWidgetItem(DifferenceTree);
+        group->setData(FieldColumn, Qt::UserRole, FromUtf8(name));
+        group->setFirstColumnSpanned(true);
+        groups.insert(FromUtf8(name), group);
+    }
     for (std::size_t i = 0; i < differences_.size(); ++i) {
         const vyr::FieldDifference& d = differences_[i];
-        const QString groupName = FromUtf8(d.group);
-        QTreeWidgetItem*& group = groups[groupName];
-        if (!group) {
-            group = new QTreeWidgetItem(DifferenceTree);
-            group->setData(FieldColumn, Qt::UserRole, groupName);
-            group->setFirstColumnSpanned(true);
-        }
+        QTreeWidgetItem* group = groups.value(FromUtf8(d.group));
         auto* item = new QTreeWidgetItem(group);
         item->setData(FieldColumn, Qt::UserRole, static_cast<qulonglong>(i));
         item->setText(FieldColumn, FromUtf8(d.label));

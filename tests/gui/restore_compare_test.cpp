@@ -215,11 +215,25 @@ private slots:
         QCOMPARE(window.DifferenceTree->topLevelItemCount(), 0);
         QCOMPARE(window.SummaryLabel->text(), QStringLiteral("This set and other.vye hold the same values."));
 
+        // This set, against the file: two tracks' laps and a driver's name.
         vyr::EditSet changed = set;
-        changed.SpeedLimit = static_cast<std::uint16_t>(set.SpeedLimit + 5);
+        changed.RaceLaps[3] = 70;
+        changed.RaceLaps[4] = 71;
+        vyr::StoreText(changed.DriverName[14], "Zef");
         QVERIFY(window.CompareWithSetFile(changed, file, prompter_));
-        QCOMPARE(window.DifferenceTree->topLevelItemCount(), 1);
-        QCOMPARE(window.DifferenceTree->topLevelItem(0)->childCount(), 1);
+        QTreeWidget* tree = window.DifferenceTree;
+        QCOMPARE(window.SummaryLabel->text(), QStringLiteral("3 fields differ between this set and other.vye."));
+        QCOMPARE(tree->topLevelItemCount(), 2);
+        QCOMPARE(tree->topLevelItem(0)->text(0), QStringLiteral("Names and Car Numbers (1)"));
+        QCOMPARE(tree->topLevelItem(1)->text(0), QStringLiteral("Number of laps in 100% races (2)"));
+        QCOMPARE(tree->topLevelItem(0)->child(0)->text(0), QStringLiteral("Driver 14 name"));
+        QCOMPARE(tree->topLevelItem(0)->child(0)->text(1), QStringLiteral("Zef"));
+        QCOMPARE(tree->topLevelItem(1)->child(1)->text(2), QString::number(set.RaceLaps[4]));
+        // The copy says what vyr-set diff says, line for line.
+        const auto lines = vyr::CompareSets(vyr::EncodeEditorFile(changed), vyr::EncodeEditorFile(set));
+        const QString text = window.Text();
+        for (const auto& d : lines)
+            QVERIFY(text.contains(QStringLiteral("  ") + QString::fromStdString(vyr::DescribeDifference(d))));
 
         QVERIFY(!window.CompareWithSetFile(set, file + "x", prompter_));
         QCOMPARE(prompter_.Messages(), QStringList{QStringLiteral("other.vyex don't exist.")});
