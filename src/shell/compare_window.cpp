@@ -224,8 +224,10 @@ void TCompareWindow::ShowDifferences(std::vector<vyr::FieldDifference> differenc
     CopyBtn->setEnabled(any);
     ApplyFilter();
     DifferenceTree->expandAll();
-    DifferenceTree->resizeColumnToContents(FieldColumn);
-    DifferenceTree->setColumnWidth(FieldColumn, std::min(DifferenceTree->columnWidth(FieldColumn) + 16, 320));
+    for (int column : {FieldColumn, BeforeColumn, AfterColumn}) {
+        DifferenceTree->resizeColumnToContents(column);
+        DifferenceTree->setColumnWidth(column, std::min(DifferenceTree->columnWidth(column) + 16, 320));
+    }
 }
 
 const vyr::FieldDifference& TCompareWindow::DifferenceOf(const QTreeWidgetItem* item) const

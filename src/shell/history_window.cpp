@@ -28,6 +28,7 @@ THistoryWindow::THistoryWindow(QUndoStack& stack, QWidget* parent) : QWidget(par
     HistoryView->setEmptyLabel(QStringLiteral("Start"));
     HistoryView->setCleanIcon(QIcon::fromTheme(QStringLiteral("document-save"),
                                                QApplication::style()->standardIcon(QStyle::SP_DialogSaveButton)));
+    HistoryView->setIconSize(QSize(16, 16));
     hint->setBuddy(HistoryView);
 
     auto* close = new QPushButton(QStringLiteral("Close"), this);
