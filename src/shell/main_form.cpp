@@ -399,11 +399,10 @@ void TMainForm::Open1Click()
             const std::string name = ToPath(*chosen);
             history_->NameStep(QString::fromLatin1(step_name::Open) + QLatin1Char(' ') +
                                FromPath(vyr::FileNamePart(name)));
-            // Marked opened even when the load throws: the file name may have changed.
-            opened = true;
             LoadAndReport(name);
             ShowSet();
             set_.Saved = true;
+            opened = true;
         });
         if (opened)
             history_->MarkSaved();
