@@ -60,15 +60,6 @@ int HexValue(char c)
 
 // ---- dump ----
 
-template <typename Tab>
-Json Numbers(const Tab& table)
-{
-    Json list = Json::array();
-    for (const auto& v : table)
-        list.push_back(v);
-    return list;
-}
-
 // A NUL-ended text: a plain string, or with the bytes after its NUL when any is not zero.
 Json TextJson(const std::uint8_t* bytes, std::size_t size)
 {
@@ -85,12 +76,6 @@ Json TextJson(const std::uint8_t* bytes, std::size_t size)
     form["text"] = std::move(text);
     form["after_nul"] = ToHex(bytes + length + 1, end - length - 1);
     return form;
-}
-
-template <std::size_t N>
-Json TextJson(const FixedText<N>& field)
-{
-    return TextJson(field.data(), N);
 }
 
 // A short string: a plain string, or with its length byte when above 79 and
@@ -113,15 +98,6 @@ Json ShortJson(const ShortString& s)
     if (behind)
         form["behind"] = ToHex(s.bytes.data() + length + 1, end - length - 1);
     return form;
-}
-
-template <typename Tab, typename Fn>
-Json Each(const Tab& table, Fn fn)
-{
-    Json list = Json::array();
-    for (const auto& v : table)
-        list.push_back(fn(v));
-    return list;
 }
 
 Json GameOptionsJson(const EditSet& set)
@@ -294,24 +270,16 @@ const Json& List(const Json& value, const std::string& field, std::size_t count)
     return value;
 }
 
-template <typename T, int Lo, int Hi>
-void ReadNumbers(const Json& value, const std::string& field, Table<T, Lo, Hi>& table, long long hi)
-{
-    const Json& list = List(value, field, Table<T, Lo, Hi>::Count);
-    for (int i = Lo; i <= Hi; ++i)
-        table[i] = static_cast<T>(Integer(list[static_cast<std::size_t>(i - Lo)], Indexed(field, i), 0, hi));
-}
-
 // The keys an object must have; an unknown key is refused too, so a misspelt one is not lost.
-void ExpectKeys(const Json& object, const std::string& field, std::initializer_list<const char*> required,
-                std::initializer_list<const char*> optional = {})
+void ExpectKeys(const Json& object, const std::string& field, const std::vector<std::string>& required,
+                const std::vector<std::string>& optional = {})
 {
-    for (const char* key : required)
+    for (const auto& key : required)
         if (!object.contains(key))
             throw JsonError((field.empty() ? std::string() : field + ".") + key + ": missing");
     for (const auto& item : object.items()) {
-        const auto known = [&](std::initializer_list<const char*> keys) {
-            return std::any_of(keys.begin(), keys.end(), [&](const char* k) { return item.key() == k; });
+        const auto known = [&](const std::vector<std::string>& keys) {
+            return std::find(keys.begin(), keys.end(), item.key()) != keys.end();
         };
         if (!known(required) && !known(optional))
             throw JsonError((field.empty() ? std::string() : field + ".") + item.key() + ": not a field of a set");
@@ -372,12 +340,6 @@ void ReadText(const Json& value, const std::string& field, std::uint8_t* out, st
     std::copy(after.begin(), after.end(), out + text.size() + 1);
 }
 
-template <std::size_t N>
-void ReadText(const Json& value, const std::string& field, FixedText<N>& out)
-{
-    ReadText(value, field, out.data(), N);
-}
-
 void ReadShort(const Json& value, const std::string& field, ShortString& out)
 {
     constexpr std::size_t Max = ShortString::MaxLength;
@@ -411,14 +373,6 @@ void ReadShort(const Json& value, const std::string& field, ShortString& out)
     out.bytes[0] = static_cast<std::uint8_t>(lengthByte >= 0 ? lengthByte : static_cast<long long>(text.size()));
     std::copy(text.begin(), text.end(), out.bytes.begin() + 1);
     std::copy(behind.begin(), behind.end(), out.bytes.begin() + 1 + static_cast<std::ptrdiff_t>(text.size()));
-}
-
-template <typename T, int Lo, int Hi, typename Fn>
-void ReadEach(const Json& value, const std::string& field, Table<T, Lo, Hi>& table, Fn fn)
-{
-    const Json& list = List(value, field, Table<T, Lo, Hi>::Count);
-    for (int i = Lo; i <= Hi; ++i)
-        fn(list[static_cast<std::size_t>(i - Lo)], Indexed(field, i), table[i]);
 }
 
 void ReadGameOptions(const Json& value, EditSet& set)
@@ -476,6 +430,181 @@ void ApplyOtherBytes(const Json& value, EditorFileBytes& file)
     }
 }
 
+// ---- the fields, from the field tables ----
+
+// The dump's fields in the dump's order: the image's, the set file's numbers
+// and description, and last its short strings. Each is found in the field
+// tables, which say how many entries it has, how wide and in which kind.
+constexpr FieldId DumpOrder[] = {
+    FieldId::SlotBytes,    FieldId::CarSeat,      FieldId::DriverName,   FieldId::TeamName,    FieldId::EngineName,
+    FieldId::GameOptions,  FieldId::CockpitColour, FieldId::SpeedLimit,  FieldId::NoSpeedLimit, FieldId::DamageValues,
+    FieldId::SaveRecords,  FieldId::RaceLaps,     FieldId::PitOrder,     FieldId::DrivingAids, FieldId::TeamPerf,
+    FieldId::CarPerfA,     FieldId::CarPerfB,     FieldId::Description,  FieldId::BitmapName,  FieldId::PathSlot,
+};
+
+const FieldRow& DumpRow(FieldId id)
+{
+    for (const auto& row : StateImageFields)
+        if (row.id == id)
+            return row;
+    return RowOf(EditorFileFields, id);
+}
+
+// The slot byte's two parts are two fields of the dump.
+constexpr char SlotNumberKey[] = "SlotCarNumber";
+constexpr char SlotFlagKey[] = "SlotFlag";
+constexpr std::uint32_t SlotNumberMask = 0x7F;
+constexpr std::uint32_t SlotFlagBit = 0x80;
+
+std::vector<std::string> DumpKeys()
+{
+    std::vector<std::string> keys{"format"};
+    for (const FieldId id : DumpOrder) {
+        if (id == FieldId::SlotBytes) {
+            keys.emplace_back(SlotNumberKey);
+            keys.emplace_back(SlotFlagKey);
+        } else {
+            keys.emplace_back(DumpRow(id).name);
+        }
+    }
+    return keys;
+}
+
+// The largest number an element of the kind holds.
+long long MaxValue(const FieldRow& row)
+{
+    return row.kind == FieldKind::Word ? 0xFFFF : 0xFF;
+}
+
+Json ElementJson(const EditSet& set, const FieldRow& row, std::size_t k)
+{
+    switch (row.kind) {
+    case FieldKind::Text: {
+        const auto bytes = ElementBytes(set, row, k);
+        return TextJson(bytes.data(), bytes.size());
+    }
+    case FieldKind::ShortText: {
+        ShortString s;
+        const auto bytes = ElementBytes(set, row, k);
+        std::copy(bytes.begin(), bytes.end(), s.bytes.begin());
+        return ShortJson(s);
+    }
+    default: return ElementValue(set, row, k);
+    }
+}
+
+// A member not a table is one value; a table a list; a table of tables a list of lists.
+Json RowJson(const EditSet& set, const FieldRow& row)
+{
+    if (!row.Indexed())
+        return ElementJson(set, row, 0);
+    Json list = Json::array();
+    if (row.perRow == 0) {
+        for (std::size_t k = 0; k < row.count; ++k)
+            list.push_back(ElementJson(set, row, k));
+        return list;
+    }
+    for (std::size_t first = 0; first < row.count; first += row.perRow) {
+        Json inner = Json::array();
+        for (std::size_t k = first; k < first + row.perRow; ++k)
+            inner.push_back(ElementJson(set, row, k));
+        list.push_back(std::move(inner));
+    }
+    return list;
+}
+
+void DumpFields(const EditSet& set, Json& doc)
+{
+    for (const FieldId id : DumpOrder) {
+        const FieldRow& row = DumpRow(id);
+        if (id == FieldId::SlotBytes) {
+            Json numbers = Json::array(), flags = Json::array();
+            for (std::size_t k = 0; k < row.count; ++k) {
+                const std::uint32_t slot = ElementValue(set, row, k);
+                numbers.push_back(slot & SlotNumberMask);
+                flags.push_back((slot & SlotFlagBit) != 0 ? 1 : 0);
+            }
+            doc[SlotNumberKey] = std::move(numbers);
+            doc[SlotFlagKey] = std::move(flags);
+        } else if (id == FieldId::GameOptions) {
+            doc[std::string(row.name)] = GameOptionsJson(set);
+        } else {
+            doc[std::string(row.name)] = RowJson(set, row);
+        }
+    }
+}
+
+void ReadElement(const Json& value, const std::string& field, const FieldRow& row, std::size_t k, EditSet& set)
+{
+    switch (row.kind) {
+    case FieldKind::Text: {
+        const auto bytes = ElementBytes(set, row, k);
+        ReadText(value, field, bytes.data(), bytes.size());
+        break;
+    }
+    case FieldKind::ShortText: {
+        ShortString s;
+        ReadShort(value, field, s);
+        const auto bytes = ElementBytes(set, row, k);
+        std::copy(s.bytes.begin(), s.bytes.end(), bytes.begin());
+        break;
+    }
+    default:
+        SetElementValue(set, row, k, static_cast<std::uint32_t>(Integer(value, field, 0, MaxValue(row))));
+        break;
+    }
+}
+
+void ReadRow(const Json& value, const FieldRow& row, EditSet& set)
+{
+    const std::string name(row.name);
+    if (!row.Indexed()) {
+        ReadElement(value, name, row, 0, set);
+        return;
+    }
+    if (row.perRow == 0) {
+        const Json& list = List(value, name, row.count);
+        for (std::size_t k = 0; k < row.count; ++k)
+            ReadElement(list[k], Indexed(name, row.Index(k)), row, k, set);
+        return;
+    }
+    const Json& outer = List(value, name, row.count / row.perRow);
+    for (std::size_t first = 0; first < row.count; first += row.perRow) {
+        const std::string innerName = Indexed(name, row.OuterIndex(first));
+        const Json& inner = List(outer[first / row.perRow], innerName, row.perRow);
+        for (std::size_t k = first; k < first + row.perRow; ++k)
+            ReadElement(inner[k - first], Indexed(innerName, row.Index(k)), row, k, set);
+    }
+}
+
+void ReadSlots(const Json& doc, const FieldRow& row, EditSet& set)
+{
+    const Json& numbers = List(doc[SlotNumberKey], SlotNumberKey, row.count);
+    std::vector<std::uint32_t> slots(row.count);
+    for (std::size_t k = 0; k < row.count; ++k)
+        slots[k] = static_cast<std::uint32_t>(
+            Integer(numbers[k], Indexed(SlotNumberKey, row.Index(k)), 0, SlotNumberMask));
+    const Json& flags = List(doc[SlotFlagKey], SlotFlagKey, row.count);
+    for (std::size_t k = 0; k < row.count; ++k)
+        if (Integer(flags[k], Indexed(SlotFlagKey, row.Index(k)), 0, 1) != 0)
+            slots[k] |= SlotFlagBit;
+    for (std::size_t k = 0; k < row.count; ++k)
+        SetElementValue(set, row, k, slots[k]);
+}
+
+void ReadFieldsJson(const Json& doc, EditSet& set)
+{
+    for (const FieldId id : DumpOrder) {
+        const FieldRow& row = DumpRow(id);
+        if (id == FieldId::SlotBytes)
+            ReadSlots(doc, row, set);
+        else if (id == FieldId::GameOptions)
+            ReadGameOptions(doc[std::string(row.name)], set);
+        else
+            ReadRow(doc[std::string(row.name)], row, set);
+    }
+}
+
 }  // namespace
 
 ByteRole RoleOf(std::size_t offset)
@@ -526,27 +655,7 @@ Json DumpSetJson(const EditorFileBytes& file)
 
     Json doc = Json::object();
     doc["format"] = SetJsonFormat;
-    doc["SlotCarNumber"] = Numbers(set.SlotCarNumber);
-    doc["SlotFlag"] = Numbers(set.SlotFlag);
-    doc["CarSeat"] = Numbers(set.CarSeat);
-    doc["DriverName"] = Each(set.DriverName, [](const auto& t) { return TextJson(t); });
-    doc["TeamName"] = Each(set.TeamName, [](const auto& t) { return TextJson(t); });
-    doc["EngineName"] = Each(set.EngineName, [](const auto& t) { return TextJson(t); });
-    doc["GameOptions"] = GameOptionsJson(set);
-    doc["CockpitColour"] = Numbers(set.CockpitColour);
-    doc["SpeedLimit"] = set.SpeedLimit;
-    doc["NoSpeedLimit"] = set.NoSpeedLimit;
-    doc["DamageValues"] = Numbers(set.DamageValues);
-    doc["SaveRecords"] = set.SaveRecords;
-    doc["RaceLaps"] = Numbers(set.RaceLaps);
-    doc["PitOrder"] = Numbers(set.PitOrder);
-    doc["DrivingAids"] = Each(set.DrivingAids, [](const auto& level) { return Numbers(level); });
-    doc["TeamPerf"] = Each(set.TeamPerf, [](const auto& table) { return Numbers(table); });
-    doc["CarPerfA"] = Numbers(set.CarPerfA);
-    doc["CarPerfB"] = Numbers(set.CarPerfB);
-    doc["Description"] = TextJson(set.Description);
-    doc["BitmapName"] = Each(set.BitmapName, ShortJson);
-    doc["PathSlot"] = Each(set.PathSlot, ShortJson);
+    DumpFields(set, doc);
     doc["other_bytes"] = OtherBytesJson(file, FieldsOnlyFile(set));
     return doc;
 }
@@ -562,42 +671,12 @@ EditorFileBytes LoadSetJson(const Json& doc)
 {
     if (!doc.is_object())
         Refuse("set", doc, "is not an object of fields");
-    ExpectKeys(doc, "",
-               {"format", "SlotCarNumber", "SlotFlag", "CarSeat", "DriverName", "TeamName", "EngineName",
-                "GameOptions", "CockpitColour", "SpeedLimit", "NoSpeedLimit", "DamageValues", "SaveRecords",
-                "RaceLaps", "PitOrder", "DrivingAids", "TeamPerf", "CarPerfA", "CarPerfB", "Description",
-                "BitmapName", "PathSlot"},
-               {"other_bytes"});
+    ExpectKeys(doc, "", DumpKeys(), {"other_bytes"});
     if (doc["format"] != SetJsonFormat)
         Refuse("format", doc["format"], std::string("is not \"") + SetJsonFormat + "\"");
 
     EditSet set;
-    // Slot bytes keep the car number in bits 0-6 and the flag in bit 7.
-    ReadNumbers(doc["SlotCarNumber"], "SlotCarNumber", set.SlotCarNumber, 127);
-    ReadNumbers(doc["SlotFlag"], "SlotFlag", set.SlotFlag, 1);
-    ReadNumbers(doc["CarSeat"], "CarSeat", set.CarSeat, 255);
-    const auto text = [](const Json& v, const std::string& f, auto& out) { ReadText(v, f, out); };
-    ReadEach(doc["DriverName"], "DriverName", set.DriverName, text);
-    ReadEach(doc["TeamName"], "TeamName", set.TeamName, text);
-    ReadEach(doc["EngineName"], "EngineName", set.EngineName, text);
-    ReadGameOptions(doc["GameOptions"], set);
-    ReadNumbers(doc["CockpitColour"], "CockpitColour", set.CockpitColour, 255);
-    set.SpeedLimit = static_cast<std::uint16_t>(Integer(doc["SpeedLimit"], "SpeedLimit", 0, 65535));
-    set.NoSpeedLimit = static_cast<std::uint8_t>(Integer(doc["NoSpeedLimit"], "NoSpeedLimit", 0, 255));
-    ReadNumbers(doc["DamageValues"], "DamageValues", set.DamageValues, 65535);
-    set.SaveRecords = static_cast<std::uint8_t>(Integer(doc["SaveRecords"], "SaveRecords", 0, 255));
-    ReadNumbers(doc["RaceLaps"], "RaceLaps", set.RaceLaps, 255);
-    ReadNumbers(doc["PitOrder"], "PitOrder", set.PitOrder, 255);
-    ReadEach(doc["DrivingAids"], "DrivingAids", set.DrivingAids,
-             [](const Json& v, const std::string& f, auto& level) { ReadNumbers(v, f, level, 255); });
-    ReadEach(doc["TeamPerf"], "TeamPerf", set.TeamPerf,
-             [](const Json& v, const std::string& f, auto& table) { ReadNumbers(v, f, table, 65535); });
-    ReadNumbers(doc["CarPerfA"], "CarPerfA", set.CarPerfA, 65535);
-    ReadNumbers(doc["CarPerfB"], "CarPerfB", set.CarPerfB, 65535);
-    ReadText(doc["Description"], "Description", set.Description);
-    const auto shortString = [](const Json& v, const std::string& f, ShortString& out) { ReadShort(v, f, out); };
-    ReadEach(doc["BitmapName"], "BitmapName", set.BitmapName, shortString);
-    ReadEach(doc["PathSlot"], "PathSlot", set.PathSlot, shortString);
+    ReadFieldsJson(doc, set);
 
     EditorFileBytes file = EncodeEditorFile(set);
     if (doc.contains("other_bytes"))

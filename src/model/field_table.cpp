@@ -71,8 +71,7 @@ std::span<std::uint8_t> BytesOf(T& value)
         return {value.data(), value.size()};
 }
 
-template <typename Set>
-std::span<std::uint8_t> MutableBytes(Set& set, const FieldRow& row, std::size_t k)
+std::span<std::uint8_t> MutableBytes(EditSet& set, const FieldRow& row, std::size_t k)
 {
     return WithMember(set, row.id, [&](auto& member) -> std::span<std::uint8_t> {
         auto& element = Element(member, row, k);
@@ -206,9 +205,7 @@ std::span<const std::uint8_t> ElementBytes(const EditSet& set, const FieldRow& r
 
 std::string ElementName(const FieldRow& row, std::size_t k)
 {
-    std::string name(row.name);
-    if (row.id == FieldId::SlotBytes)
-        name = "SlotByte";
+    const std::string name(row.name);
     if (row.kind == FieldKind::Text && row.id == FieldId::GameOptions)
         return name + "[" + std::to_string(row.first) + "-" + std::to_string(row.first + row.width - 1) + "]";
     if (row.perRow != 0)

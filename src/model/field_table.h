@@ -30,6 +30,8 @@
 #include <string>
 #include <string_view>
 
+#include "model/errors.h"
+
 namespace vyr {
 
 struct EditSet;
@@ -106,7 +108,7 @@ constexpr const FieldRow& RowOf(std::span<const FieldRow> rows, FieldId id)
     for (const auto& row : rows)
         if (row.id == id)
             return row;
-    return rows.back();
+    throw RangeError();  // at compile time: no such row is a build error
 }
 // The row of a kind (the checksum, the image).
 constexpr const FieldRow& RowOfKind(std::span<const FieldRow> rows, FieldKind kind)
@@ -114,7 +116,7 @@ constexpr const FieldRow& RowOfKind(std::span<const FieldRow> rows, FieldKind ki
     for (const auto& row : rows)
         if (row.kind == kind)
             return row;
-    return rows.back();
+    throw RangeError();
 }
 
 // The size of a layout: where its last row ends.
@@ -127,7 +129,6 @@ constexpr std::size_t LayoutSize(std::span<const FieldRow> rows)
 }
 
 namespace field_rows {
-using R = FieldRow;
 using K = FieldKind;
 using I = FieldId;
 constexpr ByteOrder BE = ByteOrder::BigEndian;

@@ -39,7 +39,7 @@ struct FieldDifference {
     // ("Names and Car Numbers", "Number of laps in 100% races", ...), or
     // "Description", "Game folder", "Other bytes" for what no editor shows.
     std::string group;
-    // The field as a player knows it: "Race laps, Monaco", "Driver 14 name".
+    // The field as a player knows it: "Race laps, Monte Carlo", "Driver 14 name".
     std::string label;
     // The stable machine name of the dump: "RaceLaps[3]", "StateImage[5000]",
     // "SlotCarNumber[3]", "Reserved[18600]".
@@ -60,7 +60,7 @@ std::vector<FieldDifference> CompareSets(const EditorFileBytes& a, const EditorF
 // The same for two sets in memory, as saving them would write them.
 std::vector<FieldDifference> CompareSets(const EditSet& a, const EditSet& b);
 
-// "Race laps, Monaco: 78 → 70"; an empty value reads "(empty)".
+// "Race laps, Monte Carlo: 78 → 70"; an empty value reads "(empty)".
 std::string DescribeDifference(const FieldDifference& difference);
 
 }  // namespace vyr
