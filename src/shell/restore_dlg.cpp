@@ -47,7 +47,6 @@ TRestoreDlg::TRestoreDlg(std::string gamePath, Prompter& prompter, QWidget* pare
     BackupList->setHeaderLabels({QStringLiteral("Backup"), QStringLiteral("Restores"), QStringLiteral("Taken"),
                                  QStringLiteral("Size")});
     BackupList->header()->setStretchLastSection(false);
-    BackupList->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     FolderLabel->setBuddy(BackupList);
     connect(BackupList, &QTreeWidget::itemSelectionChanged, this, &TRestoreDlg::SelectionChanged);
 
@@ -100,6 +99,10 @@ void TRestoreDlg::FillList()
             item->setText(DateColumn, backup.present ? QStringLiteral("not a file") : QStringLiteral("none"));
             item->setDisabled(true);
         }
+    }
+    for (int column = BackupColumn; column <= SizeColumn; ++column) {
+        BackupList->resizeColumnToContents(column);
+        BackupList->setColumnWidth(column, BackupList->columnWidth(column) + 12);
     }
     NoteLabel->setText(usable == 0 ? QStringLiteral("There are no backups here yet: the first export to "
                                                     "qelstate.sav or vyr.exe keeps the game's file as it was.")

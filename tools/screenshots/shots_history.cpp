@@ -4,6 +4,7 @@
 
 #include "core/game_folder.h"
 #include "core/test_util.h"
+#include "exchange/sav_exchange.h"
 #include "model/editor_file.h"
 #include "registry.h"
 #include "shell/compare_window.h"
@@ -54,6 +55,23 @@ std::unique_ptr<QWidget> CompareWindow(ShotContext& c)
     return window;
 }
 
+// A game folder with a qelstate.sav of another season and no vyr.exe.
+std::unique_ptr<QWidget> CompareGameFiles(ShotContext& c)
+{
+    const std::string game = c.scratchDir + "/compare-game/";
+    std::filesystem::create_directories(game);
+    vyr::EditSet inGame = c.set;
+    inGame.GamePath().Assign(game);
+    vyr::StoreText(inGame.DriverName[3], "Lena Hartmann");
+    vyr::StoreText(inGame.TeamName[2], "Velloza");
+    inGame.CockpitColour[8] = 33;
+    vyr::ExportStateFile(inGame);
+    c.set.GamePath().Assign(game);
+    auto window = std::make_unique<TCompareWindow>();
+    window->CompareWithGameFiles(c.set);
+    return window;
+}
+
 std::unique_ptr<QWidget> RestoreDialog(ShotContext& c)
 {
     const std::string game = c.scratchDir + "/restore-game/";
@@ -69,4 +87,5 @@ std::unique_ptr<QWidget> RestoreDialog(ShotContext& c)
 
 REGISTER_SHOT("history_window", HistoryWindow);
 REGISTER_SHOT("compare_window", CompareWindow);
+REGISTER_SHOT("compare_game_files", CompareGameFiles);
 REGISTER_SHOT("restore_dialog", RestoreDialog);
