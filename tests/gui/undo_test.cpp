@@ -18,6 +18,8 @@
 
 #include "core/game_folder.h"
 #include "core/test_util.h"
+#include "editors/cockpit_dlg.h"
+#include "editors/palette_dlg.h"
 #include "model/defaults.h"
 #include "model/editor_file.h"
 #include "model/settings_file.h"
@@ -56,11 +58,23 @@ void Click(QDialog& dialog, const char* button)
 }
 
 // What a row of the table does: the command, and what the player does in its dialog.
+// Saved after the command, after its undo and after the redo.
+struct SavedAt {
+    bool command;
+    bool undo;
+    bool redo;
+};
+constexpr SavedAt Changes{false, true, false};
+// New and Open leave a set that counts as saved; undoing them leaves one that does not.
+constexpr SavedAt Replaces{true, false, true};
+// The cockpit dialog never clears Saved; its undo and redo still move the saved state.
+constexpr SavedAt KeepsSaved{true, true, false};
+
 struct StepCase {
     const char* name;  // the step as Edit › Undo names it
     std::function<void(TMainForm&)> command;
     std::function<void(QDialog&)> act;  // empty for commands without a dialog
-    bool savedAfter = false;            // New and Open leave a saved set
+    SavedAt saved = Changes;
 };
 
 QString UndoText(TMainForm& form)
@@ -78,6 +92,8 @@ class UndoTest : public QObject {
     vyr::EditSet set_;
     FakePrompter prompter_;
     std::unique_ptr<TMainForm> form_;
+    std::unique_ptr<TCockpitDlg> cockpit_;
+    std::unique_ptr<TPaletteDlg> picker_;
     std::function<void(QDialog&)> act_;
 
     std::string Path(const char* name) const { return (dir_->path() + QLatin1Char('/')).toStdString() + name; }
@@ -112,8 +128,10 @@ class UndoTest : public QObject {
                  QTest::keyClicks(memo, QStringLiteral(" and more"));
              },
              {}},
-            {"New", &TMainForm::New1Click, {}, true},
-            {"Open other.vye", &TMainForm::Open1Click, {}, true},
+            // Showing the dialog turns team 13's colours 146 into 148, even when it is cancelled.
+            {"Cockpit colours", &TMainForm::Cockpit1Click, [](QDialog& d) { Click(d, "CancelBtn"); }, KeepsSaved},
+            {"New", &TMainForm::New1Click, {}, Replaces},
+            {"Open other.vye", &TMainForm::Open1Click, {}, Replaces},
         };
         return cases;
     }
@@ -121,12 +139,19 @@ class UndoTest : public QObject {
     void MakeForm()
     {
         form_ = std::make_unique<TMainForm>(set_, prompter_, Path("zazir.ini"));
+        cockpit_ = std::make_unique<TCockpitDlg>(set_, prompter_);
+        picker_ = std::make_unique<TPaletteDlg>(set_, cockpit_.get());
+        cockpit_->SetPaletteDialog(picker_.get());
+        form_->SetCockpitDialog(cockpit_.get());
         form_->SetDialogRunner([this](QDialog& dialog) {
             dialog.show();
             QCoreApplication::processEvents();
             if (act_)
                 act_(dialog);
-            if (auto* ok = dialog.findChild<QPushButton*>(QStringLiteral("OKBtn")))
+            auto* ok = dialog.findChild<QPushButton*>(QStringLiteral("OKBtn"), Qt::FindDirectChildrenOnly);
+            if (!ok)
+                ok = dialog.findChild<QPushButton*>(QStringLiteral("OKBtn"));
+            if (ok && dialog.isVisible())
                 QTest::mouseClick(ok, Qt::LeftButton);
             const int result = dialog.result();
             dialog.close();
@@ -161,7 +186,12 @@ private slots:
         QCOMPARE(set_.CurrentFileName, Path("start.vye"));
     }
 
-    void cleanup() { form_.reset(); }
+    void cleanup()
+    {
+        form_.reset();
+        picker_.reset();
+        cockpit_.reset();
+    }
 
     void everyStepUndoesAndRedoesByteForByte_data()
     {
@@ -191,14 +221,14 @@ private slots:
         QVERIFY(after != before);
         QCOMPARE(stack.count(), 1);
         QCOMPARE(UndoText(*form_), QStringLiteral("Undo ") + QLatin1String(c.name));
-        QCOMPARE(set_.Saved, c.savedAfter);
+        QCOMPARE(set_.Saved, c.saved.command);
 
         undo->trigger();
         QVERIFY(Encode(set_) == before);
         QCOMPARE(set_.CurrentFileName, fileBefore);
         // Back where the start-up opened the set: saved again, unless the
         // step itself opened another set.
-        QCOMPARE(set_.Saved, !c.savedAfter);
+        QCOMPARE(set_.Saved, c.saved.undo);
         QCOMPARE(redo->text().remove(QLatin1Char('&')), QStringLiteral("Redo ") + QLatin1String(c.name));
         QCOMPARE(Find<QPlainTextEdit>(*form_, "Memo1")->toPlainText(),
                  DescriptionForDisplay(vyr::TextOf(set_.Description)));
@@ -206,7 +236,7 @@ private slots:
         redo->trigger();
         QVERIFY(Encode(set_) == after);
         QCOMPARE(set_.CurrentFileName, fileAfter);
-        QCOMPARE(set_.Saved, c.savedAfter);
+        QCOMPARE(set_.Saved, c.saved.redo);
 
         undo->trigger();
         QVERIFY(Encode(set_) == before);
