@@ -657,8 +657,12 @@ void TMainForm::ShowRestoredSet()
 void TMainForm::History1Click()
 {
     RunCommand(prompter_, [this] {
-        if (!historyWindow_)
+        if (!historyWindow_) {
             historyWindow_ = new THistoryWindow(history_->Stack(), this);
+            // The keys undo and redo in the history's own window too.
+            historyWindow_->addAction(undoAction_);
+            historyWindow_->addAction(redoAction_);
+        }
         historyWindow_->show();
         historyWindow_->raise();
         historyWindow_->activateWindow();

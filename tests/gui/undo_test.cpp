@@ -407,6 +407,14 @@ private slots:
         QCOMPARE(view->model()->index(1, 0).data().toString(), QStringLiteral("Race laps"));
         QCOMPARE(view->model()->index(2, 0).data().toString(), QStringLiteral("Import from qelstate.sav"));
 
+        // The keys work in the history's window as well.
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(form_->History().Stack().index(), 1);
+        QTest::keyClick(view, Qt::Key_Y, Qt::ControlModifier);
+        QVERIFY(Encode(set_) == imported);
+
         const QRect first = view->visualRect(view->model()->index(0, 0));
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, first.center());
         QVERIFY(Encode(set_) == start);
