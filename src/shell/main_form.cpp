@@ -259,6 +259,7 @@ void TMainForm::FormCreate()
             // set; the defaults take its place, and without a file name a
             // later Save cannot overwrite the damaged file.
             vyr::SetDefaults(set_);
+            set_.CurrentFileName.clear();
         }
         ShowSet();
     } else {
