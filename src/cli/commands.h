@@ -31,7 +31,7 @@ inline constexpr int ExitFailedCheck = 1;
 inline constexpr int ExitError = 2;
 
 // The options a command may take; each command lists those it takes.
-enum class Flag { Force, IgnoreChecksum, Quiet, Json, Stat, Output };
+enum class Flag { Force, IgnoreChecksum, Quiet, Json, Stat, Output, Sav, Exe };
 
 struct FlagUse {
     Flag flag;
@@ -50,6 +50,8 @@ struct Options {
     bool quiet = false;
     bool json = false;
     bool stat = false;
+    bool sav = false;
+    bool exe = false;
     std::string output = "-";
 };
 

@@ -10,6 +10,7 @@
 
 #include "cli/commands.h"
 #include "cli/read_input.h"
+#include "cli/restore_command.h"
 
 namespace {
 
@@ -62,6 +63,7 @@ int main(int argc, char** argv)
     using namespace vyr::cli;
 
     CommandTable commands = BuiltInCommands();
+    AddCommand(commands, RestoreCommand());
 
     DescriptorBuffer outBuffer(STDOUT_FILENO);
     std::ostream out(&outBuffer);

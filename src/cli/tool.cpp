@@ -62,6 +62,8 @@ void SetFlag(const Command& command, Flag flag, const std::string& spelled, Opti
     case Flag::Quiet: options.quiet = true; break;
     case Flag::Json: options.json = true; break;
     case Flag::Stat: options.stat = true; break;
+    case Flag::Sav: options.sav = true; break;
+    case Flag::Exe: options.exe = true; break;
     case Flag::Output: break;
     }
 }
@@ -70,7 +72,8 @@ Parsed Parse(const Command& command, const std::vector<std::string>& words)
 {
     static const std::pair<const char*, Flag> longNames[] = {
         {"force", Flag::Force}, {"ignore-checksum", Flag::IgnoreChecksum}, {"quiet", Flag::Quiet},
-        {"json", Flag::Json},   {"stat", Flag::Stat},       {"output", Flag::Output}};
+        {"json", Flag::Json},   {"stat", Flag::Stat},       {"output", Flag::Output},
+        {"sav", Flag::Sav},     {"exe", Flag::Exe}};
     static const std::pair<char, Flag> shortNames[] = {{'f', Flag::Force}, {'q', Flag::Quiet}, {'o', Flag::Output}};
 
     Parsed parsed;
@@ -177,6 +180,8 @@ std::string FlagNames(Flag flag)
     case Flag::Json: return "--json";
     case Flag::Stat: return "--stat";
     case Flag::Output: return "-o, --output";
+    case Flag::Sav: return "--sav";
+    case Flag::Exe: return "--exe";
     }
     return {};
 }

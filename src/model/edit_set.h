@@ -67,6 +67,9 @@ struct EditSet {
 
     ShortString& GamePath() { return PathSlot[1]; }
     const ShortString& GamePath() const { return PathSlot[1]; }
+
+    // Every field, bookkeeping included, byte for byte.
+    bool operator==(const EditSet&) const = default;
 };
 
 // Power words of TeamPerf[1] and [2] are kept shifted: stored = shown + 32817 (mod 65536).

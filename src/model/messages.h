@@ -62,6 +62,41 @@ inline std::string SettingsLeftAlone(std::string_view path, std::string_view rea
            std::string(reason);
 }
 
+// Putting the game's files back from their backups.
+inline std::string RestoreQuestion(std::string_view backup, std::string_view file)
+{
+    return "Put " + std::string(backup) + " back as " + std::string(file) + "?\r\nThe present " +
+           std::string(file) + " is replaced; the backup is kept.";
+}
+inline std::string Restored(std::string_view file, std::string_view backup)
+{
+    return std::string(file) + " was put back from " + std::string(backup) + ". The backup is kept.";
+}
+inline std::string RestoreSame(std::string_view file, std::string_view backup)
+{
+    return std::string(file) + " already holds what " + std::string(backup) + " holds; nothing was written.";
+}
+inline std::string NoBackup(std::string_view backup)
+{
+    return "There is no backup " + std::string(backup) + ", so nothing was restored.";
+}
+inline std::string BackupNotAFile(std::string_view backup)
+{
+    return std::string(backup) + " is not a file, so nothing was restored.";
+}
+inline std::string RestoreSizeMismatch(std::string_view file, std::uint64_t size, std::string_view backup,
+                                       std::uint64_t backupSize)
+{
+    return std::string(backup) + " is " + std::to_string(backupSize) + " bytes long but " + std::string(file) +
+           " is " + std::to_string(size) + ": they are not the same build of the game, so " + std::string(file) +
+           " was not changed.";
+}
+
+inline std::string RestoreFailed(std::string_view file, std::string_view error)
+{
+    return std::string(file) + " was not restored: " + std::string(error) + ". It is as it was; the backup is kept.";
+}
+
 inline constexpr char DriverNumbers[] = "Driver numbers must be between 1-40.";
 inline constexpr char RaceLapsRange[] = "All values must be between 3-127";
 

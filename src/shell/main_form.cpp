@@ -42,8 +42,11 @@
 #include "model/messages.h"
 #include "model/settings_file.h"
 #include "shell/about_box.h"
-#include "widgets/command.h"
+#include "shell/compare_window.h"
 #include "shell/config_dlg.h"
+#include "shell/history_window.h"
+#include "shell/restore_dlg.h"
+#include "widgets/command.h"
 #include "widgets/text.h"
 
 namespace {
@@ -127,8 +130,12 @@ TMainForm::TMainForm(vyr::EditSet& set, Prompter& prompter, std::string settings
       startFile_(std::move(startFile))
 {
     SetHintDelay();
+    history_ = new SetHistory(set_, this);
+    connect(history_, &SetHistory::SetRestored, this, &TMainForm::ShowRestoredSet);
     BuildWindow();
     FormCreate();
+    // The history begins with the set as start-up left it.
+    history_->Restart();
 }
 
 void TMainForm::BuildWindow()
@@ -156,8 +163,11 @@ void TMainForm::BuildWindow()
     connect(recentMenu_, &QMenu::aboutToShow, this, &TMainForm::FillRecentMenu);
     addItem(fileMenu, "Save1", "&Save", &TMainForm::Save1Click, QKeySequence(Qt::CTRL | Qt::Key_S));
     addItem(fileMenu, "SaveAs1", "Save &As...", &TMainForm::SaveAs1Click);
+    AddCompareRestoreItems(fileMenu);
     fileMenu->addSeparator();
     addItem(fileMenu, "Exit1", "E&xit", &TMainForm::Exit1Click);
+    BuildEditMenu(menu);
+    BuildGameMenu(menu);
     auto* helpMenu = menu->addMenu(QStringLiteral("&Help"));
     addItem(helpMenu, "About2", "&About", &TMainForm::About2Click);
 
@@ -197,6 +207,7 @@ void TMainForm::BuildWindow()
         connect(button, &QToolButton::clicked, this, b.handler);
         strip->addWidget(button);
     }
+    AddHistoryButtons(strip, 3);
     strip->addStretch();
     column->addWidget(panel);
 
@@ -220,6 +231,9 @@ void TMainForm::BuildWindow()
     Memo1->setMinimumSize(331, 61);
     Memo1->setMaximumHeight(72);
     Memo1->setTabChangesFocus(true);
+    // Undo belongs to the whole set, the description included.
+    Memo1->setUndoRedoEnabled(false);
+    history_->WatchMemo(Memo1);
     connect(Memo1, &QPlainTextEdit::textChanged, this, &TMainForm::Memo1Change);
     fields->addWidget(fileLabel, 0, 0, Qt::AlignRight | Qt::AlignVCenter);
     fields->addWidget(FNameEB, 0, 1);
@@ -267,6 +281,7 @@ void TMainForm::BuildWindow()
     column->addLayout(body);
     column->addStretch();
 
+    NoteOutsideCommands();
     setCentralWidget(central);
     setAcceptDrops(true);
     // The memo takes dropped text itself; a dropped set file is the window's.
@@ -374,6 +389,7 @@ void TMainForm::Memo1Change()
     }
     vyr::StoreText(set_.Description, stored, MaxDescriptionLength);
     set_.Saved = false;
+    history_->DescriptionTyped();
 }
 
 FileRequest TMainForm::CurrentFileRequest() const
@@ -460,8 +476,10 @@ bool TMainForm::AskToSave()
     switch (prompter_.AskSaveChanges()) {
     case Prompter::Answer::Yes:
         // A cancelled save dialog means no save; the command still goes on.
-        if (SaveToCurrentOrChosen())
+        if (SaveToCurrentOrChosen()) {
             set_.Saved = true;
+            history_->MarkSaved();
+        }
         return true;
     case Prompter::Answer::No: return true;
     case Prompter::Answer::Cancel: return false;
@@ -472,14 +490,20 @@ bool TMainForm::AskToSave()
 void TMainForm::New1Click()
 {
     RunCommand(prompter_, [this] {
-        if (!AskToSave())
-            return;
-        vyr::SetDefaults(set_);
-        FNameEB->setText(QString::fromLatin1(vyr::msg::NoFileName));
-        fillingMemo_ = true;
-        Memo1->setPlainText(QString::fromLatin1(vyr::DefaultDescription));
-        fillingMemo_ = false;
-        set_.Saved = true;
+        bool replaced = false;
+        history_->RecordReplacing(QString::fromLatin1(step_name::New), [&] {
+            if (!AskToSave())
+                return;
+            vyr::SetDefaults(set_);
+            FNameEB->setText(QString::fromLatin1(vyr::msg::NoFileName));
+            fillingMemo_ = true;
+            Memo1->setPlainText(QString::fromLatin1(vyr::DefaultDescription));
+            fillingMemo_ = false;
+            set_.Saved = true;
+            replaced = true;
+        });
+        if (replaced)
+            history_->MarkSaved();
     });
 }
 
@@ -489,30 +513,38 @@ void TMainForm::Open1Click()
         if (!AskToSave())
             return;
         const auto chosen = prompter_.PickOpenFile(CurrentFileRequest());
-        if (!chosen)
-            return;
-        LoadAndReport(ToPath(*chosen));
-        ShowSet();
-        set_.Saved = true;
+        if (chosen)
+            OpenAsStep(ToPath(*chosen));
     });
 }
 
 void TMainForm::OpenFile(const std::string& fileName)
 {
     RunCommand(prompter_, [&] {
-        if (!AskToSave())
-            return;
-        LoadAndReport(fileName);
-        ShowSet();
-        set_.Saved = true;
+        if (AskToSave())
+            OpenAsStep(fileName);
     });
+}
+
+void TMainForm::OpenAsStep(const std::string& fileName)
+{
+    history_->RecordReplacing(QString::fromLatin1(step_name::Open) + QLatin1Char(' ') +
+                                  FromPath(vyr::FileNamePart(fileName)),
+                              [&] {
+                                  LoadAndReport(fileName);
+                                  ShowSet();
+                                  set_.Saved = true;
+                              });
+    history_->MarkSaved();
 }
 
 void TMainForm::Save1Click()
 {
     RunCommand(prompter_, [this] {
-        if (SaveToCurrentOrChosen())
+        if (SaveToCurrentOrChosen()) {
             set_.Saved = true;
+            history_->MarkSaved();
+        }
     });
 }
 
@@ -524,6 +556,7 @@ void TMainForm::SaveAs1Click()
             return;
         SaveAs(*chosen);
         set_.Saved = true;
+        history_->MarkSaved();
     });
 }
 
@@ -535,8 +568,10 @@ void TMainForm::Exit1Click()
 void TMainForm::Configure1Click()
 {
     RunCommand(prompter_, [this] {
-        TConfigDlg dialog(set_, this);
-        RunDialog(dialog);
+        history_->Record(QString::fromLatin1(step_name::GameFolder), [this] {
+            TConfigDlg dialog(set_, this);
+            RunDialog(dialog);
+        });
     });
 }
 
@@ -549,57 +584,65 @@ void TMainForm::About2Click()
 }
 
 template <typename Dialog>
-void TMainForm::ShowEditor()
+void TMainForm::ShowEditor(const char* stepName)
 {
-    RunCommand(prompter_, [this] {
-        Dialog dialog(set_, prompter_, this);
-        RunDialog(dialog);
+    RunCommand(prompter_, [this, stepName] {
+        history_->Record(QString::fromLatin1(stepName), [this] {
+            Dialog dialog(set_, prompter_, this);
+            RunDialog(dialog);
+        });
     });
 }
 
-void TMainForm::Names1Click() { ShowEditor<TNamesDlg>(); }
-void TMainForm::Performance1Click() { ShowEditor<TPerformDlg>(); }
-void TMainForm::Options1Click() { ShowEditor<TOptionsDlg>(); }
-void TMainForm::Options2Click() { ShowEditor<TOptions2Dlg>(); }
-void TMainForm::RaceLaps1Click() { ShowEditor<TRaceLapsDlg>(); }
-void TMainForm::PitOrder1Click() { ShowEditor<TPitLineDlg>(); }
-void TMainForm::DrivAids1Click() { ShowEditor<TAidsDlg>(); }
-void TMainForm::bmpjam1Click() { ShowEditor<TJamsDlg>(); }
+void TMainForm::Names1Click() { ShowEditor<TNamesDlg>(step_name::Names); }
+void TMainForm::Performance1Click() { ShowEditor<TPerformDlg>(step_name::Performance); }
+void TMainForm::Options1Click() { ShowEditor<TOptionsDlg>(step_name::Options); }
+void TMainForm::Options2Click() { ShowEditor<TOptions2Dlg>(step_name::SpeedDamage); }
+void TMainForm::RaceLaps1Click() { ShowEditor<TRaceLapsDlg>(step_name::RaceLaps); }
+void TMainForm::PitOrder1Click() { ShowEditor<TPitLineDlg>(step_name::PitOrder); }
+void TMainForm::DrivAids1Click() { ShowEditor<TAidsDlg>(step_name::DrivingAids); }
+void TMainForm::bmpjam1Click() { ShowEditor<TJamsDlg>(step_name::Bitmaps); }
 
 void TMainForm::vyrjam1Click()
 {
-    RunCommand(prompter_, [this] { RunVyrjam(set_, prompter_, this); });
+    RunCommand(prompter_, [this] { history_->RunOutside([this] { RunVyrjam(set_, prompter_, this); }); });
 }
 
 void TMainForm::ImportSAVClick()
 {
     RunCommand(prompter_, [this] {
-        const std::string message = vyr::MessageFor(vyr::ImportStateFile(set_));
-        if (!message.empty())
-            prompter_.ShowError(FromMessage(message));
+        history_->Record(QString::fromLatin1(step_name::ImportSav), [this] {
+            const std::string message = vyr::MessageFor(vyr::ImportStateFile(set_));
+            if (!message.empty())
+                prompter_.ShowError(FromMessage(message));
+        });
     });
 }
 
 void TMainForm::ExportSAVClick()
 {
-    RunCommand(prompter_, [this] { vyr::ExportStateFile(set_); });
+    RunCommand(prompter_, [this] { history_->RunOutside([this] { vyr::ExportStateFile(set_); }); });
 }
 
 void TMainForm::ImportEXEClick()
 {
     RunCommand(prompter_, [this] {
-        const std::string message = vyr::MessageFor(vyr::ImportExecutable(set_));
-        if (!message.empty())
-            prompter_.ShowError(FromMessage(message));
+        history_->Record(QString::fromLatin1(step_name::ImportExe), [this] {
+            const std::string message = vyr::MessageFor(vyr::ImportExecutable(set_));
+            if (!message.empty())
+                prompter_.ShowError(FromMessage(message));
+        });
     });
 }
 
 void TMainForm::ExportEXEClick()
 {
     RunCommand(prompter_, [this] {
-        const std::string message = vyr::MessageFor(vyr::ExportExecutable(set_));
-        if (!message.empty())
-            prompter_.ShowError(FromMessage(message));
+        history_->RunOutside([this] {
+            const std::string message = vyr::MessageFor(vyr::ExportExecutable(set_));
+            if (!message.empty())
+                prompter_.ShowError(FromMessage(message));
+        });
     });
 }
 
@@ -613,7 +656,7 @@ void TMainForm::Cockpit1Click()
             cockpit->SetPaletteDialog(new TPaletteDlg(set_, cockpit));
             cockpitDlg_ = cockpit;
         }
-        RunDialog(*cockpitDlg_);
+        history_->Record(QString::fromLatin1(step_name::Cockpit), [this] { RunDialog(*cockpitDlg_); });
     });
 }
 
@@ -691,4 +734,155 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+// --- Undo, history, compare and restore -------------------------------------
+
+void TMainForm::BuildEditMenu(QMenuBar* menu)
+{
+    auto* editMenu = menu->addMenu(QStringLiteral("&Edit"));
+    // The actions follow the stack: disabled when there is nothing to undo,
+    // their text naming the step ("Undo Race laps").
+    undoAction_ = history_->Stack().createUndoAction(this, QStringLiteral("&Undo"));
+    undoAction_->setObjectName(QStringLiteral("Undo1"));
+    undoAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    undoAction_->setIcon(Glyph("edit-undo", QStyle::SP_ArrowBack));
+    undoAction_->setIconVisibleInMenu(false);
+    redoAction_ = history_->Stack().createRedoAction(this, QStringLiteral("&Redo"));
+    redoAction_->setObjectName(QStringLiteral("Redo1"));
+    redoAction_->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    redoAction_->setIcon(Glyph("edit-redo", QStyle::SP_ArrowForward));
+    redoAction_->setIconVisibleInMenu(false);
+    editMenu->addAction(undoAction_);
+    editMenu->addAction(redoAction_);
+    editMenu->addSeparator();
+    QAction* history = editMenu->addAction(QStringLiteral("&History"));
+    history->setObjectName(QStringLiteral("History1"));
+    connect(history, &QAction::triggered, this, &TMainForm::History1Click);
+}
+
+void TMainForm::BuildGameMenu(QMenuBar* menu)
+{
+    // The same commands as the buttons. Exports and the converter change the
+    // game's files, not the set: Undo cannot take them back, and the menu says so.
+    auto* gameMenu = menu->addMenu(QStringLiteral("&Game"));
+    const struct {
+        const char* name;
+        const char* caption;
+        void (TMainForm::*handler)();
+        bool separatorBefore;
+    } items[] = {
+        {"ImportSAV1", "Import from &qelstate.sav", &TMainForm::ImportSAVClick, false},
+        {"ImportEXE1", "Import from &vyr.exe", &TMainForm::ImportEXEClick, false},
+        {"ExportSAV1", "&Export to qelstate.sav (cannot be undone)", &TMainForm::ExportSAVClick, true},
+        {"ExportEXE1", "Export to vyr.e&xe (cannot be undone)", &TMainForm::ExportEXEClick, false},
+        {"vyrjam2", "&Run vyrjam.exe (cannot be undone)", &TMainForm::vyrjam1Click, false},
+    };
+    for (const auto& item : items) {
+        if (item.separatorBefore)
+            gameMenu->addSeparator();
+        QAction* action = gameMenu->addAction(QString::fromLatin1(item.caption));
+        action->setObjectName(QLatin1String(item.name));
+        connect(action, &QAction::triggered, this, item.handler);
+    }
+}
+
+void TMainForm::AddCompareRestoreItems(QMenu* fileMenu)
+{
+    fileMenu->addSeparator();
+    const struct {
+        const char* name;
+        const char* caption;
+        void (TMainForm::*handler)();
+    } items[] = {
+        {"CompareSet1", "&Compare with set file...", &TMainForm::CompareSet1Click},
+        {"CompareGame1", "Compare with &game files...", &TMainForm::CompareGame1Click},
+        {"Restore1", "&Restore game files...", &TMainForm::Restore1Click},
+    };
+    for (const auto& item : items) {
+        QAction* action = fileMenu->addAction(QString::fromLatin1(item.caption));
+        action->setObjectName(QLatin1String(item.name));
+        connect(action, &QAction::triggered, this, item.handler);
+    }
+}
+
+void TMainForm::NoteOutsideCommands()
+{
+    const char* names[] = {"ExportSAV", "ExportEXE", "vyrjam1"};
+    for (const char* name : names)
+        if (auto* button = findChild<QPushButton*>(QLatin1String(name)))
+            button->setToolTip(QStringLiteral("Changes the game's files: Edit \u203A Undo cannot take it back."));
+}
+
+void TMainForm::AddHistoryButtons(QHBoxLayout* strip, int at)
+{
+    const struct {
+        const char* name;
+        QAction* action;
+    } buttons[] = {{"UndoBtn", undoAction_}, {"RedoBtn", redoAction_}};
+    for (const auto& b : buttons) {
+        auto* button = new QToolButton(strip->parentWidget());
+        button->setObjectName(QLatin1String(b.name));
+        // The button takes the action's glyph, state and text ("Undo Race laps") as its hint.
+        button->setDefaultAction(b.action);
+        button->setIconSize(QSize(20, 20));
+        button->setAutoRaise(true);
+        strip->insertWidget(at++, button);
+    }
+}
+
+void TMainForm::ShowRestoredSet()
+{
+    ShowSet();
+    if (set_.CurrentFileName.empty())
+        FNameEB->setText(QString::fromLatin1(vyr::msg::NoFileName));
+}
+
+void TMainForm::History1Click()
+{
+    RunCommand(prompter_, [this] {
+        if (!historyWindow_) {
+            historyWindow_ = new THistoryWindow(history_->Stack(), this);
+            // The keys undo and redo in the history's own window too.
+            historyWindow_->addAction(undoAction_);
+            historyWindow_->addAction(redoAction_);
+        }
+        historyWindow_->show();
+        historyWindow_->raise();
+        historyWindow_->activateWindow();
+    });
+}
+
+void TMainForm::CompareSet1Click()
+{
+    RunCommand(prompter_, [this] {
+        history_->EndTyping();
+        FileRequest request = CurrentFileRequest();
+        request.fileName.clear();
+        const auto chosen = prompter_.PickOpenFile(request);
+        if (!chosen)
+            return;
+        TCompareWindow window(this);
+        if (window.CompareWithSetFile(set_, ToPath(*chosen), prompter_))
+            RunDialog(window);
+    });
+}
+
+void TMainForm::CompareGame1Click()
+{
+    RunCommand(prompter_, [this] {
+        history_->EndTyping();
+        TCompareWindow window(this);
+        window.CompareWithGameFiles(set_);
+        RunDialog(window);
+    });
+}
+
+void TMainForm::Restore1Click()
+{
+    RunCommand(prompter_, [this] {
+        history_->EndTyping();
+        TRestoreDlg dialog(set_.GamePath().Str(), prompter_, this);
+        RunDialog(dialog);
+    });
 }

@@ -9,12 +9,15 @@
 
 #include "model/edit_set.h"
 #include "model/editor_file.h"
+#include "shell/set_history.h"
 #include "widgets/prompter.h"
 
 class QDialog;
 class TCockpitDlg;
+class QHBoxLayout;
 class QLabel;
 class QMenu;
+class QMenuBar;
 class QPlainTextEdit;
 class QPushButton;
 class QToolButton;
@@ -67,6 +70,13 @@ public:
     void ImportEXEClick();
     void ExportEXEClick();
 
+    // The undo history, the compare windows and the restore of the game's files.
+    SetHistory& History() { return *history_; }
+    void History1Click();
+    void CompareSet1Click();
+    void CompareGame1Click();
+    void Restore1Click();
+
     // The unsaved-changes question; false when the player cancelled (or a save failed).
     bool FormCloseQuery();
     // Writes the settings file.
@@ -95,10 +105,20 @@ private:
     bool SaveToCurrentOrChosen();
     void SaveAs(const QString& fileName);
     vyr::LoadOutcome LoadAndReport(const std::string& fileName);
+    // Loads a file the player chose, as one step of the history.
+    void OpenAsStep(const std::string& fileName);
     FileRequest CurrentFileRequest() const;
     int RunDialog(QDialog& dialog);
     template <typename Dialog>
-    void ShowEditor();
+    void ShowEditor(const char* stepName);
+
+    // Edit › Undo, Redo, History; the Game menu; the compare and restore items of File.
+    void BuildEditMenu(QMenuBar* menu);
+    void BuildGameMenu(QMenuBar* menu);
+    void AddCompareRestoreItems(QMenu* fileMenu);
+    void AddHistoryButtons(QHBoxLayout* strip, int at);
+    void NoteOutsideCommands();
+    void ShowRestoredSet();
 
     vyr::EditSet& set_;
     Prompter& prompter_;
@@ -111,6 +131,10 @@ private:
     // Cockpit1Click, kept (with their state) for the rest of the run.
     TCockpitDlg* cockpitDlg_ = nullptr;
     bool fillingMemo_ = false;
+    SetHistory* history_ = nullptr;
+    QAction* undoAction_ = nullptr;
+    QAction* redoAction_ = nullptr;
+    QWidget* historyWindow_ = nullptr;
 
     QLabel* FNameEB = nullptr;
     QPlainTextEdit* Memo1 = nullptr;

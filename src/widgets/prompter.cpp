@@ -74,6 +74,12 @@ Prompter::Answer QtPrompter::AskSaveChanges()
     }
 }
 
+bool QtPrompter::Confirm(const QString& question)
+{
+    return QMessageBox::question(Owner(parent_), QStringLiteral("Confirm"), ForDisplay(question),
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+}
+
 std::optional<QString> QtPrompter::PickOpenFile(const FileRequest& request)
 {
     return RunFileDialog(parent_, request, QFileDialog::AcceptOpen);

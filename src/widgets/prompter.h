@@ -24,6 +24,8 @@ public:
     virtual void ShowInformation(const QString& text) = 0;
     // "Do you want to save changes?" with Yes, No and Cancel.
     virtual Answer AskSaveChanges() = 0;
+    // A question with Yes and No, No the default; true for Yes.
+    virtual bool Confirm(const QString& question) = 0;
     virtual std::optional<QString> PickOpenFile(const FileRequest& request) = 0;
     // Asks before it overwrites an existing file.
     virtual std::optional<QString> PickSaveFile(const FileRequest& request) = 0;
@@ -37,6 +39,7 @@ public:
     void ShowError(const QString& text) override;
     void ShowInformation(const QString& text) override;
     Answer AskSaveChanges() override;
+    bool Confirm(const QString& question) override;
     std::optional<QString> PickOpenFile(const FileRequest& request) override;
     std::optional<QString> PickSaveFile(const FileRequest& request) override;
 

@@ -670,13 +670,17 @@ private slots:
         for (const QAction* top : bar->actions())
             titles << top->text();
         QVERIFY2(titles.indexOf(QStringLiteral("&File")) == 0, qPrintable(titles.join(QLatin1Char(','))));
-        QVERIFY(titles.contains(QStringLiteral("&Help")));
+        QCOMPARE(titles, (QStringList{QStringLiteral("&File"), QStringLiteral("&Edit"), QStringLiteral("&Game"),
+                                      QStringLiteral("&Help")}));
         for (const QAction* top : bar->actions()) {
             if (top->text() == QLatin1String("&File"))
-                QCOMPARE(ItemsOf(top->menu()), (QStringList{QStringLiteral("&New"), QStringLiteral("&Open..."),
-                                                           QStringLiteral("Open &Recent"),
-                                                           QStringLiteral("&Save"), QStringLiteral("Save &As..."),
-                                                           QStringLiteral("-"), QStringLiteral("E&xit")}));
+                QCOMPARE(ItemsOf(top->menu()),
+                         (QStringList{QStringLiteral("&New"), QStringLiteral("&Open..."), QStringLiteral("Open &Recent"),
+                                      QStringLiteral("&Save"), QStringLiteral("Save &As..."), QStringLiteral("-"),
+                                      QStringLiteral("&Compare with set file..."),
+                                      QStringLiteral("Compare with &game files..."),
+                                      QStringLiteral("&Restore game files..."), QStringLiteral("-"),
+                                      QStringLiteral("E&xit")}));
             if (top->text() == QLatin1String("&Help"))
                 QCOMPARE(ItemsOf(top->menu()), QStringList{QStringLiteral("&About")});
         }

@@ -10,6 +10,16 @@ Prompter::Answer FakePrompter::AskSaveChanges()
     return answer;
 }
 
+bool FakePrompter::Confirm(const QString& question)
+{
+    records.push_back({Kind::Question, question, {}});
+    if (answers.empty())
+        return false;
+    const Answer answer = answers.front();
+    answers.pop_front();
+    return answer == Answer::Yes;
+}
+
 std::optional<QString> FakePrompter::PickOpenFile(const FileRequest& request)
 {
     records.push_back({Kind::OpenFile, {}, request});

@@ -22,6 +22,8 @@ public:
     void ShowError(const QString& text) override { records.push_back({Kind::Error, text, {}}); }
     void ShowInformation(const QString& text) override { records.push_back({Kind::Information, text, {}}); }
     Answer AskSaveChanges() override;
+    // Records a Question with the text; Yes from `answers` says yes, a dry queue says no.
+    bool Confirm(const QString& question) override;
     std::optional<QString> PickOpenFile(const FileRequest& request) override;
     std::optional<QString> PickSaveFile(const FileRequest& request) override;
 

@@ -1,0 +1,97 @@
+#include "cli/restore_command.h"
+
+#include <ctime>
+#include <sstream>
+#include <vector>
+
+#include "cli/commands.h"
+#include "exchange/restore.h"
+#include "model/errors.h"
+
+namespace vyr::cli {
+
+namespace {
+
+std::string LocalTime(std::time_t when)
+{
+    std::tm local{};
+    ::localtime_r(&when, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", &local);
+    return text;
+}
+
+std::string Describe(const BackupInfo& backup)
+{
+    if (!backup.present)
+        return "none";
+    if (!backup.regular)
+        return "not a file";
+    return std::to_string(backup.size) + " bytes, " + LocalTime(backup.modified);
+}
+
+// The folder as the set keeps it, ending with its separator.
+std::string GamePathFor(std::string folder)
+{
+    if (!folder.empty() && folder.back() != '/')
+        folder += '/';
+    return folder;
+}
+
+}  // namespace
+
+int Restore(const RestoreRequest& request, std::ostream& out)
+{
+    const std::string gamePath = GamePathFor(request.gameDir);
+    if (!request.stateFile && !request.executable) {
+        for (const BackupInfo& backup : ListBackups(gamePath))
+            out << backup.backupPath << ": " << Describe(backup) << '\n';
+        out << "Give --sav or --exe to put a backup back.\n";
+        return ExitOk;
+    }
+
+    std::vector<GameFile> files;
+    if (request.stateFile)
+        files.push_back(GameFile::StateFile);
+    if (request.executable)
+        files.push_back(GameFile::Executable);
+    std::string failures;
+    for (const GameFile file : files) {
+        try {
+            const RestoreResult result = RestoreGameFile(gamePath, file);
+            const std::string text = MessageFor(result);
+            if (result.outcome == RestoreOutcome::Restored || result.outcome == RestoreOutcome::AlreadySame)
+                out << text << '\n';
+            else
+                failures += (failures.empty() ? "" : "\n") + text;
+        } catch (const IoError& e) {
+            // The terminal has no dialog that says which file failed.
+            failures += (failures.empty() ? "" : "\n") + DescribeBackup(gamePath, file).path + ": " + e.what();
+        }
+    }
+    if (!failures.empty())
+        throw Failure(failures);
+    return ExitOk;
+}
+
+Command RestoreCommand()
+{
+    return {"restore",
+            "Put the game's files back from the backups the exports keep",
+            "Puts GAMEDIR's qelstate.sav (--sav) and vyr.exe (--exe) back from\n"
+            "qelstate.sav.bak and vyr.exe.bak, keeping the backups. Without either,\n"
+            "lists the backups with their sizes and dates and changes nothing.",
+            {{"GAMEDIR", "the game folder, which holds vyr.exe and qelstate.sav"}},
+            {{Flag::Sav, "restore qelstate.sav from qelstate.sav.bak"},
+             {Flag::Exe, "restore vyr.exe from vyr.exe.bak"},
+             {Flag::Quiet, "print nothing but errors"}},
+            {"vyr-set restore ~/vyr", "vyr-set restore --sav --exe ~/vyr"},
+            "",
+            [](const Invocation& run) {
+                std::ostringstream discard;
+                return Restore({run.args[0], run.options.sav, run.options.exe},
+                               run.options.quiet ? discard : run.out);
+            }};
+}
+
+}  // namespace vyr::cli

@@ -1,0 +1,282 @@
+#include "shell/compare_window.h"
+
+#include <QApplication>
+#include <algorithm>
+#include <QClipboard>
+#include <QHBoxLayout>
+#include <QHash>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "exchange/exe_exchange.h"
+#include "exchange/sav_exchange.h"
+#include "model/editor_file.h"
+#include "model/errors.h"
+#include "model/file_io.h"
+#include "model/messages.h"
+#include "model/state_image.h"
+#include "widgets/text.h"
+#include "widgets/window_place.h"
+
+namespace {
+
+enum Column { FieldColumn, BeforeColumn, AfterColumn };
+
+QString Fields(std::size_t count)
+{
+    return count == 1 ? QStringLiteral("1 field") : QStringLiteral("%1 fields").arg(count);
+}
+
+// The set as an export would write it: the fields packed into the image and
+// its checksum renewed.
+vyr::EditorFileBytes AsExported(vyr::EditSet set)
+{
+    vyr::PackStateImage(set);
+    vyr::RenewStateImageChecksum(set.StateImage);
+    return vyr::EncodeEditorFile(set);
+}
+
+}  // namespace
+
+TCompareWindow::TCompareWindow(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("CompareWindow"));
+    setWindowTitle(QStringLiteral("Compare"));
+    CenterOnScreenWhenShown(this);
+
+    SummaryLabel = new QLabel(this);
+    SummaryLabel->setObjectName(QStringLiteral("SummaryLabel"));
+    SummaryLabel->setTextFormat(Qt::PlainText);
+    SummaryLabel->setWordWrap(true);
+    NoteLabel = new QLabel(this);
+    NoteLabel->setObjectName(QStringLiteral("NoteLabel"));
+    NoteLabel->setTextFormat(Qt::PlainText);
+    NoteLabel->setWordWrap(true);
+    NoteLabel->hide();
+
+    auto* filterLabel = new QLabel(QStringLiteral("&Filter:"), this);
+    FilterEB = new QLineEdit(this);
+    FilterEB->setObjectName(QStringLiteral("FilterEB"));
+    FilterEB->setPlaceholderText(QStringLiteral("Part of a field's name or value"));
+    FilterEB->setClearButtonEnabled(true);
+    filterLabel->setBuddy(FilterEB);
+    connect(FilterEB, &QLineEdit::textChanged, this, &TCompareWindow::ApplyFilter);
+
+    DifferenceTree = new QTreeWidget(this);
+    DifferenceTree->setObjectName(QStringLiteral("DifferenceTree"));
+    DifferenceTree->setAccessibleName(QStringLiteral("Differences"));
+    DifferenceTree->setAllColumnsShowFocus(true);
+    DifferenceTree->setUniformRowHeights(true);
+    DifferenceTree->header()->setSectionResizeMode(QHeaderView::Interactive);
+
+    CopyBtn = new QPushButton(QStringLiteral("&Copy as text"), this);
+    CopyBtn->setObjectName(QStringLiteral("CopyBtn"));
+    CopyBtn->setAutoDefault(false);
+    connect(CopyBtn, &QPushButton::clicked, this, &TCompareWindow::CopyBtnClick);
+    auto* close = new QPushButton(QStringLiteral("Close"), this);
+    close->setObjectName(QStringLiteral("CloseBtn"));
+    close->setDefault(true);
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* filterRow = new QHBoxLayout;
+    filterRow->addWidget(filterLabel);
+    filterRow->addWidget(FilterEB, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(CopyBtn);
+    buttons->addStretch();
+    buttons->addWidget(close);
+    auto* column = new QVBoxLayout(this);
+    column->addWidget(SummaryLabel);
+    column->addWidget(NoteLabel);
+    column->addLayout(filterRow);
+    column->addWidget(DifferenceTree, 1);
+    column->addLayout(buttons);
+    resize(QSize(620, 440).expandedTo(sizeHint()));
+}
+
+bool TCompareWindow::CompareWithSetFile(const vyr::EditSet& set, const std::string& fileName, Prompter& prompter)
+{
+    const std::string namePart = vyr::FileNamePart(fileName);
+    if (!vyr::FileExists(fileName)) {
+        prompter.ShowError(FromPath(vyr::msg::DontExist(namePart)));
+        return false;
+    }
+    const auto data = vyr::ReadFileStart(fileName, vyr::EditorFileSize);
+    vyr::EditorFileBytes other;
+    std::copy(data.begin(), data.end(), other.begin());
+    if (!vyr::EditorFileChecksumHolds(other)) {
+        prompter.ShowError(FromPath(vyr::msg::ErrorIn(namePart)));
+        return false;
+    }
+    vyr::EditSet copy = set;
+    auto differences = vyr::CompareSets(vyr::EncodeEditorFile(copy), other);
+    const QString name = FromPath(namePart);
+    setWindowTitle(QStringLiteral("Compare with %1").arg(name));
+    const QString summary = differences.empty()
+                                ? QStringLiteral("This set and %1 hold the same values.").arg(name)
+                                : QStringLiteral("%1 differ between this set and %2.").arg(Fields(differences.size()), name);
+    ShowDifferences(std::move(differences), QStringLiteral("This set"), name, summary);
+    return true;
+}
+
+void TCompareWindow::CompareWithGameFiles(const vyr::EditSet& set)
+{
+    setWindowTitle(QStringLiteral("Compare with Game Files"));
+    const QString folder =
+        set.GamePath().Empty() ? QStringLiteral("the current folder") : FromPath(set.GamePath().Str());
+    QStringList notes;
+    int found = 0;
+
+    // Both imports run on a copy: the set itself stays as it is.
+    vyr::EditSet game = set;
+    try {
+        const auto outcome = vyr::ImportStateFile(game);
+        if (outcome == vyr::SavImportOutcome::Imported)
+            ++found;
+        else if (outcome == vyr::SavImportOutcome::Missing)
+            notes << QStringLiteral("There is no qelstate.sav in %1, so its fields are left out.").arg(folder);
+        else
+            notes << QStringLiteral("%1 Its fields are left out.").arg(FromBytes(vyr::MessageFor(outcome)));
+    } catch (const vyr::IoError& e) {
+        notes << QStringLiteral("qelstate.sav cannot be read (%1), so its fields are left out.").arg(FromMessage(e.what()));
+    }
+    try {
+        const auto result = vyr::ImportExecutable(game);
+        if (result.outcome == vyr::ExeOutcome::Done)
+            ++found;
+        else if (result.outcome == vyr::ExeOutcome::Missing)
+            notes << QStringLiteral("There is no vyr.exe in %1, so its fields are left out.").arg(folder);
+        else
+            notes << QStringLiteral("%1 Its fields are left out.").arg(FromPath(vyr::MessageFor(result)));
+    } catch (const vyr::IoError& e) {
+        notes << QStringLiteral("vyr.exe cannot be read (%1), so its fields are left out.").arg(FromMessage(e.what()));
+    }
+
+    std::vector<vyr::FieldDifference> differences;
+    QString summary;
+    if (found == 0) {
+        summary = QStringLiteral("The game folder %1 holds neither a readable qelstate.sav nor vyr.exe: there is "
+                                 "nothing to compare with. Check the game folder in Configure.")
+                      .arg(folder);
+    } else {
+        vyr::EditSet gameCopy = game;
+        differences = vyr::CompareSets(vyr::EncodeEditorFile(gameCopy), AsExported(set));
+        summary = differences.empty()
+                      ? QStringLiteral("The game's files already hold this set: an export would change nothing.")
+                      : QStringLiteral("An export would change %1 in the game.").arg(Fields(differences.size()));
+    }
+    ShowDifferences(std::move(differences), QStringLiteral("In the game"), QStringLiteral("This set"), summary,
+                    notes);
+}
+
+void TCompareWindow::ShowDifferences(std::vector<vyr::FieldDifference> differences, const QString& beforeName,
+                                     const QString& afterName, const QString& summary, const QStringList& notes)
+{
+    differences_ = std::move(differences);
+    beforeName_ = beforeName;
+    afterName_ = afterName;
+    SummaryLabel->setText(summary);
+    NoteLabel->setText(notes.join(QLatin1Char('\n')));
+    NoteLabel->setVisible(!notes.isEmpty());
+    DifferenceTree->setHeaderLabels({QStringLiteral("Field"), beforeName, afterName});
+
+    DifferenceTree->clear();
+    // One group per editor, in the order the fields come; each row keeps the
+    // index of its difference.
+    // Groups in the order of the main window's buttons.
+    std::vector<std::string> order;
+    for (const vyr::FieldDifference& d : differences_)
+        if (std::find(order.begin(), order.end(), d.group) == order.end())
+            order.push_back(d.group);
+    const auto rank = [](const std::string& group) {
+        return std::find(vyr::CompareGroups.begin(), vyr::CompareGroups.end(), group) - vyr::CompareGroups.begin();
+    };
+    std::stable_sort(order.begin(), order.end(),
+                     [&](const std::string& x, const std::string& y) { return rank(x) < rank(y); });
+    QHash<QString, QTreeWidgetItem*> groups;
+    for (const std::string& name : order) {
+        auto* group = new QTreeWidgetItem(DifferenceTree);
+        group->setData(FieldColumn, Qt::UserRole, FromUtf8(name));
+        group->setFirstColumnSpanned(true);
+        groups.insert(FromUtf8(name), group);
+    }
+    for (std::size_t i = 0; i < differences_.size(); ++i) {
+        const vyr::FieldDifference& d = differences_[i];
+        QTreeWidgetItem* group = groups.value(FromUtf8(d.group));
+        auto* item = new QTreeWidgetItem(group);
+        item->setData(FieldColumn, Qt::UserRole, static_cast<qulonglong>(i));
+        item->setText(FieldColumn, FromUtf8(d.label));
+        item->setText(BeforeColumn, FromUtf8(d.before));
+        item->setText(AfterColumn, FromUtf8(d.after));
+        item->setToolTip(FieldColumn, FromUtf8(d.key));
+    }
+    const bool any = !differences_.empty();
+    FilterEB->setEnabled(any);
+    CopyBtn->setEnabled(any);
+    ApplyFilter();
+    DifferenceTree->expandAll();
+    for (int column : {FieldColumn, BeforeColumn, AfterColumn}) {
+        DifferenceTree->resizeColumnToContents(column);
+        DifferenceTree->setColumnWidth(column, std::min(DifferenceTree->columnWidth(column) + 16, 320));
+    }
+}
+
+const vyr::FieldDifference& TCompareWindow::DifferenceOf(const QTreeWidgetItem* item) const
+{
+    return differences_.at(static_cast<std::size_t>(item->data(FieldColumn, Qt::UserRole).toULongLong()));
+}
+
+void TCompareWindow::ApplyFilter()
+{
+    const QString filter = FilterEB->text().trimmed();
+    const auto matches = [&](const vyr::FieldDifference& d) {
+        if (filter.isEmpty())
+            return true;
+        for (const std::string* text : {&d.group, &d.label, &d.key, &d.before, &d.after})
+            if (FromUtf8(*text).contains(filter, Qt::CaseInsensitive))
+                return true;
+        return false;
+    };
+    for (int g = 0; g < DifferenceTree->topLevelItemCount(); ++g) {
+        QTreeWidgetItem* group = DifferenceTree->topLevelItem(g);
+        int shown = 0;
+        for (int c = 0; c < group->childCount(); ++c) {
+            const bool match = matches(DifferenceOf(group->child(c)));
+            group->child(c)->setHidden(!match);
+            shown += match;
+        }
+        const QString name = group->data(FieldColumn, Qt::UserRole).toString();
+        const int all = group->childCount();
+        group->setText(FieldColumn, shown == all ? QStringLiteral("%1 (%2)").arg(name).arg(all)
+                                                 : QStringLiteral("%1 (%2 of %3)").arg(name).arg(shown).arg(all));
+        group->setHidden(shown == 0);
+    }
+}
+
+QString TCompareWindow::Text() const
+{
+    QStringList lines{SummaryLabel->text()};
+    if (!NoteLabel->text().isEmpty())
+        lines << NoteLabel->text();
+    if (!differences_.empty())
+        lines << QStringLiteral("Values: %1 \u2192 %2").arg(beforeName_, afterName_);
+    for (int g = 0; g < DifferenceTree->topLevelItemCount(); ++g) {
+        const QTreeWidgetItem* group = DifferenceTree->topLevelItem(g);
+        if (group->isHidden())
+            continue;
+        lines << QString() << group->text(FieldColumn);
+        for (int c = 0; c < group->childCount(); ++c)
+            if (!group->child(c)->isHidden())
+                lines << QStringLiteral("  ") + FromUtf8(vyr::DescribeDifference(DifferenceOf(group->child(c))));
+    }
+    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+void TCompareWindow::CopyBtnClick()
+{
+    QApplication::clipboard()->setText(Text());
+}

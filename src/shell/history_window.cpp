@@ -1,0 +1,46 @@
+#include "shell/history_window.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QUndoView>
+#include <QVBoxLayout>
+
+#include "model/set_snapshot.h"
+
+THistoryWindow::THistoryWindow(QUndoStack& stack, QWidget* parent) : QWidget(parent, Qt::Tool)
+{
+    setObjectName(QStringLiteral("HistoryWindow"));
+    setWindowTitle(QStringLiteral("History"));
+
+    auto* hint = new QLabel(QStringLiteral("Click a step to take the set back to it. The marked state is the "
+                                           "one last saved or opened; the last %1 steps are kept.")
+                                .arg(vyr::HistoryLimit),
+                            this);
+    hint->setWordWrap(true);
+
+    HistoryView = new QUndoView(&stack, this);
+    HistoryView->setObjectName(QStringLiteral("HistoryView"));
+    HistoryView->setAccessibleName(QStringLiteral("History"));
+    // The first row is the set before the oldest step kept.
+    HistoryView->setEmptyLabel(QStringLiteral("Start"));
+    HistoryView->setCleanIcon(QIcon::fromTheme(QStringLiteral("document-save"),
+                                               QApplication::style()->standardIcon(QStyle::SP_DialogSaveButton)));
+    HistoryView->setIconSize(QSize(16, 16));
+    hint->setBuddy(HistoryView);
+
+    auto* close = new QPushButton(QStringLiteral("Close"), this);
+    close->setObjectName(QStringLiteral("CloseBtn"));
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(close);
+    auto* column = new QVBoxLayout(this);
+    column->addWidget(hint);
+    column->addWidget(HistoryView, 1);
+    column->addLayout(buttons);
+    resize(QSize(320, 380).expandedTo(sizeHint()));
+}

@@ -1,0 +1,17 @@
+#pragma once
+// Edit › History: the steps of the undo history, oldest first. Clicking a
+// step takes the set back (or forward) to the state after it.
+
+#include <QWidget>
+
+class QUndoStack;
+class QUndoView;
+
+class THistoryWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    THistoryWindow(QUndoStack& stack, QWidget* parent = nullptr);
+
+    QUndoView* HistoryView = nullptr;
+};

@@ -1,0 +1,61 @@
+// vyr-set restore: the listing, both files, and a missing backup, through the
+// command's function and once through the real binary.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+
+#include "cli/commands.h"
+#include "cli/restore_command.h"
+#include "core/game_folder.h"
+#include "core/test_util.h"
+
+using namespace vyr::cli;
+
+TEST(RestoreCommand, WithoutAChoiceListsTheBackups)
+{
+    TempDir dir;
+    WriteAllBytes(dir.File("qelstate.sav.bak"), SyntheticStateFile());
+    std::ostringstream out;
+    EXPECT_EQ(Restore({dir.Path(), false, false}, out), ExitOk);
+    const std::string text = out.str();
+    EXPECT_NE(text.find(dir.File("qelstate.sav.bak") + ": 15946 bytes, "), std::string::npos) << text;
+    EXPECT_NE(text.find(dir.File("vyr.exe.bak") + ": none"), std::string::npos) << text;
+    EXPECT_FALSE(std::filesystem::exists(dir.File("qelstate.sav")));
+}
+
+TEST(RestoreCommand, RestoresWhatIsAskedAndNamesWhatCannotBe)
+{
+    TempDir dir;
+    const auto sav = SyntheticStateFile();
+    WriteAllBytes(dir.File("qelstate.sav.bak"), sav);
+    WriteAllBytes(dir.File("qelstate.sav"), {1, 2, 3});
+    std::ostringstream out;
+    try {
+        Restore({dir.Path() + "/", true, true}, out);
+        ADD_FAILURE() << "the missing vyr.exe.bak went unreported";
+    } catch (const Failure& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "There is no backup " + dir.File("vyr.exe.bak") + ", so nothing was restored.");
+    }
+    // The saved-state file was restored before the other one failed.
+    EXPECT_EQ(ReadAllBytes(dir.File("qelstate.sav")), sav);
+    EXPECT_NE(out.str().find("was put back from"), std::string::npos);
+}
+
+TEST(RestoreCommand, TheBinaryKnowsTheCommand)
+{
+    TempDir dir;
+    const auto exe = SyntheticExecutable();
+    WriteAllBytes(dir.File("vyr.exe.bak"), exe);
+    auto patched = exe;
+    patched[596955] = 0x90;
+    WriteAllBytes(dir.File("vyr.exe"), patched);
+    const std::string command =
+        std::string(VYR_SET_BINARY) + " restore '" + dir.Path() + "' --exe > '" + dir.File("out.txt") + "' 2>&1";
+    EXPECT_EQ(std::system(command.c_str()), 0) << ReadText(dir.File("out.txt"));
+    EXPECT_EQ(ReadAllBytes(dir.File("vyr.exe")), exe);
+    EXPECT_EQ(ReadAllBytes(dir.File("vyr.exe.bak")), exe);
+}

@@ -1,0 +1,267 @@
+// The restore window and the compare window, driven as a player drives them,
+// and the main window's menu items that open them.
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+#include <cerrno>
+
+#include "core/game_folder.h"
+#include "core/test_util.h"
+#include "exchange/exe_exchange.h"
+#include "exchange/sav_exchange.h"
+#include "model/editor_file.h"
+#include "model/file_io.h"
+#include "shell/compare_window.h"
+#include "shell/main_form.h"
+#include "shell/restore_dlg.h"
+#include "support/fake_prompter.h"
+#include "support/find.h"
+#include "support/sample_set.h"
+
+using Kind = FakePrompter::Kind;
+using Answer = Prompter::Answer;
+
+namespace {
+
+void ClickRow(QTreeWidget* tree, int row)
+{
+    const QRect rect = tree->visualItemRect(tree->topLevelItem(row));
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, rect.center());
+}
+
+std::vector<vyr::FieldDifference> KnownDifferences()
+{
+    return {
+        {"Names and Car Numbers", "Driver 14 name", "DriverName[14]", "Ana Ruiz", "Ana Ruiz-Ortega"},
+        {"Number of laps in 100% races", "Race laps, Monaco", "RaceLaps[3]", "78", "70"},
+        {"Number of laps in 100% races", "Race laps, Monza", "RaceLaps[13]", "53", "60"},
+        {"Driving Aids", "Driving aids, level 2: auto brakes", "DrivingAids[2][3]", "on", "off"},
+        {"Number of laps in 100% races", "Race laps, Spa", "RaceLaps[11]", "44", "40"},
+    };
+}
+
+}  // namespace
+
+class RestoreCompareTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<GameFolder> game_;
+    FakePrompter prompter_;
+
+    std::string GamePath() const { return game_->set.GamePath().Str(); }
+
+private slots:
+    void init()
+    {
+        game_ = std::make_unique<GameFolder>();
+        prompter_ = FakePrompter{};
+    }
+    void cleanup() { vyr::SetFaultInjector(nullptr); }
+
+    void restoreListsTheBackupsAndAsksFirst()
+    {
+        const auto original = SyntheticStateFile();
+        auto changed = original;
+        changed[100] ^= 1;
+        WriteAllBytes(game_->File("qelstate.sav.bak"), original);
+        WriteAllBytes(game_->File("qelstate.sav"), changed);
+
+        TRestoreDlg dialog(GamePath(), prompter_);
+        dialog.show();
+        QTreeWidget* list = dialog.BackupList;
+        QCOMPARE(list->topLevelItemCount(), 2);
+        QCOMPARE(list->topLevelItem(0)->text(0), QStringLiteral("qelstate.sav.bak"));
+        QCOMPARE(list->topLevelItem(0)->text(1), QStringLiteral("qelstate.sav"));
+        QVERIFY(list->topLevelItem(0)->text(3).startsWith(QStringLiteral("15")));
+        QVERIFY(list->topLevelItem(0)->text(3).endsWith(QStringLiteral(" bytes")));
+        QVERIFY(!list->topLevelItem(0)->text(2).isEmpty());
+        QCOMPARE(list->topLevelItem(1)->text(2), QStringLiteral("none"));
+        QVERIFY(list->topLevelItem(1)->isDisabled());
+
+        // No: nothing happens.
+        ClickRow(list, 0);
+        prompter_.answers = {Answer::No};
+        QTest::mouseClick(dialog.RestoreBtn, Qt::LeftButton);
+        QCOMPARE(prompter_.Count(Kind::Question), 1);
+        QVERIFY(prompter_.records[0].text.startsWith(QStringLiteral("Put qelstate.sav.bak back as qelstate.sav?")));
+        QCOMPARE(ReadAllBytes(game_->File("qelstate.sav")), changed);
+
+        // Yes: restored and reported.
+        prompter_.answers = {Answer::Yes};
+        QTest::mouseClick(dialog.RestoreBtn, Qt::LeftButton);
+        QCOMPARE(ReadAllBytes(game_->File("qelstate.sav")), original);
+        QCOMPARE(ReadAllBytes(game_->File("qelstate.sav.bak")), original);
+        QCOMPARE(prompter_.Count(Kind::Information), 1);
+        QVERIFY(prompter_.Messages().last().endsWith(QStringLiteral("The backup is kept.")));
+    }
+
+    void restoreWithoutBackupsSaysSo()
+    {
+        TRestoreDlg dialog(GamePath(), prompter_);
+        QVERIFY(!dialog.RestoreBtn->isEnabled());
+        QVERIFY(dialog.NoteLabel->text().startsWith(QStringLiteral("There are no backups here yet")));
+        QVERIFY(dialog.FolderLabel->text().contains(QString::fromStdString(GamePath())));
+    }
+
+    void aFailedRestoreIsReportedAndChangesNothing()
+    {
+        const auto exe = SyntheticExecutable();
+        auto patched = exe;
+        patched[596955] = 0x90;
+        WriteAllBytes(game_->File("vyr.exe.bak"), exe);
+        WriteAllBytes(game_->File("vyr.exe"), patched);
+        TRestoreDlg dialog(GamePath(), prompter_);
+        dialog.show();
+        ClickRow(dialog.BackupList, 1);
+        QVERIFY(dialog.RestoreBtn->isEnabled());
+        prompter_.answers = {Answer::Yes};
+        vyr::SetFaultInjector([](vyr::FileOp op) { return op == vyr::FileOp::Write ? ENOSPC : 0; });
+        QTest::mouseClick(dialog.RestoreBtn, Qt::LeftButton);
+        vyr::SetFaultInjector(nullptr);
+        QCOMPARE(prompter_.Count(Kind::Error), 1);
+        QCOMPARE(prompter_.Messages().last(),
+                 QStringLiteral("vyr.exe was not restored: Disk full. It is as it was; the backup is kept."));
+        QCOMPARE(ReadAllBytes(game_->File("vyr.exe")), patched);
+    }
+
+    void compareListsGroupsWithCountsFiltersAndCopies()
+    {
+        TCompareWindow window;
+        window.ShowDifferences(KnownDifferences(), QStringLiteral("This set"), QStringLiteral("other.vye"),
+                               QStringLiteral("5 fields differ between this set and other.vye."));
+        window.show();
+        QTreeWidget* tree = window.DifferenceTree;
+        QCOMPARE(tree->topLevelItemCount(), 3);
+        QCOMPARE(tree->topLevelItem(0)->text(0), QStringLiteral("Names and Car Numbers (1)"));
+        QCOMPARE(tree->topLevelItem(1)->text(0), QStringLiteral("Number of laps in 100% races (3)"));
+        QCOMPARE(tree->topLevelItem(2)->text(0), QStringLiteral("Driving Aids (1)"));
+        QTreeWidgetItem* laps = tree->topLevelItem(1);
+        QCOMPARE(laps->child(2)->text(0), QStringLiteral("Race laps, Spa"));
+        QCOMPARE(laps->child(0)->text(1), QStringLiteral("78"));
+        QCOMPARE(laps->child(0)->text(2), QStringLiteral("70"));
+        QCOMPARE(tree->headerItem()->text(2), QStringLiteral("other.vye"));
+
+        QTest::keyClicks(window.FilterEB, QStringLiteral("mon"));
+        QVERIFY(tree->topLevelItem(0)->isHidden());
+        QVERIFY(tree->topLevelItem(2)->isHidden());
+        QCOMPARE(laps->text(0), QStringLiteral("Number of laps in 100% races (2 of 3)"));
+        QVERIFY(laps->child(2)->isHidden());
+
+        QTest::mouseClick(window.CopyBtn, Qt::LeftButton);
+        const QString copied = QApplication::clipboard()->text();
+        QVERIFY(copied.contains(QStringLiteral("Number of laps in 100% races (2 of 3)\n")));
+        QVERIFY(copied.contains(QStringLiteral("Values: This set \u2192 other.vye")));
+        QVERIFY(!copied.contains(QStringLiteral("Spa")));
+        QVERIFY(!copied.contains(QStringLiteral("Driver 14")));
+        QCOMPARE(copied.count(QStringLiteral("\n  ")), 2);
+
+        window.FilterEB->clear();
+        QCOMPARE(laps->text(0), QStringLiteral("Number of laps in 100% races (3)"));
+        QVERIFY(!tree->topLevelItem(0)->isHidden());
+    }
+
+    void compareWithAnEmptyGameFolderSaysSo()
+    {
+        vyr::EditSet set = game_->set;
+        TCompareWindow window;
+        window.CompareWithGameFiles(set);
+        QVERIFY(window.SummaryLabel->text().contains(QStringLiteral("holds neither a readable qelstate.sav nor vyr.exe")));
+        QVERIFY(window.NoteLabel->text().contains(QStringLiteral("There is no qelstate.sav in")));
+        QVERIFY(window.NoteLabel->text().contains(QStringLiteral("There is no vyr.exe in")));
+        QCOMPARE(window.DifferenceTree->topLevelItemCount(), 0);
+        QVERIFY(!window.CopyBtn->isEnabled());
+        QVERIFY(set == game_->set);  // nothing imported into the set itself
+    }
+
+    void compareWithGameFilesShowsWhatAnExportWouldChange()
+    {
+        // The game holds this set's own export, but for one race's laps.
+        vyr::EditSet set = game_->set;
+        MakeSampleSet(set);
+        set.GamePath() = game_->set.GamePath();
+        WriteAllBytes(game_->File("vyr.exe"), SyntheticExecutable());
+        vyr::EditSet exported = set;
+        vyr::ExportExecutable(exported);
+        vyr::ExportStateFile(exported);
+        TCompareWindow window;
+        window.CompareWithGameFiles(set);
+        QCOMPARE(window.DifferenceTree->topLevelItemCount(), 0);
+        QVERIFY(window.SummaryLabel->text().contains(QStringLiteral("an export would change nothing")));
+
+        set.RaceLaps[3] = static_cast<std::uint8_t>(set.RaceLaps[3] + 1);
+        window.CompareWithGameFiles(set);
+        QCOMPARE(window.DifferenceTree->topLevelItemCount(), 1);
+        QVERIFY(window.SummaryLabel->text().startsWith(QStringLiteral("An export would change 1 field")));
+        QCOMPARE(window.DifferenceTree->headerItem()->text(1), QStringLiteral("In the game"));
+        QVERIFY(window.NoteLabel->isHidden());
+    }
+
+    void compareWithASetFileReportsABadFileAndListsADifference()
+    {
+        QTemporaryDir dir;
+        const std::string file = dir.filePath(QStringLiteral("other.vye")).toStdString();
+        vyr::EditSet set;
+        MakeSampleSet(set);
+        vyr::SaveEditorFile(set, file);
+        TCompareWindow window;
+        QVERIFY(window.CompareWithSetFile(set, file, prompter_));
+        QCOMPARE(window.DifferenceTree->topLevelItemCount(), 0);
+        QCOMPARE(window.SummaryLabel->text(), QStringLiteral("This set and other.vye hold the same values."));
+
+        // This set, against the file: two tracks' laps and a driver's name.
+        vyr::EditSet changed = set;
+        changed.RaceLaps[3] = 70;
+        changed.RaceLaps[4] = 71;
+        vyr::StoreText(changed.DriverName[14], "Zef");
+        QVERIFY(window.CompareWithSetFile(changed, file, prompter_));
+        QTreeWidget* tree = window.DifferenceTree;
+        QCOMPARE(window.SummaryLabel->text(), QStringLiteral("3 fields differ between this set and other.vye."));
+        QCOMPARE(tree->topLevelItemCount(), 2);
+        QCOMPARE(tree->topLevelItem(0)->text(0), QStringLiteral("Names and Car Numbers (1)"));
+        QCOMPARE(tree->topLevelItem(1)->text(0), QStringLiteral("Number of laps in 100% races (2)"));
+        QCOMPARE(tree->topLevelItem(0)->child(0)->text(0), QStringLiteral("Driver 14 name"));
+        QCOMPARE(tree->topLevelItem(0)->child(0)->text(1), QStringLiteral("Zef"));
+        QCOMPARE(tree->topLevelItem(1)->child(1)->text(2), QString::number(set.RaceLaps[4]));
+        // The copy says what vyr-set diff says, line for line.
+        const auto lines = vyr::CompareSets(vyr::EncodeEditorFile(changed), vyr::EncodeEditorFile(set));
+        const QString text = window.Text();
+        for (const auto& d : lines)
+            QVERIFY(text.contains(QStringLiteral("  ") + QString::fromStdString(vyr::DescribeDifference(d))));
+
+        QVERIFY(!window.CompareWithSetFile(set, file + "x", prompter_));
+        QCOMPARE(prompter_.Messages(), QStringList{QStringLiteral("other.vyex don't exist.")});
+    }
+
+    void theMenuItemsOpenTheWindows()
+    {
+        QTemporaryDir dir;
+        vyr::EditSet set;
+        TMainForm form(set, prompter_, dir.filePath(QStringLiteral("zazir.ini")).toStdString());
+        set.GamePath() = game_->set.GamePath();
+        QStringList opened;
+        form.SetDialogRunner([&](QDialog& dialog) {
+            opened << dialog.objectName() + QLatin1Char(':') + dialog.windowTitle();
+            return 0;
+        });
+        Find<QAction>(form, "Restore1")->trigger();
+        Find<QAction>(form, "CompareGame1")->trigger();
+        const std::string other = dir.filePath(QStringLiteral("other.vye")).toStdString();
+        vyr::SaveEditorFile(set, other);
+        prompter_.files.push_back(QString::fromStdString(other));
+        Find<QAction>(form, "CompareSet1")->trigger();
+        QCOMPARE(opened, (QStringList{QStringLiteral("RestoreDlg:Restore Game Files"),
+                                      QStringLiteral("CompareWindow:Compare with Game Files"),
+                                      QStringLiteral("CompareWindow:Compare with other.vye")}));
+        QCOMPARE(form.History().Stack().count(), 0);
+    }
+};
+
+QTEST_MAIN(RestoreCompareTest)
+#include "restore_compare_test.moc"

@@ -1,0 +1,419 @@
+// The undo history: every change the set takes is one step, undone and
+// redone byte for byte, with Saved following the state last saved or opened.
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QCheckBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <QUndoView>
+#include <functional>
+
+#include "core/game_folder.h"
+#include "core/test_util.h"
+#include "model/defaults.h"
+#include "model/editor_file.h"
+#include "model/settings_file.h"
+#include "shell/history_window.h"
+#include "shell/main_form.h"
+#include "support/fake_prompter.h"
+#include "support/find.h"
+#include "support/sample_set.h"
+#include "widgets/text.h"
+
+namespace {
+
+vyr::EditorFileBytes Encode(const vyr::EditSet& set)
+{
+    vyr::EditSet copy = set;
+    return vyr::EncodeEditorFile(copy);
+}
+
+void Toggle(QDialog& dialog, const char* box)
+{
+    auto* check = Find<QCheckBox>(dialog, box);
+    check->setChecked(!check->isChecked());
+}
+
+// A number edit moved by one, staying in its range.
+void Nudge(QDialog& dialog, const char* edit)
+{
+    auto* line = Find<QLineEdit>(dialog, edit);
+    const int value = line->text().toInt();
+    line->setText(QString::number(value > 10 ? value - 1 : value + 1));
+}
+
+void Click(QDialog& dialog, const char* button)
+{
+    QTest::mouseClick(Find<QPushButton>(dialog, button), Qt::LeftButton);
+}
+
+// What a row of the table does: the command, and what the player does in its dialog.
+// Saved after the command, after its undo and after the redo.
+struct SavedAt {
+    bool command;
+    bool undo;
+    bool redo;
+};
+constexpr SavedAt Changes{false, true, false};
+// New and Open leave a set that counts as saved; undoing them leaves one that does not.
+constexpr SavedAt Replaces{true, false, true};
+// The cockpit dialog never clears Saved; its undo and redo still move the saved state.
+constexpr SavedAt KeepsSaved{true, true, false};
+
+struct StepCase {
+    const char* name;  // the step as Edit › Undo names it
+    std::function<void(TMainForm&)> command;
+    std::function<void(QDialog&)> act;  // empty for commands without a dialog
+    SavedAt saved = Changes;
+};
+
+QString UndoText(TMainForm& form)
+{
+    return Find<QAction>(form, "Undo1")->text().remove(QLatin1Char('&'));
+}
+
+}  // namespace
+
+class UndoTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<GameFolder> game_;
+    vyr::EditSet set_;
+    FakePrompter prompter_;
+    std::unique_ptr<TMainForm> form_;
+    std::function<void(QDialog&)> act_;
+
+    std::string Path(const char* name) const { return (dir_->path() + QLatin1Char('/')).toStdString() + name; }
+
+    static const std::vector<StepCase>& Cases()
+    {
+        static const std::vector<StepCase> cases = {
+            {"Names and car numbers", &TMainForm::Names1Click, [](QDialog& d) { Toggle(d, "CheckBox1"); }},
+            {"Teams and drivers performance", &TMainForm::Performance1Click, [](QDialog& d) { Nudge(d, "Edit1"); }},
+            {"Standard options", &TMainForm::Options1Click,
+             [](QDialog& d) {
+                 auto* box = d.findChild<QCheckBox*>();
+                 QVERIFY(box);
+                 box->setChecked(!box->isChecked());
+             }},
+            {"Speed limit and car damage", &TMainForm::Options2Click, [](QDialog& d) { Toggle(d, "CheckBox1"); }},
+            {"Race laps", &TMainForm::RaceLaps1Click, [](QDialog& d) { Nudge(d, "Edit1"); }},
+            // The start file holds a pit order that is not the original one.
+            {"Pitlane order", &TMainForm::PitOrder1Click, [](QDialog& d) { Click(d, "OrigBtn"); }},
+            {"Driving aids", &TMainForm::DrivAids1Click, [](QDialog& d) { Toggle(d, "CheckBox1"); }},
+            {"Bitmaps", &TMainForm::bmpjam1Click,
+             [](QDialog& d) { Find<QLineEdit>(d, "Edit1")->setText(QStringLiteral("/home/player/team1.bmp")); }},
+            {"Game folder", &TMainForm::Configure1Click,
+             [](QDialog& d) { Find<QLineEdit>(d, "VyrPathEB")->setText(QStringLiteral("/elsewhere/vyr/")); }},
+            {"Import from qelstate.sav", &TMainForm::ImportSAVClick, {}},
+            {"Import from vyr.exe", &TMainForm::ImportEXEClick, {}},
+            {"Description",
+             [](TMainForm& form) {
+                 auto* memo = Find<QPlainTextEdit>(form, "Memo1");
+                 memo->setFocus();
+                 memo->moveCursor(QTextCursor::End);
+                 QTest::keyClicks(memo, QStringLiteral(" and more"));
+             },
+             {}},
+            // Showing the dialog turns team 13's colours 146 into 148, even when it is cancelled.
+            {"Cockpit colours", &TMainForm::Cockpit1Click, [](QDialog& d) { Click(d, "CancelBtn"); }, KeepsSaved},
+            {"New", &TMainForm::New1Click, {}, Replaces},
+            {"Open other.vye", &TMainForm::Open1Click, {}, Replaces},
+        };
+        return cases;
+    }
+
+    void MakeForm()
+    {
+        form_ = std::make_unique<TMainForm>(set_, prompter_, Path("zazir.ini"));
+        form_->SetDialogRunner([this](QDialog& dialog) {
+            dialog.show();
+            QCoreApplication::processEvents();
+            if (act_)
+                act_(dialog);
+            auto* ok = dialog.findChild<QPushButton*>(QStringLiteral("OKBtn"), Qt::FindDirectChildrenOnly);
+            if (!ok)
+                ok = dialog.findChild<QPushButton*>(QStringLiteral("OKBtn"));
+            if (ok && dialog.isVisible())
+                QTest::mouseClick(ok, Qt::LeftButton);
+            const int result = dialog.result();
+            dialog.close();
+            return result;
+        });
+    }
+
+private slots:
+    void init()
+    {
+        dir_ = std::make_unique<QTemporaryDir>();
+        game_ = std::make_unique<GameFolder>();
+        WriteAllBytes(game_->File("qelstate.sav"), SyntheticStateFile());
+        WriteAllBytes(game_->File("vyr.exe"), SyntheticExecutable());
+
+        vyr::EditSet start;
+        MakeSampleSet(start);  // its pit order is not the original one
+        start.GamePath() = game_->set.GamePath();
+        vyr::SaveEditorFile(start, Path("start.vye"));
+        vyr::EditSet other;
+        vyr::SetDefaults(other);
+        other.RaceLaps[3] = 99;
+        vyr::SaveEditorFile(other, Path("other.vye"));
+        vyr::WriteSettings(Path("zazir.ini"), {Path("start.vye"), ""});
+
+        set_ = vyr::EditSet{};
+        prompter_ = FakePrompter{};
+        act_ = {};
+        MakeForm();
+        QVERIFY(set_.Saved);
+        QCOMPARE(set_.CurrentFileName, Path("start.vye"));
+    }
+
+    void cleanup()
+    {
+        form_.reset();
+    }
+
+    void everyStepUndoesAndRedoesByteForByte_data()
+    {
+        QTest::addColumn<int>("row");
+        for (std::size_t i = 0; i < Cases().size(); ++i)
+            QTest::newRow(Cases()[i].name) << static_cast<int>(i);
+    }
+
+    void everyStepUndoesAndRedoesByteForByte()
+    {
+        QFETCH(int, row);
+        const StepCase& c = Cases()[static_cast<std::size_t>(row)];
+        act_ = c.act;
+        prompter_.files.push_back(QString::fromStdString(Path("other.vye")));
+        QUndoStack& stack = form_->History().Stack();
+        auto* undo = Find<QAction>(*form_, "Undo1");
+        auto* redo = Find<QAction>(*form_, "Redo1");
+        QVERIFY(!undo->isEnabled());
+        QCOMPARE(UndoText(*form_), QStringLiteral("Undo"));
+
+        const auto before = Encode(set_);
+        const std::string fileBefore = set_.CurrentFileName;
+        c.command(*form_);
+        QVERIFY2(prompter_.Messages().isEmpty(), qPrintable(prompter_.Messages().join(QLatin1Char('|'))));
+        const auto after = Encode(set_);
+        const std::string fileAfter = set_.CurrentFileName;
+        QVERIFY(after != before);
+        QCOMPARE(stack.count(), 1);
+        QCOMPARE(UndoText(*form_), QStringLiteral("Undo ") + QLatin1String(c.name));
+        QCOMPARE(set_.Saved, c.saved.command);
+
+        undo->trigger();
+        QVERIFY(Encode(set_) == before);
+        QCOMPARE(set_.CurrentFileName, fileBefore);
+        // Back where the start-up opened the set: saved again, unless the
+        // step itself opened another set.
+        QCOMPARE(set_.Saved, c.saved.undo);
+        QCOMPARE(redo->text().remove(QLatin1Char('&')), QStringLiteral("Redo ") + QLatin1String(c.name));
+        QCOMPARE(Find<QPlainTextEdit>(*form_, "Memo1")->toPlainText(),
+                 DescriptionForDisplay(vyr::TextOf(set_.Description)));
+
+        redo->trigger();
+        QVERIFY(Encode(set_) == after);
+        QCOMPARE(set_.CurrentFileName, fileAfter);
+        QCOMPARE(set_.Saved, c.saved.redo);
+
+        undo->trigger();
+        QVERIFY(Encode(set_) == before);
+    }
+
+    void aCommandThatChangesNothingLeavesNoStep()
+    {
+        act_ = [](QDialog& d) { Click(d, "CancelBtn"); };
+        form_->RaceLaps1Click();
+        act_ = {};
+        form_->DrivAids1Click();  // OK without a change
+        form_->ExportSAVClick();
+        form_->ExportEXEClick();
+        QCOMPARE(form_->History().Stack().count(), 0);
+        QVERIFY(!Find<QAction>(*form_, "Undo1")->isEnabled());
+        QVERIFY(!Find<QToolButton>(*form_, "UndoBtn")->isEnabled());
+    }
+
+    void theShortcutsUndoAndRedo()
+    {
+        form_->show();
+        form_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        const auto start = Encode(set_);
+        act_ = [](QDialog& d) { Nudge(d, "Edit1"); };
+        form_->RaceLaps1Click();
+        const auto laps = Encode(set_);
+        QVERIFY(laps != start);
+        form_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+
+        QTest::keyClick(form_.get(), Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(Encode(set_) == start);
+        QVERIFY(set_.Saved);
+        QTest::keyClick(form_.get(), Qt::Key_Y, Qt::ControlModifier);
+        QVERIFY(Encode(set_) == laps);
+        QVERIFY(!set_.Saved);
+        QTest::keyClick(form_.get(), Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(form_.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(Encode(set_) == laps);
+
+        // In the memo too the keys belong to the set's history.
+        auto* memo = Find<QPlainTextEdit>(*form_, "Memo1");
+        memo->setFocus();
+        QTest::keyClicks(memo, QStringLiteral("xy"));
+        QCOMPARE(UndoText(*form_), QStringLiteral("Undo Description"));
+        QTest::keyClick(memo, Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(Encode(set_) == laps);
+        QVERIFY(!memo->toPlainText().contains(QStringLiteral("xy")));
+
+        // The toolbar button does the same.
+        QTest::mouseClick(Find<QToolButton>(*form_, "UndoBtn"), Qt::LeftButton);
+        QVERIFY(Encode(set_) == start);
+    }
+
+    void typingMergesUntilTheMemoLosesFocusOrAnotherCommandRuns()
+    {
+        form_->show();
+        form_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        auto* memo = Find<QPlainTextEdit>(*form_, "Memo1");
+        const QString original = memo->toPlainText();
+        QUndoStack& stack = form_->History().Stack();
+
+        memo->setFocus();
+        memo->moveCursor(QTextCursor::End);
+        QTest::keyClicks(memo, QStringLiteral("abc"));
+        QCOMPARE(stack.count(), 1);
+        Find<QPushButton>(*form_, "Names1")->setFocus();  // the memo loses focus
+        memo->setFocus();
+        QTest::keyClicks(memo, QStringLiteral("de"));
+        QCOMPARE(stack.count(), 2);
+        form_->ExportSAVClick();  // another command, even one that is no step
+        QTest::keyClicks(memo, QStringLiteral("f"));
+        QCOMPARE(stack.count(), 3);
+
+        stack.undo();
+        QCOMPARE(memo->toPlainText(), original + QStringLiteral("abcde"));
+        stack.undo();
+        QCOMPARE(memo->toPlainText(), original + QStringLiteral("abc"));
+        stack.undo();
+        QCOMPARE(memo->toPlainText(), original);
+        QVERIFY(set_.Saved);
+
+        // Typing that takes itself back leaves no step.
+        stack.redo();
+        QTest::keyClick(memo, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClick(memo, Qt::Key_X);
+        QTest::keyClick(memo, Qt::Key_Backspace);
+        QCOMPARE(stack.count(), 1);
+    }
+
+    void savingMovesTheSavedState()
+    {
+        act_ = [](QDialog& d) { Nudge(d, "Edit1"); };
+        form_->RaceLaps1Click();
+        act_ = [](QDialog& d) { Toggle(d, "CheckBox1"); };
+        form_->DrivAids1Click();
+        QVERIFY(!set_.Saved);
+        form_->Save1Click();
+        QVERIFY(set_.Saved);
+        const std::vector<std::uint8_t> saved = ReadAllBytes(Path("start.vye"));
+        QUndoStack& stack = form_->History().Stack();
+
+        stack.undo();
+        QVERIFY(!set_.Saved);
+        stack.undo();
+        QVERIFY(!set_.Saved);  // the state opened at start-up is no longer the one on disk
+        stack.redo();
+        stack.redo();
+        QVERIFY(set_.Saved);
+        const auto now = Encode(set_);
+        QVERIFY(std::vector<std::uint8_t>(now.begin(), now.end()) == saved);
+
+        // A new step after an undo replaces the saved state's future.
+        stack.undo();
+        act_ = [](QDialog& d) { Toggle(d, "CheckBox2"); };
+        form_->DrivAids1Click();
+        QCOMPARE(stack.count(), 2);
+        QCOMPARE(stack.cleanIndex(), -1);
+        stack.undo();
+        QVERIFY(!set_.Saved);
+    }
+
+    void theHistoryKeepsTheLastHundredSteps()
+    {
+        SetHistory& history = form_->History();
+        for (int i = 1; i <= 130; ++i)
+            history.Record(QStringLiteral("Step %1").arg(i), [&] { set_.SpeedLimit = static_cast<std::uint16_t>(i); });
+        QUndoStack& stack = history.Stack();
+        QCOMPARE(stack.count(), vyr::HistoryLimit);
+        while (stack.canUndo())
+            stack.undo();
+        QCOMPARE(set_.SpeedLimit, std::uint16_t{30});  // the state after step 30, the oldest kept
+        QVERIFY(!set_.Saved);                           // the saved state was forgotten with step 1
+        QCOMPARE(stack.text(0), QStringLiteral("Step 31"));
+        stack.setIndex(stack.count());
+        QCOMPARE(set_.SpeedLimit, std::uint16_t{130});
+    }
+
+    void exportsAndTheConverterSayTheyCannotBeUndone()
+    {
+        QStringList texts;
+        for (QAction* menu : form_->menuBar()->actions())
+            if (menu->text() == QStringLiteral("&Game"))
+                for (QAction* item : menu->menu()->actions())
+                    texts << item->text().remove(QLatin1Char('&'));
+        QVERIFY(texts.contains(QStringLiteral("Export to qelstate.sav (cannot be undone)")));
+        QVERIFY(texts.contains(QStringLiteral("Export to vyr.exe (cannot be undone)")));
+        QVERIFY(texts.contains(QStringLiteral("Run vyrjam.exe (cannot be undone)")));
+        QVERIFY(texts.contains(QStringLiteral("Import from qelstate.sav")));
+        QVERIFY(Find<QPushButton>(*form_, "ExportSAV")->toolTip().contains(QStringLiteral("Undo cannot")));
+    }
+
+    void theHistoryWindowListsTheStepsAndGoesBackOnAClick()
+    {
+        const auto start = Encode(set_);
+        act_ = [](QDialog& d) { Nudge(d, "Edit1"); };
+        form_->RaceLaps1Click();
+        form_->ImportSAVClick();
+        const auto imported = Encode(set_);
+        Find<QAction>(*form_, "History1")->trigger();
+        auto* window = Find<THistoryWindow>(*form_, "HistoryWindow");
+        QVERIFY(window->isVisible());
+        QUndoView* view = window->HistoryView;
+        QCOMPARE(view->model()->rowCount(), 3);
+        QCOMPARE(view->model()->index(0, 0).data().toString(), QStringLiteral("Start"));
+        QCOMPARE(view->model()->index(1, 0).data().toString(), QStringLiteral("Race laps"));
+        QCOMPARE(view->model()->index(2, 0).data().toString(), QStringLiteral("Import from qelstate.sav"));
+
+        // The keys work in the history's window as well.
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(form_->History().Stack().index(), 1);
+        QTest::keyClick(view, Qt::Key_Y, Qt::ControlModifier);
+        QVERIFY(Encode(set_) == imported);
+
+        const QRect first = view->visualRect(view->model()->index(0, 0));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, first.center());
+        QVERIFY(Encode(set_) == start);
+        QVERIFY(set_.Saved);
+        const QRect last = view->visualRect(view->model()->index(2, 0));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, last.center());
+        QVERIFY(Encode(set_) == imported);
+        QVERIFY(!set_.Saved);
+    }
+};
+
+QTEST_MAIN(UndoTest)
+#include "undo_test.moc"
