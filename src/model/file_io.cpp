@@ -384,6 +384,45 @@ std::vector<std::uint8_t> ReadFileStart(const std::string& path, std::size_t cou
     return buffer;
 }
 
+namespace {
+
+// A named pipe no program writes to is read as empty after this long.
+constexpr int NamedPipeWaitMs = 5000;
+
+// Reads `fd` to its end, at most `limit` bytes; closes it when `close` says so.
+std::vector<std::uint8_t> ReadToLimit(int fd, const std::string& path, std::size_t limit, bool close = true)
+{
+    // One byte past the limit tells a file that grew, or a stream, that is too long.
+    std::vector<std::uint8_t> buffer;
+    std::size_t done = 0;
+    for (;;) {
+        const std::size_t want = std::min<std::size_t>(limit + 1 - done, 64 * 1024);
+        buffer.resize(done + want);
+        const ssize_t n = ReadAll(fd, buffer.data() + done, want, 0, false);
+        if (n < 0) {
+            const int error = errno;
+            if (close)
+                ::close(fd);
+            errno = error;
+            ThrowErrno(path);
+        }
+        done += static_cast<std::size_t>(n);
+        if (done > limit) {
+            if (close)
+                ::close(fd);
+            throw FileTooLargeError(path, limit);
+        }
+        if (static_cast<std::size_t>(n) < want)
+            break;
+    }
+    if (close)
+        ::close(fd);
+    buffer.resize(done);
+    return buffer;
+}
+
+}  // namespace
+
 std::vector<std::uint8_t> ReadWholeFile(const std::string& path, std::size_t limit, Source source)
 {
     struct stat st{};
@@ -403,38 +442,22 @@ std::vector<std::uint8_t> ReadWholeFile(const std::string& path, std::size_t lim
         if (fd < 0)
             ThrowErrno(path);
         ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-        // A pipe read before its writer came would end at once, empty: wait
-        // for the first bytes or the writer's end, as any reader of a pipe does.
+        // A pipe read before its writer came would end at once, empty: wait a
+        // while for the first bytes or the writer's end. A writer that is there
+        // is then waited for as any reader of a pipe does; a pipe no program
+        // opens for writing reads as empty, so the reader never hangs on it.
         if (S_ISFIFO(st.st_mode)) {
             pollfd ready{fd, POLLIN, 0};
-            while (::poll(&ready, 1, -1) < 0 && errno == EINTR) {
+            while (::poll(&ready, 1, NamedPipeWaitMs) < 0 && errno == EINTR) {
             }
         }
     }
-    // One byte past the limit tells a file that grew, or a stream, that is too long.
-    std::vector<std::uint8_t> buffer;
-    std::size_t done = 0;
-    for (;;) {
-        const std::size_t want = std::min<std::size_t>(limit + 1 - done, 64 * 1024);
-        buffer.resize(done + want);
-        const ssize_t n = ReadAll(fd, buffer.data() + done, want, 0, false);
-        if (n < 0) {
-            const int error = errno;
-            ::close(fd);
-            errno = error;
-            ThrowErrno(path);
-        }
-        done += static_cast<std::size_t>(n);
-        if (done > limit) {
-            ::close(fd);
-            throw FileTooLargeError(path, limit);
-        }
-        if (static_cast<std::size_t>(n) < want)
-            break;
-    }
-    ::close(fd);
-    buffer.resize(done);
-    return buffer;
+    return ReadToLimit(fd, path, limit);
+}
+
+std::vector<std::uint8_t> ReadStandardInput(std::size_t limit)
+{
+    return ReadToLimit(STDIN_FILENO, "standard input", limit, false);
 }
 
 namespace {

@@ -66,10 +66,13 @@ std::vector<std::uint8_t> ReadFileStart(const std::string& path, std::size_t cou
 // Reads a whole file of variable size, at most `limit` bytes; a longer one
 // throws FileTooLargeError without being read. With Streams, a named pipe or
 // a character device (the standard input, a pipe) is read too, up to the
-// limit; its open never waits for a writer.
+// limit; its open never waits for a writer, and a named pipe that no program
+// opens for writing within a few seconds reads as empty.
 enum class Source { RegularFile, Streams };
 std::vector<std::uint8_t> ReadWholeFile(const std::string& path, std::size_t limit,
                                         Source source = Source::RegularFile);
+// The standard input to its end, at most `limit` bytes (FileTooLargeError past it).
+std::vector<std::uint8_t> ReadStandardInput(std::size_t limit);
 
 // Replaces (or creates) the file `path` names, atomically; keeps the old
 // file's permission bits. A link is written through: the file it leads to
