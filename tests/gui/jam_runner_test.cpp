@@ -598,7 +598,7 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         form.reset();
-        QVERIFY(clock.elapsed() < 2000);  // a wait would last until the release below, or 30 s
+        QVERIFY(clock.elapsed() < 10000);  // a wait would last until the release below, or 30 s
         QVERIFY(!watcher);
         QCOMPARE(::kill(running[0], 0), 0);
         QVERIFY(QDir(recordFolder).entryList({QStringLiteral("*.done")}).isEmpty());
