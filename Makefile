@@ -2,11 +2,12 @@
 # make test  - install what is missing, build, run every test headless
 # make deb   - build the Debian package in build-deb/
 # make deb-check - install, run, list and remove that package with apt (as root)
+# make wine-check - the converter runner through the real Wine (not part of make test)
 BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: run test build deps screenshots bench fuzz test-asan deb deb-check
+.PHONY: run test build deps screenshots bench fuzz test-asan deb deb-check wine-check
 
 deps:
 	@./scripts/install-deps
@@ -66,3 +67,10 @@ deb: deps
 # PATH, lists it, runs lintian, removes it and looks for leftovers.
 deb-check: deb
 	./scripts/deb-check $(DEB_BUILD)
+
+# Needs Wine with binfmt support, so it is no part of make test: builds a
+# Windows stand-in for vyrjam.exe and checks through the real Wine that the
+# runner's arguments and working folder arrive as the set stores them.
+# Says SKIPPED and succeeds where Wine or binfmt_misc is missing.
+wine-check: build
+	./scripts/wine-check $(BUILD)

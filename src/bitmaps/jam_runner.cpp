@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QStandardPaths>
 #include <QStringList>
+#include <QTimer>
 #include <array>
 #include <cerrno>
 #include <cstdlib>
@@ -113,22 +114,51 @@ pid_t StartConverter(const std::string& program, const std::vector<std::string>&
     return pid;
 }
 
-// The converters started and not yet seen to end. Nobody waits for them;
-// the ones that have ended are cleared away at the next run.
-std::vector<pid_t>& Running()
+// Where the texture file at `path` stands now. Its metadata only: nothing
+// is opened, so a named pipe of that name cannot make the editor wait.
+TextureStamp StampOf(const std::string& path)
 {
-    static std::vector<pid_t> running;
-    return running;
+    TextureStamp stamp;
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+        return stamp;
+    stamp.exists = true;
+    stamp.device = info.st_dev;
+    stamp.inode = info.st_ino;
+    stamp.size = info.st_size;
+    stamp.modified = info.st_mtim;
+    stamp.changed = info.st_ctim;
+    return stamp;
 }
 
-void ReapFinishedConverters()
+bool SameTime(const timespec& a, const timespec& b)
 {
-    auto& running = Running();
-    std::erase_if(running, [](pid_t pid) {
-        int status = 0;
-        const pid_t done = ::waitpid(pid, &status, WNOHANG);
-        return done == pid || (done < 0 && errno == ECHILD);
-    });
+    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
+
+// Written by its converter: there now, and not the file that was there
+// before (a write or a rename changes its change time at least). A file
+// left over from an earlier run is older than this one.
+bool Renewed(const TextureStamp& before, const TextureStamp& now)
+{
+    if (!now.exists)
+        return false;
+    if (!before.exists)
+        return true;
+    return before.device != now.device || before.inode != now.inode || before.size != now.size ||
+           !SameTime(before.modified, now.modified) || !SameTime(before.changed, now.changed);
+}
+
+// "10 minutes", "1 minute", "90 seconds".
+std::string DurationText(std::chrono::milliseconds span)
+{
+    const auto ms = span.count();
+    if (ms >= 60000 && ms % 60000 == 0) {
+        const auto minutes = ms / 60000;
+        return std::to_string(minutes) + (minutes == 1 ? " minute" : " minutes");
+    }
+    const auto seconds = (ms + 999) / 1000;
+    return std::to_string(seconds) + (seconds == 1 ? " second" : " seconds");
 }
 
 QString TeamLabel(const vyr::EditSet& set, int team)
@@ -164,6 +194,100 @@ QString NotStartedMessage(const std::vector<NotStarted>& notStarted)
 
 }  // namespace
 
+JamWatcher::JamWatcher(Prompter& prompter, std::vector<Converter> converters, const JamWatchTimes& times,
+                       QObject* owner)
+    : QObject(owner), prompter_(prompter), converters_(std::move(converters)), times_(times)
+{
+    age_.start();
+    timer_ = new QTimer(this);
+    timer_->setInterval(times_.poll);
+    connect(timer_, &QTimer::timeout, this, &JamWatcher::Poll);
+}
+
+void JamWatcher::Start()
+{
+    timer_->start();
+}
+
+std::vector<pid_t> JamWatcher::Running() const
+{
+    std::vector<pid_t> running;
+    for (const Converter& c : converters_)
+        if (!c.ended)
+            running.push_back(c.pid);
+    return running;
+}
+
+void JamWatcher::Poll()
+{
+    bool allEnded = true;
+    for (Converter& c : converters_) {
+        if (c.ended)
+            continue;
+        int status = 0;
+        const pid_t done = ::waitpid(c.pid, &status, WNOHANG);
+        if (done == c.pid) {
+            c.ended = true;
+            c.statusKnown = true;
+            c.status = status;
+        } else if (done < 0 && errno != EINTR) {
+            // Collected by someone else: it has ended, how is not known.
+            c.ended = true;
+        } else {
+            allEnded = false;
+        }
+    }
+    if (!reported_ && (allEnded || std::chrono::milliseconds(age_.elapsed()) >= times_.limit)) {
+        const QPointer<JamWatcher> alive(this);
+        Report();  // a message box runs the event loop, which may drop this watcher
+        if (!alive)
+            return;
+    }
+    if (!allEnded)
+        return;
+    timer_->stop();
+    deleteLater();
+}
+
+void JamWatcher::Report()
+{
+    reported_ = true;
+    // The ones that outlive the limit are still collected, less often.
+    timer_->setInterval(std::max(times_.poll, std::chrono::milliseconds(1000)));
+    QStringList lines;
+    for (const Converter& c : converters_) {
+        std::vector<std::string> reasons;
+        if (!c.ended) {
+            reasons.push_back(vyr::msg::ConverterStillRunning(DurationText(times_.limit)));
+        } else {
+            if (c.statusKnown && WIFEXITED(c.status) && WEXITSTATUS(c.status) != 0)
+                reasons.push_back(vyr::msg::ConverterExited(WEXITSTATUS(c.status)));
+            if (c.statusKnown && WIFSIGNALED(c.status)) {
+                const char* name = ::sigabbrev_np(WTERMSIG(c.status));
+                reasons.push_back(vyr::msg::ConverterKilled(WTERMSIG(c.status), name ? name : ""));
+            }
+            const TextureStamp now = StampOf(c.texturePath);
+            if (!now.exists)
+                reasons.push_back(vyr::msg::TextureMissing(c.textureName));
+            else if (!Renewed(c.before, now))
+                reasons.push_back(vyr::msg::TextureOlderThanRun(c.textureName));
+        }
+        if (reasons.empty())
+            continue;
+        QStringList texts;
+        for (const std::string& reason : reasons)
+            texts << FromMessage(reason);
+        lines << c.label + QStringLiteral(": ") + texts.join(QStringLiteral("; "));
+    }
+    const QPointer<JamWatcher> alive(this);
+    if (!lines.isEmpty()) {
+        lines.prepend(QString::fromLatin1(vyr::msg::ConverterFailed));
+        prompter_.ShowError(lines.join(QStringLiteral("\r\n")));
+    }
+    if (alive)
+        emit settled();
+}
+
 const vyr::Table<std::string_view, 1, vyr::TeamCount> TextureName = [] {
     vyr::Table<std::string_view, 1, vyr::TeamCount> table;
     for (int t = 1; t <= vyr::TeamCount; ++t)
@@ -176,9 +300,9 @@ std::string TextureFolder(const vyr::EditSet& set)
     return set.GamePath().Str() + "gamejams";
 }
 
-JamRunOutcome RunVyrjam(vyr::EditSet& set, Prompter& prompter, QWidget* parent, const ProgressWatcher& watch)
+JamRunOutcome RunVyrjam(vyr::EditSet& set, Prompter& prompter, QWidget* parent, const ProgressWatcher& watch,
+                        const JamWatchTimes& times)
 {
-    ReapFinishedConverters();
     JamRunOutcome outcome;
     auto progress = std::make_unique<TJamProgressDlg>(parent);
     progress->show();
@@ -194,6 +318,7 @@ JamRunOutcome RunVyrjam(vyr::EditSet& set, Prompter& prompter, QWidget* parent, 
     const std::string converter = FindConverter(textureFolder);
 
     std::vector<NotStarted> notStarted;
+    std::vector<JamWatcher::Converter> watched;
     for (int t = 1; t <= vyr::TeamCount; ++t) {
         const std::string bitmap = set.BitmapName[t].Str();
         if (vyr::FileNamePart(bitmap).empty())
@@ -203,9 +328,16 @@ JamRunOutcome RunVyrjam(vyr::EditSet& set, Prompter& prompter, QWidget* parent, 
         if (converter.empty()) {
             reason = FromMessage(vyr::msg::ConverterNotFound(textureFolder));
         } else {
+            JamWatcher::Converter watch;
+            watch.team = t;
+            watch.label = TeamLabel(set, t);
+            watch.textureName = std::string(TextureName[t]);
+            watch.texturePath = textureFolder + "/" + watch.textureName;
+            watch.before = StampOf(watch.texturePath);
             try {
-                outcome.processes.push_back(StartConverter(converter, arguments, textureFolder));
-                Running().push_back(outcome.processes.back());
+                watch.pid = StartConverter(converter, arguments, textureFolder);
+                outcome.processes.push_back(watch.pid);
+                watched.push_back(std::move(watch));
             } catch (const std::system_error& error) {
                 reason = QStringLiteral("execv: ") + QString::fromLocal8Bit(std::strerror(error.code().value()));
             }
@@ -221,7 +353,15 @@ JamRunOutcome RunVyrjam(vyr::EditSet& set, Prompter& prompter, QWidget* parent, 
     }
     progress.reset();
 
+    if (!watched.empty()) {
+        QObject* owner = parent ? static_cast<QObject*>(parent) : QCoreApplication::instance();
+        outcome.watcher = new JamWatcher(prompter, std::move(watched), times, owner);
+    }
     if (!notStarted.empty())
         prompter.ShowError(NotStartedMessage(notStarted));
+    // Looks only after the message above, so the two never stand on top of
+    // each other.
+    if (outcome.watcher)
+        outcome.watcher->Start();
     return outcome;
 }

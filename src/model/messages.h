@@ -107,6 +107,38 @@ inline std::string ConverterNotFound(std::string_view textureFolder)
 {
     return "vyrjam.exe is neither in " + std::string(textureFolder) + " nor on the PATH";
 }
+
+// The converters once they have ended: one line per team whose converter
+// failed or left no new texture file, "TEAM: " and its reasons joined by "; ".
+inline constexpr char ConverterFailed[] = "vyrjam.exe did not convert the bitmaps of these teams:";
+
+inline std::string ConverterExited(int status)
+{
+    return "vyrjam.exe exited with status " + std::to_string(status);
+}
+
+inline std::string ConverterKilled(int signal, std::string_view signalName)
+{
+    return "vyrjam.exe was killed by signal " + std::to_string(signal) +
+           (signalName.empty() ? std::string() : " (SIG" + std::string(signalName) + ")");
+}
+
+inline std::string TextureMissing(std::string_view texture)
+{
+    return std::string(texture) + " is missing";
+}
+
+inline std::string TextureOlderThanRun(std::string_view texture)
+{
+    return std::string(texture) + " is older than the run";
+}
+
+// `limit` as "10 minutes" or "90 seconds".
+inline std::string ConverterStillRunning(std::string_view limit)
+{
+    return "vyrjam.exe was still running after " + std::string(limit) + " (no longer watched)";
+}
+
 // The command-line tool's own texts.
 inline std::string AlreadyExists(std::string_view name)
 {

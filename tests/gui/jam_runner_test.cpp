@@ -1,16 +1,26 @@
 // The vyrjam.exe run against a fake converter: a shell script in a temporary
-// game folder that records its working directory and arguments.
+// game folder that records its working directory and arguments, writes the
+// texture file it is asked for, and can instead fail, be killed, write
+// nothing or keep running, one way for each texture.
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
+#include <cerrno>
+#include <csignal>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "bitmaps/jam_progress_dlg.h"
 #include "bitmaps/jam_runner.h"
@@ -23,6 +33,22 @@
 namespace {
 
 using Kind = FakePrompter::Kind;
+
+using namespace std::chrono_literals;
+
+// What the fake converter does after it has recorded its call.
+struct Behaviour {
+    bool hold = false;        // keeps running until the record folder holds "release"
+    bool writeJam = true;     // writes the texture file named after -j
+    int exitCode = 0;
+    const char* signal = nullptr;  // ends itself with this signal, e.g. "KILL"
+};
+
+// Quick to notice an ended converter; a limit no converter here comes near
+// unless it is held.
+const JamWatchTimes FastWatch{20s, 20ms};
+
+const QString Header = QStringLiteral("vyrjam.exe did not convert the bitmaps of these teams:\r\n");
 
 struct Call {
     QString tag;         // which converter ran
@@ -83,6 +109,19 @@ private slots:
 
     void cleanup()
     {
+        // Converters a test left running are stopped and collected here,
+        // after their watcher is gone (a collected one's id may be reused).
+        for (const QPointer<JamWatcher>& watcher : watchers) {
+            if (!watcher)
+                continue;
+            const std::vector<pid_t> running = watcher->Running();
+            delete watcher.data();
+            for (pid_t pid : running) {
+                ::kill(pid, SIGKILL);
+                ::waitpid(pid, nullptr, 0);
+            }
+        }
+        watchers.clear();
         QDir::setCurrent(originalDir);
         qputenv("PATH", originalPath);
         root.reset();
@@ -319,13 +358,20 @@ private slots:
         QCOMPARE(lines[2], "-b" + bitmap);
         QCOMPARE(lines[3], QByteArray("-jferrari.jam"));
         QCOMPARE(lines[4], QByteArray("/y"));
+        // The texture file is written under those bytes too.
+        QVERIFY(WaitForReport(outcome));
+        QVERIFY(prompter.records.empty());
+        // The temporary folder cannot remove names that are not UTF-8.
+        QCOMPARE(::unlink((textures + "/ferrari.jam").c_str()), 0);
+        QCOMPARE(::rmdir(textures.c_str()), 0);
+        QCOMPARE(::rmdir(game.c_str()), 0);
     }
 
     void converterRunsOnItsOwn()
     {
         // This converter keeps running until the test lets it go; the run
         // must be over long before that.
-        InstallConverter(textureFolder, "folder", true);
+        InstallConverter(textureFolder, "folder", {.hold = true});
         set.BitmapName[4].Assign("/pics/mclaren.bmp");
         const JamRunOutcome outcome = Run();
         QCOMPARE(outcome.started, std::vector<int>{4});
@@ -341,7 +387,7 @@ private slots:
         set.BitmapName[1].Assign("/pics/car.bmp");
         InstallConverter(textureFolder, "folder");
         bool checked = false;
-        RunVyrjam(set, prompter, nullptr, [&](TJamProgressDlg& window) {
+        const JamRunOutcome outcome = RunVyrjam(set, prompter, nullptr, [&](TJamProgressDlg& window) {
             QCOMPARE(window.windowTitle(), QStringLiteral("Converting Progress"));
             QCOMPARE(window.size(), QSize(259, 90));
             QVERIFY(window.isVisible());
@@ -368,6 +414,7 @@ private slots:
             QCOMPARE(bar->value(), 0);
             checked = true;
         });
+        watchers << outcome.watcher;
         QVERIFY(checked);
         WaitForCalls(1);
     }
@@ -391,31 +438,244 @@ private slots:
         QCOMPARE(prompter.Messages(), QStringList{QStringLiteral("Path not found")});
     }
 
+    // One message once the last converter has ended, naming in team order
+    // each team whose converter failed or left no new texture file, with
+    // every reason; the teams that went well are not in it.
+    void failuresAreReportedInOneMessage()
+    {
+        InstallConverter(textureFolder, "folder", {},
+                         {{"tyrrell.jam", {.writeJam = false, .exitCode = 1}},
+                          {"benetton.jam", {.exitCode = 3}},
+                          {"mclaren.jam", {.writeJam = false, .signal = "KILL"}},
+                          {"footwork.jam", {.signal = "TERM"}},
+                          {"lotus.jam", {.writeJam = false}},
+                          {"jordan.jam", {.writeJam = false}},
+                          {"larrous.jam", {.hold = true}}});
+        // An old texture file the converter leaves alone, and one it renews.
+        MakeOldTexture(QStringLiteral("jordan.jam"));
+        MakeOldTexture(QStringLiteral("minardi.jam"));
+        for (int t = 1; t <= 9; ++t)
+            set.BitmapName[t].Assign("/pics/car" + std::to_string(t) + ".bmp");
+        const JamRunOutcome outcome = Run(FastWatch);
+        QCOMPARE(outcome.started.size(), std::size_t(9));
+        QVERIFY(outcome.watcher);
+
+        // Nothing is said while one converter still runs.
+        QCOMPARE(WaitForCalls(9).size(), 9);
+        QTest::qWait(300);
+        QVERIFY(prompter.records.empty());
+        QVERIFY(outcome.watcher && !outcome.watcher->Reported());
+
+        WriteText(recordFolder + QStringLiteral("/release"), "");
+        QVERIFY(WaitForReport(outcome));
+        QCOMPARE(prompter.records.size(), std::size_t(1));
+        QCOMPARE(prompter.records[0].kind, Kind::Error);
+        QCOMPARE(prompter.records[0].text,
+                 Header + QStringLiteral("Tessaro: vyrjam.exe exited with status 1; tyrrell.jam is missing\r\n"
+                                         "Brume: vyrjam.exe exited with status 3\r\n"
+                                         "Velloza: vyrjam.exe was killed by signal 9 (SIGKILL); mclaren.jam is missing\r\n"
+                                         "Ardent: vyrjam.exe was killed by signal 15 (SIGTERM)\r\n"
+                                         "Lotus Gray: lotus.jam is missing\r\n"
+                                         "Pradera: jordan.jam is older than the run"));
+        QCOMPARE(QDir::currentPath(), Canonical(recordFolder));
+        // Every converter is collected, and the watcher is gone.
+        QTRY_VERIFY_WITH_TIMEOUT(!outcome.watcher, 5000);
+        for (pid_t pid : outcome.processes)
+            QCOMPARE(::waitpid(pid, nullptr, WNOHANG), pid_t(-1));
+    }
+
+    void nothingIsSaidWhenEveryConverterWroteItsTexture_data()
+    {
+        QTest::addColumn<bool>("oldTexture");
+        QTest::newRow("new texture files") << false;
+        QTest::newRow("old texture files renewed") << true;
+    }
+
+    void nothingIsSaidWhenEveryConverterWroteItsTexture()
+    {
+        QFETCH(bool, oldTexture);
+        InstallConverter(textureFolder, "folder");
+        for (int t : {2, 11, 14}) {
+            set.BitmapName[t].Assign("/pics/car" + std::to_string(t) + ".bmp");
+            if (oldTexture)
+                MakeOldTexture(QLatin1String(TextureName[t].data(), qsizetype(TextureName[t].size())));
+        }
+        const JamRunOutcome outcome = Run(FastWatch);
+        QCOMPARE(outcome.processes.size(), std::size_t(3));
+        QSignalSpy settled(outcome.watcher.data(), &JamWatcher::settled);
+        QVERIFY(settled.wait(20000));
+        QVERIFY(prompter.records.empty());
+        QCOMPARE(QFile(textureFolder + QStringLiteral("/ferrari.jam")).size(), qint64(7));
+        QTRY_VERIFY_WITH_TIMEOUT(!outcome.watcher, 5000);
+        QVERIFY(prompter.records.empty());
+    }
+
+    // A converter that outlives the time limit is reported as still
+    // running, with what the others did; it is still collected afterwards,
+    // and no second message follows.
+    void converterStillRunningAtTheLimitIsReportedAsSuch()
+    {
+        InstallConverter(textureFolder, "folder", {},
+                         {{"lotus.jam", {.hold = true}}, {"williams.jam", {.writeJam = false, .exitCode = 2}}});
+        set.BitmapName[1].Assign("/pics/car1.bmp");
+        set.BitmapName[6].Assign("/pics/car6.bmp");
+        set.BitmapName[11].Assign("/pics/car11.bmp");
+        QElapsedTimer clock;
+        clock.start();
+        const JamRunOutcome outcome = Run({3s, 20ms});
+        QVERIFY(WaitForReport(outcome));
+        QVERIFY(clock.elapsed() >= 3000);
+        QCOMPARE(prompter.Messages(),
+                 QStringList{Header + QStringLiteral("Halcyon: vyrjam.exe exited with status 2; williams.jam is missing\r\n"
+                                                     "Lotus Gray: vyrjam.exe was still running after 3 seconds"
+                                                     " (no longer watched)")});
+        QVERIFY(outcome.watcher);
+        const pid_t held = outcome.processes[1];
+        QCOMPARE(outcome.watcher->Running(), std::vector<pid_t>{held});
+        QVERIFY(QDir(recordFolder).entryList({QStringLiteral("*.done")}).isEmpty());
+
+        WriteText(recordFolder + QStringLiteral("/release"), "");
+        QTRY_VERIFY_WITH_TIMEOUT(!outcome.watcher, 20000);
+        const pid_t collected = ::waitpid(held, nullptr, WNOHANG);
+        const int error = errno;
+        QCOMPARE(collected, pid_t(-1));
+        QCOMPARE(error, ECHILD);  // collected by the watcher
+        QCOMPARE(prompter.records.size(), std::size_t(1));
+        QCOMPARE(QDir::currentPath(), Canonical(recordFolder));
+    }
+
+    // While the converters run, the window goes on: a timer keeps firing
+    // and a button can be clicked.
+    void watchingNeverBlocksTheWindow()
+    {
+        InstallConverter(textureFolder, "folder", {.hold = true});
+        set.BitmapName[3].Assign("/pics/brume.bmp");
+        set.BitmapName[9].Assign("/pics/sarrat.bmp");
+        QPushButton button;
+        button.show();
+        int clicks = 0;
+        connect(&button, &QPushButton::clicked, this, [&] { ++clicks; });
+        int ticks = 0;
+        QTimer ticker;
+        connect(&ticker, &QTimer::timeout, this, [&] { ++ticks; });
+        ticker.start(10);
+
+        const JamRunOutcome outcome = Run(FastWatch);
+        QCOMPARE(outcome.processes.size(), std::size_t(2));
+        QCOMPARE(WaitForCalls(2).size(), 2);
+        const int before = ticks;
+        QTRY_VERIFY_WITH_TIMEOUT(ticks >= before + 10, 10000);
+        QTest::mouseClick(&button, Qt::LeftButton);
+        QCOMPARE(clicks, 1);
+        // All of that while both converters are still running.
+        QVERIFY(QDir(recordFolder).entryList({QStringLiteral("*.done")}).isEmpty());
+        QVERIFY(outcome.watcher && !outcome.watcher->Reported());
+        QCOMPARE(outcome.watcher->Running().size(), std::size_t(2));
+
+        WriteText(recordFolder + QStringLiteral("/release"), "");
+        QVERIFY(WaitForReport(outcome));
+        QVERIFY(prompter.records.empty());
+        QCOMPARE(QDir(recordFolder).entryList({QStringLiteral("*.done")}).size(), 2);
+        QCOMPARE(QDir::currentPath(), Canonical(recordFolder));
+    }
+
+    // Closing the editor drops the watcher at once: the converters are
+    // neither waited for nor stopped, and finish their work.
+    void closingTheEditorLeavesTheConvertersRunning()
+    {
+        InstallConverter(textureFolder, "folder", {.hold = true});
+        QTemporaryDir config;
+        auto form = std::make_unique<TMainForm>(set, prompter, config.filePath(QStringLiteral("zazir.ini")).toStdString());
+        set.GamePath().Assign(ToBytes(gameFolder));
+        set.BitmapName[12].Assign("/pics/dunmore.bmp");
+        QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("vyrjam1")), Qt::LeftButton);
+        QCOMPARE(WaitForCalls(1).size(), 1);
+        QPointer<JamWatcher> watcher = form->findChild<JamWatcher*>();
+        QVERIFY(watcher);
+        const std::vector<pid_t> running = watcher->Running();
+        QCOMPARE(running.size(), std::size_t(1));
+
+        QElapsedTimer clock;
+        clock.start();
+        form.reset();
+        QVERIFY(clock.elapsed() < 10000);  // a wait would last until the release below, or 30 s
+        QVERIFY(!watcher);
+        QCOMPARE(::kill(running[0], 0), 0);
+        QVERIFY(QDir(recordFolder).entryList({QStringLiteral("*.done")}).isEmpty());
+
+        WriteText(recordFolder + QStringLiteral("/release"), "");
+        QTRY_COMPARE_WITH_TIMEOUT(QDir(recordFolder).entryList({QStringLiteral("*.done")}).size(), 1, 20000);
+        // Nobody watches it now; the test collects it itself.
+        int status = -1;
+        QVERIFY(QTest::qWaitFor([&] { return ::waitpid(running[0], &status, WNOHANG) == running[0]; }, 20000));
+        QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        QVERIFY(QFileInfo::exists(textureFolder + QStringLiteral("/sauber.jam")));
+        QVERIFY(prompter.records.empty());
+    }
+
 private:
     // A converter that writes its tag, working directory and arguments, one
-    // a line, to a file of its own in the record folder. `hold` keeps it
-    // running until the record folder holds "release".
-    void InstallConverter(const QString& folder, const char* tag, bool hold = false)
+    // a line, to a file of its own in the record folder, then does what
+    // `behaviour` says: `byTexture` for the texture it is asked for,
+    // `otherwise` for the rest.
+    void InstallConverter(const QString& folder, const char* tag, Behaviour otherwise = {},
+                          const QMap<QByteArray, Behaviour>& byTexture = {})
     {
-        QByteArray script = "#!/bin/sh\nPATH=/usr/bin:/bin\nrec='" + QFile::encodeName(recordFolder) + "'/$$\n";
+        const QByteArray records = QFile::encodeName(recordFolder);
+        QByteArray script = "#!/bin/sh\nPATH=/usr/bin:/bin\nrec='" + records + "'/$$\n";
         script += "{ printf '%s\\n' '" + QByteArray(tag) + "'; pwd -P; for a in \"$@\"; do printf '%s\\n' \"$a\"; done; }"
                   " > \"$rec.part\"\nmv \"$rec.part\" \"$rec.call\"\n";
-        if (hold)
-            script += "i=0\nwhile [ ! -e '" + QFile::encodeName(recordFolder) +
-                      "/release' ] && [ $i -lt 300 ]; do sleep 0.1; i=$((i+1)); done\n: > \"$rec.done\"\n";
+        script += "jam=\nfor a in \"$@\"; do case \"$a\" in -j*) jam=${a#-j};; esac; done\ncase \"$jam\" in\n";
+        const auto steps = [&](const Behaviour& b) {
+            QByteArray s;
+            if (b.hold)
+                s += "i=0; while [ ! -e '" + records + "/release' ] && [ $i -lt 300 ]; do sleep 0.1; i=$((i+1)); done;"
+                     " : > \"$rec.done\"; ";
+            if (b.writeJam)
+                s += "printf texture > \"$jam\"; ";
+            if (b.signal)
+                s += "kill -s " + QByteArray(b.signal) + " $$; sleep 5; ";
+            s += "exit " + QByteArray::number(b.exitCode);
+            return s;
+        };
+        for (auto it = byTexture.begin(); it != byTexture.end(); ++it)
+            script += "  '" + it.key() + "') " + steps(it.value()) + ";;\n";
+        script += "  *) " + steps(otherwise) + ";;\nesac\n";
         const QString path = folder + QStringLiteral("/vyrjam.exe");
         WriteText(path, script);
         QFile(path).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 
-    JamRunOutcome Run()
+    // A texture file from an hour ago in the texture folder.
+    void MakeOldTexture(const QString& name)
+    {
+        const QString path = textureFolder + QLatin1Char('/') + name;
+        WriteText(path, "old");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+    }
+
+    // Waits until the run's watcher has made its report (or said nothing);
+    // false when it did not within the time.
+    bool WaitForReport(const JamRunOutcome& outcome)
+    {
+        return QTest::qWaitFor([&] { return !outcome.watcher || outcome.watcher->Reported(); }, 20000);
+    }
+
+    JamRunOutcome Run(const JamWatchTimes& times = FastWatch)
     {
         windowWasShown = false;
-        return RunVyrjam(set, prompter, nullptr, [this](TJamProgressDlg& window) {
-            windowWasShown = window.isVisible();
-            progressWindow = &window;
-            connect(window.Gauge(), &QProgressBar::valueChanged, this, [this](int v) { gauge << v; });
-        });
+        JamRunOutcome outcome = RunVyrjam(
+            set, prompter, nullptr,
+            [this](TJamProgressDlg& window) {
+                windowWasShown = window.isVisible();
+                progressWindow = &window;
+                connect(window.Gauge(), &QProgressBar::valueChanged, this, [this](int v) { gauge << v; });
+            },
+            times);
+        watchers << outcome.watcher;
+        return outcome;
     }
 
     // Every finished call, ordered by its arguments. Callers compare the
@@ -475,6 +735,7 @@ private:
     FakePrompter prompter;
     QList<int> gauge;
     QPointer<TJamProgressDlg> progressWindow;
+    QList<QPointer<JamWatcher>> watchers;  // of this test's runs
     bool windowWasShown = false;
 };
 
