@@ -204,11 +204,6 @@ void TJamsDlg::OKBtnClick()
     });
 }
 
-void TJamsDlg::CancelBtnClick()
-{
-    reject();
-}
-
 void TJamsDlg::done(int result)
 {
     DestroyViewer();

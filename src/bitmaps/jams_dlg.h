@@ -33,7 +33,6 @@ public:
     // View buttons SpeedButton15..28: shows the sender's row in the viewer.
     void SpeedButton15Click();
     void OKBtnClick();
-    void CancelBtnClick();
 
     // The viewer while the dialog is open, otherwise null.
     TBitmapDlg* Viewer() const { return viewer_; }
