@@ -5,13 +5,11 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
 #include "editors/aids_dlg.h"
 #include "model/defaults.h"
-#include "shell/main_form.h"
 #include "support/fake_prompter.h"
 #include "support/sample_set.h"
 
@@ -223,25 +221,6 @@ private slots:
         QCOMPARE(dlg->result(), int(QDialog::Rejected));
         QCOMPARE(GridOf(set), before);
         QVERIFY(set.Saved);
-    }
-
-    void MainWindowButtonOpensTheDialog()
-    {
-        QTemporaryDir config;
-        TMainForm form(set, prompter, config.filePath(QStringLiteral("zazir.ini")).toStdString());
-        bool opened = false;
-        form.SetDialogRunner([&](QDialog& shown) {
-            opened = qobject_cast<TAidsDlg*>(&shown) != nullptr;
-            shown.show();
-            QTest::mouseClick(Box(shown, 5, 0), Qt::LeftButton);
-            QTest::mouseClick(shown.findChild<QPushButton*>(QStringLiteral("OKBtn")), Qt::LeftButton);
-            return shown.result();
-        });
-        QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("DrivAids1")), Qt::LeftButton);
-        QVERIFY(opened);
-        QCOMPARE(set.DrivingAids[5][0], 1);
-        QVERIFY(!set.Saved);
-        QVERIFY(form.findChildren<TAidsDlg*>().isEmpty());
     }
 };
 

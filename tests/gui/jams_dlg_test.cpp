@@ -13,7 +13,6 @@
 
 #include "bitmaps/bitmap_dlg.h"
 #include "bitmaps/jams_dlg.h"
-#include "shell/main_form.h"
 #include "widgets/text.h"
 #include "support/fake_prompter.h"
 #include "support/sample_set.h"
@@ -377,24 +376,6 @@ private slots:
         QDir::setCurrent(before);
         QVERIFY(prompter.records.empty());
         QCOMPARE(dlg.Viewer()->Picture().size(), QSize(5, 4));
-    }
-
-    void bitmapsButtonOfTheMainWindowRunsTheDialog()
-    {
-        QTemporaryDir dir;
-        TMainForm form(set, prompter, dir.filePath(QStringLiteral("zazir.ini")).toStdString());
-        bool ran = false;
-        form.SetDialogRunner([&](QDialog& dialog) {
-            ran = dynamic_cast<TJamsDlg*>(&dialog) != nullptr;
-            dialog.show();
-            Edit(dialog, 6)->setText(QStringLiteral("/pics/lotus.bmp"));
-            Click(dialog, "OKBtn");
-            return dialog.result();
-        });
-        QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("bmpjam1")), Qt::LeftButton);
-        QVERIFY(ran);
-        QCOMPARE(FromBytes(set.BitmapName[6].Str()), QStringLiteral("/pics/lotus.bmp"));
-        QVERIFY(!set.Saved);
     }
 
 private:

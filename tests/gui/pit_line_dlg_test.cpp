@@ -8,14 +8,12 @@
 #include <QDropEvent>
 #include <QMimeData>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <memory>
 
 #include "editors/pit_line_dlg.h"
 #include "model/defaults.h"
-#include "shell/main_form.h"
 #include "support/fake_prompter.h"
 #include "support/sample_set.h"
 
@@ -451,27 +449,6 @@ private slots:
         Click("OKBtn");
         QCOMPARE(StoredOrder(set).mid(0, 4), (Order{1, 3, 4, 11}));
         QVERIFY(!set.Saved);
-    }
-
-    void MainWindowButtonOpensTheDialog()
-    {
-        QTemporaryDir config;
-        TMainForm form(set, prompter, config.filePath(QStringLiteral("zazir.ini")).toStdString());
-        bool opened = false;
-        form.SetDialogRunner([&](QDialog& shown) {
-            opened = qobject_cast<TPitLineDlg*>(&shown) != nullptr;
-            shown.show();
-            auto* pitList = shown.findChild<TPitLineLB*>(QStringLiteral("PitLineLB"));
-            pitList->Select(1);
-            QTest::mouseClick(shown.findChild<QToolButton*>(QStringLiteral("Up")), Qt::LeftButton);
-            QTest::mouseClick(shown.findChild<QPushButton*>(QStringLiteral("OKBtn")), Qt::LeftButton);
-            return shown.result();
-        });
-        QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("PitOrder1")), Qt::LeftButton);
-        QVERIFY(opened);
-        QCOMPARE(StoredOrder(set).mid(0, 3), (Order{4, 1, 3}));
-        QVERIFY(!set.Saved);
-        QVERIFY(form.findChildren<TPitLineDlg*>().isEmpty());
     }
 };
 

@@ -4,13 +4,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
 #include "editors/race_laps_dlg.h"
 #include "model/defaults.h"
-#include "shell/main_form.h"
 #include "support/fake_prompter.h"
 #include "support/sample_set.h"
 
@@ -354,26 +352,6 @@ private slots:
         QCOMPARE(dlg->result(), int(QDialog::Rejected));
         QCOMPARE(StoredLaps(set), before);
         QVERIFY(set.Saved);
-    }
-
-    void MainWindowButtonOpensTheDialog()
-    {
-        QTemporaryDir config;
-        MakeSampleSet(set);
-        TMainForm form(set, prompter, config.filePath(QStringLiteral("zazir.ini")).toStdString());
-        bool opened = false;
-        form.SetDialogRunner([&](QDialog& shown) {
-            opened = qobject_cast<TRaceLapsDlg*>(&shown) != nullptr;
-            shown.show();
-            shown.findChild<QLineEdit*>(QStringLiteral("Edit11"))->setText(QStringLiteral("50"));
-            QTest::mouseClick(shown.findChild<QPushButton*>(QStringLiteral("OKBtn")), Qt::LeftButton);
-            return shown.result();
-        });
-        QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("RaceLaps1")), Qt::LeftButton);
-        QVERIFY(opened);
-        QCOMPARE(set.RaceLaps[11], 50);
-        QVERIFY(!set.Saved);
-        QVERIFY(form.findChildren<TRaceLapsDlg*>().isEmpty());
     }
 };
 

@@ -12,8 +12,8 @@
 #include <QTreeWidget>
 #include <cerrno>
 
-#include "core/game_folder.h"
-#include "core/test_util.h"
+#include "support/core/game_folder.h"
+#include "support/core/test_util.h"
 #include "exchange/exe_exchange.h"
 #include "exchange/sav_exchange.h"
 #include "model/editor_file.h"

@@ -16,8 +16,8 @@
 #include <QUndoView>
 #include <functional>
 
-#include "core/game_folder.h"
-#include "core/test_util.h"
+#include "support/core/game_folder.h"
+#include "support/core/test_util.h"
 #include "model/defaults.h"
 #include "model/editor_file.h"
 #include "model/settings_file.h"
