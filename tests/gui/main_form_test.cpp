@@ -94,8 +94,8 @@ class MainFormTest : public QObject {
         return Path(name);
     }
 
-    static QString Label(TMainForm& form) { return form.findChild<QLabel*>(QStringLiteral("FNameEB"))->text(); }
-    static QPlainTextEdit* Memo(TMainForm& form) { return form.findChild<QPlainTextEdit*>(QStringLiteral("Memo1")); }
+    static QString Label(TMainForm& form) { return Find<QLabel>(form, QStringLiteral("FNameEB"))->text(); }
+    static QPlainTextEdit* Memo(TMainForm& form) { return Find<QPlainTextEdit>(form, QStringLiteral("Memo1")); }
 
 private slots:
     void init() { dir_ = std::make_unique<QTemporaryDir>(); }
@@ -525,8 +525,8 @@ private slots:
             if (!config)
                 return int(QDialog::Rejected);
             config->show();
-            config->findChild<QLineEdit*>(QStringLiteral("VyrPathEB"))->setText(typed);
-            QTest::mouseClick(config->findChild<QPushButton*>(QStringLiteral("OKBtn")), Qt::LeftButton);
+            Find<QLineEdit>(*config, QStringLiteral("VyrPathEB"))->setText(typed);
+            QTest::mouseClick(Find<QPushButton>(*config, QStringLiteral("OKBtn")), Qt::LeftButton);
             return config->result();
         });
         form.Configure1Click();
@@ -540,15 +540,15 @@ private slots:
         set.GamePath().Assign("/games/");
         TConfigDlg same(set);
         same.show();
-        QCOMPARE(same.findChild<QLineEdit*>(QStringLiteral("VyrPathEB"))->text(), QStringLiteral("/games/"));
-        QCOMPARE(same.findChild<QLineEdit*>(QStringLiteral("VyrPathEB"))->toolTip(),
+        QCOMPARE(Find<QLineEdit>(same, QStringLiteral("VyrPathEB"))->text(), QStringLiteral("/games/"));
+        QCOMPARE(Find<QLineEdit>(same, QStringLiteral("VyrPathEB"))->toolTip(),
                  QStringLiteral("Write path to vyr.exe."));
         same.OKBtnClick();
         QVERIFY(set.Saved);
 
         TConfigDlg changed(set);
         changed.show();
-        changed.findChild<QLineEdit*>(QStringLiteral("VyrPathEB"))->setText(QStringLiteral("/games/vyr"));
+        Find<QLineEdit>(changed, QStringLiteral("VyrPathEB"))->setText(QStringLiteral("/games/vyr"));
         changed.OKBtnClick();
         QVERIFY(!set.Saved);
         QCOMPARE(set.GamePath().Str(), std::string("/games/vyr/"));
@@ -556,8 +556,8 @@ private slots:
         set.Saved = true;
         TConfigDlg cancelled(set);
         cancelled.show();
-        cancelled.findChild<QLineEdit*>(QStringLiteral("VyrPathEB"))->setText(QStringLiteral("/x"));
-        QTest::mouseClick(cancelled.findChild<QPushButton*>(QStringLiteral("CancelBtn")), Qt::LeftButton);
+        Find<QLineEdit>(cancelled, QStringLiteral("VyrPathEB"))->setText(QStringLiteral("/x"));
+        QTest::mouseClick(Find<QPushButton>(cancelled, QStringLiteral("CancelBtn")), Qt::LeftButton);
         QCOMPARE(set.GamePath().Str(), std::string("/games/vyr/"));
         QVERIFY(set.Saved);
     }
@@ -599,13 +599,13 @@ private slots:
                                         {"SpeedButton3", "Save file"}, {"SpeedButton19", "Configure"},
                                         {"SpeedButton4", "Exit"}};
         for (const auto& h : hints) {
-            auto* button = form.findChild<QToolButton*>(QLatin1String(h[0]));
+            auto* button = Find<QToolButton>(form, QLatin1String(h[0]));
             QVERIFY2(button, h[0]);
             QCOMPARE(button->toolTip(), QLatin1String(h[1]));
         }
-        auto* open = form.findChild<QAction*>(QStringLiteral("Open1"));
+        auto* open = Find<QAction>(form, QStringLiteral("Open1"));
         QCOMPARE(open->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
-        QCOMPARE(form.findChild<QAction*>(QStringLiteral("Save1"))->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+        QCOMPARE(Find<QAction>(form, QStringLiteral("Save1"))->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
         QCOMPARE(form.style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 2000);
     }
 
@@ -781,7 +781,7 @@ private slots:
                 QList<int> marked;
                 for (int n = 1; n <= ChoiceCount; ++n) {
                     const QString name = QStringLiteral("Image%1").arg(ChoiceImageNumber(n));
-                    auto* choice = picker->findChild<PaletteImage*>(name);
+                    auto* choice = Find<PaletteImage>(*picker, name);
                     if (choice && choice->Picture().pixelIndex(0, 0) == 1)
                         marked.push_back(n);
                 }
@@ -798,20 +798,20 @@ private slots:
             return dialog.result();
         });
         auto frame = [](TCockpitDlg& c) {
-            return c.findChild<QGroupBox*>(QStringLiteral("GroupBox1"), Qt::FindDirectChildrenOnly);
+            return Find<QGroupBox>(c, QStringLiteral("GroupBox1"), Qt::FindDirectChildrenOnly);
         };
         auto swatch = [&](TCockpitDlg& c, int team, int part) {
             return frame(c)->findChild<PaletteImage*>(QStringLiteral("Image%1").arg(SwatchNumber(team, part)));
         };
         auto cockpitButton = [](TCockpitDlg& c, const char* name) {
-            return c.findChild<QPushButton*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+            return Find<QPushButton>(c, QLatin1String(name), Qt::FindDirectChildrenOnly);
         };
 
         // First opening: team 7's first part gets choice 3, OK.
         pickerAction = [](TPaletteDlg& p) {
-            QTest::mouseClick(p.findChild<PaletteImage*>(QStringLiteral("Image%1").arg(ChoiceImageNumber(3))),
+            QTest::mouseClick(Find<PaletteImage>(p, QStringLiteral("Image%1").arg(ChoiceImageNumber(3))),
                               Qt::LeftButton);
-            QTest::mouseClick(p.findChild<QPushButton*>(QStringLiteral("OKBtn")), Qt::LeftButton);
+            QTest::mouseClick(Find<QPushButton>(p, QStringLiteral("OKBtn")), Qt::LeftButton);
         };
         cockpitAction = [&](TCockpitDlg& c) {
             QTest::mouseClick(swatch(c, 7, 1), Qt::LeftButton);
@@ -832,7 +832,7 @@ private slots:
         // Second opening: the same pair, showing the set: the picker opened on
         // team 7's first part marks the colour picked before. Cancel keeps the set.
         pickerAction = [](TPaletteDlg& p) {
-            QTest::mouseClick(p.findChild<QPushButton*>(QStringLiteral("CancelBtn")), Qt::LeftButton);
+            QTest::mouseClick(Find<QPushButton>(p, QStringLiteral("CancelBtn")), Qt::LeftButton);
         };
         cockpitAction = [&](TCockpitDlg& c) {
             QTest::mouseClick(swatch(c, 7, 1), Qt::LeftButton);

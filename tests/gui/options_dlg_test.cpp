@@ -35,7 +35,7 @@ const OptionRow& RowOf(const char* control)
 // selection), a box's mark, an edit's text, a bar's position.
 QString Shown(QObject& dlg, const QString& name)
 {
-    QObject* w = dlg.findChild<QObject*>(name);
+    QObject* w = Find<QObject>(dlg, name);
     if (auto* list = qobject_cast<QComboBox*>(w))
         return list->currentIndex() < 0 ? QStringLiteral("(none)") : list->currentText();
     if (auto* box = qobject_cast<QCheckBox*>(w))
@@ -50,7 +50,7 @@ QString Shown(QObject& dlg, const QString& name)
 // Does what a player does to a control: picks an item, types a text, clicks a box.
 void Act(QObject& dlg, const QString& name, const QString& input)
 {
-    QObject* w = dlg.findChild<QObject*>(name);
+    QObject* w = Find<QObject>(dlg, name);
     if (auto* list = qobject_cast<QComboBox*>(w))
         list->setCurrentIndex(input.toInt());
     else if (auto* box = qobject_cast<QCheckBox*>(w))

@@ -15,6 +15,7 @@
 #include "editors/pit_line_dlg.h"
 #include "model/defaults.h"
 #include "support/fake_prompter.h"
+#include "support/find.h"
 #include "support/sample_set.h"
 
 using Order = QList<int>;
@@ -59,7 +60,7 @@ class PitLineDlgTest : public QObject {
         dlg = std::make_unique<TPitLineDlg>(set, prompter);
         dlg->show();
         QVERIFY(QTest::qWaitForWindowExposed(dlg.get()));
-        list = dlg->findChild<TPitLineLB*>(QStringLiteral("PitLineLB"));
+        list = Find<TPitLineLB>(*dlg, QStringLiteral("PitLineLB"));
         QVERIFY(list);
     }
 
@@ -93,7 +94,7 @@ class PitLineDlgTest : public QObject {
 
     void Click(const char* name)
     {
-        auto* button = dlg->findChild<QAbstractButton*>(QLatin1String(name));
+        auto* button = Find<QAbstractButton>(*dlg, QLatin1String(name));
         QVERIFY2(button, name);
         QTest::mouseClick(button, Qt::LeftButton);
     }
@@ -216,14 +217,14 @@ private slots:
         QCOMPARE(list->SelectedIndex(), 0);
         // Every entry in sight.
         QVERIFY(list->viewport()->rect().contains(list->visualRect(list->model()->index(PitEntryCount - 1, 0))));
-        QCOMPARE(dlg->focusWidget(), dlg->findChild<QPushButton*>(QStringLiteral("OKBtn")));
-        QVERIFY(dlg->findChild<QPushButton*>(QStringLiteral("OKBtn"))->isDefault());
-        QCOMPARE(dlg->findChild<QToolButton*>(QStringLiteral("Up"))->toolTip(), QStringLiteral("Move up."));
-        QCOMPARE(dlg->findChild<QToolButton*>(QStringLiteral("Down"))->toolTip(), QStringLiteral("Move down."));
-        auto* original = dlg->findChild<QPushButton*>(QStringLiteral("OrigBtn"));
+        QCOMPARE(dlg->focusWidget(), Find<QPushButton>(*dlg, QStringLiteral("OKBtn")));
+        QVERIFY(Find<QPushButton>(*dlg, QStringLiteral("OKBtn"))->isDefault());
+        QCOMPARE(Find<QToolButton>(*dlg, QStringLiteral("Up"))->toolTip(), QStringLiteral("Move up."));
+        QCOMPARE(Find<QToolButton>(*dlg, QStringLiteral("Down"))->toolTip(), QStringLiteral("Move down."));
+        auto* original = Find<QPushButton>(*dlg, QStringLiteral("OrigBtn"));
         QCOMPARE(original->text(), QStringLiteral("Original"));
         QCOMPARE(original->toolTip(), QStringLiteral("Original VYR order."));
-        QVERIFY(dlg->findChild<QPushButton*>(QStringLiteral("CancelBtn")));
+        QVERIFY(Find<QPushButton>(*dlg, QStringLiteral("CancelBtn")));
         QVERIFY(!original->icon().isNull());
         QVERIFY(dlg->width() >= 226 && dlg->height() >= 246);
     }
