@@ -29,6 +29,7 @@
 #include "shell/about_box.h"
 #include "shell/config_dlg.h"
 #include "shell/main_form.h"
+#include "support/core/test_util.h"
 #include "support/fake_prompter.h"
 #include "support/find.h"
 #include "support/sample_set.h"
@@ -37,12 +38,6 @@ using Kind = FakePrompter::Kind;
 using Answer = Prompter::Answer;
 
 namespace {
-
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // Opens a menu of the menu bar and clicks one of its items, as a player does.
 void ChooseMenuItem(QMainWindow& form, const QString& menuTitle, const QString& item)
@@ -114,7 +109,7 @@ private slots:
         QVERIFY(prompter.records.empty());
 
         QVERIFY(form.close());
-        const std::string ini = ReadFile(Ini());
+        const std::string ini = ReadText(Ini());
         QVERIFY(ini.find("[Configuration]") != std::string::npos);
         QVERIFY(ini.find("LastFile=\n") != std::string::npos);
         QVERIFY(ini.find("Vyr path=\n") != std::string::npos);
@@ -173,7 +168,7 @@ private slots:
             f.seekp(20000);
             f.put('X');
         }
-        const std::string before = ReadFile(file);
+        const std::string before = ReadText(file);
         vyr::WriteSettings(Ini(), {file, "/games/"});
         vyr::EditSet set;
         FakePrompter prompter;
@@ -192,10 +187,10 @@ private slots:
         prompter.files.push_back(std::nullopt);
         form.Save1Click();
         QCOMPARE(prompter.Count(Kind::SaveFile), 1);
-        QCOMPARE(ReadFile(file), before);
+        QCOMPARE(ReadText(file), before);
 
         QVERIFY(form.close());
-        QVERIFY(ReadFile(Ini()).find("LastFile=\n") != std::string::npos);
+        QVERIFY(ReadText(Ini()).find("LastFile=\n") != std::string::npos);
     }
 
     void questionBranches_data()
@@ -233,7 +228,7 @@ private slots:
         vyr::EditSet set;
         FakePrompter prompter;
         TMainForm form(set, prompter, Ini());
-        const std::string before = haveName ? ReadFile(named) : std::string();
+        const std::string before = haveName ? ReadText(named) : std::string();
 
         set.SpeedLimit = 777;  // an unsaved change
         set.Saved = false;
@@ -260,7 +255,7 @@ private slots:
             QCOMPARE(vyr::LoadEditorFile(back, target), vyr::LoadOutcome::Loaded);
             QCOMPARE(back.SpeedLimit, std::uint16_t(777));
         } else if (haveName) {
-            QCOMPARE(ReadFile(named), before);
+            QCOMPARE(ReadText(named), before);
         } else {
             QVERIFY(!vyr::FileExists(chosen));
         }
@@ -385,7 +380,7 @@ private slots:
         vyr::EditSet set;
         FakePrompter prompter;
         TMainForm form(set, prompter, Ini());
-        const std::string before = ReadFile(file);
+        const std::string before = ReadText(file);
         set.SpeedLimit = 1;
         set.Saved = false;
         vyr::SetFaultInjector([](vyr::FileOp op) { return op == vyr::FileOp::Write ? ENOSPC : 0; });
@@ -398,7 +393,7 @@ private slots:
         QCOMPARE(prompter.Messages(), (QStringList{QStringLiteral("Disk full"), QStringLiteral("Disk full")}));
         QVERIFY(!set.Saved);
         QVERIFY(!closed);
-        QCOMPARE(ReadFile(file), before);
+        QCOMPARE(ReadText(file), before);
     }
 
     void openLoadsWhateverTheOutcome()
@@ -415,7 +410,7 @@ private slots:
         QVERIFY(set.Saved);
 
         // A damaged file: the message, the set and its name unchanged.
-        std::string bytes = ReadFile(good);
+        std::string bytes = ReadText(good);
         bytes[100] ^= 1;
         std::ofstream(Path("bad.vye"), std::ios::binary) << bytes;
         set.SpeedLimit = 4242;
@@ -574,7 +569,7 @@ private slots:
         FakePrompter prompter;
         TMainForm form(set, prompter, Ini());
         QVERIFY(form.close());
-        const std::string ini = ReadFile(Ini());
+        const std::string ini = ReadText(Ini());
         QVERIFY(ini.find("LastFile=" + file) != std::string::npos);
         QVERIFY(ini.find("Vyr path=/games/vyr/") != std::string::npos);
         QVERIFY(ini.find("Top=5") != std::string::npos);
@@ -656,7 +651,7 @@ private slots:
         form.Save1Click();
         QCOMPARE(prompter.Count(Kind::SaveFile), 1);
         QVERIFY(form.close());
-        QVERIFY(ReadFile(Ini()).find("LastFile=\n") != std::string::npos);
+        QVERIFY(ReadText(Ini()).find("LastFile=\n") != std::string::npos);
     }
 
     // The menu bar as the player reads it: captions, shortcuts' letters, the separator before Exit.
@@ -725,7 +720,7 @@ private slots:
         exit();
         QCOMPARE(prompter.Count(Kind::Question), unsaved ? 2 : 0);
         QVERIFY(!form.isVisible());
-        QVERIFY(ReadFile(Ini()).find("[Configuration]") != std::string::npos);
+        QVERIFY(ReadText(Ini()).find("[Configuration]") != std::string::npos);
     }
 
     // A new game folder from the Configure button counts as a change: closing
@@ -749,7 +744,7 @@ private slots:
         prompter.answers.push_back(Answer::No);
         QVERIFY(form.close());
         QCOMPARE(prompter.Count(Kind::Question), 1);
-        QVERIFY(ReadFile(Ini()).find("Vyr path=/games/new/") != std::string::npos);
+        QVERIFY(ReadText(Ini()).find("Vyr path=/games/new/") != std::string::npos);
     }
 
     // "Cockpit Colors" builds the cockpit dialog and its picker the first time
