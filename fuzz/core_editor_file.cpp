@@ -2,6 +2,7 @@
 // change nothing; one that passes must decode and encode back to itself.
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -12,6 +13,7 @@
 #include "model/defaults.h"
 #include "model/editor_file.h"
 #include "model/errors.h"
+#include "model/field_table.h"
 
 using namespace vyr;
 
@@ -33,21 +35,36 @@ void WriteFile(const std::uint8_t* data, std::size_t size)
     std::fclose(f);
 }
 
-// Byte ranges that encoding does not give back as they were read.
-struct Range {
-    std::size_t first, last;
-};
-constexpr Range Rewritten[] = {
-    {258, 298}, {6477, 6477},                 // the image keeps these twice
-    {17811, 17814}, {17871, 17871}, {18567, EditorChecksumOffset - 1},  // reserved, written as zero
-    {17991, 17991},                           // shared by two fields
-    {EditorChecksumOffset, EditorFileSize - 1},
-};
+// The bytes that encoding does not give back as they were read, from the
+// field table: reserved bytes (written as zero), the second copies the image
+// keeps, a byte two fields share, and the file's checksum.
+std::array<bool, EditorFileSize> RewrittenBytes()
+{
+    std::array<bool, EditorFileSize> rewritten{};
+    const auto mark = [&](std::size_t first, std::size_t end) {
+        for (std::size_t at = first; at < end; ++at)
+            rewritten.at(at) = true;
+    };
+    for (const FieldRow& row : EditorFileFields) {
+        if (row.kind == FieldKind::Reserved || row.kind == FieldKind::Checksum)
+            mark(row.offset, row.End());
+        if (row.kind == FieldKind::Image)
+            for (const FieldRow& inner : StateImageFields)
+                if (inner.copy)
+                    mark(row.offset + inner.offset, row.offset + inner.End());
+        for (const FieldRow& other : EditorFileFields)
+            if (&other != &row && other.kind != FieldKind::Image && row.kind != FieldKind::Image)
+                mark(std::max(row.offset, other.offset), std::min(row.End(), other.End()));
+    }
+    return rewritten;
+}
 
 void Blank(EditorFileBytes& bytes)
 {
-    for (const auto& r : Rewritten)
-        std::memset(bytes.data() + r.first, 0, r.last - r.first + 1);
+    static const std::array<bool, EditorFileSize> rewritten = RewrittenBytes();
+    for (std::size_t at = 0; at < EditorFileSize; ++at)
+        if (rewritten[at])
+            bytes[at] = 0;
 }
 
 }  // namespace
@@ -84,11 +101,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         EditorFileBytes again = EncodeEditorFile(decoded);
         if (!EditorFileChecksumHolds(again))
             std::abort();
-        // A short string's length byte above 79 is read and written as 79.
-        for (int k = 0; k < 20; ++k)
-            bytes[editor_file::BitmapNames + 80 * k] = std::min<std::uint8_t>(bytes[editor_file::BitmapNames + 80 * k], 79);
-        for (int k = 0; k < 3; ++k)
-            bytes[editor_file::PathSlots + 80 * k] = std::min<std::uint8_t>(bytes[editor_file::PathSlots + 80 * k], 79);
+        // A short string's length byte above its room is read and written as its room.
+        for (const FieldRow& row : EditorFileFields)
+            if (row.kind == FieldKind::ShortText)
+                for (std::size_t k = 0; k < row.count; ++k) {
+                    std::uint8_t& length = bytes[row.offset + row.width * k];
+                    length = std::min<std::uint8_t>(length, static_cast<std::uint8_t>(row.width - 1));
+                }
         Blank(bytes);
         Blank(again);
         if (std::memcmp(bytes.data(), again.data(), EditorFileSize) != 0)

@@ -12,20 +12,9 @@
 #include "exchange/exe_exchange.h"
 #include "model/defaults.h"
 #include "scratch.h"
+#include "support/core/same_fields.h"
 
 using namespace vyr;
-
-namespace {
-
-bool SameExeSettings(const EditSet& a, const EditSet& b)
-{
-    return a.SpeedLimit == b.SpeedLimit && a.NoSpeedLimit == b.NoSpeedLimit && a.DamageValues == b.DamageValues &&
-           a.SaveRecords == b.SaveRecords && a.RaceLaps == b.RaceLaps && a.PitOrder == b.PitOrder &&
-           a.DrivingAids == b.DrivingAids && a.TeamPerf == b.TeamPerf && a.CarPerfA == b.CarPerfA &&
-           a.CarPerfB == b.CarPerfB;
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -22,11 +22,11 @@ TBitmapDlg::TBitmapDlg(Prompter& prompter, QWidget* parent) : QDialog(parent), p
     frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     frame->setGeometry(5, 10, 266, 174);
 
-    Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(10, 15, 256, 164);
-    Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Image1->setAccessibleName(QStringLiteral("No bitmap shown"));
+    image_ = new QLabel(this);
+    image_->setObjectName(QStringLiteral("Image1"));
+    image_->setGeometry(10, 15, 256, 164);
+    image_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    image_->setAccessibleName(QStringLiteral("No bitmap shown"));
 
     auto* close = new QPushButton(QStringLiteral("Close"), this);
     close->setObjectName(QStringLiteral("OKBtn"));
@@ -47,10 +47,10 @@ bool TBitmapDlg::ShowFile(const QString& fileName)
         return false;
     }
     picture_ = std::move(loaded);
-    Image1->setPixmap(QPixmap::fromImage(picture_));
+    image_->setPixmap(QPixmap::fromImage(picture_));
     const QString shownName = fileName.mid(fileName.lastIndexOf(QLatin1Char('/')) + 1);
-    Image1->setAccessibleName(QStringLiteral("Bitmap %1").arg(shownName));
-    Image1->setAccessibleDescription(fileName);
+    image_->setAccessibleName(QStringLiteral("Bitmap %1").arg(shownName));
+    image_->setAccessibleDescription(fileName);
     show();
     raise();
     activateWindow();

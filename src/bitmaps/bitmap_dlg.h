@@ -31,6 +31,6 @@ public slots:
 
 private:
     Prompter& prompter_;
-    QLabel* Image1 = nullptr;
+    QLabel* image_ = nullptr;
     QImage picture_;
 };

@@ -28,15 +28,6 @@ QIcon Glyph(const char* themeName, QStyle::StandardPixmap fallback)
     return QIcon::fromTheme(QLatin1String(themeName), QApplication::style()->standardIcon(fallback));
 }
 
-template <typename Widget>
-int RowOf(const QObject* control, const std::array<Widget*, vyr::TeamCount>& row)
-{
-    for (int i = 0; i < vyr::TeamCount; ++i)
-        if (row[static_cast<std::size_t>(i)] == control)
-            return i;
-    return -1;
-}
-
 }  // namespace
 
 void StoreBitmapNames(const std::array<std::string, vyr::TeamCount>& texts, vyr::EditSet& set)
@@ -92,7 +83,7 @@ TJamsDlg::TJamsDlg(vyr::EditSet& set, Prompter& prompter, QWidget* parent)
         open->setAccessibleDescription(open->toolTip());
         open->setIcon(openGlyph);
         open->setFixedSize(side, side);
-        connect(open, &QToolButton::clicked, this, &TJamsDlg::SpeedButtonClick);
+        connect(open, &QToolButton::clicked, this, [this, i] { SpeedButtonClick(i); });
 
         auto* view = new QToolButton(frame);
         view->setObjectName(QStringLiteral("SpeedButton%1").arg(vyr::TeamCount + i + 1));
@@ -100,7 +91,7 @@ TJamsDlg::TJamsDlg(vyr::EditSet& set, Prompter& prompter, QWidget* parent)
         view->setAccessibleDescription(view->toolTip());
         view->setIcon(viewGlyph);
         view->setFixedSize(side, side);
-        connect(view, &QToolButton::clicked, this, &TJamsDlg::SpeedButton15Click);
+        connect(view, &QToolButton::clicked, this, [this, i] { SpeedButton15Click(i); });
 
         rows->addWidget(label, i, 0);
         rows->addWidget(edit, i, 1);
@@ -162,11 +153,8 @@ void TJamsDlg::FormShow()
     findChild<QPushButton*>(QStringLiteral("OKBtn"))->setFocus();
 }
 
-void TJamsDlg::SpeedButtonClick()
+void TJamsDlg::SpeedButtonClick(int row)
 {
-    const int row = RowOf(sender(), openButtons_);
-    if (row < 0)
-        return;
     QLineEdit* edit = edits_[static_cast<std::size_t>(row)];
     // Paths are taken apart at the platform's separator; the folder keeps
     // its separator only when it is the root.
@@ -182,10 +170,9 @@ void TJamsDlg::SpeedButtonClick()
         edit->setText(*chosen);
 }
 
-void TJamsDlg::SpeedButton15Click()
+void TJamsDlg::SpeedButton15Click(int row)
 {
-    const int row = RowOf(sender(), viewButtons_);
-    if (row < 0 || !viewer_)
+    if (!viewer_)
         return;
     const QString fileName = edits_[static_cast<std::size_t>(row)]->text();
     if (fileName.isEmpty())
@@ -202,11 +189,6 @@ void TJamsDlg::OKBtnClick()
         StoreBitmapNames(texts, set_);
         accept();
     });
-}
-
-void TJamsDlg::CancelBtnClick()
-{
-    reject();
 }
 
 void TJamsDlg::done(int result)

@@ -28,12 +28,11 @@ public:
 
     // Creates the viewer (hidden), sets the row captions and fills the boxes.
     void FormShow() override;
-    // Open buttons SpeedButton1..14: picks the file of the sender's row.
-    void SpeedButtonClick();
-    // View buttons SpeedButton15..28: shows the sender's row in the viewer.
-    void SpeedButton15Click();
+    // Open buttons SpeedButton1..14: picks the file of row `row` (0-based).
+    void SpeedButtonClick(int row);
+    // View buttons SpeedButton15..28: shows row `row` (0-based) in the viewer.
+    void SpeedButton15Click(int row);
     void OKBtnClick();
-    void CancelBtnClick();
 
     // The viewer while the dialog is open, otherwise null.
     TBitmapDlg* Viewer() const { return viewer_; }

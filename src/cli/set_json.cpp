@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
 #include "model/checksum.h"
@@ -67,7 +68,7 @@ Json TextJson(const std::uint8_t* bytes, std::size_t size)
     std::size_t length = 0;
     while (length < size && bytes[length] != 0)
         ++length;
-    Json text = Latin1ToUtf8(std::string_view(reinterpret_cast<const char*>(bytes), length));
+    Json text = Latin1AsUtf8(std::string_view(reinterpret_cast<const char*>(bytes), length));
     std::size_t end = size;
     while (end > length + 1 && bytes[end - 1] == 0)
         --end;
@@ -303,10 +304,10 @@ std::string Bytes(const Json& value, const std::string& field)
 {
     if (!value.is_string())
         Refuse(field, value, "is not a text");
-    std::string bytes;
-    if (!Utf8ToLatin1(value.get_ref<const std::string&>(), bytes))
+    std::optional<std::string> bytes = Utf8AsLatin1(value.get_ref<const std::string&>());
+    if (!bytes)
         Refuse(field, value, "holds a character that is not Latin-1 (above U+00FF)");
-    return bytes;
+    return *bytes;
 }
 
 std::string HexBytes(const Json& value, const std::string& field)
@@ -638,42 +639,6 @@ void ReadFieldsJson(const Json& doc, EditSet& set)
 ByteRole RoleOf(std::size_t offset)
 {
     return EditorFileByteRole(offset);
-}
-
-std::string Latin1ToUtf8(std::string_view bytes)
-{
-    std::string text;
-    text.reserve(bytes.size());
-    for (const char ch : bytes) {
-        const auto b = static_cast<unsigned char>(ch);
-        if (b < 0x80) {
-            text += ch;
-        } else {
-            text += static_cast<char>(0xC0 | (b >> 6));
-            text += static_cast<char>(0x80 | (b & 0x3F));
-        }
-    }
-    return text;
-}
-
-bool Utf8ToLatin1(std::string_view text, std::string& bytes)
-{
-    bytes.clear();
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        if (c < 0x80) {
-            bytes += static_cast<char>(c);
-            continue;
-        }
-        // Only U+0080..U+00FF fit a byte: lead bytes C2 and C3.
-        if ((c != 0xC2 && c != 0xC3) || i + 1 >= text.size())
-            return false;
-        const auto next = static_cast<unsigned char>(text[++i]);
-        if ((next & 0xC0) != 0x80)
-            return false;
-        bytes += static_cast<char>(((c & 0x03) << 6) | (next & 0x3F));
-    }
-    return true;
 }
 
 // The file as the editor reads it: a length byte above 79 is 79, and a

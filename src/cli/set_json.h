@@ -43,8 +43,5 @@ EditorFileBytes LoadSetJson(const Json& doc);
 using vyr::ByteRole;
 ByteRole RoleOf(std::size_t offset);
 
-// Latin-1 bytes as UTF-8, and back; Utf8ToLatin1 returns false on a character above U+00FF.
-std::string Latin1ToUtf8(std::string_view bytes);
-bool Utf8ToLatin1(std::string_view text, std::string& bytes);
 
 }  // namespace vyr::cli

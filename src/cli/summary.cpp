@@ -22,7 +22,7 @@ std::string Shown(const std::string& bytes, std::size_t width = 0)
     }
     if (safe.size() < width)
         safe.append(width - safe.size(), ' ');
-    return Latin1ToUtf8(safe);
+    return Latin1AsUtf8(safe);
 }
 
 // A path for a terminal: by the path rule (UTF-8 where its bytes are UTF-8,
@@ -78,7 +78,7 @@ int SpeedLimitMph(const EditSet& set)
 
 std::string Text(const std::string& bytes)
 {
-    return Latin1ToUtf8(bytes);
+    return Latin1AsUtf8(bytes);
 }
 
 }  // namespace

@@ -98,15 +98,15 @@ TAidsDlg::TAidsDlg(vyr::EditSet& set, Prompter& prompter, QWidget* parent)
             box->setAccessibleName(QStringLiteral("%1, %2")
                                        .arg(QLatin1String(vyr::AidNames[aid]), QLatin1String(vyr::LevelNames[level - 1])));
             grid->addWidget(box, aid + 1, level, Qt::AlignCenter);
-            CheckBox[level - 1][aid] = box;
+            aidBoxes_[level - 1][aid] = box;
         }
 
     // Built level by level, read aid by aid: Tab follows the rows.
     for (int aid = 0; aid < AidCount; ++aid)
         for (int level = 1; level <= LevelCount; ++level)
             if (aid > 0 || level > 1)
-                setTabOrder(level > 1 ? CheckBox[level - 2][aid] : CheckBox[LevelCount - 1][aid - 1],
-                            CheckBox[level - 1][aid]);
+                setTabOrder(level > 1 ? aidBoxes_[level - 2][aid] : aidBoxes_[LevelCount - 1][aid - 1],
+                            aidBoxes_[level - 1][aid]);
 
     auto* original = new QPushButton(QStringLiteral("Original"), this);
     original->setObjectName(QStringLiteral("OrigBtn"));
@@ -140,7 +140,7 @@ AidsChecks TAidsDlg::Checks() const
     AidsChecks checks{};
     for (int level = 0; level < LevelCount; ++level)
         for (int aid = 0; aid < AidCount; ++aid)
-            checks[level][aid] = CheckBox[level][aid]->isChecked();
+            checks[level][aid] = aidBoxes_[level][aid]->isChecked();
     return checks;
 }
 
@@ -148,7 +148,7 @@ void TAidsDlg::ShowChecks(const AidsChecks& checks)
 {
     for (int level = 0; level < LevelCount; ++level)
         for (int aid = 0; aid < AidCount; ++aid)
-            CheckBox[level][aid]->setChecked(checks[level][aid]);
+            aidBoxes_[level][aid]->setChecked(checks[level][aid]);
 }
 
 void TAidsDlg::FormShow()

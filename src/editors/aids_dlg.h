@@ -47,6 +47,6 @@ private:
 
     vyr::EditSet& set_;
     Prompter& prompter_;
-    // CheckBox n = 7 * (L - 1) + a + 1 is CheckBox[L - 1][a].
-    std::array<std::array<QCheckBox*, AidCount>, LevelCount> CheckBox{};
+    // aidBoxes_ n = 7 * (L - 1) + a + 1 is aidBoxes_[L - 1][a].
+    std::array<std::array<QCheckBox*, AidCount>, LevelCount> aidBoxes_{};
 };

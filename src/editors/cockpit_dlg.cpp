@@ -13,6 +13,7 @@
 #include "model/errors.h"
 #include "model/game_palette.h"
 #include "widgets/command.h"
+#include "widgets/dialog_buttons.h"
 #include "widgets/text.h"
 
 namespace {
@@ -24,15 +25,13 @@ constexpr int StripeCount = 14;
 
 const char* const PartCaptions[CockpitParts] = {"Cockpit", "Mirrors", "Front wing"};
 
-QPushButton* MakeButton(const QString& text, const char* name, QWidget* parent)
+// OK and Cancel are bold and at least ButtonSize.
+void Dress(QPushButton* button)
 {
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(QLatin1String(name));
     QFont bold = button->font();
     bold.setBold(true);
     button->setFont(bold);
     button->setMinimumSize(ButtonSize);
-    return button;
 }
 
 }  // namespace
@@ -114,11 +113,9 @@ void TCockpitDlg::BuildWindow()
         }
     }
 
-    auto* ok = MakeButton(QStringLiteral("OK"), "OKBtn", this);
-    ok->setDefault(true);
-    auto* cancel = MakeButton(QStringLiteral("Cancel"), "CancelBtn", this);
-    connect(ok, &QPushButton::clicked, this, &TCockpitDlg::OKBtnClick);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    const auto [ok, cancel] = MakeOkCancel(this, &TCockpitDlg::OKBtnClick);
+    Dress(ok);
+    Dress(cancel);
 
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(8);

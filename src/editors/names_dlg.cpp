@@ -163,10 +163,10 @@ TNamesDlg::TNamesDlg(vyr::EditSet& set, Prompter& prompter, QWidget* parent)
     setObjectName(QStringLiteral("NamesDlg"));
     setWindowTitle(QStringLiteral("Team and driver names"));
 
-    TabbedNotebook1 = new QTabWidget(this);
-    TabbedNotebook1->setObjectName(QStringLiteral("TabbedNotebook1"));
-    TabbedNotebook1->addTab(BuildTeamsPage(), QStringLiteral("Teams"));
-    TabbedNotebook1->addTab(BuildDriversPage(), QStringLiteral("Drivers"));
+    notebook_ = new QTabWidget(this);
+    notebook_->setObjectName(QStringLiteral("TabbedNotebook1"));
+    notebook_->addTab(BuildTeamsPage(), QStringLiteral("Teams"));
+    notebook_->addTab(BuildDriversPage(), QStringLiteral("Drivers"));
 
     const auto [ok, cancel] = MakeOkCancel(this, &TNamesDlg::OKBtnClick);
 
@@ -176,7 +176,7 @@ TNamesDlg::TNamesDlg(vyr::EditSet& set, Prompter& prompter, QWidget* parent)
     buttons->addWidget(cancel);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(6, 6, 6, 8);
-    column->addWidget(TabbedNotebook1);
+    column->addWidget(notebook_);
     column->addLayout(buttons);
 
     FitToContents();
@@ -203,8 +203,8 @@ QWidget* TNamesDlg::BuildTeamsPage()
         label->setBuddy(team);
         team->setAccessibleName(QStringLiteral("Team %1 name").arg(t));
         engine->setAccessibleName(QStringLiteral("Team %1 engine name").arg(t));
-        teamEdit_[static_cast<std::size_t>(t - 1)] = team;
-        engineEdit_[static_cast<std::size_t>(t - 1)] = engine;
+        teamNameEdits_[static_cast<std::size_t>(t - 1)] = team;
+        engineNameEdits_[static_cast<std::size_t>(t - 1)] = engine;
         grid->addWidget(label, t - 1, 0);
         grid->addWidget(team, t - 1, 1);
         grid->addWidget(engine, t - 1, 2);
@@ -230,7 +230,7 @@ QWidget* TNamesDlg::BuildDriversPage()
         auto* label = new QLabel(QStringLiteral("Team %1").arg(t), page);
         label->setObjectName(QStringLiteral("Label%1").arg(14 + t));
         label->setTextFormat(Qt::PlainText);  // a team name is shown as its bytes, never as markup
-        driverRowLabel_[row] = label;
+        driverRowLabels_[row] = label;
         grid->addWidget(label, t - 1, 0);
         for (int k = 0; k < 2; ++k) {
             auto* flag = new QCheckBox(page);
@@ -246,9 +246,9 @@ QWidget* TNamesDlg::BuildDriversPage()
             name->setAccessibleName(QStringLiteral("Team %1, %2").arg(t).arg(QLatin1String(NameHints[k])));
             if (k == 0)
                 flag->setAccessibleDescription(flag->toolTip());
-            flagBox_[row][k] = flag;
-            numberEdit_[row][k] = number;
-            driverEdit_[row][k] = name;
+            selectDriverBoxes_[row][k] = flag;
+            carNumberEdits_[row][k] = number;
+            driverNameEdits_[row][k] = name;
             const int first = 1 + 3 * k;
             grid->addWidget(flag, t - 1, first);
             grid->addWidget(number, t - 1, first + 1);
@@ -272,14 +272,14 @@ void TNamesDlg::FormShow()
     for (int t = 1; t <= TeamCount; ++t) {
         const auto row = static_cast<std::size_t>(t - 1);
         const QString teamName = FromBytes(vyr::TextOf(set_.TeamName[t]));
-        ShowName(teamEdit_[row], teamName, TeamNameLimit);
-        ShowName(engineEdit_[row], FromBytes(vyr::TextOf(set_.EngineName[t])), TeamNameLimit);
-        driverRowLabel_[row]->setText(teamName);
+        ShowName(teamNameEdits_[row], teamName, TeamNameLimit);
+        ShowName(engineNameEdits_[row], FromBytes(vyr::TextOf(set_.EngineName[t])), TeamNameLimit);
+        driverRowLabels_[row]->setText(teamName);
         for (int k = 0; k < 2; ++k) {
             const int seat = 2 * t - 1 + k;
-            ShowText(numberEdit_[row][k], QString::number(set_.SlotCarNumber[seat]), CarNumberLimit);
-            ShowName(driverEdit_[row][k], FromBytes(SeatDriverName(set_, seat)), DriverNameLimit);
-            flagBox_[row][k]->setChecked(set_.SlotFlag[seat] == 1);
+            ShowText(carNumberEdits_[row][k], QString::number(set_.SlotCarNumber[seat]), CarNumberLimit);
+            ShowName(driverNameEdits_[row][k], FromBytes(SeatDriverName(set_, seat)), DriverNameLimit);
+            selectDriverBoxes_[row][k]->setChecked(set_.SlotFlag[seat] == 1);
         }
     }
     FitToContents();  // long team names widen the label column
@@ -292,7 +292,7 @@ void TNamesDlg::OKBtnClick()
         for (int t = 1; t <= TeamCount; ++t) {
             const auto row = static_cast<std::size_t>(t - 1);
             for (int k = 0; k < 2; ++k) {
-                const int n = vyr::StrToInt(ToBytes(numberEdit_[row][k]->text()));
+                const int n = vyr::StrToInt(ToBytes(carNumberEdits_[row][k]->text()));
                 if (!IsCarNumber(n)) {
                     prompter_.ShowInformation(QString::fromLatin1(vyr::msg::DriverNumbers));
                     return;
@@ -302,11 +302,11 @@ void TNamesDlg::OKBtnClick()
         }
         for (int t = 1; t <= TeamCount; ++t) {
             const auto row = static_cast<std::size_t>(t - 1);
-            rows[row].TeamName = ToLatin1Text(teamEdit_[row]->text());
-            rows[row].EngineName = ToLatin1Text(engineEdit_[row]->text());
+            rows[row].TeamName = ToLatin1Text(teamNameEdits_[row]->text());
+            rows[row].EngineName = ToLatin1Text(engineNameEdits_[row]->text());
             for (int k = 0; k < 2; ++k) {
-                rows[row].Driver[k] = ToLatin1Text(driverEdit_[row][k]->text());
-                rows[row].Flag[k] = flagBox_[row][k]->isChecked();
+                rows[row].Driver[k] = ToLatin1Text(driverNameEdits_[row][k]->text());
+                rows[row].Flag[k] = selectDriverBoxes_[row][k]->isChecked();
             }
         }
         if (NamesDiffer(set_, rows))

@@ -63,11 +63,11 @@ private:
     vyr::EditSet& set_;
     Prompter& prompter_;
 
-    QTabWidget* TabbedNotebook1 = nullptr;
-    std::array<QLineEdit*, vyr::TeamCount> teamEdit_{};
-    std::array<QLineEdit*, vyr::TeamCount> engineEdit_{};
-    std::array<QLabel*, vyr::TeamCount> driverRowLabel_{};
-    std::array<std::array<QCheckBox*, 2>, vyr::TeamCount> flagBox_{};
-    std::array<std::array<QLineEdit*, 2>, vyr::TeamCount> numberEdit_{};
-    std::array<std::array<QLineEdit*, 2>, vyr::TeamCount> driverEdit_{};
+    QTabWidget* notebook_ = nullptr;
+    std::array<QLineEdit*, vyr::TeamCount> teamNameEdits_{};
+    std::array<QLineEdit*, vyr::TeamCount> engineNameEdits_{};
+    std::array<QLabel*, vyr::TeamCount> driverRowLabels_{};
+    std::array<std::array<QCheckBox*, 2>, vyr::TeamCount> selectDriverBoxes_{};
+    std::array<std::array<QLineEdit*, 2>, vyr::TeamCount> carNumberEdits_{};
+    std::array<std::array<QLineEdit*, 2>, vyr::TeamCount> driverNameEdits_{};
 };

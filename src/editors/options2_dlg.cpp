@@ -105,21 +105,21 @@ TOptions2Dlg::TOptions2Dlg(vyr::EditSet& set, Prompter& prompter, QWidget* paren
 
     auto* speedBox = new QGroupBox(QStringLiteral("Speed limit"), this);
     speedBox->setObjectName(QStringLiteral("GroupBox1"));
-    Label1 = new QLabel(QStringLiteral("Speed limit in mph"), speedBox);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setBuddy(edits_[Speed]);
-    Label2 = new QLabel(speedBox);
-    Label2->setObjectName(QStringLiteral("Label2"));
+    speedLabel_ = new QLabel(QStringLiteral("Speed limit in mph"), speedBox);
+    speedLabel_->setObjectName(QStringLiteral("Label1"));
+    speedLabel_->setBuddy(edits_[Speed]);
+    kphLabel_ = new QLabel(speedBox);
+    kphLabel_->setObjectName(QStringLiteral("Label2"));
     // Wide enough for the largest speed, so the row does not shift while scrolling.
-    Label2->setMinimumWidth(Label2->fontMetrics().horizontalAdvance(KphText(888)));
-    CheckBox1 = new QCheckBox(QStringLiteral("No speed limit"), speedBox);
-    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    kphLabel_->setMinimumWidth(kphLabel_->fontMetrics().horizontalAdvance(KphText(888)));
+    noSpeedLimitBox_ = new QCheckBox(QStringLiteral("No speed limit"), speedBox);
+    noSpeedLimitBox_->setObjectName(QStringLiteral("CheckBox1"));
     auto* speedGrid = new QGridLayout(speedBox);
-    speedGrid->addWidget(Label1, 0, 0, 1, 3);
+    speedGrid->addWidget(speedLabel_, 0, 0, 1, 3);
     speedGrid->addWidget(bars_[Speed], 1, 0);
     speedGrid->addWidget(edits_[Speed], 1, 1);
-    speedGrid->addWidget(Label2, 1, 2);
-    speedGrid->addWidget(CheckBox1, 2, 0, 1, 3);
+    speedGrid->addWidget(kphLabel_, 1, 2);
+    speedGrid->addWidget(noSpeedLimitBox_, 2, 0, 1, 3);
     speedGrid->setColumnStretch(0, 1);
 
     auto* damageBox = new QGroupBox(QStringLiteral("Car damage"), this);
@@ -137,20 +137,20 @@ TOptions2Dlg::TOptions2Dlg(vyr::EditSet& set, Prompter& prompter, QWidget* paren
     damageGrid->setColumnStretch(0, 1);
 
     // The edits are named by their labels; the bars beside them after the same words.
-    bars_[Speed]->setAccessibleName(Label1->text() + QStringLiteral(" scale"));
+    bars_[Speed]->setAccessibleName(speedLabel_->text() + QStringLiteral(" scale"));
     for (int d = 0; d < 2; ++d)
         bars_[Wall + d]->setAccessibleName(QLatin1String(damageLabels[d][1]) + QStringLiteral(" scale"));
 
     auto* recordsBox = new QGroupBox(QStringLiteral("Records"), this);
     recordsBox->setObjectName(QStringLiteral("GroupBox3"));
-    CheckBox2 = new QCheckBox(QStringLiteral("Save records when racing less than 100% race length"), recordsBox);
-    CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
+    saveRecordsBox_ = new QCheckBox(QStringLiteral("Save records when racing less than 100% race length"), recordsBox);
+    saveRecordsBox_->setObjectName(QStringLiteral("CheckBox2"));
     auto* recordsRow = new QVBoxLayout(recordsBox);
-    recordsRow->addWidget(CheckBox2);
+    recordsRow->addWidget(saveRecordsBox_);
 
-    // Both boxes share one handler; only "No speed limit" decides the state.
-    connect(CheckBox1, &QCheckBox::toggled, this, &TOptions2Dlg::CheckBox1Click);
-    connect(CheckBox2, &QCheckBox::toggled, this, &TOptions2Dlg::CheckBox1Click);
+    // Only "No speed limit" enables or disables the speed controls; the
+    // records box changes nothing else in the window.
+    connect(noSpeedLimitBox_, &QCheckBox::toggled, this, &TOptions2Dlg::CheckBox1Click);
 
     auto* orig = new QPushButton(QStringLiteral("Original"), this);
     orig->setObjectName(QStringLiteral("OrigBtn"));
@@ -158,7 +158,7 @@ TOptions2Dlg::TOptions2Dlg(vyr::EditSet& set, Prompter& prompter, QWidget* paren
     const auto [ok, cancel] = MakeOkCancel(this, &TOptions2Dlg::OKBtnClick);
     connect(orig, &QPushButton::clicked, this, &TOptions2Dlg::OrigBtnClick);
     // The edits are built before their boxes; "No speed limit" is read right after the speed.
-    setTabOrder(edits_[Speed], CheckBox1);
+    setTabOrder(edits_[Speed], noSpeedLimitBox_);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(orig);
@@ -187,16 +187,16 @@ void TOptions2Dlg::FormShow()
     edits_[Speed]->setText(QString::number(options2::MphOf(set_.SpeedLimit)));
     // A wrapped-round 202 has settled on the bar's 201 by now.
     ShowKph(bars_[Speed]->value());
-    CheckBox1->setChecked(set_.NoSpeedLimit != 0);
+    noSpeedLimitBox_->setChecked(set_.NoSpeedLimit != 0);
     CheckBox1Click();
     edits_[Wall]->setText(QString::number(clampDamage(set_.DamageValues[1])));
     edits_[Car]->setText(QString::number(clampDamage(set_.DamageValues[2])));
-    CheckBox2->setChecked(set_.SaveRecords != 0);
+    saveRecordsBox_->setChecked(set_.SaveRecords != 0);
 }
 
 void TOptions2Dlg::ShowKph(int mph)
 {
-    Label2->setText(KphText(mph));
+    kphLabel_->setText(KphText(mph));
 }
 
 void TOptions2Dlg::ScrollBarChange()
@@ -228,9 +228,9 @@ void TOptions2Dlg::EditChange(int pair)
 
 void TOptions2Dlg::CheckBox1Click()
 {
-    const bool enabled = !CheckBox1->isChecked();
-    Label1->setEnabled(enabled);
-    Label2->setEnabled(enabled);
+    const bool enabled = !noSpeedLimitBox_->isChecked();
+    speedLabel_->setEnabled(enabled);
+    kphLabel_->setEnabled(enabled);
     bars_[Speed]->setEnabled(enabled);
     edits_[Speed]->setEnabled(enabled);
 }
@@ -240,17 +240,17 @@ void TOptions2Dlg::OrigBtnClick()
     const options2::Options2Values& orig = options2::OrigOptions2;
     edits_[Speed]->setText(QString::number(orig.speedMph));
     ShowKph(orig.speedMph);
-    CheckBox1->setChecked(orig.noSpeedLimit);
+    noSpeedLimitBox_->setChecked(orig.noSpeedLimit);
     CheckBox1Click();
     edits_[Wall]->setText(QString::number(orig.hittingWall));
     edits_[Car]->setText(QString::number(orig.hittingCar));
-    CheckBox2->setChecked(orig.saveRecords);
+    saveRecordsBox_->setChecked(orig.saveRecords);
 }
 
 void TOptions2Dlg::OKBtnClick()
 {
-    const options2::Options2Values values{bars_[Speed]->value(), CheckBox1->isChecked(), bars_[Wall]->value(),
-                                          bars_[Car]->value(), CheckBox2->isChecked()};
+    const options2::Options2Values values{bars_[Speed]->value(), noSpeedLimitBox_->isChecked(), bars_[Wall]->value(),
+                                          bars_[Car]->value(), saveRecordsBox_->isChecked()};
     if (RunCommand(prompter_, [&] { options2::StoreOptions2(values, set_); }))
         accept();
 }

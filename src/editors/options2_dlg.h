@@ -68,8 +68,8 @@ private:
     Prompter& prompter_;
     QScrollBar* bars_[PairCount] = {};
     QLineEdit* edits_[PairCount] = {};
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QCheckBox* CheckBox1 = nullptr;
-    QCheckBox* CheckBox2 = nullptr;
+    QLabel* speedLabel_ = nullptr;
+    QLabel* kphLabel_ = nullptr;
+    QCheckBox* noSpeedLimitBox_ = nullptr;
+    QCheckBox* saveRecordsBox_ = nullptr;
 };

@@ -330,10 +330,10 @@ TOptionsDlg::TOptionsDlg(vyr::EditSet& set, Prompter& prompter, QWidget* parent)
     setWindowTitle(QStringLiteral("Options"));
     rows_.resize(options::OptionRows().size());
 
-    TabbedNotebook1 = new QTabWidget(this);
-    TabbedNotebook1->setObjectName(QStringLiteral("TabbedNotebook1"));
+    notebook_ = new QTabWidget(this);
+    notebook_->setObjectName(QStringLiteral("TabbedNotebook1"));
     for (int tab = 0; tab < options::TabCount; ++tab) {
-        auto* page = new QWidget(TabbedNotebook1);
+        auto* page = new QWidget(notebook_);
         auto* grid = new QGridLayout(page);
         std::vector<QGridLayout*> columns[2];
         for (const GroupPlace& place : GroupPlaces) {
@@ -346,10 +346,10 @@ TOptionsDlg::TOptionsDlg(vyr::EditSet& set, Prompter& prompter, QWidget* parent)
         for (const auto& stacked : columns)
             AlignStackedGroups(stacked);
         grid->setRowStretch(2, 1);
-        TabbedNotebook1->addTab(page, QLatin1String(options::TabTitles[tab]));
+        notebook_->addTab(page, QLatin1String(options::TabTitles[tab]));
     }
     // A fresh dialog for each use, so it opens on "Driving".
-    TabbedNotebook1->setCurrentIndex(0);
+    notebook_->setCurrentIndex(0);
 
     const auto [ok, cancel] = MakeOkCancel(this, &TOptionsDlg::OKBtnClick);
 
@@ -358,7 +358,7 @@ TOptionsDlg::TOptionsDlg(vyr::EditSet& set, Prompter& prompter, QWidget* parent)
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
     auto* column = new QVBoxLayout(this);
-    column->addWidget(TabbedNotebook1);
+    column->addWidget(notebook_);
     column->addLayout(buttons);
     setFixedSize(sizeHint().expandedTo(QSize(557, 379)));
 }

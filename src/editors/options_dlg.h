@@ -111,6 +111,6 @@ private:
 
     vyr::EditSet& set_;
     Prompter& prompter_;
-    QTabWidget* TabbedNotebook1 = nullptr;
+    QTabWidget* notebook_ = nullptr;
     std::vector<RowWidgets> rows_;
 };

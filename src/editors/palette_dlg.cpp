@@ -7,6 +7,7 @@
 #include "editors/palette_image.h"
 #include "model/errors.h"
 #include "model/game_palette.h"
+#include "widgets/dialog_buttons.h"
 
 namespace {
 
@@ -26,15 +27,13 @@ std::uint8_t BackgroundEntry(const QWidget& widget)
     return static_cast<std::uint8_t>(vyr::NearestPaletteEntry(colour.red(), colour.green(), colour.blue()));
 }
 
-QPushButton* MakeButton(const QString& text, const char* name, QPoint place, QWidget* parent)
+// OK and Cancel are bold and stand at their place.
+void Dress(QPushButton* button, QPoint place)
 {
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(QLatin1String(name));
     QFont bold = button->font();
     bold.setBold(true);
     button->setFont(bold);
     button->setGeometry(QRect(place, ButtonSize.expandedTo(button->sizeHint())));
-    return button;
 }
 
 }  // namespace
@@ -96,11 +95,10 @@ TPaletteDlg::TPaletteDlg(vyr::EditSet& set, QWidget* parent) : QDialog(parent), 
         choices_[n] = picture;
     }
 
-    auto* ok = MakeButton(QStringLiteral("OK"), "OKBtn", QPoint(70, 135), this);
-    ok->setDefault(true);
-    auto* cancel = MakeButton(QStringLiteral("Cancel"), "CancelBtn", QPoint(160, 135), this);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &TPaletteDlg::CancelBtnClick);
+    // OK keeps the colour picked last; Cancel puts the first one back (done).
+    const auto [ok, cancel] = MakeOkCancel(this, &QDialog::accept);
+    Dress(ok, QPoint(70, 135));
+    Dress(cancel, QPoint(160, 135));
 
     setFixedSize(ClientSize);
 }
@@ -163,11 +161,6 @@ void TPaletteDlg::Image2DblClick(int choice)
 {
     set_.PickedColour = ChoiceColour(choice);
     accept();
-}
-
-void TPaletteDlg::CancelBtnClick()
-{
-    reject();
 }
 
 void TPaletteDlg::done(int result)

@@ -55,7 +55,6 @@ public:
     void FormShow();
     void Image2Click(int choice);
     void Image2DblClick(int choice);
-    void CancelBtnClick();
 
     // Every way of closing other than OK or a double-click (Cancel, Escape,
     // the window's close button) gives back the colour the pick started from.

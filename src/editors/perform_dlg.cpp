@@ -277,7 +277,45 @@ struct ButtonInfo {
     const char* name;
     const char* caption;
     const char* hint;
-    void (TPerformDlg::*handler)();
+};
+
+// The step buttons, page by page in the order they stand: each row names its
+// button, the handler of its group and the sign it steps with. A page's step
+// box stands after its first pair.
+struct StepButton {
+    int page;
+    ButtonInfo info;
+    void (TPerformDlg::*handler)(int sign);
+    int sign;
+};
+
+const StepButton StepButtons[] = {
+    {EnginePage, {"Power1Btn", "Power +", "Increase power to all teams."}, &TPerformDlg::Power1BtnClick, +1},
+    {EnginePage, {"Power2Btn", "Power -", "Decrease power to all teams."}, &TPerformDlg::Power1BtnClick, -1},
+    {EnginePage, {"Fail1Btn", "Failure +", "Increase failure probability to all teams."}, &TPerformDlg::Fail1BtnClick, +1},
+    {EnginePage, {"Fail2Btn", "Failure -", "Decrease failure probability to all teams."}, &TPerformDlg::Fail1BtnClick, -1},
+    {FirstDriverPage, {"Grip1Btn", "Grip +", "Increase grip to all drivers."}, &TPerformDlg::Grip1BtnClick, +1},
+    {FirstDriverPage, {"Grip2Btn", "Grip -", "Decrease grip to all drivers."}, &TPerformDlg::Grip1BtnClick, -1},
+    {FirstDriverPage, {"Rnd1Btn", "Rnd Grip +", "Increase random grip to all drivers."}, &TPerformDlg::Rnd1BtnClick, +1},
+    {FirstDriverPage, {"Rnd2Btn", "Rnd Grip -", "Decrease random grip to all drivers."}, &TPerformDlg::Rnd1BtnClick, -1},
+    {SecondDriverPage, {"Grip3Btn", "Grip +", "Increase grip to all drivers."}, &TPerformDlg::Grip1BtnClick, +1},
+    {SecondDriverPage, {"Grip4Btn", "Grip -", "Decrease grip to all drivers."}, &TPerformDlg::Grip1BtnClick, -1},
+    {SecondDriverPage, {"Rnd3Btn", "Rnd Grip +", "Increase random grip to all drivers."}, &TPerformDlg::Rnd1BtnClick, +1},
+    {SecondDriverPage, {"Rnd4Btn", "Rnd Grip -", "Decrease random grip to all drivers."}, &TPerformDlg::Rnd1BtnClick, -1},
+};
+
+// The step box of each page: its object name, what a screen reader says, and
+// the handler that keeps the two driver boxes alike.
+struct StepBox {
+    const char* name;
+    const char* spoken;
+    void (TPerformDlg::*mirror)();
+};
+
+const StepBox StepBoxes[3] = {
+    {"ValueEB", "Step of power and failure", nullptr},
+    {"Value2EB", "Step of 1st driver grip", &TPerformDlg::Value2EBChange},
+    {"Value3EB", "Step of 2nd driver grip", &TPerformDlg::Value3EBChange},
 };
 
 const QMargins PageMargins(6, 6, 8, 8);
@@ -362,7 +400,7 @@ TPerformDlg::TPerformDlg(vyr::EditSet& set, Prompter& prompter, QWidget* parent)
         sideWidth = std::max(sideWidth, title->sizeHint().width());
     for (QPushButton* button : buttons)
         button->setFixedWidth(sideWidth);
-    for (QLineEdit* box : {ValueEB, Value2EB, Value3EB})
+    for (QLineEdit* box : stepBoxes_)
         box->setFixedWidth(sideWidth);
 
     notebook_ = notebook;
@@ -412,7 +450,7 @@ QWidget* TPerformDlg::BuildPage(int page)
         label->setObjectName(QStringLiteral("Label%1").arg(FirstLabel[page] + t - 1));
         label->setTextFormat(Qt::PlainText);  // names are shown as their bytes, never as markup
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        rowLabel_[static_cast<std::size_t>(page)][static_cast<std::size_t>(t - 1)] = label;
+        rowLabels_[static_cast<std::size_t>(page)][static_cast<std::size_t>(t - 1)] = label;
         grid->addWidget(label, t, 0);
         for (int column = 0; column < 3; ++column) {
             const ColumnInfo& info = Columns[page][column];
@@ -423,7 +461,7 @@ QWidget* TPerformDlg::BuildPage(int page)
             edit->setAccessibleName(CellAccessibleName(page, column, t));
             edit->setAccessibleDescription(edit->toolTip());
             edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 16);
-            cell_[static_cast<std::size_t>(page)][static_cast<std::size_t>(column)][static_cast<std::size_t>(t - 1)] =
+            cells_[static_cast<std::size_t>(page)][static_cast<std::size_t>(column)][static_cast<std::size_t>(t - 1)] =
                 edit;
             grid->addWidget(edit, t, column + 1, Qt::AlignHCenter);
         }
@@ -432,45 +470,36 @@ QWidget* TPerformDlg::BuildPage(int page)
 
     auto* buttons = new QVBoxLayout;
     buttons->setSpacing(6);
-    auto addButton = [&](const ButtonInfo& info) {
-        auto* button = NewButton(widget, info);
-        connect(button, &QPushButton::clicked, this, info.handler);
-        buttons->addWidget(button);
-        return button;
-    };
-    if (page == EnginePage) {
-        addButton({"Power1Btn", "Power +", "Increase power to all teams.", &TPerformDlg::Power1BtnClick});
-        addButton({"Power2Btn", "Power -", "Decrease power to all teams.", &TPerformDlg::Power1BtnClick});
-        ValueEB = NewStepBox(widget, "ValueEB", "Step of power and failure");
-        buttons->addWidget(ValueEB);
-        addButton({"Fail1Btn", "Failure +", "Increase failure probability to all teams.", &TPerformDlg::Fail1BtnClick});
-        addButton({"Fail2Btn", "Failure -", "Decrease failure probability to all teams.", &TPerformDlg::Fail1BtnClick});
-    } else {
-        const bool first = page == FirstDriverPage;
+    if (page != EnginePage) {
         auto* title = new QLabel(QStringLiteral("For all drivers"), widget);
         title->setObjectName(QStringLiteral("ForAllDrivers"));
         QFont bold = title->font();
         bold.setBold(true);
         title->setFont(bold);
         buttons->addWidget(title);
-        addButton({first ? "Grip1Btn" : "Grip3Btn", "Grip +", "Increase grip to all drivers.",
-                   &TPerformDlg::Grip1BtnClick});
-        addButton({first ? "Grip2Btn" : "Grip4Btn", "Grip -", "Decrease grip to all drivers.",
-                   &TPerformDlg::Grip1BtnClick});
-        QLineEdit* box = NewStepBox(widget, first ? "Value2EB" : "Value3EB",
-                                    first ? "Step of 1st driver grip" : "Step of 2nd driver grip");
-        (first ? Value2EB : Value3EB) = box;
-        connect(box, &QLineEdit::textChanged, this, first ? &TPerformDlg::Value2EBChange : &TPerformDlg::Value3EBChange);
-        buttons->addWidget(box);
-        addButton({first ? "Rnd1Btn" : "Rnd3Btn", "Rnd Grip +", "Increase random grip to all drivers.",
-                   &TPerformDlg::Rnd1BtnClick});
-        addButton({first ? "Rnd2Btn" : "Rnd4Btn", "Rnd Grip -", "Decrease random grip to all drivers.",
-                   &TPerformDlg::Rnd1BtnClick});
+    }
+    int onPage = 0;
+    for (const StepButton& row : StepButtons) {
+        if (row.page != page)
+            continue;
+        if (onPage++ == 2) {
+            const StepBox& info = StepBoxes[page];
+            QLineEdit* stepBox = NewStepBox(widget, info.name, info.spoken);
+            stepBoxes_[static_cast<std::size_t>(page)] = stepBox;
+            if (info.mirror)
+                connect(stepBox, &QLineEdit::textChanged, this, info.mirror);
+            buttons->addWidget(stepBox);
+        }
+        auto* button = NewButton(widget, row.info);
+        connect(button, &QPushButton::clicked, this, [this, &row] { (this->*row.handler)(row.sign); });
+        buttons->addWidget(button);
     }
     buttons->addSpacing(12);
     const char* origName = page == EnginePage ? "Orig1Btn" : page == FirstDriverPage ? "Orig2Btn" : "Orig3Btn";
-    QPushButton* orig = addButton({origName, "Original", "Original VYR values.",
-                                   page == EnginePage ? &TPerformDlg::Orig1BtnClick : &TPerformDlg::Orig2BtnClick});
+    QPushButton* orig = NewButton(widget, {origName, "Original", "Original VYR values."});
+    connect(orig, &QPushButton::clicked, this,
+            page == EnginePage ? &TPerformDlg::Orig1BtnClick : &TPerformDlg::Orig2BtnClick);
+    buttons->addWidget(orig);
     orig->setIcon(QIcon::fromTheme(QStringLiteral("document-revert"),
                                    QApplication::style()->standardIcon(QStyle::SP_BrowserReload)));
     buttons->addStretch();
@@ -492,13 +521,13 @@ void TPerformDlg::FormShow()
     noCar_ = cells.NoCar;
     for (int t = 1; t <= TeamCount; ++t) {
         const auto row = static_cast<std::size_t>(t - 1);
-        rowLabel_[EnginePage][row]->setText(FromBytes(vyr::TextOf(set_.TeamName[t])));
+        rowLabels_[EnginePage][row]->setText(FromBytes(vyr::TextOf(set_.TeamName[t])));
         for (int driver = 0; driver < 2; ++driver) {
             const int n = DriverCar(set_, t, driver);
-            rowLabel_[static_cast<std::size_t>(FirstDriverPage + driver)][row]->setText(
+            rowLabels_[static_cast<std::size_t>(FirstDriverPage + driver)][row]->setText(
                 n == 0 ? QString() : FromBytes(vyr::TextOf(set_.DriverName[n])));
             for (int column = 0; column < 3; ++column)
-                cell_[static_cast<std::size_t>(FirstDriverPage + driver)][static_cast<std::size_t>(column)][row]
+                cells_[static_cast<std::size_t>(FirstDriverPage + driver)][static_cast<std::size_t>(column)][row]
                     ->setEnabled(n != 0);
         }
     }
@@ -514,7 +543,7 @@ PerformCells TPerformDlg::Gather() const
         for (int column = 0; column < 3; ++column)
             for (int t = 1; t <= TeamCount; ++t)
                 cells.Cell(page, column, t) = ToBytes(
-                    cell_[static_cast<std::size_t>(page)][static_cast<std::size_t>(column)][static_cast<std::size_t>(t - 1)]
+                    cells_[static_cast<std::size_t>(page)][static_cast<std::size_t>(column)][static_cast<std::size_t>(t - 1)]
                         ->text());
     return cells;
 }
@@ -525,25 +554,12 @@ void TPerformDlg::Scatter(const PerformCells& cells)
         for (int column = 0; column < 3; ++column)
             for (int t = 1; t <= TeamCount; ++t)
                 ShowText(
-                    cell_[static_cast<std::size_t>(page)][static_cast<std::size_t>(column)][static_cast<std::size_t>(t - 1)],
+                    cells_[static_cast<std::size_t>(page)][static_cast<std::size_t>(column)][static_cast<std::size_t>(t - 1)],
                     FromBytes(cells.Cell(page, column, t)), Columns[page][column].limit);
 }
 
-int TPerformDlg::SenderSign() const
+void TPerformDlg::Step(StepGroup group, int sign, const QLineEdit* stepBox)
 {
-    const QObject* button = sender();
-    if (!button)
-        return -1;
-    static const char* const Plus[] = {"Power1Btn", "Fail1Btn", "Grip1Btn", "Grip3Btn", "Rnd1Btn", "Rnd3Btn"};
-    for (const char* name : Plus)
-        if (button->objectName() == QLatin1String(name))
-            return 1;
-    return -1;
-}
-
-void TPerformDlg::Step(StepGroup group, const QLineEdit* stepBox)
-{
-    const int sign = SenderSign();
     RunCommand(prompter_, [&] {
         PerformCells cells = Gather();
         try {
@@ -556,10 +572,11 @@ void TPerformDlg::Step(StepGroup group, const QLineEdit* stepBox)
     });
 }
 
-void TPerformDlg::Power1BtnClick() { Step(StepGroup::Power, ValueEB); }
-void TPerformDlg::Fail1BtnClick() { Step(StepGroup::Failure, ValueEB); }
-void TPerformDlg::Grip1BtnClick() { Step(StepGroup::Grip, Value2EB); }
-void TPerformDlg::Rnd1BtnClick() { Step(StepGroup::RandomGrip, Value2EB); }
+// The driver steps read the 1st driver's box; the 2nd driver's box mirrors it.
+void TPerformDlg::Power1BtnClick(int sign) { Step(StepGroup::Power, sign, stepBoxes_[EnginePage]); }
+void TPerformDlg::Fail1BtnClick(int sign) { Step(StepGroup::Failure, sign, stepBoxes_[EnginePage]); }
+void TPerformDlg::Grip1BtnClick(int sign) { Step(StepGroup::Grip, sign, stepBoxes_[FirstDriverPage]); }
+void TPerformDlg::Rnd1BtnClick(int sign) { Step(StepGroup::RandomGrip, sign, stepBoxes_[FirstDriverPage]); }
 
 void TPerformDlg::Orig1BtnClick()
 {
@@ -581,14 +598,18 @@ void TPerformDlg::Orig2BtnClick()
 
 void TPerformDlg::Value2EBChange()
 {
-    if (Value3EB->text() != Value2EB->text())
-        Value3EB->setText(Value2EB->text());
+    QLineEdit* first = stepBoxes_[FirstDriverPage];
+    QLineEdit* second = stepBoxes_[SecondDriverPage];
+    if (second->text() != first->text())
+        second->setText(first->text());
 }
 
 void TPerformDlg::Value3EBChange()
 {
-    if (Value2EB->text() != Value3EB->text())
-        Value2EB->setText(Value3EB->text());
+    QLineEdit* first = stepBoxes_[FirstDriverPage];
+    QLineEdit* second = stepBoxes_[SecondDriverPage];
+    if (first->text() != second->text())
+        first->setText(second->text());
 }
 
 void TPerformDlg::OKBtnClick()

@@ -87,10 +87,10 @@ public:
 
     void FormShow() override;
     void OKBtnClick();
-    void Power1BtnClick();
-    void Fail1BtnClick();
-    void Grip1BtnClick();
-    void Rnd1BtnClick();
+    void Power1BtnClick(int sign);
+    void Fail1BtnClick(int sign);
+    void Grip1BtnClick(int sign);
+    void Rnd1BtnClick(int sign);
     void Orig1BtnClick();
     void Orig2BtnClick();
     void Value2EBChange();
@@ -100,19 +100,17 @@ private:
     QWidget* BuildPage(int page);
     PerformCells Gather() const;
     void Scatter(const PerformCells& cells);
-    void Step(StepGroup group, const QLineEdit* stepBox);
-    int SenderSign() const;
+    void Step(StepGroup group, int sign, const QLineEdit* stepBox);
     void FitToContents();
 
     vyr::EditSet& set_;
     Prompter& prompter_;
     std::array<std::array<bool, vyr::TeamCount>, 2> noCar_{};
 
-    std::array<std::array<std::array<QLineEdit*, vyr::TeamCount>, 3>, 3> cell_{};
-    std::array<std::array<QLabel*, vyr::TeamCount>, 3> rowLabel_{};
+    std::array<std::array<std::array<QLineEdit*, vyr::TeamCount>, 3>, 3> cells_{};
+    std::array<std::array<QLabel*, vyr::TeamCount>, 3> rowLabels_{};
     QTabWidget* notebook_ = nullptr;
     QWidget* closers_ = nullptr;
-    QLineEdit* ValueEB = nullptr;
-    QLineEdit* Value2EB = nullptr;
-    QLineEdit* Value3EB = nullptr;
+    // The step box of each page: ValueEB, Value2EB, Value3EB.
+    std::array<QLineEdit*, 3> stepBoxes_{};
 };

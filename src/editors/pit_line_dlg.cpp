@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "widgets/command.h"
+#include "widgets/dialog_buttons.h"
 #include "widgets/prompter.h"
 #include "widgets/text.h"
 #include "widgets/window_place.h"
@@ -279,23 +280,23 @@ TPitLineDlg::TPitLineDlg(vyr::EditSet& set, Prompter& prompter, QWidget* parent)
     QFont regular = bold;
     regular.setBold(false);
 
-    PitLineLB = new TPitLineLB(this);
-    PitLineLB->setObjectName(QStringLiteral("PitLineLB"));
-    PitLineLB->setAccessibleName(QStringLiteral("Pit lane order"));
-    PitLineLB->setAccessibleDescription(
+    pitLine_ = new TPitLineLB(this);
+    pitLine_->setObjectName(QStringLiteral("PitLineLB"));
+    pitLine_->setAccessibleName(QStringLiteral("Pit lane order"));
+    pitLine_->setAccessibleDescription(
         QStringLiteral("Teams from the first pit position down; Ctrl+Up and Ctrl+Down move the selected team."));
-    PitLineLB->setFont(regular);
+    pitLine_->setFont(regular);
     const QFontMetrics metrics(regular);
     const int rowHeight = std::max(MinRowHeight, metrics.height() + 2);
     for (int i = 0; i < PitEntryCount; ++i) {
-        auto* item = new QListWidgetItem(PitLineLB);
+        auto* item = new QListWidgetItem(pitLine_);
         item->setSizeHint(QSize(1, rowHeight));
     }
     // Every entry in sight, as in the game's dialog.
-    const int frame = 2 * PitLineLB->frameWidth();
-    PitLineLB->setFixedSize(std::max(121, metrics.averageCharWidth() * 15 + frame),
+    const int frame = 2 * pitLine_->frameWidth();
+    pitLine_->setFixedSize(std::max(121, metrics.averageCharWidth() * 15 + frame),
                             std::max(226, PitEntryCount * rowHeight + frame));
-    PitLineLB->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    pitLine_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     const auto makeArrow = [this](const char* name, const char* hint, const char* spoken, bool up) {
         auto* button = new QToolButton(this);
@@ -318,23 +319,25 @@ TPitLineDlg::TPitLineDlg(vyr::EditSet& set, Prompter& prompter, QWidget* parent)
         button->setAutoDefault(false);
         return button;
     };
-    QPushButton* ok = makeButton("OKBtn", QStringLiteral("OK"), style()->standardIcon(QStyle::SP_DialogOkButton));
+    const auto [ok, cancel] = MakeOkCancel(this, &TPitLineDlg::OKBtnClick);
+    for (QPushButton* button : {ok, cancel}) {
+        button->setMinimumSize(77, 27);
+        button->setAutoDefault(false);
+    }
+    ok->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
     ok->setDefault(true);
-    QPushButton* cancel =
-        makeButton("CancelBtn", QStringLiteral("Cancel"), style()->standardIcon(QStyle::SP_DialogCancelButton));
+    cancel->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
     QPushButton* original = makeButton("OrigBtn", QStringLiteral("Original"), OriginalGlyph());
     original->setToolTip(QStringLiteral("Original VYR order."));
     original->setAccessibleDescription(original->toolTip());
 
     connect(up, &QToolButton::clicked, this, &TPitLineDlg::UpClick);
     connect(down, &QToolButton::clicked, this, &TPitLineDlg::DownClick);
-    connect(ok, &QPushButton::clicked, this, &TPitLineDlg::OKBtnClick);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(original, &QPushButton::clicked, this, &TPitLineDlg::OrigBtnClick);
-    connect(PitLineLB, &TPitLineLB::MouseDown, this, &TPitLineDlg::PitLineLBMouseDown);
-    connect(PitLineLB, &TPitLineLB::DragOver, this, &TPitLineDlg::PitLineLBDragOver);
-    connect(PitLineLB, &TPitLineLB::DragDrop, this, &TPitLineDlg::PitLineLBDragDrop);
-    connect(PitLineLB, &TPitLineLB::MoveKey, this, &TPitLineDlg::PitLineLBMoveKey);
+    connect(pitLine_, &TPitLineLB::MouseDown, this, &TPitLineDlg::PitLineLBMouseDown);
+    connect(pitLine_, &TPitLineLB::DragOver, this, &TPitLineDlg::PitLineLBDragOver);
+    connect(pitLine_, &TPitLineLB::DragDrop, this, &TPitLineDlg::PitLineLBDragDrop);
+    connect(pitLine_, &TPitLineLB::MoveKey, this, &TPitLineDlg::PitLineLBMoveKey);
 
     auto* side = new QVBoxLayout;
     side->setSpacing(8);
@@ -350,7 +353,7 @@ TPitLineDlg::TPitLineDlg(vyr::EditSet& set, Prompter& prompter, QWidget* parent)
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(10, 10, 9, 10);
     row->setSpacing(9);
-    row->addWidget(PitLineLB, 0, Qt::AlignTop);
+    row->addWidget(pitLine_, 0, Qt::AlignTop);
     row->addLayout(side);
     setFixedSize(sizeHint().expandedTo(QSize(226, 246)));
     ok->setFocus();
@@ -360,23 +363,23 @@ PitEntries TPitLineDlg::Entries() const
 {
     PitEntries entries{};
     for (int i = 0; i < PitEntryCount; ++i)
-        entries[i] = static_cast<std::uint8_t>(PitLineLB->item(i)->data(TeamRole).toUInt());
+        entries[i] = static_cast<std::uint8_t>(pitLine_->item(i)->data(TeamRole).toUInt());
     return entries;
 }
 
 void TPitLineDlg::ShowEntries(const PitEntries& entries, int selected)
 {
     for (int i = 0; i < PitEntryCount; ++i) {
-        QListWidgetItem* item = PitLineLB->item(i);
+        QListWidgetItem* item = pitLine_->item(i);
         const int team = entries[i];
         item->setData(TeamRole, team);
         item->setText(PitEntryCaption(set_, team));
         item->setData(Qt::AccessibleTextRole, PitEntryAccessibleName(i + 1, item->text()));
-        QFont shown = PitLineLB->font();
+        QFont shown = pitLine_->font();
         shown.setItalic(!IsKnownTeam(team));
         item->setFont(shown);
     }
-    PitLineLB->Select(selected);
+    pitLine_->Select(selected);
 }
 
 void TPitLineDlg::FormShow()
@@ -387,13 +390,13 @@ void TPitLineDlg::FormShow()
 void TPitLineDlg::UpClick()
 {
     PitEntries entries = Entries();
-    ShowEntries(entries, MovePitEntryUp(entries, PitLineLB->SelectedIndex()));
+    ShowEntries(entries, MovePitEntryUp(entries, pitLine_->SelectedIndex()));
 }
 
 void TPitLineDlg::DownClick()
 {
     PitEntries entries = Entries();
-    ShowEntries(entries, MovePitEntryDown(entries, PitLineLB->SelectedIndex()));
+    ShowEntries(entries, MovePitEntryDown(entries, pitLine_->SelectedIndex()));
 }
 
 void TPitLineDlg::PitLineLBMoveKey(int step)
@@ -406,18 +409,18 @@ void TPitLineDlg::PitLineLBMoveKey(int step)
 
 void TPitLineDlg::PitLineLBMouseDown()
 {
-    DragSource = PitLineLB->SelectedIndex();
+    dragSource_ = pitLine_->SelectedIndex();
 }
 
 void TPitLineDlg::PitLineLBDragOver(int index)
 {
-    PitLineLB->Select(index);
+    pitLine_->Select(index);
 }
 
 void TPitLineDlg::PitLineLBDragDrop(int index)
 {
     PitEntries entries = Entries();
-    if (const auto selected = DropPitEntry(entries, DragSource, index))
+    if (const auto selected = DropPitEntry(entries, dragSource_, index))
         ShowEntries(entries, *selected);
 }
 

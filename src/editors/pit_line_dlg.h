@@ -115,7 +115,7 @@ private:
 
     vyr::EditSet& set_;
     Prompter& prompter_;
-    TPitLineLB* PitLineLB = nullptr;
+    TPitLineLB* pitLine_ = nullptr;
     // The entry selected when a mouse button last went down on the list.
-    int DragSource = -1;
+    int dragSource_ = -1;
 };

@@ -94,7 +94,7 @@ TRaceLapsDlg::TRaceLapsDlg(vyr::EditSet& set, Prompter& prompter, QWidget* paren
         label->setBuddy(edit);
         edit->setAccessibleName(QStringLiteral("Laps in %1").arg(label->text()));
         edit->setAccessibleDescription(edit->toolTip());
-        Edit[i - 1] = edit;
+        lapEdits_[i - 1] = edit;
         // Tracks 1 to 8 on the left, 9 to 16 on the right.
         const int row = (i - 1) % TracksPerColumn;
         const int column = (i - 1) / TracksPerColumn * 3;
@@ -107,19 +107,19 @@ TRaceLapsDlg::TRaceLapsDlg(vyr::EditSet& set, Prompter& prompter, QWidget* paren
     for (int row = 1; row <= TracksPerColumn; ++row)
         for (int track = row; track <= TrackCount; track += TracksPerColumn) {
             if (previous)
-                setTabOrder(previous, Edit[track - 1]);
-            previous = Edit[track - 1];
+                setTabOrder(previous, lapEdits_[track - 1]);
+            previous = lapEdits_[track - 1];
         }
 
     auto* percentage = new QGroupBox(this);
     percentage->setObjectName(QStringLiteral("GroupBox2"));
-    Edit17 = new QLineEdit(percentage);
-    Edit17->setObjectName(QStringLiteral("Edit17"));
-    Edit17->setMaxLength(LapsEditLength);
-    Edit17->setToolTip(QStringLiteral("Percentage for multiplying laps."));
-    Edit17->setAccessibleName(QStringLiteral("Percentage of laps"));
-    Edit17->setAccessibleDescription(Edit17->toolTip());
-    Edit17->setFixedWidth(editWidth);
+    percentEdit_ = new QLineEdit(percentage);
+    percentEdit_->setObjectName(QStringLiteral("Edit17"));
+    percentEdit_->setMaxLength(LapsEditLength);
+    percentEdit_->setToolTip(QStringLiteral("Percentage for multiplying laps."));
+    percentEdit_->setAccessibleName(QStringLiteral("Percentage of laps"));
+    percentEdit_->setAccessibleDescription(percentEdit_->toolTip());
+    percentEdit_->setFixedWidth(editWidth);
     auto* percentSign = new QLabel(QStringLiteral("%"), percentage);
     percentSign->setObjectName(QStringLiteral("Label17"));
     auto* calculate = new QPushButton(QStringLiteral("Calculate"), percentage);
@@ -128,7 +128,7 @@ TRaceLapsDlg::TRaceLapsDlg(vyr::EditSet& set, Prompter& prompter, QWidget* paren
     calculate->setAccessibleDescription(calculate->toolTip());
     calculate->setAutoDefault(false);
     auto* tool = new QHBoxLayout(percentage);
-    tool->addWidget(Edit17);
+    tool->addWidget(percentEdit_);
     tool->addWidget(percentSign);
     tool->addSpacing(8);
     tool->addWidget(calculate);
@@ -159,26 +159,26 @@ LapTexts TRaceLapsDlg::GatherLaps() const
 {
     LapTexts laps;
     for (int i = 0; i < TrackCount; ++i)
-        laps[i] = ToBytes(Edit[i]->text());
+        laps[i] = ToBytes(lapEdits_[i]->text());
     return laps;
 }
 
 void TRaceLapsDlg::ShowLaps(const LapTexts& laps)
 {
     for (int i = 0; i < TrackCount; ++i)
-        Edit[i]->setText(FromBytes(laps[i]));
+        lapEdits_[i]->setText(FromBytes(laps[i]));
 }
 
 void TRaceLapsDlg::FormShow()
 {
     for (int i = 1; i <= TrackCount; ++i)
-        Edit[i - 1]->setText(QString::number(set_.RaceLaps[i]));
+        lapEdits_[i - 1]->setText(QString::number(set_.RaceLaps[i]));
 }
 
 void TRaceLapsDlg::OrigBtnClick()
 {
     for (int i = 0; i < TrackCount; ++i)
-        Edit[i]->setText(QString::number(OrigRaceLaps[i]));
+        lapEdits_[i]->setText(QString::number(OrigRaceLaps[i]));
 }
 
 void TRaceLapsDlg::BitBtn1Click()
@@ -186,7 +186,7 @@ void TRaceLapsDlg::BitBtn1Click()
     RunCommand(prompter_, [this] {
         LapTexts laps = GatherLaps();
         try {
-            CalculateLaps(ToBytes(Edit17->text()), laps);
+            CalculateLaps(ToBytes(percentEdit_->text()), laps);
         } catch (...) {
             ShowLaps(laps);  // the edits already recalculated keep their values
             throw;

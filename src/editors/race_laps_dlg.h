@@ -55,6 +55,6 @@ private:
 
     vyr::EditSet& set_;
     Prompter& prompter_;
-    std::array<QLineEdit*, TrackCount> Edit{};  // Edit1 .. Edit16
-    QLineEdit* Edit17 = nullptr;
+    std::array<QLineEdit*, TrackCount> lapEdits_{};  // Edit1 .. Edit16
+    QLineEdit* percentEdit_ = nullptr;
 };

@@ -6,6 +6,7 @@
 
 #include "model/labels.h"
 #include "model/state_image.h"
+#include "model/text_codec.h"
 
 namespace vyr {
 
@@ -36,48 +37,10 @@ std::string HexRun(std::span<const std::uint8_t> bytes)
     return hex;
 }
 
-// Names and texts: one byte, one Latin-1 character.
-std::string Latin1(std::span<const std::uint8_t> bytes)
+// Names and texts are Latin-1, paths UTF-8 where they are: the rules of text_codec.
+std::string AsText(std::span<const std::uint8_t> bytes)
 {
-    std::string text;
-    for (const std::uint8_t b : bytes) {
-        if (b < 0x80) {
-            text += static_cast<char>(b);
-        } else {
-            text += static_cast<char>(0xC0 | (b >> 6));
-            text += static_cast<char>(0x80 | (b & 0x3F));
-        }
-    }
-    return text;
-}
-
-bool ValidUtf8(std::span<const std::uint8_t> bytes)
-{
-    for (std::size_t i = 0; i < bytes.size();) {
-        const std::uint8_t c = bytes[i];
-        std::size_t more = 0;
-        if (c >= 0xC2 && c <= 0xDF)
-            more = 1;
-        else if (c >= 0xE0 && c <= 0xEF)
-            more = 2;
-        else if (c >= 0xF0 && c <= 0xF4)
-            more = 3;
-        else if (c >= 0x80)
-            return false;
-        if (i + more >= bytes.size() && more != 0)
-            return false;
-        for (std::size_t m = 1; m <= more; ++m)
-            if ((bytes[i + m] & 0xC0) != 0x80)
-                return false;
-        i += more + 1;
-    }
-    return true;
-}
-
-// Paths as UTF-8 where they are, byte by byte where not.
-std::string PathText(std::span<const std::uint8_t> bytes)
-{
-    return ValidUtf8(bytes) ? std::string(bytes.begin(), bytes.end()) : Latin1(bytes);
+    return std::string(bytes.begin(), bytes.end());
 }
 
 std::string Team(int t)
@@ -254,8 +217,8 @@ void TextTexts(const FieldRow& row, std::span<const std::uint8_t> a, std::span<c
     split(a, textA, restA);
     split(b, textB, restB);
     const bool path = row.kind == FieldKind::ShortText;
-    before = path ? PathText(textA) : Latin1(textA);
-    after = path ? PathText(textB) : Latin1(textB);
+    before = path ? PathAsUtf8(AsText(textA)) : Latin1AsUtf8(AsText(textA));
+    after = path ? PathAsUtf8(AsText(textB)) : Latin1AsUtf8(AsText(textB));
     if (before != after)
         return;
     if (path && a[0] != b[0]) {

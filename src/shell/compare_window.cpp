@@ -48,35 +48,35 @@ TCompareWindow::TCompareWindow(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Compare"));
     CenterOnScreenWhenShown(this);
 
-    SummaryLabel = new QLabel(this);
-    SummaryLabel->setObjectName(QStringLiteral("SummaryLabel"));
-    SummaryLabel->setTextFormat(Qt::PlainText);
-    SummaryLabel->setWordWrap(true);
-    NoteLabel = new QLabel(this);
-    NoteLabel->setObjectName(QStringLiteral("NoteLabel"));
-    NoteLabel->setTextFormat(Qt::PlainText);
-    NoteLabel->setWordWrap(true);
-    NoteLabel->hide();
+    summaryLabel_ = new QLabel(this);
+    summaryLabel_->setObjectName(QStringLiteral("SummaryLabel"));
+    summaryLabel_->setTextFormat(Qt::PlainText);
+    summaryLabel_->setWordWrap(true);
+    noteLabel_ = new QLabel(this);
+    noteLabel_->setObjectName(QStringLiteral("NoteLabel"));
+    noteLabel_->setTextFormat(Qt::PlainText);
+    noteLabel_->setWordWrap(true);
+    noteLabel_->hide();
 
     auto* filterLabel = new QLabel(QStringLiteral("&Filter:"), this);
-    FilterEB = new QLineEdit(this);
-    FilterEB->setObjectName(QStringLiteral("FilterEB"));
-    FilterEB->setPlaceholderText(QStringLiteral("Part of a field's name or value"));
-    FilterEB->setClearButtonEnabled(true);
-    filterLabel->setBuddy(FilterEB);
-    connect(FilterEB, &QLineEdit::textChanged, this, &TCompareWindow::ApplyFilter);
+    filterEdit_ = new QLineEdit(this);
+    filterEdit_->setObjectName(QStringLiteral("FilterEB"));
+    filterEdit_->setPlaceholderText(QStringLiteral("Part of a field's name or value"));
+    filterEdit_->setClearButtonEnabled(true);
+    filterLabel->setBuddy(filterEdit_);
+    connect(filterEdit_, &QLineEdit::textChanged, this, &TCompareWindow::ApplyFilter);
 
-    DifferenceTree = new QTreeWidget(this);
-    DifferenceTree->setObjectName(QStringLiteral("DifferenceTree"));
-    DifferenceTree->setAccessibleName(QStringLiteral("Differences"));
-    DifferenceTree->setAllColumnsShowFocus(true);
-    DifferenceTree->setUniformRowHeights(true);
-    DifferenceTree->header()->setSectionResizeMode(QHeaderView::Interactive);
+    differenceTree_ = new QTreeWidget(this);
+    differenceTree_->setObjectName(QStringLiteral("DifferenceTree"));
+    differenceTree_->setAccessibleName(QStringLiteral("Differences"));
+    differenceTree_->setAllColumnsShowFocus(true);
+    differenceTree_->setUniformRowHeights(true);
+    differenceTree_->header()->setSectionResizeMode(QHeaderView::Interactive);
 
-    CopyBtn = new QPushButton(QStringLiteral("&Copy as text"), this);
-    CopyBtn->setObjectName(QStringLiteral("CopyBtn"));
-    CopyBtn->setAutoDefault(false);
-    connect(CopyBtn, &QPushButton::clicked, this, &TCompareWindow::CopyBtnClick);
+    copyButton_ = new QPushButton(QStringLiteral("&Copy as text"), this);
+    copyButton_->setObjectName(QStringLiteral("CopyBtn"));
+    copyButton_->setAutoDefault(false);
+    connect(copyButton_, &QPushButton::clicked, this, &TCompareWindow::CopyBtnClick);
     auto* close = new QPushButton(QStringLiteral("Close"), this);
     close->setObjectName(QStringLiteral("CloseBtn"));
     close->setDefault(true);
@@ -84,16 +84,16 @@ TCompareWindow::TCompareWindow(QWidget* parent) : QDialog(parent)
 
     auto* filterRow = new QHBoxLayout;
     filterRow->addWidget(filterLabel);
-    filterRow->addWidget(FilterEB, 1);
+    filterRow->addWidget(filterEdit_, 1);
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(CopyBtn);
+    buttons->addWidget(copyButton_);
     buttons->addStretch();
     buttons->addWidget(close);
     auto* column = new QVBoxLayout(this);
-    column->addWidget(SummaryLabel);
-    column->addWidget(NoteLabel);
+    column->addWidget(summaryLabel_);
+    column->addWidget(noteLabel_);
     column->addLayout(filterRow);
-    column->addWidget(DifferenceTree, 1);
+    column->addWidget(differenceTree_, 1);
     column->addLayout(buttons);
     resize(QSize(620, 440).expandedTo(sizeHint()));
 }
@@ -179,12 +179,12 @@ void TCompareWindow::ShowDifferences(std::vector<vyr::FieldDifference> differenc
     differences_ = std::move(differences);
     beforeName_ = beforeName;
     afterName_ = afterName;
-    SummaryLabel->setText(summary);
-    NoteLabel->setText(notes.join(QLatin1Char('\n')));
-    NoteLabel->setVisible(!notes.isEmpty());
-    DifferenceTree->setHeaderLabels({QStringLiteral("Field"), beforeName, afterName});
+    summaryLabel_->setText(summary);
+    noteLabel_->setText(notes.join(QLatin1Char('\n')));
+    noteLabel_->setVisible(!notes.isEmpty());
+    differenceTree_->setHeaderLabels({QStringLiteral("Field"), beforeName, afterName});
 
-    DifferenceTree->clear();
+    differenceTree_->clear();
     // One group per editor, in the order the fields come; each row keeps the
     // index of its difference.
     // Groups in the order of the main window's buttons.
@@ -199,7 +199,7 @@ void TCompareWindow::ShowDifferences(std::vector<vyr::FieldDifference> differenc
                      [&](const std::string& x, const std::string& y) { return rank(x) < rank(y); });
     QHash<QString, QTreeWidgetItem*> groups;
     for (const std::string& name : order) {
-        auto* group = new QTreeWidgetItem(DifferenceTree);
+        auto* group = new QTreeWidgetItem(differenceTree_);
         group->setData(FieldColumn, Qt::UserRole, FromUtf8(name));
         group->setFirstColumnSpanned(true);
         groups.insert(FromUtf8(name), group);
@@ -215,13 +215,13 @@ void TCompareWindow::ShowDifferences(std::vector<vyr::FieldDifference> differenc
         item->setToolTip(FieldColumn, FromUtf8(d.key));
     }
     const bool any = !differences_.empty();
-    FilterEB->setEnabled(any);
-    CopyBtn->setEnabled(any);
+    filterEdit_->setEnabled(any);
+    copyButton_->setEnabled(any);
     ApplyFilter();
-    DifferenceTree->expandAll();
+    differenceTree_->expandAll();
     for (int column : {FieldColumn, BeforeColumn, AfterColumn}) {
-        DifferenceTree->resizeColumnToContents(column);
-        DifferenceTree->setColumnWidth(column, std::min(DifferenceTree->columnWidth(column) + 16, 320));
+        differenceTree_->resizeColumnToContents(column);
+        differenceTree_->setColumnWidth(column, std::min(differenceTree_->columnWidth(column) + 16, 320));
     }
 }
 
@@ -232,7 +232,7 @@ const vyr::FieldDifference& TCompareWindow::DifferenceOf(const QTreeWidgetItem* 
 
 void TCompareWindow::ApplyFilter()
 {
-    const QString filter = FilterEB->text().trimmed();
+    const QString filter = filterEdit_->text().trimmed();
     const auto matches = [&](const vyr::FieldDifference& d) {
         if (filter.isEmpty())
             return true;
@@ -241,8 +241,8 @@ void TCompareWindow::ApplyFilter()
                 return true;
         return false;
     };
-    for (int g = 0; g < DifferenceTree->topLevelItemCount(); ++g) {
-        QTreeWidgetItem* group = DifferenceTree->topLevelItem(g);
+    for (int g = 0; g < differenceTree_->topLevelItemCount(); ++g) {
+        QTreeWidgetItem* group = differenceTree_->topLevelItem(g);
         int shown = 0;
         for (int c = 0; c < group->childCount(); ++c) {
             const bool match = matches(DifferenceOf(group->child(c)));
@@ -259,13 +259,13 @@ void TCompareWindow::ApplyFilter()
 
 QString TCompareWindow::Text() const
 {
-    QStringList lines{SummaryLabel->text()};
-    if (!NoteLabel->text().isEmpty())
-        lines << NoteLabel->text();
+    QStringList lines{summaryLabel_->text()};
+    if (!noteLabel_->text().isEmpty())
+        lines << noteLabel_->text();
     if (!differences_.empty())
         lines << QStringLiteral("Values: %1 \u2192 %2").arg(beforeName_, afterName_);
-    for (int g = 0; g < DifferenceTree->topLevelItemCount(); ++g) {
-        const QTreeWidgetItem* group = DifferenceTree->topLevelItem(g);
+    for (int g = 0; g < differenceTree_->topLevelItemCount(); ++g) {
+        const QTreeWidgetItem* group = differenceTree_->topLevelItem(g);
         if (group->isHidden())
             continue;
         lines << QString() << group->text(FieldColumn);

@@ -40,13 +40,13 @@ public:
     QString Text() const;
     void CopyBtnClick();
 
-    QLabel* SummaryLabel = nullptr;
-    QLabel* NoteLabel = nullptr;
-    QLineEdit* FilterEB = nullptr;
-    QTreeWidget* DifferenceTree = nullptr;
-    QPushButton* CopyBtn = nullptr;
-
 private:
+    QLabel* summaryLabel_ = nullptr;
+    QLabel* noteLabel_ = nullptr;
+    QLineEdit* filterEdit_ = nullptr;
+    QTreeWidget* differenceTree_ = nullptr;
+    QPushButton* copyButton_ = nullptr;
+
     void ApplyFilter();
     const vyr::FieldDifference& DifferenceOf(const QTreeWidgetItem* item) const;
 

@@ -31,14 +31,14 @@ TConfigDlg::TConfigDlg(vyr::EditSet& set, QWidget* parent) : TFormDialog(parent)
     frame->setObjectName(QStringLiteral("Bevel1"));
     auto* row = new QHBoxLayout(frame);
     auto* label = new QLabel(QStringLiteral("VYR path"), frame);
-    VyrPathEB = new QLineEdit(frame);
-    VyrPathEB->setObjectName(QStringLiteral("VyrPathEB"));
-    VyrPathEB->setToolTip(QStringLiteral("Write path to vyr.exe."));
-    VyrPathEB->setAccessibleDescription(VyrPathEB->toolTip());
-    VyrPathEB->setMinimumWidth(220);
-    label->setBuddy(VyrPathEB);
+    gamePathEdit_ = new QLineEdit(frame);
+    gamePathEdit_->setObjectName(QStringLiteral("VyrPathEB"));
+    gamePathEdit_->setToolTip(QStringLiteral("Write path to vyr.exe."));
+    gamePathEdit_->setAccessibleDescription(gamePathEdit_->toolTip());
+    gamePathEdit_->setMinimumWidth(220);
+    label->setBuddy(gamePathEdit_);
     row->addWidget(label);
-    row->addWidget(VyrPathEB, 1);
+    row->addWidget(gamePathEdit_, 1);
 
     const auto [ok, cancel] = MakeOkCancel(this, &TConfigDlg::OKBtnClick);
 
@@ -54,12 +54,12 @@ TConfigDlg::TConfigDlg(vyr::EditSet& set, QWidget* parent) : TFormDialog(parent)
 
 void TConfigDlg::FormShow()
 {
-    VyrPathEB->setText(FromPath(set_.GamePath().Str()));
+    gamePathEdit_->setText(FromPath(set_.GamePath().Str()));
 }
 
 void TConfigDlg::OKBtnClick()
 {
-    const std::string typed = ToPath(VyrPathEB->text(), set_.GamePath().Str());
+    const std::string typed = ToPath(gamePathEdit_->text(), set_.GamePath().Str());
     // The game folder is part of the set file.
     if (typed != set_.GamePath().Str())
         set_.Saved = false;

@@ -18,7 +18,7 @@ public:
 
 private:
     vyr::EditSet& set_;
-    QLineEdit* VyrPathEB = nullptr;
+    QLineEdit* gamePathEdit_ = nullptr;
 };
 
 // The game folder as the dialog stores it: at most 79 characters, ending

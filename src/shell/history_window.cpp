@@ -21,15 +21,15 @@ THistoryWindow::THistoryWindow(QUndoStack& stack, QWidget* parent) : QWidget(par
                             this);
     hint->setWordWrap(true);
 
-    HistoryView = new QUndoView(&stack, this);
-    HistoryView->setObjectName(QStringLiteral("HistoryView"));
-    HistoryView->setAccessibleName(QStringLiteral("History"));
+    historyView_ = new QUndoView(&stack, this);
+    historyView_->setObjectName(QStringLiteral("HistoryView"));
+    historyView_->setAccessibleName(QStringLiteral("History"));
     // The first row is the set before the oldest step kept.
-    HistoryView->setEmptyLabel(QStringLiteral("Start"));
-    HistoryView->setCleanIcon(QIcon::fromTheme(QStringLiteral("document-save"),
+    historyView_->setEmptyLabel(QStringLiteral("Start"));
+    historyView_->setCleanIcon(QIcon::fromTheme(QStringLiteral("document-save"),
                                                QApplication::style()->standardIcon(QStyle::SP_DialogSaveButton)));
-    HistoryView->setIconSize(QSize(16, 16));
-    hint->setBuddy(HistoryView);
+    historyView_->setIconSize(QSize(16, 16));
+    hint->setBuddy(historyView_);
 
     auto* close = new QPushButton(QStringLiteral("Close"), this);
     close->setObjectName(QStringLiteral("CloseBtn"));
@@ -40,7 +40,7 @@ THistoryWindow::THistoryWindow(QUndoStack& stack, QWidget* parent) : QWidget(par
     buttons->addWidget(close);
     auto* column = new QVBoxLayout(this);
     column->addWidget(hint);
-    column->addWidget(HistoryView, 1);
+    column->addWidget(historyView_, 1);
     column->addLayout(buttons);
     resize(QSize(320, 380).expandedTo(sizeHint()));
 }

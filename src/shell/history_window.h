@@ -13,5 +13,6 @@ class THistoryWindow : public QWidget {
 public:
     THistoryWindow(QUndoStack& stack, QWidget* parent = nullptr);
 
-    QUndoView* HistoryView = nullptr;
+private:
+    QUndoView* historyView_ = nullptr;
 };

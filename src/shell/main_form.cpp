@@ -217,28 +217,28 @@ void TMainForm::BuildWindow()
     auto* fields = new QGridLayout;
     fields->setHorizontalSpacing(8);
     auto* fileLabel = new QLabel(QStringLiteral("File:"), central);
-    FNameEB = new QLabel(QString::fromLatin1(vyr::msg::NoFileName), central);
-    FNameEB->setObjectName(QStringLiteral("FNameEB"));
-    FNameEB->setTextFormat(Qt::PlainText);  // a file name, never markup
-    FNameEB->setFrameShape(QFrame::StyledPanel);
-    FNameEB->setMinimumWidth(331);
-    FNameEB->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    fileNameLabel_ = new QLabel(QString::fromLatin1(vyr::msg::NoFileName), central);
+    fileNameLabel_->setObjectName(QStringLiteral("FNameEB"));
+    fileNameLabel_->setTextFormat(Qt::PlainText);  // a file name, never markup
+    fileNameLabel_->setFrameShape(QFrame::StyledPanel);
+    fileNameLabel_->setMinimumWidth(331);
+    fileNameLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto* descriptionLabel = new QLabel(QStringLiteral("Description:"), central);
-    Memo1 = new QPlainTextEdit(central);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setAccessibleName(QStringLiteral("Description"));
-    FNameEB->setAccessibleName(QStringLiteral("File"));
-    Memo1->setMinimumSize(331, 61);
-    Memo1->setMaximumHeight(72);
-    Memo1->setTabChangesFocus(true);
+    descriptionMemo_ = new QPlainTextEdit(central);
+    descriptionMemo_->setObjectName(QStringLiteral("Memo1"));
+    descriptionMemo_->setAccessibleName(QStringLiteral("Description"));
+    fileNameLabel_->setAccessibleName(QStringLiteral("File"));
+    descriptionMemo_->setMinimumSize(331, 61);
+    descriptionMemo_->setMaximumHeight(72);
+    descriptionMemo_->setTabChangesFocus(true);
     // Undo belongs to the whole set, the description included.
-    Memo1->setUndoRedoEnabled(false);
-    history_->WatchMemo(Memo1);
-    connect(Memo1, &QPlainTextEdit::textChanged, this, &TMainForm::Memo1Change);
+    descriptionMemo_->setUndoRedoEnabled(false);
+    history_->WatchMemo(descriptionMemo_);
+    connect(descriptionMemo_, &QPlainTextEdit::textChanged, this, &TMainForm::Memo1Change);
     fields->addWidget(fileLabel, 0, 0, Qt::AlignRight | Qt::AlignVCenter);
-    fields->addWidget(FNameEB, 0, 1);
+    fields->addWidget(fileNameLabel_, 0, 1);
     fields->addWidget(descriptionLabel, 1, 0, Qt::AlignRight | Qt::AlignTop);
-    fields->addWidget(Memo1, 1, 1);
+    fields->addWidget(descriptionMemo_, 1, 1);
     body->addLayout(fields);
 
     struct Command {
@@ -285,7 +285,7 @@ void TMainForm::BuildWindow()
     setCentralWidget(central);
     setAcceptDrops(true);
     // The memo takes dropped text itself; a dropped set file is the window's.
-    Memo1->viewport()->installEventFilter(this);
+    descriptionMemo_->viewport()->installEventFilter(this);
     // The window keeps the size its contents need, never less than the
     // original 484 x 403; it cannot be maximised.
     const QSize size = sizeHint().expandedTo(QSize(484, 403));
@@ -318,7 +318,7 @@ void TMainForm::FormCreate()
     } else {
         vyr::SetDefaults(set_);
         fillingMemo_ = true;
-        Memo1->setPlainText(QString::fromLatin1(vyr::DefaultDescription));
+        descriptionMemo_->setPlainText(QString::fromLatin1(vyr::DefaultDescription));
         fillingMemo_ = false;
     }
     set_.Saved = true;
@@ -353,14 +353,14 @@ vyr::LoadOutcome TMainForm::LoadAndReport(const std::string& fileName)
 
 void TMainForm::ShowFileName()
 {
-    FNameEB->setText(AsciiLower(FromPath(vyr::FileNamePart(set_.CurrentFileName))));
+    fileNameLabel_->setText(AsciiLower(FromPath(vyr::FileNamePart(set_.CurrentFileName))));
 }
 
 void TMainForm::ShowSet()
 {
     ShowFileName();
     fillingMemo_ = true;
-    Memo1->setPlainText(DescriptionForDisplay(vyr::TextOf(set_.Description)));
+    descriptionMemo_->setPlainText(DescriptionForDisplay(vyr::TextOf(set_.Description)));
     fillingMemo_ = false;
 }
 
@@ -368,23 +368,23 @@ void TMainForm::Memo1Change()
 {
     if (fillingMemo_)
         return;
-    std::string stored = DescriptionForStorage(Memo1->toPlainText());
+    std::string stored = DescriptionForStorage(descriptionMemo_->toPlainText());
     if (stored.size() > MaxDescriptionLength) {
         // The set keeps 255 characters; the memo shows no more than is kept.
         stored.resize(MaxDescriptionLength);
         fillingMemo_ = true;
-        Memo1->setPlainText(DescriptionForDisplay(stored));
-        Memo1->moveCursor(QTextCursor::End);
+        descriptionMemo_->setPlainText(DescriptionForDisplay(stored));
+        descriptionMemo_->moveCursor(QTextCursor::End);
         fillingMemo_ = false;
-    } else if (const QString shown = DescriptionForDisplay(stored); shown != Memo1->toPlainText()) {
+    } else if (const QString shown = DescriptionForDisplay(stored); shown != descriptionMemo_->toPlainText()) {
         // A character outside Latin-1 is refused where it was typed.
-        const int removed = static_cast<int>(Memo1->toPlainText().size() - shown.size());
-        const int cursor = std::max(0, Memo1->textCursor().position() - removed);
+        const int removed = static_cast<int>(descriptionMemo_->toPlainText().size() - shown.size());
+        const int cursor = std::max(0, descriptionMemo_->textCursor().position() - removed);
         fillingMemo_ = true;
-        Memo1->setPlainText(shown);
-        QTextCursor at = Memo1->textCursor();
+        descriptionMemo_->setPlainText(shown);
+        QTextCursor at = descriptionMemo_->textCursor();
         at.setPosition(std::min(cursor, static_cast<int>(shown.size())));
-        Memo1->setTextCursor(at);
+        descriptionMemo_->setTextCursor(at);
         fillingMemo_ = false;
     }
     vyr::StoreText(set_.Description, stored, MaxDescriptionLength);
@@ -495,9 +495,9 @@ void TMainForm::New1Click()
             if (!AskToSave())
                 return;
             vyr::SetDefaults(set_);
-            FNameEB->setText(QString::fromLatin1(vyr::msg::NoFileName));
+            fileNameLabel_->setText(QString::fromLatin1(vyr::msg::NoFileName));
             fillingMemo_ = true;
-            Memo1->setPlainText(QString::fromLatin1(vyr::DefaultDescription));
+            descriptionMemo_->setPlainText(QString::fromLatin1(vyr::DefaultDescription));
             fillingMemo_ = false;
             set_.Saved = true;
             replaced = true;
@@ -717,7 +717,7 @@ void TMainForm::dropEvent(QDropEvent* event)
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == Memo1->viewport()) {
+    if (watched == descriptionMemo_->viewport()) {
         switch (event->type()) {
         case QEvent::DragEnter:
         case QEvent::DragMove:
@@ -835,7 +835,7 @@ void TMainForm::ShowRestoredSet()
 {
     ShowSet();
     if (set_.CurrentFileName.empty())
-        FNameEB->setText(QString::fromLatin1(vyr::msg::NoFileName));
+        fileNameLabel_->setText(QString::fromLatin1(vyr::msg::NoFileName));
 }
 
 void TMainForm::History1Click()

@@ -136,6 +136,6 @@ private:
     QAction* redoAction_ = nullptr;
     QWidget* historyWindow_ = nullptr;
 
-    QLabel* FNameEB = nullptr;
-    QPlainTextEdit* Memo1 = nullptr;
+    QLabel* fileNameLabel_ = nullptr;
+    QPlainTextEdit* descriptionMemo_ = nullptr;
 };

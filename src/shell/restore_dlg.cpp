@@ -34,30 +34,30 @@ TRestoreDlg::TRestoreDlg(std::string gamePath, Prompter& prompter, QWidget* pare
     setWindowTitle(QStringLiteral("Restore Game Files"));
     CenterOnScreenWhenShown(this);
 
-    FolderLabel = new QLabel(this);
-    FolderLabel->setObjectName(QStringLiteral("FolderLabel"));
-    FolderLabel->setTextFormat(Qt::PlainText);
-    FolderLabel->setWordWrap(true);
+    folderLabel_ = new QLabel(this);
+    folderLabel_->setObjectName(QStringLiteral("FolderLabel"));
+    folderLabel_->setTextFormat(Qt::PlainText);
+    folderLabel_->setWordWrap(true);
 
-    BackupList = new QTreeWidget(this);
-    BackupList->setObjectName(QStringLiteral("BackupList"));
-    BackupList->setAccessibleName(QStringLiteral("Backups"));
-    BackupList->setRootIsDecorated(false);
-    BackupList->setAllColumnsShowFocus(true);
-    BackupList->setHeaderLabels({QStringLiteral("Backup"), QStringLiteral("Restores"), QStringLiteral("Taken"),
+    backupList_ = new QTreeWidget(this);
+    backupList_->setObjectName(QStringLiteral("BackupList"));
+    backupList_->setAccessibleName(QStringLiteral("Backups"));
+    backupList_->setRootIsDecorated(false);
+    backupList_->setAllColumnsShowFocus(true);
+    backupList_->setHeaderLabels({QStringLiteral("Backup"), QStringLiteral("Restores"), QStringLiteral("Taken"),
                                  QStringLiteral("Size")});
-    BackupList->header()->setStretchLastSection(false);
-    FolderLabel->setBuddy(BackupList);
-    connect(BackupList, &QTreeWidget::itemSelectionChanged, this, &TRestoreDlg::SelectionChanged);
+    backupList_->header()->setStretchLastSection(false);
+    folderLabel_->setBuddy(backupList_);
+    connect(backupList_, &QTreeWidget::itemSelectionChanged, this, &TRestoreDlg::SelectionChanged);
 
-    NoteLabel = new QLabel(this);
-    NoteLabel->setObjectName(QStringLiteral("NoteLabel"));
-    NoteLabel->setWordWrap(true);
+    noteLabel_ = new QLabel(this);
+    noteLabel_->setObjectName(QStringLiteral("NoteLabel"));
+    noteLabel_->setWordWrap(true);
 
-    RestoreBtn = new QPushButton(QStringLiteral("&Restore..."), this);
-    RestoreBtn->setObjectName(QStringLiteral("RestoreBtn"));
-    RestoreBtn->setAutoDefault(false);
-    connect(RestoreBtn, &QPushButton::clicked, this, &TRestoreDlg::RestoreBtnClick);
+    restoreButton_ = new QPushButton(QStringLiteral("&Restore..."), this);
+    restoreButton_->setObjectName(QStringLiteral("RestoreBtn"));
+    restoreButton_->setAutoDefault(false);
+    connect(restoreButton_, &QPushButton::clicked, this, &TRestoreDlg::RestoreBtnClick);
     auto* close = new QPushButton(QStringLiteral("Close"), this);
     close->setObjectName(QStringLiteral("CloseBtn"));
     close->setDefault(true);
@@ -65,12 +65,12 @@ TRestoreDlg::TRestoreDlg(std::string gamePath, Prompter& prompter, QWidget* pare
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(RestoreBtn);
+    buttons->addWidget(restoreButton_);
     buttons->addWidget(close);
     auto* column = new QVBoxLayout(this);
-    column->addWidget(FolderLabel);
-    column->addWidget(BackupList, 1);
-    column->addWidget(NoteLabel);
+    column->addWidget(folderLabel_);
+    column->addWidget(backupList_, 1);
+    column->addWidget(noteLabel_);
     column->addLayout(buttons);
 
     FillList();
@@ -80,13 +80,13 @@ TRestoreDlg::TRestoreDlg(std::string gamePath, Prompter& prompter, QWidget* pare
 void TRestoreDlg::FillList()
 {
     backups_ = vyr::ListBackups(gamePath_);
-    FolderLabel->setText(QStringLiteral("Backups in %1, kept by the first export of each file:")
+    folderLabel_->setText(QStringLiteral("Backups in %1, kept by the first export of each file:")
                              .arg(FolderText(gamePath_)));
-    BackupList->clear();
+    backupList_->clear();
     const QLocale locale;
     int usable = 0;
     for (const vyr::BackupInfo& backup : backups_) {
-        auto* item = new QTreeWidgetItem(BackupList);
+        auto* item = new QTreeWidgetItem(backupList_);
         item->setText(BackupColumn, FromPath(vyr::FileNamePart(backup.backupPath)));
         item->setText(RestoresColumn, FromPath(vyr::FileNamePart(backup.path)));
         if (backup.regular) {
@@ -101,16 +101,16 @@ void TRestoreDlg::FillList()
         }
     }
     for (int column = BackupColumn; column <= SizeColumn; ++column) {
-        BackupList->resizeColumnToContents(column);
-        BackupList->setColumnWidth(column, BackupList->columnWidth(column) + 12);
+        backupList_->resizeColumnToContents(column);
+        backupList_->setColumnWidth(column, backupList_->columnWidth(column) + 12);
     }
-    NoteLabel->setText(usable == 0 ? QStringLiteral("There are no backups here yet: the first export to "
+    noteLabel_->setText(usable == 0 ? QStringLiteral("There are no backups here yet: the first export to "
                                                     "qelstate.sav or vyr.exe keeps the game's file as it was.")
                                    : QStringLiteral("Restoring puts the backup back as the game's file and keeps "
                                                     "the backup. The set is not changed."));
-    for (int row = 0; row < BackupList->topLevelItemCount(); ++row) {
-        if (!BackupList->topLevelItem(row)->isDisabled()) {
-            BackupList->setCurrentItem(BackupList->topLevelItem(row));
+    for (int row = 0; row < backupList_->topLevelItemCount(); ++row) {
+        if (!backupList_->topLevelItem(row)->isDisabled()) {
+            backupList_->setCurrentItem(backupList_->topLevelItem(row));
             break;
         }
     }
@@ -119,16 +119,16 @@ void TRestoreDlg::FillList()
 
 const vyr::BackupInfo* TRestoreDlg::Selected() const
 {
-    const QTreeWidgetItem* item = BackupList->currentItem();
+    const QTreeWidgetItem* item = backupList_->currentItem();
     if (!item || !item->isSelected() || item->isDisabled())
         return nullptr;
-    const int row = BackupList->indexOfTopLevelItem(const_cast<QTreeWidgetItem*>(item));
+    const int row = backupList_->indexOfTopLevelItem(const_cast<QTreeWidgetItem*>(item));
     return row >= 0 && row < static_cast<int>(backups_.size()) ? &backups_[static_cast<std::size_t>(row)] : nullptr;
 }
 
 void TRestoreDlg::SelectionChanged()
 {
-    RestoreBtn->setEnabled(Selected() != nullptr);
+    restoreButton_->setEnabled(Selected() != nullptr);
 }
 
 void TRestoreDlg::RestoreBtnClick()

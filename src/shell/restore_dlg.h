@@ -24,12 +24,12 @@ public:
     void FillList();
     void RestoreBtnClick();
 
-    QLabel* FolderLabel = nullptr;
-    QTreeWidget* BackupList = nullptr;
-    QLabel* NoteLabel = nullptr;
-    QPushButton* RestoreBtn = nullptr;
-
 private:
+    QLabel* folderLabel_ = nullptr;
+    QTreeWidget* backupList_ = nullptr;
+    QLabel* noteLabel_ = nullptr;
+    QPushButton* restoreButton_ = nullptr;
+
     void SelectionChanged();
     const vyr::BackupInfo* Selected() const;
 

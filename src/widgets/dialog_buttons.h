@@ -1,6 +1,8 @@
 #pragma once
 // The OK and Cancel buttons the editor's dialogs close with: OK is the
-// default button and runs the dialog's OK handler, Cancel rejects.
+// default button and runs the dialog's OK handler (a member of the dialog,
+// or QDialog::accept), Cancel rejects. The dialog places them and may dress
+// them (a glyph, a bold font, a size) but never connects them itself.
 
 #include <QDialog>
 #include <QPushButton>
@@ -11,8 +13,8 @@ struct OkCancel {
     QPushButton* cancel;
 };
 
-template <typename Dialog>
-OkCancel MakeOkCancel(Dialog* dialog, void (Dialog::*okHandler)(), QWidget* parent = nullptr)
+template <typename Dialog, typename Handler>
+OkCancel MakeOkCancel(Dialog* dialog, Handler okHandler, QWidget* parent = nullptr)
 {
     QWidget* owner = parent ? parent : dialog;
     auto* ok = new QPushButton(QStringLiteral("OK"), owner);

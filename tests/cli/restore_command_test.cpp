@@ -9,8 +9,8 @@
 
 #include "cli/commands.h"
 #include "cli/restore_command.h"
-#include "core/game_folder.h"
-#include "core/test_util.h"
+#include "support/core/game_folder.h"
+#include "support/core/test_util.h"
 
 using namespace vyr::cli;
 

@@ -17,8 +17,8 @@
 
 #include "cli/commands.h"
 #include "cli/set_json.h"
-#include "core/game_folder.h"
-#include "core/test_util.h"
+#include "support/core/game_folder.h"
+#include "support/core/test_util.h"
 #include "exchange/exe_exchange.h"
 #include "model/checksum.h"
 #include "model/defaults.h"

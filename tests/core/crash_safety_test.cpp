@@ -13,7 +13,7 @@
 
 #include "model/defaults.h"
 #include "model/editor_file.h"
-#include "test_util.h"
+#include "support/core/test_util.h"
 
 using namespace vyr;
 

@@ -7,7 +7,7 @@
 #include "model/errors.h"
 #include "model/file_io.h"
 #include "model/state_image.h"
-#include "test_util.h"
+#include "support/core/test_util.h"
 
 using namespace vyr;
 

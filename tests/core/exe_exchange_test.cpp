@@ -6,7 +6,7 @@
 #include <cerrno>
 
 #include "exchange/exe_exchange.h"
-#include "game_folder.h"
+#include "support/core/game_folder.h"
 #include "model/errors.h"
 #include "model/file_io.h"
 

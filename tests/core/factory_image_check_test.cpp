@@ -9,7 +9,7 @@
 #include <string>
 
 #include "model/defaults.h"
-#include "test_util.h"
+#include "support/core/test_util.h"
 
 namespace {
 

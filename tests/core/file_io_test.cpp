@@ -4,7 +4,7 @@
 
 #include "model/errors.h"
 #include "model/file_io.h"
-#include "test_util.h"
+#include "support/core/test_util.h"
 
 using namespace vyr;
 

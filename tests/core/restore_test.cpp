@@ -11,10 +11,10 @@
 #include <functional>
 
 #include "exchange/restore.h"
-#include "game_folder.h"
+#include "support/core/game_folder.h"
 #include "model/errors.h"
 #include "model/file_io.h"
-#include "test_util.h"
+#include "support/core/test_util.h"
 
 using namespace vyr;
 

@@ -4,7 +4,7 @@
 #include <cerrno>
 
 #include "exchange/sav_exchange.h"
-#include "game_folder.h"
+#include "support/core/game_folder.h"
 #include "model/errors.h"
 #include "model/file_io.h"
 #include "model/state_image.h"

@@ -91,6 +91,13 @@ TEST(SetCompare, OneChangedFieldOfEachKindGivesOneDifference)
          {"Other bytes", "Path slot 2", "PathSlot[2]", "", "spare"}},
         {"path with a byte that is not UTF-8", Changed([](EditSet& s) { s.GamePath().Assign("/games/v\xFFr/"); }),
          {"Game folder", "Game folder", "PathSlot[1]", "/games/vyr/", "/games/v\u00ffr/"}},
+        // Shaped like UTF-8 but not UTF-8: a surrogate (ED A0 80) and an
+        // overlong slash (C0 AF). Shown byte by byte, never passed on as they are.
+        {"path with a surrogate and an overlong form",
+         Changed([](EditSet& s) { s.GamePath().Assign("/games/\xED\xA0\x80\xC0\xAF"); }),
+         {"Game folder", "Game folder", "PathSlot[1]", "/games/vyr/", "/games/\u00ed\u00a0\u0080\u00c0\u00af"}},
+        {"path with a surrogate alone", Changed([](EditSet& s) { s.GamePath().Assign("/games/\xED\xA0\x80/"); }),
+         {"Game folder", "Game folder", "PathSlot[1]", "/games/vyr/", "/games/\u00ed\u00a0\u0080/"}},
         {"image checksum", ChangedByte(15942, 0x00),
          {"Other bytes", "Saved-state checksum byte 15942", "StateImage[15942]", "0xE5", "0x00"}},
         {"reserved byte", ChangedByte(18600, 0x55),

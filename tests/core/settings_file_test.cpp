@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "model/settings_file.h"
-#include "test_util.h"
+#include "support/core/test_util.h"
 
 using namespace vyr;
 

@@ -30,14 +30,14 @@
 #include "exchange/exe_exchange.h"
 #include "exchange/game_files.h"
 #include "exchange/sav_exchange.h"
-#include "game_folder.h"
+#include "support/core/game_folder.h"
 #include "model/defaults.h"
 #include "model/editor_file.h"
 #include "model/errors.h"
 #include "model/file_io.h"
 #include "model/messages.h"
 #include "model/settings_file.h"
-#include "test_util.h"
+#include "support/core/test_util.h"
 
 using namespace vyr;
 

@@ -11,6 +11,7 @@
 
 #include "editors/pit_line_dlg.h"
 #include "support/fake_prompter.h"
+#include "support/find.h"
 #include "support/sample_set.h"
 
 using Order = QList<int>;
@@ -50,7 +51,7 @@ private slots:
         TPitLineDlg dlg(set, prompter);
         dlg.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dlg));
-        auto* list = dlg.findChild<TPitLineLB*>(QStringLiteral("PitLineLB"));
+        auto* list = Find<TPitLineLB>(dlg, QStringLiteral("PitLineLB"));
         QVERIFY(list);
         // Room below the entries, as a scrolled list has.
         dlg.setFixedHeight(dlg.height() + 80);
@@ -91,7 +92,7 @@ private slots:
             shown << list->item(i)->data(Qt::UserRole).toInt();
         QCOMPARE(shown, order);
         QCOMPARE(list->SelectedIndex(), selected);
-        QTest::mouseClick(dlg.findChild<QPushButton*>(QStringLiteral("OKBtn")), Qt::LeftButton);
+        QTest::mouseClick(Find<QPushButton>(dlg, QStringLiteral("OKBtn")), Qt::LeftButton);
         Order stored;
         for (int p = 1; p <= PitEntryCount; ++p)
             stored << set.PitOrder[p];

@@ -5,14 +5,13 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
 #include "editors/aids_dlg.h"
 #include "model/defaults.h"
-#include "shell/main_form.h"
 #include "support/fake_prompter.h"
+#include "support/find.h"
 #include "support/sample_set.h"
 
 namespace {
@@ -34,7 +33,7 @@ const QString DefaultGrid = QStringLiteral("1111111/0111111/0111111/0100111/0100
 
 QCheckBox* Box(QDialog& dlg, int level, int aid)
 {
-    return dlg.findChild<QCheckBox*>(QStringLiteral("CheckBox%1").arg(7 * (level - 1) + aid + 1));
+    return Find<QCheckBox>(dlg, QStringLiteral("CheckBox%1").arg(7 * (level - 1) + aid + 1));
 }
 
 QString BoxesOf(QDialog& dlg)
@@ -67,7 +66,7 @@ class AidsDlgTest : public QObject {
 
     void Click(const char* name)
     {
-        auto* button = dlg->findChild<QPushButton*>(QLatin1String(name));
+        auto* button = Find<QPushButton>(*dlg, QLatin1String(name));
         QVERIFY2(button, name);
         QTest::mouseClick(button, Qt::LeftButton);
     }
@@ -114,15 +113,15 @@ private slots:
                                   QStringLiteral("Spining help"),  QStringLiteral("Indestructable"),
                                   QStringLiteral("Gear help"),     QStringLiteral("Best line"),
                                   QStringLiteral("Throttle help")};
-        auto* frame = dlg->findChild<QGroupBox*>(QStringLiteral("GroupBox1"));
+        auto* frame = Find<QGroupBox>(*dlg, QStringLiteral("GroupBox1"));
         QVERIFY(frame);
         for (int level = 1; level <= LevelCount; ++level) {
-            auto* label = dlg->findChild<QLabel*>(QStringLiteral("Label%1").arg(level));
+            auto* label = Find<QLabel>(*dlg, QStringLiteral("Label%1").arg(level));
             QCOMPARE(label->text(), levels[level - 1]);
             QVERIFY(!label->font().bold());
         }
         for (int aid = 0; aid < AidCount; ++aid) {
-            auto* label = dlg->findChild<QLabel*>(QStringLiteral("Label%1").arg(8 + aid));
+            auto* label = Find<QLabel>(*dlg, QStringLiteral("Label%1").arg(8 + aid));
             QCOMPARE(label->text(), aids[aid]);
         }
         // Column per level, row per aid: the box of (level, aid) sits under
@@ -133,19 +132,19 @@ private slots:
                 QVERIFY(box);
                 QVERIFY(box->text().isEmpty());
                 QCOMPARE(box->parentWidget(), frame);
-                const QRect column = dlg->findChild<QLabel*>(QStringLiteral("Label%1").arg(level))->geometry();
-                const QRect row = dlg->findChild<QLabel*>(QStringLiteral("Label%1").arg(8 + aid))->geometry();
+                const QRect column = Find<QLabel>(*dlg, QStringLiteral("Label%1").arg(level))->geometry();
+                const QRect row = Find<QLabel>(*dlg, QStringLiteral("Label%1").arg(8 + aid))->geometry();
                 QVERIFY(box->geometry().center().x() >= column.left() && box->geometry().center().x() <= column.right());
                 QVERIFY(box->geometry().center().y() >= row.top() && box->geometry().center().y() <= row.bottom());
             }
-        auto* original = dlg->findChild<QPushButton*>(QStringLiteral("OrigBtn"));
+        auto* original = Find<QPushButton>(*dlg, QStringLiteral("OrigBtn"));
         QCOMPARE(original->text(), QStringLiteral("Original"));
         QCOMPARE(original->toolTip(), QStringLiteral("Click here for original VYR values."));
-        auto* ok = dlg->findChild<QPushButton*>(QStringLiteral("OKBtn"));
+        auto* ok = Find<QPushButton>(*dlg, QStringLiteral("OKBtn"));
         QVERIFY(ok->isDefault());
         QVERIFY(ok->font().bold());
         QCOMPARE(dlg->focusWidget(), ok);
-        QVERIFY(dlg->findChild<QPushButton*>(QStringLiteral("CancelBtn")));
+        QVERIFY(Find<QPushButton>(*dlg, QStringLiteral("CancelBtn")));
         QVERIFY(dlg->width() >= 376 && dlg->height() >= 300);
     }
 
@@ -192,7 +191,7 @@ private slots:
         if (original)
             Click("OrigBtn");
         for (int n : toggle)
-            QTest::mouseClick(dlg->findChild<QCheckBox*>(QStringLiteral("CheckBox%1").arg(n)), Qt::LeftButton);
+            QTest::mouseClick(Find<QCheckBox>(*dlg, QStringLiteral("CheckBox%1").arg(n)), Qt::LeftButton);
         Click("OKBtn");
         QCOMPARE(dlg->result(), int(QDialog::Accepted));
         QCOMPARE(GridOf(set), after);
@@ -223,25 +222,6 @@ private slots:
         QCOMPARE(dlg->result(), int(QDialog::Rejected));
         QCOMPARE(GridOf(set), before);
         QVERIFY(set.Saved);
-    }
-
-    void MainWindowButtonOpensTheDialog()
-    {
-        QTemporaryDir config;
-        TMainForm form(set, prompter, config.filePath(QStringLiteral("zazir.ini")).toStdString());
-        bool opened = false;
-        form.SetDialogRunner([&](QDialog& shown) {
-            opened = qobject_cast<TAidsDlg*>(&shown) != nullptr;
-            shown.show();
-            QTest::mouseClick(Box(shown, 5, 0), Qt::LeftButton);
-            QTest::mouseClick(shown.findChild<QPushButton*>(QStringLiteral("OKBtn")), Qt::LeftButton);
-            return shown.result();
-        });
-        QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("DrivAids1")), Qt::LeftButton);
-        QVERIFY(opened);
-        QCOMPARE(set.DrivingAids[5][0], 1);
-        QVERIFY(!set.Saved);
-        QVERIFY(form.findChildren<TAidsDlg*>().isEmpty());
     }
 };
 

@@ -15,6 +15,7 @@
 #include "model/defaults.h"
 #include "model/game_palette.h"
 #include "support/fake_prompter.h"
+#include "support/find.h"
 #include "support/sample_set.h"
 
 namespace {
@@ -23,12 +24,12 @@ using PickerAction = std::function<void(TPaletteDlg&)>;
 
 void ClickPicker(TPaletteDlg& picker, const char* button)
 {
-    QTest::mouseClick(picker.findChild<QPushButton*>(QLatin1String(button)), Qt::LeftButton);
+    QTest::mouseClick(Find<QPushButton>(picker, QLatin1String(button)), Qt::LeftButton);
 }
 
 PaletteImage* ChoiceOf(TPaletteDlg& picker, int n)
 {
-    return picker.findChild<PaletteImage*>(QStringLiteral("Image%1").arg(ChoiceImageNumber(n)));
+    return Find<PaletteImage>(picker, QStringLiteral("Image%1").arg(ChoiceImageNumber(n)));
 }
 
 // The two long-lived dialogs, wired as at start-up. Each opening of the
@@ -72,17 +73,17 @@ struct Rig {
 
     // The picker is a child of the cockpit dialog and names its pictures
     // Image1..Image14 too, so every look-up starts at the dialog's own frame.
-    QGroupBox* Frame() { return cockpit.findChild<QGroupBox*>(QStringLiteral("GroupBox1"), Qt::FindDirectChildrenOnly); }
-    QLabel* Label(int n) { return Frame()->findChild<QLabel*>(QStringLiteral("Label%1").arg(n)); }
+    QGroupBox* Frame() { return Find<QGroupBox>(cockpit, QStringLiteral("GroupBox1"), Qt::FindDirectChildrenOnly); }
+    QLabel* Label(int n) { return Find<QLabel>(*Frame(), QStringLiteral("Label%1").arg(n)); }
     PaletteImage* Swatch(int team, int part)
     {
-        return Frame()->findChild<PaletteImage*>(QStringLiteral("Image%1").arg(SwatchNumber(team, part)));
+        return Find<PaletteImage>(*Frame(), QStringLiteral("Image%1").arg(SwatchNumber(team, part)));
     }
     PaletteImage* Choice(int n) { return ChoiceOf(picker, n); }
     void ClickSwatch(int team, int part) { QTest::mouseClick(Swatch(team, part), Qt::LeftButton); }
     void ClickCockpit(const char* button)
     {
-        QTest::mouseClick(cockpit.findChild<QPushButton*>(QLatin1String(button), Qt::FindDirectChildrenOnly),
+        QTest::mouseClick(Find<QPushButton>(cockpit, QLatin1String(button), Qt::FindDirectChildrenOnly),
                           Qt::LeftButton);
     }
     // Choices that carry the dark outer ring.
@@ -471,8 +472,8 @@ private slots:
         QCOMPARE(rig.Label(16)->text(), QStringLiteral("Mirrors"));
         QCOMPARE(rig.Label(17)->text(), QStringLiteral("Front wing"));
         QCOMPARE(rig.Frame()->findChildren<PaletteImage*>().size(), 42);
-        QVERIFY(rig.cockpit.findChild<QPushButton*>(QStringLiteral("OKBtn"), Qt::FindDirectChildrenOnly)->isDefault());
-        QCOMPARE(rig.cockpit.findChild<QPushButton*>(QStringLiteral("CancelBtn"), Qt::FindDirectChildrenOnly)->text(),
+        QVERIFY(Find<QPushButton>(rig.cockpit, QStringLiteral("OKBtn"), Qt::FindDirectChildrenOnly)->isDefault());
+        QCOMPARE(Find<QPushButton>(rig.cockpit, QStringLiteral("CancelBtn"), Qt::FindDirectChildrenOnly)->text(),
                  QStringLiteral("Cancel"));
         QVERIFY(rig.cockpit.width() >= 431 && rig.cockpit.height() >= 364);
 
@@ -490,14 +491,14 @@ private slots:
         rig.picker.show();
         QCOMPARE(rig.picker.windowTitle(), QStringLiteral("Cockpit colors"));
         QCOMPARE(rig.picker.size(), QSize(306, 170));
-        QVERIFY(rig.picker.findChild<QPushButton*>(QStringLiteral("OKBtn"))->isDefault());
+        QVERIFY(Find<QPushButton>(rig.picker, QStringLiteral("OKBtn"))->isDefault());
         // Top row left to right: Image2, Image1, Image3 ... Image7; bottom row Image8 ... Image14.
         const QStringList order{QStringLiteral("Image2"), QStringLiteral("Image1"), QStringLiteral("Image3"),
                                 QStringLiteral("Image4"), QStringLiteral("Image5"), QStringLiteral("Image6"),
                                 QStringLiteral("Image7")};
         for (int column = 0; column < 7; ++column) {
-            const auto* top = rig.picker.findChild<PaletteImage*>(order[column]);
-            const auto* bottom = rig.picker.findChild<PaletteImage*>(QStringLiteral("Image%1").arg(8 + column));
+            const auto* top = Find<PaletteImage>(rig.picker, order[column]);
+            const auto* bottom = Find<PaletteImage>(rig.picker, QStringLiteral("Image%1").arg(8 + column));
             QCOMPARE(top->pos(), QPoint(15 + 40 * column, 20));
             QCOMPARE(bottom->pos(), QPoint(15 + 40 * column, 60));
         }

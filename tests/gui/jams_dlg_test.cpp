@@ -13,7 +13,7 @@
 
 #include "bitmaps/bitmap_dlg.h"
 #include "bitmaps/jams_dlg.h"
-#include "shell/main_form.h"
+#include "support/find.h"
 #include "widgets/text.h"
 #include "support/fake_prompter.h"
 #include "support/sample_set.h"
@@ -24,22 +24,22 @@ using Kind = FakePrompter::Kind;
 
 QLineEdit* Edit(QWidget& dlg, int t)
 {
-    return dlg.findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(t));
+    return Find<QLineEdit>(dlg, QStringLiteral("Edit%1").arg(t));
 }
 
 QToolButton* OpenButton(QWidget& dlg, int t)
 {
-    return dlg.findChild<QToolButton*>(QStringLiteral("SpeedButton%1").arg(t));
+    return Find<QToolButton>(dlg, QStringLiteral("SpeedButton%1").arg(t));
 }
 
 QToolButton* ViewButton(QWidget& dlg, int t)
 {
-    return dlg.findChild<QToolButton*>(QStringLiteral("SpeedButton%1").arg(14 + t));
+    return Find<QToolButton>(dlg, QStringLiteral("SpeedButton%1").arg(14 + t));
 }
 
 void Click(QWidget& dlg, const char* name)
 {
-    auto* button = dlg.findChild<QPushButton*>(QLatin1String(name));
+    auto* button = Find<QPushButton>(dlg, QLatin1String(name));
     QVERIFY2(button, name);
     QTest::mouseClick(button, Qt::LeftButton);
 }
@@ -132,10 +132,10 @@ private slots:
         // Thirteen Q's widen the caption column (see the text rules test); the height stays.
         QCOMPARE(dlg.height(), 413);
         QVERIFY(dlg.width() >= 481);
-        QCOMPARE(dlg.findChild<QLabel*>(QStringLiteral("Label1"))->text(), QStringLiteral("Halcyon"));
-        QCOMPARE(dlg.findChild<QLabel*>(QStringLiteral("Label14"))->text(), QStringLiteral("Pacifica"));
-        QCOMPARE(dlg.findChild<QLabel*>(QStringLiteral("Label3"))->text(), QString());
-        QCOMPARE(dlg.findChild<QLabel*>(QStringLiteral("Label4"))->text(), QString(13, QLatin1Char('Q')));
+        QCOMPARE(Find<QLabel>(dlg, QStringLiteral("Label1"))->text(), QStringLiteral("Halcyon"));
+        QCOMPARE(Find<QLabel>(dlg, QStringLiteral("Label14"))->text(), QStringLiteral("Pacifica"));
+        QCOMPARE(Find<QLabel>(dlg, QStringLiteral("Label3"))->text(), QString());
+        QCOMPARE(Find<QLabel>(dlg, QStringLiteral("Label4"))->text(), QString(13, QLatin1Char('Q')));
         // Names are file names: letter case matters and stays.
         QCOMPARE(Edit(dlg, 1)->text(), QStringLiteral("/home/Player/Liveries/Halcyon.BMP"));
         QCOMPARE(Edit(dlg, 2)->text(), QString(79, QLatin1Char('x')));
@@ -146,8 +146,8 @@ private slots:
         QCOMPARE(Edit(dlg, 7)->toolTip(), QStringLiteral("Write here bitmap file name with full path to it."));
         QCOMPARE(OpenButton(dlg, 14)->toolTip(), QStringLiteral("Click here to select bitmap file."));
         QCOMPARE(ViewButton(dlg, 1)->toolTip(), QStringLiteral("Click here to see bitmap."));
-        QCOMPARE(dlg.focusWidget(), dlg.findChild<QPushButton*>(QStringLiteral("OKBtn")));
-        QVERIFY(dlg.findChild<QPushButton*>(QStringLiteral("OKBtn"))->isDefault());
+        QCOMPARE(dlg.focusWidget(), Find<QPushButton>(dlg, QStringLiteral("OKBtn")));
+        QVERIFY(Find<QPushButton>(dlg, QStringLiteral("OKBtn"))->isDefault());
         QVERIFY(dlg.font().bold());
         QVERIFY(!Edit(dlg, 1)->font().bold());
 
@@ -305,7 +305,7 @@ private slots:
         QCOMPARE(picture.size(), QSize(301, 170));
         for (const QPoint p : {QPoint(0, 0), QPoint(300, 0), QPoint(0, 169), QPoint(300, 169), QPoint(123, 45)})
             QCOMPARE(picture.pixel(p), PaletteEntry(PixelIndex(p.x(), p.y())));
-        auto* image1 = viewer->findChild<QLabel*>(QStringLiteral("Image1"));
+        auto* image1 = Find<QLabel>(*viewer, QStringLiteral("Image1"));
         QCOMPARE(image1->size(), QSize(256, 164));
         QCOMPARE(image1->pixmap().size(), QSize(301, 170));
         QCOMPARE(image1->alignment(), Qt::AlignLeft | Qt::AlignTop);
@@ -377,24 +377,6 @@ private slots:
         QDir::setCurrent(before);
         QVERIFY(prompter.records.empty());
         QCOMPARE(dlg.Viewer()->Picture().size(), QSize(5, 4));
-    }
-
-    void bitmapsButtonOfTheMainWindowRunsTheDialog()
-    {
-        QTemporaryDir dir;
-        TMainForm form(set, prompter, dir.filePath(QStringLiteral("zazir.ini")).toStdString());
-        bool ran = false;
-        form.SetDialogRunner([&](QDialog& dialog) {
-            ran = dynamic_cast<TJamsDlg*>(&dialog) != nullptr;
-            dialog.show();
-            Edit(dialog, 6)->setText(QStringLiteral("/pics/lotus.bmp"));
-            Click(dialog, "OKBtn");
-            return dialog.result();
-        });
-        QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("bmpjam1")), Qt::LeftButton);
-        QVERIFY(ran);
-        QCOMPARE(FromBytes(set.BitmapName[6].Str()), QStringLiteral("/pics/lotus.bmp"));
-        QVERIFY(!set.Saved);
     }
 
 private:

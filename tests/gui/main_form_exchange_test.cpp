@@ -13,6 +13,7 @@
 #include "model/state_image.h"
 #include "shell/main_form.h"
 #include "support/fake_prompter.h"
+#include "support/find.h"
 #include "support/sample_set.h"
 
 namespace {
@@ -195,7 +196,7 @@ private slots:
     {
         const char* const names[] = {"ImportSAV", "ExportSAV", "ImportEXE", "ExportEXE"};
         for (const char* name : names) {
-            auto* button = form_->findChild<QPushButton*>(QLatin1String(name));
+            auto* button = Find<QPushButton>(*form_, QLatin1String(name));
             QVERIFY2(button, name);
             button->click();
         }

@@ -29,6 +29,7 @@
 #include "shell/about_box.h"
 #include "shell/config_dlg.h"
 #include "shell/main_form.h"
+#include "support/core/test_util.h"
 #include "support/fake_prompter.h"
 #include "support/find.h"
 #include "support/sample_set.h"
@@ -37,12 +38,6 @@ using Kind = FakePrompter::Kind;
 using Answer = Prompter::Answer;
 
 namespace {
-
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // Opens a menu of the menu bar and clicks one of its items, as a player does.
 void ChooseMenuItem(QMainWindow& form, const QString& menuTitle, const QString& item)
@@ -94,8 +89,8 @@ class MainFormTest : public QObject {
         return Path(name);
     }
 
-    static QString Label(TMainForm& form) { return form.findChild<QLabel*>(QStringLiteral("FNameEB"))->text(); }
-    static QPlainTextEdit* Memo(TMainForm& form) { return form.findChild<QPlainTextEdit*>(QStringLiteral("Memo1")); }
+    static QString Label(TMainForm& form) { return Find<QLabel>(form, QStringLiteral("FNameEB"))->text(); }
+    static QPlainTextEdit* Memo(TMainForm& form) { return Find<QPlainTextEdit>(form, QStringLiteral("Memo1")); }
 
 private slots:
     void init() { dir_ = std::make_unique<QTemporaryDir>(); }
@@ -114,7 +109,7 @@ private slots:
         QVERIFY(prompter.records.empty());
 
         QVERIFY(form.close());
-        const std::string ini = ReadFile(Ini());
+        const std::string ini = ReadText(Ini());
         QVERIFY(ini.find("[Configuration]") != std::string::npos);
         QVERIFY(ini.find("LastFile=\n") != std::string::npos);
         QVERIFY(ini.find("Vyr path=\n") != std::string::npos);
@@ -173,7 +168,7 @@ private slots:
             f.seekp(20000);
             f.put('X');
         }
-        const std::string before = ReadFile(file);
+        const std::string before = ReadText(file);
         vyr::WriteSettings(Ini(), {file, "/games/"});
         vyr::EditSet set;
         FakePrompter prompter;
@@ -192,10 +187,10 @@ private slots:
         prompter.files.push_back(std::nullopt);
         form.Save1Click();
         QCOMPARE(prompter.Count(Kind::SaveFile), 1);
-        QCOMPARE(ReadFile(file), before);
+        QCOMPARE(ReadText(file), before);
 
         QVERIFY(form.close());
-        QVERIFY(ReadFile(Ini()).find("LastFile=\n") != std::string::npos);
+        QVERIFY(ReadText(Ini()).find("LastFile=\n") != std::string::npos);
     }
 
     void questionBranches_data()
@@ -233,7 +228,7 @@ private slots:
         vyr::EditSet set;
         FakePrompter prompter;
         TMainForm form(set, prompter, Ini());
-        const std::string before = haveName ? ReadFile(named) : std::string();
+        const std::string before = haveName ? ReadText(named) : std::string();
 
         set.SpeedLimit = 777;  // an unsaved change
         set.Saved = false;
@@ -260,7 +255,7 @@ private slots:
             QCOMPARE(vyr::LoadEditorFile(back, target), vyr::LoadOutcome::Loaded);
             QCOMPARE(back.SpeedLimit, std::uint16_t(777));
         } else if (haveName) {
-            QCOMPARE(ReadFile(named), before);
+            QCOMPARE(ReadText(named), before);
         } else {
             QVERIFY(!vyr::FileExists(chosen));
         }
@@ -385,7 +380,7 @@ private slots:
         vyr::EditSet set;
         FakePrompter prompter;
         TMainForm form(set, prompter, Ini());
-        const std::string before = ReadFile(file);
+        const std::string before = ReadText(file);
         set.SpeedLimit = 1;
         set.Saved = false;
         vyr::SetFaultInjector([](vyr::FileOp op) { return op == vyr::FileOp::Write ? ENOSPC : 0; });
@@ -398,7 +393,7 @@ private slots:
         QCOMPARE(prompter.Messages(), (QStringList{QStringLiteral("Disk full"), QStringLiteral("Disk full")}));
         QVERIFY(!set.Saved);
         QVERIFY(!closed);
-        QCOMPARE(ReadFile(file), before);
+        QCOMPARE(ReadText(file), before);
     }
 
     void openLoadsWhateverTheOutcome()
@@ -415,7 +410,7 @@ private slots:
         QVERIFY(set.Saved);
 
         // A damaged file: the message, the set and its name unchanged.
-        std::string bytes = ReadFile(good);
+        std::string bytes = ReadText(good);
         bytes[100] ^= 1;
         std::ofstream(Path("bad.vye"), std::ios::binary) << bytes;
         set.SpeedLimit = 4242;
@@ -525,8 +520,8 @@ private slots:
             if (!config)
                 return int(QDialog::Rejected);
             config->show();
-            config->findChild<QLineEdit*>(QStringLiteral("VyrPathEB"))->setText(typed);
-            QTest::mouseClick(config->findChild<QPushButton*>(QStringLiteral("OKBtn")), Qt::LeftButton);
+            Find<QLineEdit>(*config, QStringLiteral("VyrPathEB"))->setText(typed);
+            QTest::mouseClick(Find<QPushButton>(*config, QStringLiteral("OKBtn")), Qt::LeftButton);
             return config->result();
         });
         form.Configure1Click();
@@ -540,15 +535,15 @@ private slots:
         set.GamePath().Assign("/games/");
         TConfigDlg same(set);
         same.show();
-        QCOMPARE(same.findChild<QLineEdit*>(QStringLiteral("VyrPathEB"))->text(), QStringLiteral("/games/"));
-        QCOMPARE(same.findChild<QLineEdit*>(QStringLiteral("VyrPathEB"))->toolTip(),
+        QCOMPARE(Find<QLineEdit>(same, QStringLiteral("VyrPathEB"))->text(), QStringLiteral("/games/"));
+        QCOMPARE(Find<QLineEdit>(same, QStringLiteral("VyrPathEB"))->toolTip(),
                  QStringLiteral("Write path to vyr.exe."));
         same.OKBtnClick();
         QVERIFY(set.Saved);
 
         TConfigDlg changed(set);
         changed.show();
-        changed.findChild<QLineEdit*>(QStringLiteral("VyrPathEB"))->setText(QStringLiteral("/games/vyr"));
+        Find<QLineEdit>(changed, QStringLiteral("VyrPathEB"))->setText(QStringLiteral("/games/vyr"));
         changed.OKBtnClick();
         QVERIFY(!set.Saved);
         QCOMPARE(set.GamePath().Str(), std::string("/games/vyr/"));
@@ -556,8 +551,8 @@ private slots:
         set.Saved = true;
         TConfigDlg cancelled(set);
         cancelled.show();
-        cancelled.findChild<QLineEdit*>(QStringLiteral("VyrPathEB"))->setText(QStringLiteral("/x"));
-        QTest::mouseClick(cancelled.findChild<QPushButton*>(QStringLiteral("CancelBtn")), Qt::LeftButton);
+        Find<QLineEdit>(cancelled, QStringLiteral("VyrPathEB"))->setText(QStringLiteral("/x"));
+        QTest::mouseClick(Find<QPushButton>(cancelled, QStringLiteral("CancelBtn")), Qt::LeftButton);
         QCOMPARE(set.GamePath().Str(), std::string("/games/vyr/"));
         QVERIFY(set.Saved);
     }
@@ -574,7 +569,7 @@ private slots:
         FakePrompter prompter;
         TMainForm form(set, prompter, Ini());
         QVERIFY(form.close());
-        const std::string ini = ReadFile(Ini());
+        const std::string ini = ReadText(Ini());
         QVERIFY(ini.find("LastFile=" + file) != std::string::npos);
         QVERIFY(ini.find("Vyr path=/games/vyr/") != std::string::npos);
         QVERIFY(ini.find("Top=5") != std::string::npos);
@@ -599,13 +594,13 @@ private slots:
                                         {"SpeedButton3", "Save file"}, {"SpeedButton19", "Configure"},
                                         {"SpeedButton4", "Exit"}};
         for (const auto& h : hints) {
-            auto* button = form.findChild<QToolButton*>(QLatin1String(h[0]));
+            auto* button = Find<QToolButton>(form, QLatin1String(h[0]));
             QVERIFY2(button, h[0]);
             QCOMPARE(button->toolTip(), QLatin1String(h[1]));
         }
-        auto* open = form.findChild<QAction*>(QStringLiteral("Open1"));
+        auto* open = Find<QAction>(form, QStringLiteral("Open1"));
         QCOMPARE(open->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
-        QCOMPARE(form.findChild<QAction*>(QStringLiteral("Save1"))->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+        QCOMPARE(Find<QAction>(form, QStringLiteral("Save1"))->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
         QCOMPARE(form.style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 2000);
     }
 
@@ -656,7 +651,7 @@ private slots:
         form.Save1Click();
         QCOMPARE(prompter.Count(Kind::SaveFile), 1);
         QVERIFY(form.close());
-        QVERIFY(ReadFile(Ini()).find("LastFile=\n") != std::string::npos);
+        QVERIFY(ReadText(Ini()).find("LastFile=\n") != std::string::npos);
     }
 
     // The menu bar as the player reads it: captions, shortcuts' letters, the separator before Exit.
@@ -725,7 +720,7 @@ private slots:
         exit();
         QCOMPARE(prompter.Count(Kind::Question), unsaved ? 2 : 0);
         QVERIFY(!form.isVisible());
-        QVERIFY(ReadFile(Ini()).find("[Configuration]") != std::string::npos);
+        QVERIFY(ReadText(Ini()).find("[Configuration]") != std::string::npos);
     }
 
     // A new game folder from the Configure button counts as a change: closing
@@ -749,7 +744,7 @@ private slots:
         prompter.answers.push_back(Answer::No);
         QVERIFY(form.close());
         QCOMPARE(prompter.Count(Kind::Question), 1);
-        QVERIFY(ReadFile(Ini()).find("Vyr path=/games/new/") != std::string::npos);
+        QVERIFY(ReadText(Ini()).find("Vyr path=/games/new/") != std::string::npos);
     }
 
     // "Cockpit Colors" builds the cockpit dialog and its picker the first time
@@ -781,7 +776,7 @@ private slots:
                 QList<int> marked;
                 for (int n = 1; n <= ChoiceCount; ++n) {
                     const QString name = QStringLiteral("Image%1").arg(ChoiceImageNumber(n));
-                    auto* choice = picker->findChild<PaletteImage*>(name);
+                    auto* choice = Find<PaletteImage>(*picker, name);
                     if (choice && choice->Picture().pixelIndex(0, 0) == 1)
                         marked.push_back(n);
                 }
@@ -798,20 +793,20 @@ private slots:
             return dialog.result();
         });
         auto frame = [](TCockpitDlg& c) {
-            return c.findChild<QGroupBox*>(QStringLiteral("GroupBox1"), Qt::FindDirectChildrenOnly);
+            return Find<QGroupBox>(c, QStringLiteral("GroupBox1"), Qt::FindDirectChildrenOnly);
         };
         auto swatch = [&](TCockpitDlg& c, int team, int part) {
             return frame(c)->findChild<PaletteImage*>(QStringLiteral("Image%1").arg(SwatchNumber(team, part)));
         };
         auto cockpitButton = [](TCockpitDlg& c, const char* name) {
-            return c.findChild<QPushButton*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+            return Find<QPushButton>(c, QLatin1String(name), Qt::FindDirectChildrenOnly);
         };
 
         // First opening: team 7's first part gets choice 3, OK.
         pickerAction = [](TPaletteDlg& p) {
-            QTest::mouseClick(p.findChild<PaletteImage*>(QStringLiteral("Image%1").arg(ChoiceImageNumber(3))),
+            QTest::mouseClick(Find<PaletteImage>(p, QStringLiteral("Image%1").arg(ChoiceImageNumber(3))),
                               Qt::LeftButton);
-            QTest::mouseClick(p.findChild<QPushButton*>(QStringLiteral("OKBtn")), Qt::LeftButton);
+            QTest::mouseClick(Find<QPushButton>(p, QStringLiteral("OKBtn")), Qt::LeftButton);
         };
         cockpitAction = [&](TCockpitDlg& c) {
             QTest::mouseClick(swatch(c, 7, 1), Qt::LeftButton);
@@ -832,7 +827,7 @@ private slots:
         // Second opening: the same pair, showing the set: the picker opened on
         // team 7's first part marks the colour picked before. Cancel keeps the set.
         pickerAction = [](TPaletteDlg& p) {
-            QTest::mouseClick(p.findChild<QPushButton*>(QStringLiteral("CancelBtn")), Qt::LeftButton);
+            QTest::mouseClick(Find<QPushButton>(p, QStringLiteral("CancelBtn")), Qt::LeftButton);
         };
         cockpitAction = [&](TCockpitDlg& c) {
             QTest::mouseClick(swatch(c, 7, 1), Qt::LeftButton);

@@ -8,14 +8,12 @@
 #include <QStyleOptionFrame>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <utility>
 #include <vector>
 
 #include "editors/names_dlg.h"
 #include "model/defaults.h"
-#include "shell/main_form.h"
 #include "support/fake_prompter.h"
 #include "support/find.h"
 #include "support/sample_set.h"
@@ -95,7 +93,6 @@ private slots:
     void StoreNamesWithoutWindow();
     void NamesWithoutNulShowAsTheyWillBeStored();
     void EditsHoldTheWidestNames();
-    void MainWindowOpensTheDialog();
 
 private:
     vyr::EditSet set;
@@ -517,19 +514,6 @@ void NamesDlgTest::EditsHoldTheWidestNames()
     // The row labels of the drivers page hold the team names whole.
     const QLabel* label = Find<QLabel>(dlg, QStringLiteral("Label15"));
     QVERIFY(label->width() >= label->fontMetrics().horizontalAdvance(label->text()));
-}
-
-void NamesDlgTest::MainWindowOpensTheDialog()
-{
-    QTemporaryDir config;
-    TMainForm form(set, prompter, (config.path() + QStringLiteral("/zazir.ini")).toStdString());
-    QString opened;
-    form.SetDialogRunner([&](QDialog& dialog) {
-        opened = QString::fromLatin1(dialog.metaObject()->className());
-        return int(QDialog::Rejected);
-    });
-    form.Names1Click();
-    QCOMPARE(opened, QStringLiteral("TNamesDlg"));
 }
 
 QTEST_MAIN(NamesDlgTest)

@@ -14,13 +14,12 @@
 #include <QTest>
 #include <QUrl>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "model/defaults.h"
 #include "model/editor_file.h"
 #include "model/settings_file.h"
 #include "shell/main_form.h"
+#include "support/core/test_util.h"
 #include "support/fake_prompter.h"
 #include "support/find.h"
 #include "support/sample_set.h"
@@ -29,17 +28,6 @@ using Kind = FakePrompter::Kind;
 using Answer = Prompter::Answer;
 
 namespace {
-
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteText(const std::string& path, const std::string& text)
-{
-    std::ofstream(path, std::ios::binary) << text;
-}
 
 // The lines of one section of an ini text, without its header and the blank lines after it.
 std::string Section(const std::string& ini, const std::string& name)
@@ -395,7 +383,7 @@ private slots:
         QVERIFY(form.RecentFiles().empty());
         QCOMPARE(Captions(OpenRecentMenu(form)), QStringList{QStringLiteral("&Clear list [grey]")});
         QVERIFY(form.close());
-        QCOMPARE(Section(ReadFile(Ini()), "Recent"), std::string("<none>"));
+        QCOMPARE(Section(ReadText(Ini()), "Recent"), std::string("<none>"));
     }
 
     void theListSurvivesARestartAndConfigurationStaysAsItWas()
@@ -416,7 +404,7 @@ private slots:
             form.OpenFile(c);
             QVERIFY(form.close());
         }
-        const std::string ini = ReadFile(Ini());
+        const std::string ini = ReadText(Ini());
         QCOMPARE(Section(ini, "Configuration"), "LastFile=" + c + "\nVyr path=/games/vyr/");
         QCOMPARE(Section(ini, "Tools"), std::string("Colour=1"));
         QCOMPARE(Section(ini, "Recent"),

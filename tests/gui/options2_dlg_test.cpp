@@ -8,11 +8,9 @@
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QSpontaneKeyEvent>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include "editors/options2_dlg.h"
-#include "shell/main_form.h"
 #include "support/bar_input.h"
 #include "support/fake_prompter.h"
 #include "support/find.h"
@@ -489,29 +487,6 @@ private slots:
         Click(dlg, "OKBtn");
         QCOMPARE(int(set.SpeedLimit), 120 * 324 + 392);
         QCOMPARE(int(set.SaveRecords), 1);
-    }
-
-    // "Speed Limit and Car Damage" opens a fresh dialog on the set, modally.
-    void mainWindowOpensTheDialog()
-    {
-        QTemporaryDir dir;
-        TMainForm form(set, prompter, (dir.path() + QStringLiteral("/zazir.ini")).toStdString());
-        int runs = 0;
-        form.SetDialogRunner([&](QDialog& dialog) {
-            ++runs;
-            if (!qobject_cast<TOptions2Dlg*>(&dialog))
-                return 0;
-            dialog.show();
-            auto* edit = Find<QLineEdit>(dialog, "Edit1");
-            edit->selectAll();
-            QTest::keyClicks(edit, QStringLiteral("100"));
-            Click(dialog, "OKBtn");
-            return dialog.result();
-        });
-        QTest::mouseClick(Find<QPushButton>(form, "Options2"), Qt::LeftButton);
-        QCOMPARE(runs, 1);
-        QCOMPARE(int(set.SpeedLimit), 32792);
-        QVERIFY(!set.Saved);
     }
 };
 

@@ -10,12 +10,10 @@
 #include <QShowEvent>
 #include <QSpontaneKeyEvent>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include "editors/options_dlg.h"
 #include "model/errors.h"
-#include "shell/main_form.h"
 #include "support/bar_input.h"
 #include "support/fake_prompter.h"
 #include "support/find.h"
@@ -37,7 +35,7 @@ const OptionRow& RowOf(const char* control)
 // selection), a box's mark, an edit's text, a bar's position.
 QString Shown(QObject& dlg, const QString& name)
 {
-    QObject* w = dlg.findChild<QObject*>(name);
+    QObject* w = Find<QObject>(dlg, name);
     if (auto* list = qobject_cast<QComboBox*>(w))
         return list->currentIndex() < 0 ? QStringLiteral("(none)") : list->currentText();
     if (auto* box = qobject_cast<QCheckBox*>(w))
@@ -52,7 +50,7 @@ QString Shown(QObject& dlg, const QString& name)
 // Does what a player does to a control: picks an item, types a text, clicks a box.
 void Act(QObject& dlg, const QString& name, const QString& input)
 {
-    QObject* w = dlg.findChild<QObject*>(name);
+    QObject* w = Find<QObject>(dlg, name);
     if (auto* list = qobject_cast<QComboBox*>(w))
         list->setCurrentIndex(input.toInt());
     else if (auto* box = qobject_cast<QCheckBox*>(w))
@@ -677,28 +675,6 @@ private slots:
         ClickOK(dlg);
         QCOMPARE(int(set.GameOptions[2]), 0);
         QCOMPARE(int(set.GameOptions[5]), 42);
-    }
-
-    // "Standard VYR Options" opens a fresh dialog on the set, modally.
-    void mainWindowOpensTheDialog()
-    {
-        QTemporaryDir dir;
-        TMainForm form(set, prompter, (dir.path() + QStringLiteral("/zazir.ini")).toStdString());
-        int runs = 0;
-        form.SetDialogRunner([&](QDialog& dialog) {
-            ++runs;
-            if (!qobject_cast<TOptionsDlg*>(&dialog))
-                return 0;
-            dialog.show();
-            Act(dialog, QStringLiteral("Edit12"), QStringLiteral("100"));
-            ClickOK(dialog);
-            return dialog.result();
-        });
-        QVERIFY(set.Saved);
-        QTest::mouseClick(Find<QPushButton>(form, QStringLiteral("Options1")), Qt::LeftButton);
-        QCOMPARE(runs, 1);
-        QCOMPARE(int(set.GameOptions[12]), 100);
-        QVERIFY(!set.Saved);
     }
 };
 

@@ -5,7 +5,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTest>
@@ -15,7 +14,6 @@
 #include "editors/perform_dlg.h"
 #include "model/defaults.h"
 #include "model/state_image.h"
-#include "shell/main_form.h"
 #include "support/fake_prompter.h"
 #include "support/find.h"
 #include "support/sample_set.h"
@@ -130,7 +128,6 @@ private slots:
     void DamagedSeatHasNoValues();
     void HiddenEntriesSurviveEverything();
     void LongestNamesAndHeadersShowWhole();
-    void MainWindowOpensTheDialog();
 
 private:
     vyr::EditSet set;
@@ -808,19 +805,6 @@ void PerformDlgTest::LongestNamesAndHeadersShowWhole()
     }
     QVERIFY(checked >= 3 * (14 + 3));  // every row label and header was seen
     QVERIFY(dlg.width() <= dlg.screen()->availableGeometry().width());
-}
-
-void PerformDlgTest::MainWindowOpensTheDialog()
-{
-    QTemporaryDir config;
-    TMainForm form(set, prompter, (config.path() + QStringLiteral("/zazir.ini")).toStdString());
-    QString opened;
-    form.SetDialogRunner([&](QDialog& dialog) {
-        opened = QString::fromLatin1(dialog.metaObject()->className());
-        return int(QDialog::Rejected);
-    });
-    form.Performance1Click();
-    QCOMPARE(opened, QStringLiteral("TPerformDlg"));
 }
 
 QTEST_MAIN(PerformDlgTest)

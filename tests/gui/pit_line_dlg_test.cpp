@@ -8,15 +8,14 @@
 #include <QDropEvent>
 #include <QMimeData>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <memory>
 
 #include "editors/pit_line_dlg.h"
 #include "model/defaults.h"
-#include "shell/main_form.h"
 #include "support/fake_prompter.h"
+#include "support/find.h"
 #include "support/sample_set.h"
 
 using Order = QList<int>;
@@ -61,7 +60,7 @@ class PitLineDlgTest : public QObject {
         dlg = std::make_unique<TPitLineDlg>(set, prompter);
         dlg->show();
         QVERIFY(QTest::qWaitForWindowExposed(dlg.get()));
-        list = dlg->findChild<TPitLineLB*>(QStringLiteral("PitLineLB"));
+        list = Find<TPitLineLB>(*dlg, QStringLiteral("PitLineLB"));
         QVERIFY(list);
     }
 
@@ -95,7 +94,7 @@ class PitLineDlgTest : public QObject {
 
     void Click(const char* name)
     {
-        auto* button = dlg->findChild<QAbstractButton*>(QLatin1String(name));
+        auto* button = Find<QAbstractButton>(*dlg, QLatin1String(name));
         QVERIFY2(button, name);
         QTest::mouseClick(button, Qt::LeftButton);
     }
@@ -218,14 +217,14 @@ private slots:
         QCOMPARE(list->SelectedIndex(), 0);
         // Every entry in sight.
         QVERIFY(list->viewport()->rect().contains(list->visualRect(list->model()->index(PitEntryCount - 1, 0))));
-        QCOMPARE(dlg->focusWidget(), dlg->findChild<QPushButton*>(QStringLiteral("OKBtn")));
-        QVERIFY(dlg->findChild<QPushButton*>(QStringLiteral("OKBtn"))->isDefault());
-        QCOMPARE(dlg->findChild<QToolButton*>(QStringLiteral("Up"))->toolTip(), QStringLiteral("Move up."));
-        QCOMPARE(dlg->findChild<QToolButton*>(QStringLiteral("Down"))->toolTip(), QStringLiteral("Move down."));
-        auto* original = dlg->findChild<QPushButton*>(QStringLiteral("OrigBtn"));
+        QCOMPARE(dlg->focusWidget(), Find<QPushButton>(*dlg, QStringLiteral("OKBtn")));
+        QVERIFY(Find<QPushButton>(*dlg, QStringLiteral("OKBtn"))->isDefault());
+        QCOMPARE(Find<QToolButton>(*dlg, QStringLiteral("Up"))->toolTip(), QStringLiteral("Move up."));
+        QCOMPARE(Find<QToolButton>(*dlg, QStringLiteral("Down"))->toolTip(), QStringLiteral("Move down."));
+        auto* original = Find<QPushButton>(*dlg, QStringLiteral("OrigBtn"));
         QCOMPARE(original->text(), QStringLiteral("Original"));
         QCOMPARE(original->toolTip(), QStringLiteral("Original VYR order."));
-        QVERIFY(dlg->findChild<QPushButton*>(QStringLiteral("CancelBtn")));
+        QVERIFY(Find<QPushButton>(*dlg, QStringLiteral("CancelBtn")));
         QVERIFY(!original->icon().isNull());
         QVERIFY(dlg->width() >= 226 && dlg->height() >= 246);
     }
@@ -451,27 +450,6 @@ private slots:
         Click("OKBtn");
         QCOMPARE(StoredOrder(set).mid(0, 4), (Order{1, 3, 4, 11}));
         QVERIFY(!set.Saved);
-    }
-
-    void MainWindowButtonOpensTheDialog()
-    {
-        QTemporaryDir config;
-        TMainForm form(set, prompter, config.filePath(QStringLiteral("zazir.ini")).toStdString());
-        bool opened = false;
-        form.SetDialogRunner([&](QDialog& shown) {
-            opened = qobject_cast<TPitLineDlg*>(&shown) != nullptr;
-            shown.show();
-            auto* pitList = shown.findChild<TPitLineLB*>(QStringLiteral("PitLineLB"));
-            pitList->Select(1);
-            QTest::mouseClick(shown.findChild<QToolButton*>(QStringLiteral("Up")), Qt::LeftButton);
-            QTest::mouseClick(shown.findChild<QPushButton*>(QStringLiteral("OKBtn")), Qt::LeftButton);
-            return shown.result();
-        });
-        QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("PitOrder1")), Qt::LeftButton);
-        QVERIFY(opened);
-        QCOMPARE(StoredOrder(set).mid(0, 3), (Order{4, 1, 3}));
-        QVERIFY(!set.Saved);
-        QVERIFY(form.findChildren<TPitLineDlg*>().isEmpty());
     }
 };
 

@@ -16,6 +16,7 @@
 #include <deque>
 #include <functional>
 
+#include "support/find.h"
 #include "widgets/prompter.h"
 
 namespace {
@@ -118,7 +119,7 @@ ModalScript::Step TypeIntoFileDialog(const QString& name, QFileDialog** seen = n
             return false;
         if (seen)
             *seen = dialog;
-        auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        auto* edit = Find<QLineEdit>(*dialog, QStringLiteral("fileNameEdit"));
         if (!edit)
             return false;
         Later(dialog, [edit, name] {

@@ -4,14 +4,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
 #include "editors/race_laps_dlg.h"
 #include "model/defaults.h"
-#include "shell/main_form.h"
 #include "support/fake_prompter.h"
+#include "support/find.h"
 #include "support/sample_set.h"
 
 namespace {
@@ -44,7 +43,7 @@ void TypeEdits(QDialog& dlg, const QStringList& edits)
 {
     for (const QString& edit : edits) {
         const qsizetype eq = edit.indexOf(QLatin1Char('='));
-        auto* box = dlg.findChild<QLineEdit*>(QStringLiteral("Edit") + edit.left(eq));
+        auto* box = Find<QLineEdit>(dlg, QStringLiteral("Edit") + edit.left(eq));
         QVERIFY(box);
         box->setText(edit.mid(eq + 1));
     }
@@ -54,7 +53,7 @@ QStringList EditTexts(QDialog& dlg)
 {
     QStringList texts;
     for (int i = 1; i <= TrackCount; ++i)
-        texts << dlg.findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(i))->text();
+        texts << Find<QLineEdit>(dlg, QStringLiteral("Edit%1").arg(i))->text();
     return texts;
 }
 
@@ -68,7 +67,7 @@ QStringList StoredLaps(const vyr::EditSet& set)
 
 void Click(QDialog& dlg, const char* name)
 {
-    auto* button = dlg.findChild<QPushButton*>(QLatin1String(name));
+    auto* button = Find<QPushButton>(dlg, QLatin1String(name));
     QVERIFY2(button, name);
     QTest::mouseClick(button, Qt::LeftButton);
 }
@@ -144,8 +143,8 @@ private slots:
             QStringLiteral("Estoril"),     QStringLiteral("Jerez"),       QStringLiteral("Suzuka"),
             QStringLiteral("Adelaide")};
         for (int i = 1; i <= TrackCount; ++i) {
-            auto* label = dlg->findChild<QLabel*>(QStringLiteral("Label%1").arg(i));
-            auto* edit = dlg->findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(i));
+            auto* label = Find<QLabel>(*dlg, QStringLiteral("Label%1").arg(i));
+            auto* edit = Find<QLineEdit>(*dlg, QStringLiteral("Edit%1").arg(i));
             QVERIFY(label && edit);
             QCOMPARE(label->text(), tracks[i - 1]);
             QCOMPARE(label->buddy(), edit);
@@ -154,24 +153,24 @@ private slots:
             // Tracks 1..8 on the left, 9..16 on the right, in order from the top.
             QCOMPARE(label->mapTo(dlg.get(), QPoint()).x() < dlg->width() / 2, i <= 8);
             if (i != 1 && i != 9) {
-                auto* above = dlg->findChild<QLabel*>(QStringLiteral("Label%1").arg(i - 1));
+                auto* above = Find<QLabel>(*dlg, QStringLiteral("Label%1").arg(i - 1));
                 QVERIFY(label->y() > above->y());
             }
         }
-        auto* percent = dlg->findChild<QLineEdit*>(QStringLiteral("Edit17"));
+        auto* percent = Find<QLineEdit>(*dlg, QStringLiteral("Edit17"));
         QVERIFY(percent);
         QVERIFY(percent->text().isEmpty());
         QCOMPARE(percent->maxLength(), 3);
         QCOMPARE(percent->toolTip(), QStringLiteral("Percentage for multiplying laps."));
-        QCOMPARE(dlg->findChild<QLabel*>(QStringLiteral("Label17"))->text(), QStringLiteral("%"));
-        auto* calculate = dlg->findChild<QPushButton*>(QStringLiteral("BitBtn1"));
+        QCOMPARE(Find<QLabel>(*dlg, QStringLiteral("Label17"))->text(), QStringLiteral("%"));
+        auto* calculate = Find<QPushButton>(*dlg, QStringLiteral("BitBtn1"));
         QCOMPARE(calculate->text(), QStringLiteral("Calculate"));
         QCOMPARE(calculate->toolTip(), QStringLiteral("Click for multiplying values."));
-        auto* original = dlg->findChild<QPushButton*>(QStringLiteral("OrigBtn"));
+        auto* original = Find<QPushButton>(*dlg, QStringLiteral("OrigBtn"));
         QCOMPARE(original->text(), QStringLiteral("Original"));
         QCOMPARE(original->toolTip(), QStringLiteral("Click for original VYR values."));
-        QVERIFY(dlg->findChild<QPushButton*>(QStringLiteral("OKBtn"))->isDefault());
-        QVERIFY(dlg->findChild<QPushButton*>(QStringLiteral("CancelBtn")));
+        QVERIFY(Find<QPushButton>(*dlg, QStringLiteral("OKBtn"))->isDefault());
+        QVERIFY(Find<QPushButton>(*dlg, QStringLiteral("CancelBtn")));
     }
 
     void Calculate_data()
@@ -202,7 +201,7 @@ private slots:
         QFETCH(QStringList, expected);
         Open();
         TypeEdits(*dlg, edits);
-        dlg->findChild<QLineEdit*>(QStringLiteral("Edit17"))->setText(percent);
+        Find<QLineEdit>(*dlg, QStringLiteral("Edit17"))->setText(percent);
         Click(*dlg, "BitBtn1");
         QCOMPARE(EditTexts(*dlg), expected);
         QVERIFY(prompter.records.empty());
@@ -240,7 +239,7 @@ private slots:
         QFETCH(QStringList, expected);
         Open();
         TypeEdits(*dlg, edits);
-        dlg->findChild<QLineEdit*>(QStringLiteral("Edit17"))->setText(percent);
+        Find<QLineEdit>(*dlg, QStringLiteral("Edit17"))->setText(percent);
         Click(*dlg, "BitBtn1");
         QCOMPARE(prompter.Messages(), QStringList{message});
         QCOMPARE(prompter.Count(FakePrompter::Kind::Error), 1);
@@ -347,33 +346,13 @@ private slots:
             set.RaceLaps[i] = static_cast<std::uint8_t>(10 + i);
         const QStringList before = StoredLaps(set);
         Open();
-        dlg->findChild<QLineEdit*>(QStringLiteral("Edit17"))->setText(QStringLiteral("300"));
+        Find<QLineEdit>(*dlg, QStringLiteral("Edit17"))->setText(QStringLiteral("300"));
         Click(*dlg, button.toLatin1().constData());
         QVERIFY(EditTexts(*dlg) != before);
         Click(*dlg, "CancelBtn");
         QCOMPARE(dlg->result(), int(QDialog::Rejected));
         QCOMPARE(StoredLaps(set), before);
         QVERIFY(set.Saved);
-    }
-
-    void MainWindowButtonOpensTheDialog()
-    {
-        QTemporaryDir config;
-        MakeSampleSet(set);
-        TMainForm form(set, prompter, config.filePath(QStringLiteral("zazir.ini")).toStdString());
-        bool opened = false;
-        form.SetDialogRunner([&](QDialog& shown) {
-            opened = qobject_cast<TRaceLapsDlg*>(&shown) != nullptr;
-            shown.show();
-            shown.findChild<QLineEdit*>(QStringLiteral("Edit11"))->setText(QStringLiteral("50"));
-            QTest::mouseClick(shown.findChild<QPushButton*>(QStringLiteral("OKBtn")), Qt::LeftButton);
-            return shown.result();
-        });
-        QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("RaceLaps1")), Qt::LeftButton);
-        QVERIFY(opened);
-        QCOMPARE(set.RaceLaps[11], 50);
-        QVERIFY(!set.Saved);
-        QVERIFY(form.findChildren<TRaceLapsDlg*>().isEmpty());
     }
 };
 

@@ -12,8 +12,8 @@
 #include <QTreeWidget>
 #include <cerrno>
 
-#include "core/game_folder.h"
-#include "core/test_util.h"
+#include "support/core/game_folder.h"
+#include "support/core/test_util.h"
 #include "exchange/exe_exchange.h"
 #include "exchange/sav_exchange.h"
 #include "model/editor_file.h"
@@ -75,7 +75,7 @@ private slots:
 
         TRestoreDlg dialog(GamePath(), prompter_);
         dialog.show();
-        QTreeWidget* list = dialog.BackupList;
+        QTreeWidget* list = Find<QTreeWidget>(dialog, "BackupList");
         QCOMPARE(list->topLevelItemCount(), 2);
         QCOMPARE(list->topLevelItem(0)->text(0), QStringLiteral("qelstate.sav.bak"));
         QCOMPARE(list->topLevelItem(0)->text(1), QStringLiteral("qelstate.sav"));
@@ -88,14 +88,14 @@ private slots:
         // No: nothing happens.
         ClickRow(list, 0);
         prompter_.answers = {Answer::No};
-        QTest::mouseClick(dialog.RestoreBtn, Qt::LeftButton);
+        QTest::mouseClick(Find<QPushButton>(dialog, "RestoreBtn"), Qt::LeftButton);
         QCOMPARE(prompter_.Count(Kind::Question), 1);
         QVERIFY(prompter_.records[0].text.startsWith(QStringLiteral("Put qelstate.sav.bak back as qelstate.sav?")));
         QCOMPARE(ReadAllBytes(game_->File("qelstate.sav")), changed);
 
         // Yes: restored and reported.
         prompter_.answers = {Answer::Yes};
-        QTest::mouseClick(dialog.RestoreBtn, Qt::LeftButton);
+        QTest::mouseClick(Find<QPushButton>(dialog, "RestoreBtn"), Qt::LeftButton);
         QCOMPARE(ReadAllBytes(game_->File("qelstate.sav")), original);
         QCOMPARE(ReadAllBytes(game_->File("qelstate.sav.bak")), original);
         QCOMPARE(prompter_.Count(Kind::Information), 1);
@@ -105,9 +105,9 @@ private slots:
     void restoreWithoutBackupsSaysSo()
     {
         TRestoreDlg dialog(GamePath(), prompter_);
-        QVERIFY(!dialog.RestoreBtn->isEnabled());
-        QVERIFY(dialog.NoteLabel->text().startsWith(QStringLiteral("There are no backups here yet")));
-        QVERIFY(dialog.FolderLabel->text().contains(QString::fromStdString(GamePath())));
+        QVERIFY(!Find<QPushButton>(dialog, "RestoreBtn")->isEnabled());
+        QVERIFY(Find<QLabel>(dialog, "NoteLabel")->text().startsWith(QStringLiteral("There are no backups here yet")));
+        QVERIFY(Find<QLabel>(dialog, "FolderLabel")->text().contains(QString::fromStdString(GamePath())));
     }
 
     void aFailedRestoreIsReportedAndChangesNothing()
@@ -119,11 +119,11 @@ private slots:
         WriteAllBytes(game_->File("vyr.exe"), patched);
         TRestoreDlg dialog(GamePath(), prompter_);
         dialog.show();
-        ClickRow(dialog.BackupList, 1);
-        QVERIFY(dialog.RestoreBtn->isEnabled());
+        ClickRow(Find<QTreeWidget>(dialog, "BackupList"), 1);
+        QVERIFY(Find<QPushButton>(dialog, "RestoreBtn")->isEnabled());
         prompter_.answers = {Answer::Yes};
         vyr::SetFaultInjector([](vyr::FileOp op) { return op == vyr::FileOp::Write ? ENOSPC : 0; });
-        QTest::mouseClick(dialog.RestoreBtn, Qt::LeftButton);
+        QTest::mouseClick(Find<QPushButton>(dialog, "RestoreBtn"), Qt::LeftButton);
         vyr::SetFaultInjector(nullptr);
         QCOMPARE(prompter_.Count(Kind::Error), 1);
         QCOMPARE(prompter_.Messages().last(),
@@ -137,7 +137,7 @@ private slots:
         window.ShowDifferences(KnownDifferences(), QStringLiteral("This set"), QStringLiteral("other.vye"),
                                QStringLiteral("5 fields differ between this set and other.vye."));
         window.show();
-        QTreeWidget* tree = window.DifferenceTree;
+        QTreeWidget* tree = Find<QTreeWidget>(window, "DifferenceTree");
         QCOMPARE(tree->topLevelItemCount(), 3);
         QCOMPARE(tree->topLevelItem(0)->text(0), QStringLiteral("Names and Car Numbers (1)"));
         QCOMPARE(tree->topLevelItem(1)->text(0), QStringLiteral("Number of laps in 100% races (3)"));
@@ -148,13 +148,13 @@ private slots:
         QCOMPARE(laps->child(0)->text(2), QStringLiteral("70"));
         QCOMPARE(tree->headerItem()->text(2), QStringLiteral("other.vye"));
 
-        QTest::keyClicks(window.FilterEB, QStringLiteral("mon"));
+        QTest::keyClicks(Find<QLineEdit>(window, "FilterEB"), QStringLiteral("mon"));
         QVERIFY(tree->topLevelItem(0)->isHidden());
         QVERIFY(tree->topLevelItem(2)->isHidden());
         QCOMPARE(laps->text(0), QStringLiteral("Number of laps in 100% races (2 of 3)"));
         QVERIFY(laps->child(2)->isHidden());
 
-        QTest::mouseClick(window.CopyBtn, Qt::LeftButton);
+        QTest::mouseClick(Find<QPushButton>(window, "CopyBtn"), Qt::LeftButton);
         const QString copied = QApplication::clipboard()->text();
         QVERIFY(copied.contains(QStringLiteral("Number of laps in 100% races (2 of 3)\n")));
         QVERIFY(copied.contains(QStringLiteral("Values: This set \u2192 other.vye")));
@@ -162,7 +162,7 @@ private slots:
         QVERIFY(!copied.contains(QStringLiteral("Driver 14")));
         QCOMPARE(copied.count(QStringLiteral("\n  ")), 2);
 
-        window.FilterEB->clear();
+        Find<QLineEdit>(window, "FilterEB")->clear();
         QCOMPARE(laps->text(0), QStringLiteral("Number of laps in 100% races (3)"));
         QVERIFY(!tree->topLevelItem(0)->isHidden());
     }
@@ -172,11 +172,11 @@ private slots:
         vyr::EditSet set = game_->set;
         TCompareWindow window;
         window.CompareWithGameFiles(set);
-        QVERIFY(window.SummaryLabel->text().contains(QStringLiteral("holds neither a readable qelstate.sav nor vyr.exe")));
-        QVERIFY(window.NoteLabel->text().contains(QStringLiteral("There is no qelstate.sav in")));
-        QVERIFY(window.NoteLabel->text().contains(QStringLiteral("There is no vyr.exe in")));
-        QCOMPARE(window.DifferenceTree->topLevelItemCount(), 0);
-        QVERIFY(!window.CopyBtn->isEnabled());
+        QVERIFY(Find<QLabel>(window, "SummaryLabel")->text().contains(QStringLiteral("holds neither a readable qelstate.sav nor vyr.exe")));
+        QVERIFY(Find<QLabel>(window, "NoteLabel")->text().contains(QStringLiteral("There is no qelstate.sav in")));
+        QVERIFY(Find<QLabel>(window, "NoteLabel")->text().contains(QStringLiteral("There is no vyr.exe in")));
+        QCOMPARE(Find<QTreeWidget>(window, "DifferenceTree")->topLevelItemCount(), 0);
+        QVERIFY(!Find<QPushButton>(window, "CopyBtn")->isEnabled());
         QVERIFY(set == game_->set);  // nothing imported into the set itself
     }
 
@@ -192,15 +192,15 @@ private slots:
         vyr::ExportStateFile(exported);
         TCompareWindow window;
         window.CompareWithGameFiles(set);
-        QCOMPARE(window.DifferenceTree->topLevelItemCount(), 0);
-        QVERIFY(window.SummaryLabel->text().contains(QStringLiteral("an export would change nothing")));
+        QCOMPARE(Find<QTreeWidget>(window, "DifferenceTree")->topLevelItemCount(), 0);
+        QVERIFY(Find<QLabel>(window, "SummaryLabel")->text().contains(QStringLiteral("an export would change nothing")));
 
         set.RaceLaps[3] = static_cast<std::uint8_t>(set.RaceLaps[3] + 1);
         window.CompareWithGameFiles(set);
-        QCOMPARE(window.DifferenceTree->topLevelItemCount(), 1);
-        QVERIFY(window.SummaryLabel->text().startsWith(QStringLiteral("An export would change 1 field")));
-        QCOMPARE(window.DifferenceTree->headerItem()->text(1), QStringLiteral("In the game"));
-        QVERIFY(window.NoteLabel->isHidden());
+        QCOMPARE(Find<QTreeWidget>(window, "DifferenceTree")->topLevelItemCount(), 1);
+        QVERIFY(Find<QLabel>(window, "SummaryLabel")->text().startsWith(QStringLiteral("An export would change 1 field")));
+        QCOMPARE(Find<QTreeWidget>(window, "DifferenceTree")->headerItem()->text(1), QStringLiteral("In the game"));
+        QVERIFY(Find<QLabel>(window, "NoteLabel")->isHidden());
     }
 
     void compareWithASetFileReportsABadFileAndListsADifference()
@@ -212,8 +212,8 @@ private slots:
         vyr::SaveEditorFile(set, file);
         TCompareWindow window;
         QVERIFY(window.CompareWithSetFile(set, file, prompter_));
-        QCOMPARE(window.DifferenceTree->topLevelItemCount(), 0);
-        QCOMPARE(window.SummaryLabel->text(), QStringLiteral("This set and other.vye hold the same values."));
+        QCOMPARE(Find<QTreeWidget>(window, "DifferenceTree")->topLevelItemCount(), 0);
+        QCOMPARE(Find<QLabel>(window, "SummaryLabel")->text(), QStringLiteral("This set and other.vye hold the same values."));
 
         // This set, against the file: two tracks' laps and a driver's name.
         vyr::EditSet changed = set;
@@ -221,8 +221,8 @@ private slots:
         changed.RaceLaps[4] = 71;
         vyr::StoreText(changed.DriverName[14], "Zef");
         QVERIFY(window.CompareWithSetFile(changed, file, prompter_));
-        QTreeWidget* tree = window.DifferenceTree;
-        QCOMPARE(window.SummaryLabel->text(), QStringLiteral("3 fields differ between this set and other.vye."));
+        QTreeWidget* tree = Find<QTreeWidget>(window, "DifferenceTree");
+        QCOMPARE(Find<QLabel>(window, "SummaryLabel")->text(), QStringLiteral("3 fields differ between this set and other.vye."));
         QCOMPARE(tree->topLevelItemCount(), 2);
         QCOMPARE(tree->topLevelItem(0)->text(0), QStringLiteral("Names and Car Numbers (1)"));
         QCOMPARE(tree->topLevelItem(1)->text(0), QStringLiteral("Number of laps in 100% races (2)"));

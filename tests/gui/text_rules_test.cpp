@@ -364,7 +364,7 @@ private slots:
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             QVERIFY(box);
             format = box->textFormat();
-            auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            auto* label = Find<QLabel>(*box, QStringLiteral("qt_msgbox_label"));
             QVERIFY(label);
             shownText = label->text();
             format = label->textFormat();

@@ -16,8 +16,8 @@
 #include <QUndoView>
 #include <functional>
 
-#include "core/game_folder.h"
-#include "core/test_util.h"
+#include "support/core/game_folder.h"
+#include "support/core/test_util.h"
 #include "model/defaults.h"
 #include "model/editor_file.h"
 #include "model/settings_file.h"
@@ -390,7 +390,7 @@ private slots:
         Find<QAction>(*form_, "History1")->trigger();
         auto* window = Find<THistoryWindow>(*form_, "HistoryWindow");
         QVERIFY(window->isVisible());
-        QUndoView* view = window->HistoryView;
+        QUndoView* view = Find<QUndoView>(*window, "HistoryView");
         QCOMPARE(view->model()->rowCount(), 3);
         QCOMPARE(view->model()->index(0, 0).data().toString(), QStringLiteral("Start"));
         QCOMPARE(view->model()->index(1, 0).data().toString(), QStringLiteral("Race laps"));

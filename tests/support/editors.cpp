@@ -17,9 +17,9 @@
 namespace {
 
 template <typename Dialog>
-EditorEntry OneUse(const char* name, unsigned owned)
+EditorEntry OneUse(const char* name, const char* button, unsigned owned)
 {
-    return {name, owned, [](vyr::EditSet& set, Prompter& prompter) -> std::unique_ptr<QDialog> {
+    return {name, button, owned, [](vyr::EditSet& set, Prompter& prompter) -> std::unique_ptr<QDialog> {
                 return std::make_unique<Dialog>(set, prompter);
             }};
 }
@@ -41,15 +41,15 @@ private:
 const std::vector<EditorEntry>& AllEditors()
 {
     static const std::vector<EditorEntry> editors = {
-        OneUse<TNamesDlg>("names and car numbers", NamesGroup | CarPerfGroup),
-        OneUse<TPerformDlg>("teams and drivers performance", TeamPerfGroup | CarPerfGroup),
-        OneUse<TOptionsDlg>("options", OptionsGroup),
-        OneUse<TOptions2Dlg>("speed limit and damage", SpeedDamageGroup),
-        OneUse<TRaceLapsDlg>("race laps", LapsGroup),
-        OneUse<TPitLineDlg>("pit lane order", PitGroup),
-        OneUse<TAidsDlg>("driving aids", AidsGroup),
-        OneUse<CockpitPair>("cockpit colours", ColoursGroup),
-        OneUse<TJamsDlg>("team bitmaps", BitmapsGroup),
+        OneUse<TNamesDlg>("names and car numbers", "Names1", NamesGroup | CarPerfGroup),
+        OneUse<TPerformDlg>("teams and drivers performance", "Performance1", TeamPerfGroup | CarPerfGroup),
+        OneUse<TOptionsDlg>("options", "Options1", OptionsGroup),
+        OneUse<TOptions2Dlg>("speed limit and damage", "Options2", SpeedDamageGroup),
+        OneUse<TRaceLapsDlg>("race laps", "RaceLaps1", LapsGroup),
+        OneUse<TPitLineDlg>("pit lane order", "PitOrder1", PitGroup),
+        OneUse<TAidsDlg>("driving aids", "DrivAids1", AidsGroup),
+        OneUse<CockpitPair>("cockpit colours", "Cockpit1", ColoursGroup),
+        OneUse<TJamsDlg>("team bitmaps", "bmpjam1", BitmapsGroup),
     };
     return editors;
 }

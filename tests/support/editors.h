@@ -26,7 +26,8 @@ enum EditorGroup : unsigned {
 
 struct EditorEntry {
     const char* name;
-    unsigned owned;  // EditorGroup bits
+    const char* button;  // the main window's button that opens it
+    unsigned owned;      // EditorGroup bits
     std::function<std::unique_ptr<QDialog>(vyr::EditSet&, Prompter&)> make;
 };
 

@@ -2,8 +2,8 @@
 
 #include <utime.h>
 
-#include "core/game_folder.h"
-#include "core/test_util.h"
+#include "support/core/game_folder.h"
+#include "support/core/test_util.h"
 #include "exchange/sav_exchange.h"
 #include "model/editor_file.h"
 #include "registry.h"

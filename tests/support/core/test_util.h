@@ -1,5 +1,5 @@
 #pragma once
-// Temporary folders and whole-file helpers for the model tests.
+// Temporary folders and whole-file helpers for every suite.
 
 #include <cstdint>
 #include <filesystem>

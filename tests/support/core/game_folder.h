@@ -9,7 +9,8 @@
 #include "model/checksum.h"
 #include "model/defaults.h"
 #include "model/edit_set.h"
-#include "test_util.h"
+#include "support/core/same_fields.h"
+#include "support/core/test_util.h"
 
 // A set pointed at a fresh temporary game folder.
 struct GameFolder {
@@ -75,27 +76,4 @@ inline void SetOddExeValues(vyr::EditSet& set)
         set.CarPerfA[i] = static_cast<std::uint16_t>(0xA000 + i * 0x102);
         set.CarPerfB[i] = static_cast<std::uint16_t>(0x0B00 + i * 0x203);
     }
-}
-
-inline bool SameExeSettings(const vyr::EditSet& a, const vyr::EditSet& b)
-{
-    return a.SpeedLimit == b.SpeedLimit && a.NoSpeedLimit == b.NoSpeedLimit && a.DamageValues == b.DamageValues &&
-           a.SaveRecords == b.SaveRecords && a.RaceLaps == b.RaceLaps && a.PitOrder == b.PitOrder &&
-           a.DrivingAids == b.DrivingAids && a.TeamPerf == b.TeamPerf && a.CarPerfA == b.CarPerfA &&
-           a.CarPerfB == b.CarPerfB;
-}
-
-// The unpacked fields an import of the saved-state file refreshes.
-inline bool SameUnpackedFields(const vyr::EditSet& a, const vyr::EditSet& b)
-{
-    return a.SlotCarNumber == b.SlotCarNumber && a.SlotFlag == b.SlotFlag && a.CarSeat == b.CarSeat &&
-           a.DriverName == b.DriverName && a.TeamName == b.TeamName && a.EngineName == b.EngineName &&
-           a.GameOptions == b.GameOptions && a.CockpitColour == b.CockpitColour;
-}
-
-// What only the editor's file keeps, and the bookkeeping no exchange touches.
-inline bool SameEditorOnlyFields(const vyr::EditSet& a, const vyr::EditSet& b)
-{
-    return a.Description == b.Description && a.BitmapName == b.BitmapName && a.PathSlot == b.PathSlot &&
-           a.CurrentFileName == b.CurrentFileName;
 }
