@@ -1,6 +1,7 @@
 #pragma once
 // An icon from the program's own PNG images in its resources.
 
+#include <QFile>
 #include <QIcon>
 #include <QImage>
 #include <QImageReader>
@@ -20,7 +21,10 @@ inline QIcon PngIcon(const QString& base)
         qreal ratio;
     } scales[] = {{".png", 1.0}, {"@2x.png", 2.0}};
     for (const auto& scale : scales) {
-        QImageReader reader(base + QLatin1String(scale.suffix), "png");
+        const QString file = base + QLatin1String(scale.suffix);
+        if (!QFile::exists(file))
+            continue;
+        QImageReader reader(file, "png");
         reader.setAutoDetectImageFormat(false);
         QImage image = reader.read();
         if (image.isNull())
