@@ -45,6 +45,10 @@ void CheckGlyph(const QIcon& icon, const char* name)
     const QPixmap dense = icon.pixmap(QSize(20, 20), 2.0);
     QCOMPARE(dense.size(), QSize(40, 40));
     QVERIFY2(Image(dense) == two, name);
+    // A button that cannot be used shows its glyph greyed.
+    const QImage disabled = Image(icon.pixmap(QSize(20, 20), 1.0, QIcon::Disabled));
+    QCOMPARE(disabled.size(), QSize(20, 20));
+    QVERIFY2(disabled != one, name);
 }
 
 }  // namespace
