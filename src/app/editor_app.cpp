@@ -8,8 +8,6 @@
 #include <string>
 
 #include "app/first_paint.h"
-#include "editors/cockpit_dlg.h"
-#include "editors/palette_dlg.h"
 #include "model/edit_set.h"
 #include "model/settings_file.h"
 #include "shell/main_form.h"
@@ -119,11 +117,6 @@ int RunEditor(int argc, char** argv, const EditorRunOptions& options)
     QtPrompter prompter;
     TMainForm mainForm(set, prompter, vyr::SettingsFilePath(), startFile);
     prompter.SetParent(&mainForm);
-    // The cockpit colours dialog and its picker live for the whole run.
-    TCockpitDlg cockpitDlg(set, prompter, &mainForm);
-    TPaletteDlg paletteDlg(set, &cockpitDlg);
-    cockpitDlg.SetPaletteDialog(&paletteDlg);
-    mainForm.SetCockpitDialog(&cockpitDlg);
     if (options.quitAfterFirstPaint)
         QuitAfterFirstPaint(mainForm);
     mainForm.show();

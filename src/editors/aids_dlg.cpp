@@ -21,12 +21,11 @@ static_assert(vyr::LevelNames.size() == LevelCount && vyr::AidNames.size() == Ai
 // The level captions are Label1 .. Label5, the aid captions Label8 .. Label14.
 constexpr int FirstAidLabel = 8;
 
+// A box shows its byte as the game and "Export to vyr.exe" read it: 0 is off,
+// anything else on (a 2 from a damaged file included).
 void ApplyAid(std::uint8_t value, bool& check)
 {
-    if (value == 0)
-        check = false;
-    else if (value == 1)
-        check = true;
+    check = value != 0;
 }
 
 }  // namespace
@@ -51,7 +50,8 @@ void StoreDrivingAids(const AidsChecks& checks, vyr::EditSet& set)
         for (int aid = 0; aid < AidCount; ++aid) {
             const std::uint8_t stored = set.DrivingAids[level][aid];
             const bool checked = checks[level - 1][aid];
-            if ((stored == 0 && checked) || (stored == 1 && !checked))
+            // A change of what the byte means is a change; a 2 stored back as 1 is not.
+            if ((stored != 0) != checked)
                 set.Saved = false;
         }
     for (int level = 1; level <= LevelCount; ++level)

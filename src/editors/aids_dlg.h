@@ -21,13 +21,14 @@ inline const std::array<std::array<std::uint8_t, AidCount>, LevelCount>& OrigDri
 // The check marks of the grid, [level - 1][aid].
 using AidsChecks = std::array<std::array<bool, AidCount>, LevelCount>;
 
-// Sets the marks from stored values: 0 clears a box, 1 checks it, any other
-// value (a damaged file) leaves the box as it is.
+// Sets the marks from stored values as the game and the export read them:
+// 0 clears a box, any other value (1, or a damaged file's 2) checks it.
 void ApplyAids(const vyr::Table<vyr::Table<std::uint8_t, 0, 6>, 1, 5>& values, AidsChecks& checks);
 void ApplyAids(const std::array<std::array<std::uint8_t, AidCount>, LevelCount>& values, AidsChecks& checks);
 
-// OK: clears Saved when a stored 0 or 1 disagrees with its box (other values
-// do not count), then stores 1 for every checked box and 0 for every clear one.
+// OK: clears Saved when a box disagrees with how its stored value shows (a 2
+// stored back as 1 is no change), then stores 1 for every checked box and 0
+// for every clear one.
 void StoreDrivingAids(const AidsChecks& checks, vyr::EditSet& set);
 
 class TAidsDlg : public TFormDialog {

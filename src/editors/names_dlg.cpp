@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -26,23 +28,49 @@ namespace {
 constexpr int FreeCarPerfA = 32135;
 constexpr int FreeCarPerfB = 938;
 
-// A damaged set can hold a text longer than the edit's limit (a number above 99,
-// a name without its NUL); the edit shows it whole rather than cut.
+// A damaged set can hold a number above 99; its edit shows it whole rather
+// than cut, and OK then refuses it.
 void ShowText(QLineEdit* edit, const QString& text, int limit)
 {
     edit->setMaxLength(std::max<int>(limit, static_cast<int>(text.size())));
     edit->setText(text);
 }
 
-QLineEdit* NewEdit(QWidget* parent, int number, int limit, const char* hint, int widthChars)
+// A name without its NUL (13 or 24 characters) shows as it will be stored,
+// cut to the edit's limit: what the player sees is what OK stores, and OK
+// sees the change and marks the set changed.
+void ShowName(QLineEdit* edit, const QString& text, int limit)
+{
+    edit->setMaxLength(limit);
+    edit->setText(text.left(limit));
+}
+
+// The width of an edit that shows `chars` of the widest letters whole: the
+// longest name must never scroll its first letters out of sight.
+int WidestTextWidth(const QLineEdit* edit, int chars, QLatin1StringView letters)
+{
+    const QFontMetrics metrics = edit->fontMetrics();
+    int widest = 0;
+    for (const char letter : letters)
+        widest = std::max(widest, metrics.horizontalAdvance(QString(chars, QLatin1Char(letter))));
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit);
+    // The edit keeps 2 pixels either side of its text, and room for the cursor.
+    const QSize text(widest + 2 * 2 + 6, metrics.height());
+    return edit->style()->sizeFromContents(QStyle::CT_LineEdit, &option, text, edit).width();
+}
+
+QLineEdit* NewEdit(QWidget* parent, int number, int limit, const char* hint)
 {
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(QStringLiteral("Edit%1").arg(number));
     edit->setMaxLength(limit);
     if (hint)
         edit->setToolTip(QLatin1String(hint));
-    const QFontMetrics metrics = edit->fontMetrics();
-    edit->setMinimumWidth(metrics.horizontalAdvance(QLatin1Char('M')) * widthChars / 2 + 12);
+    // Names in the widest letters; car numbers in digits.
+    edit->setMinimumWidth(WidestTextWidth(edit, limit, limit > CarNumberLimit ? QLatin1StringView("WM")
+                                                                               : QLatin1StringView("0")));
     return edit;
 }
 
@@ -169,8 +197,8 @@ QWidget* TNamesDlg::BuildTeamsPage()
     for (int t = 1; t <= TeamCount; ++t) {
         auto* label = new QLabel(QStringLiteral("Team %1").arg(t), page);
         label->setObjectName(QStringLiteral("Label%1").arg(t));
-        auto* team = NewEdit(page, 2 * t - 1, TeamNameLimit, nullptr, TeamNameLimit + 4);
-        auto* engine = NewEdit(page, 2 * t, TeamNameLimit, nullptr, TeamNameLimit + 4);
+        auto* team = NewEdit(page, 2 * t - 1, TeamNameLimit, nullptr);
+        auto* engine = NewEdit(page, 2 * t, TeamNameLimit, nullptr);
         label->setBuddy(team);
         teamEdit_[static_cast<std::size_t>(t - 1)] = team;
         engineEdit_[static_cast<std::size_t>(t - 1)] = engine;
@@ -206,9 +234,9 @@ QWidget* TNamesDlg::BuildDriversPage()
             flag->setObjectName(QStringLiteral("CheckBox%1").arg(2 * t - 1 + k));
             if (k == 0)
                 flag->setToolTip(QStringLiteral("Select driver"));
-            auto* number = NewEdit(page, 4 * t + 25 + 2 * k, CarNumberLimit, NumberHints[k], 4);
+            auto* number = NewEdit(page, 4 * t + 25 + 2 * k, CarNumberLimit, NumberHints[k]);
             number->setMaximumWidth(number->minimumWidth());
-            auto* name = NewEdit(page, 4 * t + 26 + 2 * k, DriverNameLimit, NameHints[k], 17);
+            auto* name = NewEdit(page, 4 * t + 26 + 2 * k, DriverNameLimit, NameHints[k]);
             flagBox_[row][k] = flag;
             numberEdit_[row][k] = number;
             driverEdit_[row][k] = name;
@@ -218,7 +246,9 @@ QWidget* TNamesDlg::BuildDriversPage()
             grid->addWidget(name, t - 1, first + 2);
         }
     }
-    grid->setColumnMinimumWidth(0, fontMetrics().horizontalAdvance(QStringLiteral("MMMMMMMMM")));
+    // Room for a team name of 12 of the widest letters.
+    grid->setColumnMinimumWidth(0, std::max(fontMetrics().horizontalAdvance(QString(TeamNameLimit, QLatin1Char('W'))),
+                                            fontMetrics().horizontalAdvance(QString(TeamNameLimit, QLatin1Char('M')))));
     grid->setColumnStretch(3, 1);
     grid->setColumnStretch(6, 1);
     auto* outer = new QVBoxLayout(page);
@@ -233,13 +263,13 @@ void TNamesDlg::FormShow()
     for (int t = 1; t <= TeamCount; ++t) {
         const auto row = static_cast<std::size_t>(t - 1);
         const QString teamName = FromBytes(vyr::TextOf(set_.TeamName[t]));
-        ShowText(teamEdit_[row], teamName, TeamNameLimit);
-        ShowText(engineEdit_[row], FromBytes(vyr::TextOf(set_.EngineName[t])), TeamNameLimit);
+        ShowName(teamEdit_[row], teamName, TeamNameLimit);
+        ShowName(engineEdit_[row], FromBytes(vyr::TextOf(set_.EngineName[t])), TeamNameLimit);
         driverRowLabel_[row]->setText(teamName);
         for (int k = 0; k < 2; ++k) {
             const int seat = 2 * t - 1 + k;
             ShowText(numberEdit_[row][k], QString::number(set_.SlotCarNumber[seat]), CarNumberLimit);
-            ShowText(driverEdit_[row][k], FromBytes(SeatDriverName(set_, seat)), DriverNameLimit);
+            ShowName(driverEdit_[row][k], FromBytes(SeatDriverName(set_, seat)), DriverNameLimit);
             flagBox_[row][k]->setChecked(set_.SlotFlag[seat] == 1);
         }
     }

@@ -424,9 +424,14 @@ QWidget* TOptionsDlg::BuildGroup(const char* group, int tab, QWidget* parent)
                 grid->addWidget(new QLabel(QLatin1String(row.unit), box), line, 3);
             const int index = static_cast<int>(i);
             connect(w.edit, &QLineEdit::textChanged, this, [this, index] { Change(index); });
-            // Only a user's scroll action rewrites the edits; a bar moved by
-            // its edit leaves the typed text alone.
+            // Every move of a bar rewrites the edits, whatever moved it: mouse,
+            // wheel, keys, page clicks or the bar's own menu ("Scroll here"
+            // sets the value without an action). A scroll action that leaves
+            // the bar where it was (already at its end) still snaps the edits.
+            // A bar moved by its edit leaves the typed text alone: Change
+            // moves it with its signals blocked.
             connect(w.bar, &QScrollBar::actionTriggered, this, &TOptionsDlg::SBScroll);
+            connect(w.bar, &QScrollBar::valueChanged, this, &TOptionsDlg::SBScroll);
             break;
         }
         case Encoding::Text:
@@ -492,14 +497,17 @@ void TOptionsDlg::Change(int row)
         const QString text = w.edit->text();
         if (text.isEmpty())
             return;
-        w.bar->setValue(vyr::StrToInt(ToBytes(text)));
+        const int value = vyr::StrToInt(ToBytes(text));
+        const QSignalBlocker quiet(w.bar);
+        w.bar->setValue(value);
     });
 }
 
 void TOptionsDlg::SBScroll()
 {
-    // Runs inside the bar's action, before it takes its new value: the slider
-    // position is already the one the player chose.
+    // Inside a bar's action the bar has not yet taken its new value, but its
+    // slider position is already the one the player chose; after a change of
+    // value the two agree.
     for (const RowWidgets& w : rows_)
         if (w.bar)
             w.edit->setText(QString::number(w.bar->sliderPosition()));

@@ -381,7 +381,16 @@ QWidget* TPerformDlg::BuildPage(int page)
         auto* label = new QLabel(header, group);
         label->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
         grid->addWidget(label, 0, column + 1);
+        // The column is as wide as its header, whatever the font: the edits
+        // centre under it and the header is never clipped.
+        grid->setColumnMinimumWidth(column + 1, label->sizeHint().width());
     }
+    // Room for the longest name of the widest letters: 12 for a team, 23 for
+    // a driver, so no name loses its first letters.
+    const int nameLength = page == EnginePage ? 12 : 23;
+    const QFontMetrics metrics = group->fontMetrics();
+    grid->setColumnMinimumWidth(0, std::max(metrics.horizontalAdvance(QString(nameLength, QLatin1Char('W'))),
+                                            metrics.horizontalAdvance(QString(nameLength, QLatin1Char('M')))));
     for (int t = 1; t <= TeamCount; ++t) {
         auto* label = new QLabel(group);
         label->setObjectName(QStringLiteral("Label%1").arg(FirstLabel[page] + t - 1));

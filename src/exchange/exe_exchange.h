@@ -106,7 +106,8 @@ ExeResult ImportExecutable(EditSet& set);
 // file to vyr.exe.bak (an existing backup is never overwritten), then writes
 // every row of the table in order, in place: no other byte of the file and
 // not its permission bits change. Neither the set nor Saved changes. Throws
-// IoError; rows written before a failed write keep their new bytes, and a
+// IoError; after a failed write the old bytes of every row are put back (as
+// far as the file still takes writes; the backup holds the original), and a
 // failed backup patches nothing.
 ExeResult ExportExecutable(const EditSet& set);
 

@@ -74,7 +74,12 @@ const std::array<DefaultCarPerf, 40> DefaultCarPerfTable{{
 
 void SetDefaults(EditSet& set)
 {
-    set.StateImage = DefaultStateImage();
+    SetDefaults(set, DefaultStateImage());
+}
+
+void SetDefaults(EditSet& set, const StateImageBytes& image)
+{
+    set.StateImage = image;
     UnpackStateImage(set);
 
     set.Description.fill(0);

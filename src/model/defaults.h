@@ -30,6 +30,11 @@ inline constexpr std::uint16_t DefaultSpeedLimit = 16592;
 inline constexpr std::array<std::uint16_t, 3> DefaultDamageValues{7424, 8192, 4096};
 inline constexpr char DefaultDescription[] = "[no description]";
 
+// Installs the defaults on top of the built-in factory image.
 void SetDefaults(EditSet& set);
+// The same on top of another image: its slots, seats and options are taken,
+// while names, slot flags and cockpit colours get the defaults whatever the
+// image holds (the seam by which tests show that).
+void SetDefaults(EditSet& set, const StateImageBytes& image);
 
 }  // namespace vyr

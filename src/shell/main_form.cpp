@@ -26,9 +26,11 @@
 #include "bitmaps/jam_runner.h"
 #include "bitmaps/jams_dlg.h"
 #include "editors/aids_dlg.h"
+#include "editors/cockpit_dlg.h"
 #include "editors/names_dlg.h"
 #include "editors/options2_dlg.h"
 #include "editors/options_dlg.h"
+#include "editors/palette_dlg.h"
 #include "editors/perform_dlg.h"
 #include "editors/pit_line_dlg.h"
 #include "editors/race_laps_dlg.h"
@@ -604,9 +606,16 @@ void TMainForm::ExportEXEClick()
 
 void TMainForm::Cockpit1Click()
 {
-    if (!cockpitDlg_)
-        return;
-    RunCommand(prompter_, [this] { RunDialog(*cockpitDlg_); });
+    RunCommand(prompter_, [this] {
+        // Built on first use, not at start-up: the first paint does not show
+        // them. Children of this window, they live as long as it does.
+        if (!cockpitDlg_) {
+            auto* cockpit = new TCockpitDlg(set_, prompter_, this);
+            cockpit->SetPaletteDialog(new TPaletteDlg(set_, cockpit));
+            cockpitDlg_ = cockpit;
+        }
+        RunDialog(*cockpitDlg_);
+    });
 }
 
 bool TMainForm::FormCloseQuery()

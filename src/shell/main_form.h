@@ -12,6 +12,7 @@
 #include "widgets/prompter.h"
 
 class QDialog;
+class TCockpitDlg;
 class QLabel;
 class QMenu;
 class QPlainTextEdit;
@@ -34,8 +35,6 @@ public:
               QWidget* parent = nullptr);
 
     void SetDialogRunner(DialogRunner runner) { runDialog_ = std::move(runner); }
-    // The long-lived cockpit colours dialog, created after this window.
-    void SetCockpitDialog(QDialog* dialog) { cockpitDlg_ = dialog; }
 
     // File commands.
     void New1Click();
@@ -108,7 +107,9 @@ private:
     std::vector<std::string> recent_;
     QMenu* recentMenu_ = nullptr;
     DialogRunner runDialog_;
-    QDialog* cockpitDlg_ = nullptr;
+    // The cockpit colours dialog and its picker: built by the first
+    // Cockpit1Click, kept (with their state) for the rest of the run.
+    TCockpitDlg* cockpitDlg_ = nullptr;
     bool fillingMemo_ = false;
 
     QLabel* FNameEB = nullptr;

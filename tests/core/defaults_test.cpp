@@ -112,3 +112,34 @@ TEST(DefaultStateImage, PackingItsOwnFieldsReproducesIt)
     PackStateImage(set);
     EXPECT_EQ(set.StateImage, DefaultStateImage());
 }
+
+// An image whose every byte differs from the factory image's: what the image
+// holds in the names, slot flags and colours must not survive.
+TEST(SetDefaults, NamesFlagsAndColoursWhateverTheImageHolds)
+{
+    StateImageBytes image = DefaultStateImage();
+    for (std::size_t i = 0; i < image.size(); ++i)
+        image[i] = static_cast<std::uint8_t>(image[i] ^ (0x80 | (i % 0x7F) | 1));
+    EditSet set;
+    SetDefaults(set, image);
+
+    EXPECT_EQ(set.StateImage, image);
+    for (int c = 1; c <= 42; ++c)
+        EXPECT_EQ(set.CockpitColour[c], DefaultCockpitColour[c - 1]) << "colour " << c;
+    for (int n = 1; n <= 40; ++n) {
+        EXPECT_EQ(set.SlotFlag[n], 0) << "slot " << n;
+        for (auto b : set.DriverName[n])
+            EXPECT_EQ(b, 0) << "driver " << n;
+    }
+    for (int t = 1; t <= 20; ++t) {
+        for (auto b : set.TeamName[t])
+            EXPECT_EQ(b, 0) << "team " << t;
+        for (auto b : set.EngineName[t])
+            EXPECT_EQ(b, 0) << "engine " << t;
+    }
+    // The rest of the image is taken as it stands.
+    EditSet factory;
+    SetDefaults(factory);
+    EXPECT_NE(set.GameOptions, factory.GameOptions);
+    EXPECT_NE(set.SlotCarNumber, factory.SlotCarNumber);
+}

@@ -39,6 +39,14 @@ EditSet OddSet()
     set.PathSlot[3].Assign("spare");
     StoreText(set.Description, std::string(255, 'd'));
     StoreText(set.TeamName[4], "Velloza");
+    // The tables that default to the game's own values hold others here.
+    for (int p = 1; p <= 20; ++p)
+        set.PitOrder[p] = static_cast<std::uint8_t>(21 - p);
+    for (int level = 1; level <= 5; ++level)
+        for (int aid = 0; aid <= 6; ++aid)
+            set.DrivingAids[level][aid] = static_cast<std::uint8_t>((level + aid) % 2);
+    for (int c = 1; c <= 42; ++c)
+        set.CockpitColour[c] = static_cast<std::uint8_t>(200 + c);
     return set;
 }
 

@@ -45,7 +45,7 @@ private slots:
             QSKIP("the offscreen platform has no drag loop");
 
         vyr::EditSet set;
-        MakeSampleSet(set);
+        MakeFactorySampleSet(set);  // the rows are written against the factory tables
         FakePrompter prompter;
         TPitLineDlg dlg(set, prompter);
         dlg.show();

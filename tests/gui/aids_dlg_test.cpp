@@ -80,7 +80,8 @@ private slots:
     }
     void cleanup() { dlg.reset(); }
 
-    void ApplyLeavesOtherValuesAlone()
+    // Any byte other than 0 shows checked, as the export reads it.
+    void ApplyShowsOtherValuesChecked()
     {
         vyr::Table<vyr::Table<std::uint8_t, 0, 6>, 1, 5> values;
         values[1][0] = 1;
@@ -91,14 +92,13 @@ private slots:
         AidsChecks checks{};
         checks[0][1] = true;
         checks[0][3] = true;
-        checks[4][6] = true;
         ApplyAids(values, checks);
         QVERIFY(checks[0][0]);
-        QVERIFY(!checks[0][1]);
-        QVERIFY(!checks[0][2]);  // 2: left clear
-        QVERIFY(checks[0][3]);   // 2: left checked
-        QVERIFY(checks[4][6]);   // 255: left checked
-        QVERIFY(!checks[2][2]);  // 0: cleared
+        QVERIFY(!checks[0][1]);  // 0: cleared
+        QVERIFY(checks[0][2]);   // 2: checked
+        QVERIFY(checks[0][3]);   // 2: checked
+        QVERIFY(checks[4][6]);   // 255: checked
+        QVERIFY(!checks[2][2]);
     }
 
     void ShowsTheGrid()
@@ -106,7 +106,8 @@ private slots:
         set.DrivingAids[3][4] = 0;
         Open();
         QCOMPARE(dlg->windowTitle(), QStringLiteral("Driving Aids"));
-        QCOMPARE(BoxesOf(*dlg), QStringLiteral("1111111/0111111/0111011/0100111/0100001"));
+        // The sample set: no steering help for rookies, automatic braking for aces.
+        QCOMPARE(BoxesOf(*dlg), QStringLiteral("1111110/0111111/0111011/0100111/1100001"));
         const QStringList levels = {QStringLiteral("Rookie"), QStringLiteral("Amateur"), QStringLiteral("Semi Pro"),
                                     QStringLiteral("Pro"), QStringLiteral("Ace")};
         const QStringList aids = {QStringLiteral("Auto-breaking"), QStringLiteral("Automatic gearbox"),
@@ -165,17 +166,16 @@ private slots:
             << DefaultGrid << false << QList<int>{7} << QStringLiteral("1111110/0111111/0111111/0100111/0100001")
             << false;
         QTest::newRow("toggled twice") << DefaultGrid << false << QList<int>{12, 12} << DefaultGrid << true;
-        // A 2 shows clear and is stored as 0 without counting as a change.
-        QTest::newRow("stored 2 left clear") << QStringLiteral("1111111/0112111/0111111/0100111/0100001") << false
-                                             << QList<int>() << QStringLiteral("1111111/0110111/0111111/0100111/0100001")
-                                             << true;
-        // Checking it stores 1, still without counting.
-        QTest::newRow("stored 2 checked") << QStringLiteral("1111111/0112111/0111111/0100111/0100001") << false
-                                          << QList<int>{11} << QStringLiteral("1111111/0111111/0111111/0100111/0100001")
-                                          << true;
+        // A 2 shows checked, as the export reads it, and is stored as 1 without counting as a change.
+        QTest::newRow("stored 2 shows checked") << QStringLiteral("1111111/0112111/0111111/0100111/0100001") << false
+                                                << QList<int>() << DefaultGrid << true;
+        // Clearing it stores 0, a change.
+        QTest::newRow("stored 2 cleared") << QStringLiteral("1111111/0112111/0111111/0100111/0100001") << false
+                                          << QList<int>{11} << QStringLiteral("1111111/0110111/0111111/0100111/0100001")
+                                          << false;
         QTest::newRow("stored 2 beside a change")
             << QStringLiteral("1111111/0111111/0111111/0100111/2100001") << false << QList<int>{28}
-            << QStringLiteral("1111111/0111111/0111111/0100110/0100001") << false;
+            << QStringLiteral("1111111/0111111/0111111/0100110/1100001") << false;
     }
     void OkStoresTheBoxes()
     {
@@ -215,8 +215,10 @@ private slots:
         Open();
         if (original)
             Click("OrigBtn");
+        const bool wasChecked = Box(*dlg, 5, 0)->isChecked();
+        QCOMPARE(wasChecked, !original);  // checked in the sample set, clear in the original table
         QTest::mouseClick(Box(*dlg, 5, 0), Qt::LeftButton);
-        QCOMPARE(Box(*dlg, 5, 0)->isChecked(), true);
+        QCOMPARE(Box(*dlg, 5, 0)->isChecked(), !wasChecked);
         Click("CancelBtn");
         QCOMPARE(dlg->result(), int(QDialog::Rejected));
         QCOMPARE(GridOf(set), before);

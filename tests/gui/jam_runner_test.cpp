@@ -70,7 +70,7 @@ private slots:
         // Only the test's own folder is searched for the converter.
         qputenv("PATH", binFolder.toLocal8Bit());
 
-        MakeSampleSet(set);
+        MakeFactorySampleSet(set);  // the rows are written against the factory tables
         set.GamePath().Assign(ToBytes(gameFolder));
         set.StartDir = startFolder.toStdString();
         prompter = FakePrompter{};

@@ -2,9 +2,12 @@
 // the description memo, the configuration dialog and the settings file.
 
 #include <QDir>
+#include <QGroupBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -12,8 +15,13 @@
 #include <QStyle>
 #include <QToolButton>
 #include <fstream>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <iterator>
 
+#include "editors/cockpit_dlg.h"
+#include "editors/palette_dlg.h"
+#include "editors/palette_image.h"
 #include "model/defaults.h"
 #include "model/editor_file.h"
 #include "model/file_io.h"
@@ -22,6 +30,7 @@
 #include "shell/config_dlg.h"
 #include "shell/main_form.h"
 #include "support/fake_prompter.h"
+#include "support/find.h"
 #include "support/sample_set.h"
 
 using Kind = FakePrompter::Kind;
@@ -33,6 +42,36 @@ std::string ReadFile(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Opens a menu of the menu bar and clicks one of its items, as a player does.
+void ChooseMenuItem(QMainWindow& form, const QString& menuTitle, const QString& item)
+{
+    QMenuBar* bar = form.menuBar();
+    QMenu* menu = nullptr;
+    for (QAction* top : bar->actions())
+        if (top->text() == menuTitle)
+            menu = top->menu();
+    if (!menu)
+        qFatal("no menu %s", qPrintable(menuTitle));
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
+    if (!menu->isVisible())
+        qFatal("menu %s did not open", qPrintable(menuTitle));
+    for (QAction* action : menu->actions())
+        if (action->text() == item) {
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+            return;
+        }
+    qFatal("no item %s", qPrintable(item));
+}
+
+// A menu's items as text, a separator as "-".
+QStringList ItemsOf(const QMenu* menu)
+{
+    QStringList items;
+    for (const QAction* action : menu->actions())
+        items << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    return items;
 }
 
 }  // namespace
@@ -96,6 +135,23 @@ private slots:
         QCOMPARE(set.GamePath().Str(), std::string("/games/vyr/"));  // the file's folder wins
         QCOMPARE(set.CurrentFileName, file);
         QVERIFY(set.Saved);
+        // Every table of the sample holds values of its own; they all come back.
+        vyr::EditSet sample;
+        MakeSampleSet(sample);
+        QVERIFY(set.PitOrder == sample.PitOrder);
+        QVERIFY(set.DrivingAids == sample.DrivingAids);
+        QVERIFY(set.RaceLaps == sample.RaceLaps);
+        QVERIFY(set.CockpitColour == sample.CockpitColour);
+        // (The low byte of TeamPerf[3][20] is the file's high byte of CarPerfA[1].)
+        QVERIFY(set.TeamPerf[1] == sample.TeamPerf[1] && set.TeamPerf[2] == sample.TeamPerf[2]);
+        for (int team = 1; team <= 19; ++team)
+            QCOMPARE(set.TeamPerf[3][team], sample.TeamPerf[3][team]);
+        QVERIFY(set.CarPerfA == sample.CarPerfA && set.CarPerfB == sample.CarPerfB);
+        QVERIFY(set.GameOptions == sample.GameOptions);
+        QCOMPARE(set.SpeedLimit, sample.SpeedLimit);
+        QVERIFY(set.DamageValues == sample.DamageValues);
+        QCOMPARE(set.SaveRecords, sample.SaveRecords);
+        QCOMPARE(set.BitmapName[1].Str(), sample.BitmapName[1].Str());
     }
 
     void startWithAMissingOrDamagedLastFile_data()
@@ -188,6 +244,7 @@ private slots:
         if (command == QLatin1String("open"))
             prompter.files.push_back(std::nullopt);  // the open dialog, cancelled
 
+        const QString labelBefore = Label(form);
         bool closed = false;
         if (command == QLatin1String("new"))
             form.New1Click();
@@ -209,7 +266,9 @@ private slots:
         }
         if (command == QLatin1String("new")) {
             QCOMPARE(set.SpeedLimit, goesOn ? vyr::DefaultSpeedLimit : std::uint16_t(777));
-            QCOMPARE(Label(form), goesOn ? QStringLiteral("[no file name]") : Label(form));
+            QCOMPARE(Label(form), goesOn ? QStringLiteral("[no file name]") : labelBefore);
+            if (!goesOn)
+                QCOMPARE(labelBefore, haveName ? QStringLiteral("named.vye") : QStringLiteral("[no file name]"));
         } else if (command == QLatin1String("open")) {
             QCOMPARE(prompter.Count(Kind::OpenFile), goesOn ? 1 : 0);
         } else {
@@ -548,6 +607,242 @@ private slots:
         QCOMPARE(open->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
         QCOMPARE(form.findChild<QAction*>(QStringLiteral("Save1"))->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
         QCOMPARE(form.style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 2000);
+    }
+
+    // A last file the editor cannot read (too short, empty, a folder, not readable)
+    // is reported once; the defaults take its place and no file is named, so a
+    // later Save cannot overwrite it.
+    void startWithAShortOrUnreadableLastFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("short") << "short" << "Read beyond end of file";
+        QTest::newRow("empty") << "empty" << "Read beyond end of file";
+        QTest::newRow("a folder") << "folder" << "last.vye don't exist.";
+        QTest::newRow("no read permission") << "unreadable" << "File access denied";
+    }
+    void startWithAShortOrUnreadableLastFile()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, message);
+        const std::string file = Path("last.vye");
+        if (kind == QLatin1String("folder")) {
+            QVERIFY(QDir().mkdir(QString::fromStdString(file)));
+        } else {
+            {
+                std::ofstream out(file, std::ios::binary);
+                out << std::string(kind == QLatin1String("empty") ? 0 : 100, 'x');
+            }
+            if (kind == QLatin1String("unreadable")) {
+                QVERIFY(::chmod(file.c_str(), S_IWUSR) == 0);
+                if (::access(file.c_str(), R_OK) == 0)
+                    QSKIP("this user reads every file");
+            }
+        }
+        vyr::WriteSettings(Ini(), {file, "/games/"});
+        vyr::EditSet set;
+        FakePrompter prompter;
+        TMainForm form(set, prompter, Ini());
+
+        QCOMPARE(prompter.Messages(), QStringList{message});
+        QCOMPARE(prompter.records.front().kind, Kind::Error);
+        QVERIFY(set.CurrentFileName.empty());
+        QCOMPARE(set.SpeedLimit, vyr::DefaultSpeedLimit);
+        QCOMPARE(set.PitOrder[1], vyr::DefaultPitOrder[0]);
+        QCOMPARE(Memo(form)->toPlainText(), QStringLiteral("[no description]"));
+        QVERIFY(set.Saved);
+
+        prompter.files.push_back(std::nullopt);
+        form.Save1Click();
+        QCOMPARE(prompter.Count(Kind::SaveFile), 1);
+        QVERIFY(form.close());
+        QVERIFY(ReadFile(Ini()).find("LastFile=\n") != std::string::npos);
+    }
+
+    // The menu bar as the player reads it: captions, shortcuts' letters, the separator before Exit.
+    void menuCaptionsAndSeparators()
+    {
+        vyr::EditSet set;
+        FakePrompter prompter;
+        TMainForm form(set, prompter, Ini());
+        QMenuBar* bar = Find<QMenuBar>(form, "MainMenu1");
+        QStringList titles;
+        for (const QAction* top : bar->actions())
+            titles << top->text();
+        QVERIFY2(titles.indexOf(QStringLiteral("&File")) == 0, qPrintable(titles.join(QLatin1Char(','))));
+        QVERIFY(titles.contains(QStringLiteral("&Help")));
+        for (const QAction* top : bar->actions()) {
+            if (top->text() == QLatin1String("&File"))
+                QCOMPARE(ItemsOf(top->menu()), (QStringList{QStringLiteral("&New"), QStringLiteral("&Open..."),
+                                                           QStringLiteral("&Save"), QStringLiteral("Save &As..."),
+                                                           QStringLiteral("-"), QStringLiteral("E&xit")}));
+            if (top->text() == QLatin1String("&Help"))
+                QCOMPARE(ItemsOf(top->menu()), QStringList{QStringLiteral("&About")});
+        }
+    }
+
+    // Exit from the toolbar and from the menu: the question first when the set
+    // has unsaved changes, Cancel keeps the window, No closes it and writes the
+    // settings file.
+    void exitFromTheToolbarAndTheMenu_data()
+    {
+        QTest::addColumn<bool>("fromMenu");
+        QTest::addColumn<bool>("unsaved");
+        QTest::newRow("toolbar, saved") << false << false;
+        QTest::newRow("toolbar, unsaved") << false << true;
+        QTest::newRow("menu, saved") << true << false;
+        QTest::newRow("menu, unsaved") << true << true;
+    }
+    void exitFromTheToolbarAndTheMenu()
+    {
+        QFETCH(bool, fromMenu);
+        QFETCH(bool, unsaved);
+        vyr::EditSet set;
+        FakePrompter prompter;
+        TMainForm form(set, prompter, Ini());
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        auto exit = [&] {
+            if (fromMenu)
+                ChooseMenuItem(form, QStringLiteral("&File"), QStringLiteral("E&xit"));
+            else
+                QTest::mouseClick(Find<QToolButton>(form, "SpeedButton4"), Qt::LeftButton);
+        };
+        if (unsaved) {
+            set.Saved = false;
+            prompter.answers.push_back(Answer::Cancel);
+            exit();
+            QCOMPARE(prompter.Count(Kind::Question), 1);
+            QVERIFY(form.isVisible());
+            QVERIFY(!QFile::exists(QString::fromStdString(Ini())));
+            prompter.answers.push_back(Answer::No);
+        }
+        exit();
+        QCOMPARE(prompter.Count(Kind::Question), unsaved ? 2 : 0);
+        QVERIFY(!form.isVisible());
+        QVERIFY(ReadFile(Ini()).find("[Configuration]") != std::string::npos);
+    }
+
+    // A new game folder from the Configure button counts as a change: closing
+    // then asks, and the settings file gets the new folder.
+    void configurationChangeThenClosingAsks()
+    {
+        vyr::EditSet set;
+        FakePrompter prompter;
+        TMainForm form(set, prompter, Ini());
+        form.show();
+        form.SetDialogRunner([](QDialog& dialog) {
+            dialog.show();
+            Find<QLineEdit>(dialog, "VyrPathEB")->setText(QStringLiteral("/games/new"));
+            QTest::mouseClick(Find<QPushButton>(dialog, "OKBtn"), Qt::LeftButton);
+            return dialog.result();
+        });
+        QTest::mouseClick(Find<QToolButton>(form, "SpeedButton19"), Qt::LeftButton);
+        QCOMPARE(set.GamePath().Str(), std::string("/games/new/"));
+        QVERIFY(!set.Saved);
+
+        prompter.answers.push_back(Answer::No);
+        QVERIFY(form.close());
+        QCOMPARE(prompter.Count(Kind::Question), 1);
+        QVERIFY(ReadFile(Ini()).find("Vyr path=/games/new/") != std::string::npos);
+    }
+
+    // "Cockpit Colors" builds the cockpit dialog and its picker the first time
+    // and shows that same pair every time after: a pick made through the
+    // picker reaches the set, and the picker still marks it at the next opening.
+    void cockpitButtonEndToEnd()
+    {
+        vyr::EditSet set;
+        FakePrompter prompter;
+        TMainForm form(set, prompter, Ini());
+        form.show();
+        QVERIFY(!form.findChild<TCockpitDlg*>());
+        QVERIFY(!form.findChild<TPaletteDlg*>());
+
+        std::vector<QDialog*> shown;
+        std::vector<QList<int>> markedAtOpening;
+        std::function<void(TPaletteDlg&)> pickerAction;
+        std::function<void(TCockpitDlg&)> cockpitAction;
+        form.SetDialogRunner([&](QDialog& dialog) {
+            shown.push_back(&dialog);
+            auto* cockpit = qobject_cast<TCockpitDlg*>(&dialog);
+            if (!cockpit)
+                return int(QDialog::Rejected);
+            auto* picker = cockpit->findChild<TPaletteDlg*>();
+            if (!picker)
+                return int(QDialog::Rejected);
+            picker->SetDialogRunner([&, picker](QDialog& pickerDialog) {
+                pickerDialog.show();
+                QList<int> marked;
+                for (int n = 1; n <= ChoiceCount; ++n) {
+                    const QString name = QStringLiteral("Image%1").arg(ChoiceImageNumber(n));
+                    auto* choice = picker->findChild<PaletteImage*>(name);
+                    if (choice && choice->Picture().pixelIndex(0, 0) == 1)
+                        marked.push_back(n);
+                }
+                markedAtOpening.push_back(marked);
+                pickerAction(*picker);
+                if (pickerDialog.isVisible())
+                    pickerDialog.reject();
+                return pickerDialog.result();
+            });
+            dialog.show();
+            cockpitAction(*cockpit);
+            if (dialog.isVisible())
+                dialog.reject();
+            return dialog.result();
+        });
+        auto frame = [](TCockpitDlg& c) {
+            return c.findChild<QGroupBox*>(QStringLiteral("GroupBox1"), Qt::FindDirectChildrenOnly);
+        };
+        auto swatch = [&](TCockpitDlg& c, int team, int part) {
+            return frame(c)->findChild<PaletteImage*>(QStringLiteral("Image%1").arg(SwatchNumber(team, part)));
+        };
+        auto cockpitButton = [](TCockpitDlg& c, const char* name) {
+            return c.findChild<QPushButton*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+        };
+
+        // First opening: team 7's first part gets choice 3, OK.
+        pickerAction = [](TPaletteDlg& p) {
+            QTest::mouseClick(p.findChild<PaletteImage*>(QStringLiteral("Image%1").arg(ChoiceImageNumber(3))),
+                              Qt::LeftButton);
+            QTest::mouseClick(p.findChild<QPushButton*>(QStringLiteral("OKBtn")), Qt::LeftButton);
+        };
+        cockpitAction = [&](TCockpitDlg& c) {
+            QTest::mouseClick(swatch(c, 7, 1), Qt::LeftButton);
+            QTest::mouseClick(cockpitButton(c, "OKBtn"), Qt::LeftButton);
+        };
+        QVERIFY(set.Saved);
+        QTest::mouseClick(Find<QPushButton>(form, "Cockpit1"), Qt::LeftButton);
+        QCOMPARE(shown.size(), std::size_t(1));
+        auto* cockpit = qobject_cast<TCockpitDlg*>(shown[0]);
+        QVERIFY(cockpit);
+        QCOMPARE(cockpit->parent(), &form);
+        QCOMPARE(cockpit->result(), int(QDialog::Accepted));
+        QCOMPARE(int(set.CockpitColour[ColourIndex(7, 1)]), 16);
+        QVERIFY(set.CockpitColour[ColourIndex(7, 1)] != vyr::DefaultCockpitColour[ColourIndex(7, 1) - 1]);
+        QVERIFY(!set.Saved);
+        QCOMPARE(markedAtOpening.size(), std::size_t(1));
+
+        // Second opening: the same pair, showing the set: the picker opened on
+        // team 7's first part marks the colour picked before. Cancel keeps the set.
+        pickerAction = [](TPaletteDlg& p) {
+            QTest::mouseClick(p.findChild<QPushButton*>(QStringLiteral("CancelBtn")), Qt::LeftButton);
+        };
+        cockpitAction = [&](TCockpitDlg& c) {
+            QTest::mouseClick(swatch(c, 7, 1), Qt::LeftButton);
+            QTest::mouseClick(cockpitButton(c, "CancelBtn"), Qt::LeftButton);
+        };
+        const auto colours = set.CockpitColour;
+        QTest::mouseClick(Find<QPushButton>(form, "Cockpit1"), Qt::LeftButton);
+        QCOMPARE(shown.size(), std::size_t(2));
+        QCOMPARE(shown[1], shown[0]);
+        QCOMPARE(form.findChildren<TCockpitDlg*>().size(), 1);
+        QCOMPARE(form.findChildren<TPaletteDlg*>().size(), 1);
+        QCOMPARE(markedAtOpening.size(), std::size_t(2));
+        QCOMPARE(markedAtOpening[1], QList<int>{3});
+        QCOMPARE(set.CockpitColour, colours);
+        QVERIFY(prompter.records.empty());
     }
 
     void aboutBox()

@@ -4,6 +4,8 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -73,7 +75,7 @@ class NamesDlgTest : public QObject {
 private slots:
     void init()
     {
-        MakeSampleSet(set);
+        MakeFactorySampleSet(set);  // the rows are written against the factory tables
         prompter.Clear();
     }
 
@@ -91,6 +93,8 @@ private slots:
     void DamagedSeatShowsItsNumberAndAnEmptyName_data();
     void DamagedSeatShowsItsNumberAndAnEmptyName();
     void StoreNamesWithoutWindow();
+    void NamesWithoutNulShowAsTheyWillBeStored();
+    void EditsHoldTheWidestNames();
     void MainWindowOpensTheDialog();
 
 private:
@@ -432,7 +436,7 @@ void NamesDlgTest::StoreNamesWithoutWindow()
     }
     // Texts longer than the limits (a name without its NUL) are cut when stored.
     {
-        MakeSampleSet(set);
+        MakeFactorySampleSet(set);  // the rows are written against the factory tables
         set.TeamName[2].fill('T');
         set.DriverName[3].fill('D');
         NamesRows rows = RowsOf(set);
@@ -443,6 +447,76 @@ void NamesDlgTest::StoreNamesWithoutWindow()
         QCOMPARE(vyr::TextOf(set.TeamName[2]), std::string(12, 'T'));
         QCOMPARE(vyr::TextOf(set.DriverName[3]), std::string(23, 'D'));
     }
+}
+
+// A name without its NUL (13 or 24 bytes) shows cut to the edit's limit, as OK
+// will store it; OK sees the change and marks the set changed, and the full
+// edit takes no further character.
+void NamesDlgTest::NamesWithoutNulShowAsTheyWillBeStored()
+{
+    set.TeamName[2].fill('T');
+    set.EngineName[5].fill('E');
+    set.DriverName[set.SlotCarNumber[7]].fill('D');
+    TNamesDlg dlg(set, prompter);
+    dlg.show();
+    QCOMPARE(Edit(dlg, 3)->text(), QString(12, QLatin1Char('T')));
+    QCOMPARE(Edit(dlg, 10)->text(), QString(12, QLatin1Char('E')));
+    QCOMPARE(DriverEdit(dlg, 4, 0)->text(), QString(23, QLatin1Char('D')));
+    QCOMPARE(Edit(dlg, 3)->maxLength(), 12);
+    QCOMPARE(DriverEdit(dlg, 4, 0)->maxLength(), 23);
+    Edit(dlg, 3)->setFocus();
+    Edit(dlg, 3)->end(false);
+    QTest::keyClick(Edit(dlg, 3), Qt::Key_X);
+    QCOMPARE(Edit(dlg, 3)->text(), QString(12, QLatin1Char('T')));
+
+    QVERIFY(set.Saved);
+    QTest::mouseClick(Find<QPushButton>(dlg, QStringLiteral("OKBtn")), Qt::LeftButton);
+    QCOMPARE(dlg.result(), int(QDialog::Accepted));
+    QVERIFY(!set.Saved);
+    QCOMPARE(vyr::TextOf(set.TeamName[2]), std::string(12, 'T'));
+    QCOMPARE(vyr::TextOf(set.EngineName[5]), std::string(12, 'E'));
+    QCOMPARE(vyr::TextOf(set.DriverName[set.SlotCarNumber[7]]), std::string(23, 'D'));
+
+    // Opened again, the stored names show as they are and OK changes nothing.
+    set.Saved = true;
+    TNamesDlg again(set, prompter);
+    again.show();
+    QTest::mouseClick(Find<QPushButton>(again, QStringLiteral("OKBtn")), Qt::LeftButton);
+    QVERIFY(set.Saved);
+}
+
+// Every name edit shows its longest name of the widest letters whole, from
+// its first letter: nothing scrolls out of sight.
+void NamesDlgTest::EditsHoldTheWidestNames()
+{
+    for (int t = 1; t <= vyr::TeamCount; ++t) {
+        vyr::StoreText(set.TeamName[t], std::string(12, 'W'));
+        vyr::StoreText(set.EngineName[t], std::string(12, 'M'));
+        for (int k = 0; k < 2; ++k)
+            vyr::StoreText(set.DriverName[set.SlotCarNumber[2 * t - 1 + k]], std::string(23, k ? 'M' : 'W'));
+    }
+    TNamesDlg dlg(set, prompter);
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    auto* notebook = Find<QTabWidget>(dlg, QStringLiteral("TabbedNotebook1"));
+    for (int page = 0; page < 2; ++page) {
+        notebook->setCurrentIndex(page);
+        QCoreApplication::processEvents();
+        for (QLineEdit* edit : notebook->widget(page)->findChildren<QLineEdit*>()) {
+            if (edit->maxLength() < 12)
+                continue;  // car numbers
+            edit->home(false);  // as a player tabs into it
+            QStyleOptionFrame option;
+            option.initFrom(edit);
+            const QRect inside = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+            const int needed = edit->fontMetrics().horizontalAdvance(edit->text()) + 4;  // the edit's own margins
+            QVERIFY2(inside.width() >= needed,
+                     qPrintable(QStringLiteral("%1: %2 < %3").arg(edit->objectName()).arg(inside.width()).arg(needed)));
+        }
+    }
+    // The row labels of the drivers page hold the team names whole.
+    const QLabel* label = Find<QLabel>(dlg, QStringLiteral("Label15"));
+    QVERIFY(label->width() >= label->fontMetrics().horizontalAdvance(label->text()));
 }
 
 void NamesDlgTest::MainWindowOpensTheDialog()

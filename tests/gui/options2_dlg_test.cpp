@@ -13,6 +13,7 @@
 
 #include "editors/options2_dlg.h"
 #include "shell/main_form.h"
+#include "support/bar_input.h"
 #include "support/fake_prompter.h"
 #include "support/find.h"
 #include "support/sample_set.h"
@@ -60,7 +61,7 @@ class Options2DlgTest : public QObject {
 private slots:
     void init()
     {
-        MakeSampleSet(set);
+        MakeFactorySampleSet(set);  // the rows are written against the factory tables
         prompter = FakePrompter();
     }
 
@@ -247,6 +248,62 @@ private slots:
         QCOMPARE(Text(dlg, "Edit2"), QStringLiteral("1"));
         Find<QScrollBar>(dlg, "ScrollBar5")->triggerAction(QAbstractSlider::SliderPageStepSub);
         QCOMPARE(Text(dlg, "Edit3"), QStringLiteral("8092"));
+        QVERIFY(prompter.records.empty());
+    }
+
+    // However a player moves a bar (its parts, a drag, the wheel, a key, its
+    // right-click menu), its edit follows, the speed's kph with it, and OK
+    // stores what the edits show.
+    void everyWayABarMovesItsEdit_data()
+    {
+        QTest::addColumn<QString>("bar");
+        QTest::addColumn<QString>("route");
+
+        for (const char* bar : {"ScrollBar1", "ScrollBar4", "ScrollBar5"}) {
+            const QString b = QLatin1String(bar);
+            QTest::newRow(qPrintable(b + QStringLiteral(": left arrow"))) << b << "arrow";
+            QTest::newRow(qPrintable(b + QStringLiteral(": page area"))) << b << "page";
+            QTest::newRow(qPrintable(b + QStringLiteral(": drag"))) << b << "drag";
+            QTest::newRow(qPrintable(b + QStringLiteral(": wheel"))) << b << "wheel";
+            QTest::newRow(qPrintable(b + QStringLiteral(": Home key"))) << b << "key";
+            QTest::newRow(qPrintable(b + QStringLiteral(": menu Scroll here"))) << b << "Scroll here";
+            QTest::newRow(qPrintable(b + QStringLiteral(": menu Left edge"))) << b << "Left edge";
+        }
+    }
+    void everyWayABarMovesItsEdit()
+    {
+        QFETCH(QString, bar);
+        QFETCH(QString, route);
+        TOptions2Dlg dlg(set, prompter);
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        QScrollBar* moved = Find<QScrollBar>(dlg, bar);
+        const int before = moved->value();
+
+        if (route == QLatin1String("arrow"))
+            ClickBarPart(moved, QStyle::SC_ScrollBarSubLine);
+        else if (route == QLatin1String("page"))
+            ClickBarPart(moved, QStyle::SC_ScrollBarSubPage);
+        else if (route == QLatin1String("drag"))
+            DragBarHandle(moved, -moved->width() / 4);
+        else if (route == QLatin1String("wheel"))
+            WheelBar(moved, 1);
+        else if (route == QLatin1String("key"))
+            QTest::keyClick(moved, Qt::Key_Home);
+        else
+            QVERIFY(ChooseFromBarMenu(moved, QPoint(moved->width() / 8, moved->height() / 2), route));
+
+        QVERIFY2(moved->value() != before, qPrintable(QStringLiteral("bar still at %1").arg(before)));
+        for (const char* edit : {"Edit1", "Edit2", "Edit3"})
+            QCOMPARE(Text(dlg, edit), QString::number(Position(dlg, BarOf(QLatin1String(edit)))));
+        const int mph = Position(dlg, "ScrollBar1");
+        QCOMPARE(Text(dlg, "Label2"), QStringLiteral("= %1 kph").arg(options2::KphOf(mph)));
+        const int wall = Position(dlg, "ScrollBar4");
+        const int car = Position(dlg, "ScrollBar5");
+        Click(dlg, "OKBtn");
+        QCOMPARE(options2::MphOf(set.SpeedLimit), mph);
+        QCOMPARE(int(set.DamageValues[1]), wall);
+        QCOMPARE(int(set.DamageValues[2]), car);
         QVERIFY(prompter.records.empty());
     }
 

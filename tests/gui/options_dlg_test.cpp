@@ -16,6 +16,7 @@
 #include "editors/options_dlg.h"
 #include "model/errors.h"
 #include "shell/main_form.h"
+#include "support/bar_input.h"
 #include "support/fake_prompter.h"
 #include "support/find.h"
 #include "support/sample_set.h"
@@ -100,7 +101,7 @@ class OptionsDlgTest : public QObject {
 private slots:
     void init()
     {
-        MakeSampleSet(set);
+        MakeFactorySampleSet(set);  // the rows are written against the factory tables
         prompter = FakePrompter();
     }
 
@@ -387,6 +388,65 @@ private slots:
             QCOMPARE(Shown(dlg, QLatin1String(p.edit)), Shown(dlg, QLatin1String(p.bar)));
         QCOMPARE(Shown(dlg, QStringLiteral("Edit2")), QStringLiteral("2"));
         QCOMPARE(Shown(dlg, QStringLiteral("Edit3")), QStringLiteral("7"));
+        QVERIFY(prompter.records.empty());
+    }
+
+    // However a player moves a bar (mouse on its parts, a drag, the wheel, a
+    // key, its right-click menu), afterwards every edit shows its bar's
+    // position, and OK stores what the edits show.
+    void everyWayABarMovesSnapsTheEdits_data()
+    {
+        QTest::addColumn<QString>("bar");
+        QTest::addColumn<QString>("route");
+
+        QTest::newRow("click on the right arrow") << "ScrollBar8" << "arrow";
+        QTest::newRow("click on the page area") << "ScrollBar10" << "page";
+        QTest::newRow("drag of the handle") << "ScrollBar12" << "drag";
+        QTest::newRow("mouse wheel") << "ScrollBar11" << "wheel";
+        QTest::newRow("End key") << "ScrollBar6" << "key";
+        QTest::newRow("menu: Scroll here") << "ScrollBar8" << "Scroll here";
+        QTest::newRow("menu: Scroll here, other page") << "Music1SB" << "Scroll here";
+        QTest::newRow("menu: Left edge") << "FadeSpeedSB" << "Left edge";
+        QTest::newRow("menu: Page left") << "ScrollBar4" << "Page left";
+    }
+    void everyWayABarMovesSnapsTheEdits()
+    {
+        QFETCH(QString, bar);
+        QFETCH(QString, route);
+        TOptionsDlg dlg(set, prompter);
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        QScrollBar* moved = Find<QScrollBar>(dlg, bar);
+        auto* notebook = Find<QTabWidget>(dlg, QStringLiteral("TabbedNotebook1"));
+        for (int page = 0; page < notebook->count(); ++page)
+            if (notebook->widget(page)->isAncestorOf(moved))
+                notebook->setCurrentIndex(page);
+        QCoreApplication::processEvents();
+        Act(dlg, QStringLiteral("Edit7"), QStringLiteral("99"));   // bar 26
+        Act(dlg, QStringLiteral("Edit3"), QStringLiteral("007"));  // bar 7
+        const int before = moved->value();
+
+        if (route == QLatin1String("arrow"))
+            ClickBarPart(moved, QStyle::SC_ScrollBarAddLine);
+        else if (route == QLatin1String("page"))
+            ClickBarPart(moved, QStyle::SC_ScrollBarAddPage);
+        else if (route == QLatin1String("drag"))
+            DragBarHandle(moved, moved->width() / 3);
+        else if (route == QLatin1String("wheel"))
+            WheelBar(moved, -1);
+        else if (route == QLatin1String("key"))
+            QTest::keyClick(moved, Qt::Key_End);
+        else
+            QVERIFY(ChooseFromBarMenu(moved, QPoint(moved->width() * 3 / 4, moved->height() / 2), route));
+
+        QVERIFY2(moved->value() != before, qPrintable(QStringLiteral("bar still at %1").arg(before)));
+        for (const Pair& p : Pairs)
+            QCOMPARE(Shown(dlg, QLatin1String(p.edit)), Shown(dlg, QLatin1String(p.bar)));
+        QCOMPARE(Shown(dlg, QStringLiteral("Edit7")), QStringLiteral("26"));
+        const QString shown = Find<QLineEdit>(dlg, RowOf(qPrintable(bar)).edit)->text();
+        ClickOK(dlg);
+        const OptionRow& row = RowOf(qPrintable(bar));
+        QCOMPARE(QString::number(options::ShownOf(row, set.GameOptions[row.byte])), shown);
         QVERIFY(prompter.records.empty());
     }
 

@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QScreen>
+#include <QTabWidget>
 #include <QTest>
 #include <utility>
 #include <vector>
@@ -99,7 +101,7 @@ class PerformDlgTest : public QObject {
 private slots:
     void init()
     {
-        MakeSampleSet(set);
+        MakeFactorySampleSet(set);  // the rows are written against the factory tables
         prompter.Clear();
     }
 
@@ -127,6 +129,7 @@ private slots:
     void DamagedSeatHasNoValues_data();
     void DamagedSeatHasNoValues();
     void HiddenEntriesSurviveEverything();
+    void LongestNamesAndHeadersShowWhole();
     void MainWindowOpensTheDialog();
 
 private:
@@ -696,7 +699,7 @@ void PerformDlgTest::SharedNumbersLaterSeatWins()
     QCOMPARE(set.CarPerfB[1], 1342);
 
     // Without team 2 the 2nd driver of team 1 wins over the 1st.
-    MakeSampleSet(set);
+    MakeFactorySampleSet(set);  // the rows are written against the factory tables
     set.SlotCarNumber[2] = 1;
     TPerformDlg second(set, prompter);
     second.show();
@@ -768,6 +771,43 @@ void PerformDlgTest::HiddenEntriesSurviveEverything()
     QCOMPARE(set.TeamPerf[1][1], vyr::StoredPower(880));
     QCOMPARE(set.CarPerfB[1], 1442);
     QVERIFY(HiddenEntriesKept(set, before));
+}
+
+// Names of the greatest length in the widest letters, and the column headers,
+// show whole on every page: no label is narrower than its text.
+void PerformDlgTest::LongestNamesAndHeadersShowWhole()
+{
+    for (int t = 1; t <= vyr::TeamCount; ++t) {
+        vyr::StoreText(set.TeamName[t], std::string(12, t % 2 ? 'W' : 'M'));
+        for (int k = 0; k < 2; ++k)
+            vyr::StoreText(set.DriverName[set.SlotCarNumber[2 * t - 1 + k]], std::string(23, k ? 'M' : 'W'));
+    }
+    TPerformDlg dlg(set, prompter);
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    auto* notebook = dlg.findChild<QTabWidget*>();
+    QVERIFY(notebook);
+    int checked = 0;
+    for (int page = 0; page < notebook->count(); ++page) {
+        notebook->setCurrentIndex(page);
+        QCoreApplication::processEvents();
+        for (const QLabel* label : notebook->widget(page)->findChildren<QLabel*>()) {
+            if (label->text().isEmpty())
+                continue;
+            int needed = 0;
+            for (const QString& line : label->text().split(QLatin1Char('\n')))
+                needed = std::max(needed, label->fontMetrics().horizontalAdvance(line));
+            QVERIFY2(label->contentsRect().width() >= needed,
+                     qPrintable(QStringLiteral("page %1 \"%2\": %3 < %4")
+                                    .arg(page)
+                                    .arg(label->text())
+                                    .arg(label->contentsRect().width())
+                                    .arg(needed)));
+            ++checked;
+        }
+    }
+    QVERIFY(checked >= 3 * (14 + 3));  // every row label and header was seen
+    QVERIFY(dlg.width() <= dlg.screen()->availableGeometry().width());
 }
 
 void PerformDlgTest::MainWindowOpensTheDialog()

@@ -144,7 +144,7 @@ class PitLineDlgTest : public QObject {
 private slots:
     void init()
     {
-        MakeSampleSet(set);
+        MakeFactorySampleSet(set);  // the rows are written against the factory tables
         prompter.Clear();
     }
     void cleanup()

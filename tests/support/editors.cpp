@@ -24,7 +24,7 @@ EditorEntry OneUse(const char* name, unsigned owned)
             }};
 }
 
-// The cockpit dialog with its picker, as start-up pairs them.
+// The cockpit dialog with its picker, paired as the main window pairs them.
 class CockpitPair : public TCockpitDlg {
 public:
     CockpitPair(vyr::EditSet& set, Prompter& prompter) : TCockpitDlg(set, prompter), palette_(set, this)
