@@ -674,7 +674,8 @@ private slots:
         for (const QAction* top : bar->actions()) {
             if (top->text() == QLatin1String("&File"))
                 QCOMPARE(ItemsOf(top->menu()), (QStringList{QStringLiteral("&New"), QStringLiteral("&Open..."),
-                                                           QStringLiteral("&Save"), QStringLiteral("Save &As..."),
+                                                           QStringLiteral("Open &Recent"), QStringLiteral("&Save"),
+                                                           QStringLiteral("Save &As..."),
                                                            QStringLiteral("-"), QStringLiteral("E&xit")}));
             if (top->text() == QLatin1String("&Help"))
                 QCOMPARE(ItemsOf(top->menu()), QStringList{QStringLiteral("&About")});
