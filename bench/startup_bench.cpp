@@ -3,7 +3,7 @@
 // beside two floors started the same way: a bare Qt Widgets window, and that
 // window with one multi-line text box (what every window with text pays:
 // the font machinery). The three run alternately, RUNS times each; the table
-// gives medians of wall time and peak resident memory.
+// gives medians of wall time, processor time and peak resident memory.
 //
 // Files opened and plugins loaded are counted in one more run of each, with
 // libopen_count.so preloaded (bench/open_count.cpp): distinct files opened
@@ -32,6 +32,7 @@ namespace {
 
 struct Sample {
     double ms = 0;
+    double cpuMs = 0;  // user + system
     long rssKb = 0;
 };
 
@@ -66,7 +67,9 @@ Sample RunOnce(const char* binary, const std::string& configDir, const char* pre
         std::fprintf(stderr, "%s failed (status %d)\n", binary, status);
         std::exit(1);
     }
-    return {std::chrono::duration<double, std::milli>(end - start).count(), usage.ru_maxrss};
+    const auto millis = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
+    return {std::chrono::duration<double, std::milli>(end - start).count(),
+            millis(usage.ru_utime) + millis(usage.ru_stime), usage.ru_maxrss};
 }
 
 Counts Count(const char* binary, const std::string& configDir, const char* preload)
@@ -100,6 +103,7 @@ T Median(std::vector<T> values)
 struct Program {
     const char* binary;
     std::vector<double> ms;
+    std::vector<double> cpuMs;
     std::vector<double> kb;
     Counts counts;
 };
@@ -131,7 +135,7 @@ int main(int argc, char** argv)
     std::string pattern = (std::filesystem::temp_directory_path() / "vyr-startup-XXXXXX").string();
     const std::string configDir = ::mkdtemp(pattern.data());  // mode 0700, fit for a runtime folder
 
-    Program editor{argv[1], {}, {}, {}}, bare{argv[2], {}, {}, {}}, text{argv[3], {}, {}, {}};
+    Program editor{argv[1], {}, {}, {}, {}}, bare{argv[2], {}, {}, {}, {}}, text{argv[3], {}, {}, {}, {}};
     Program* programs[] = {&editor, &bare, &text};
     for (Program* p : programs)
         RunOnce(p->binary, configDir);  // warm the page cache for all
@@ -140,6 +144,7 @@ int main(int argc, char** argv)
             std::filesystem::remove(configDir + "/zazir.ini");  // no last file, every time
             const Sample s = RunOnce(p->binary, configDir);
             p->ms.push_back(s.ms);
+            p->cpuMs.push_back(s.cpuMs);
             p->kb.push_back(static_cast<double>(s.rssKb));
         }
     }
@@ -155,6 +160,11 @@ int main(int argc, char** argv)
     const double kEditor = Median(editor.kb), kBare = Median(bare.kb), kText = Median(text.kb);
     Row("time, beside the bare window", tEditor, tBare, "ms", 1.6);
     Row("time, beside the one-text-box window", tEditor, tText, "ms", 1.15);
+    // Processor time is what the program itself spends; on a busy machine
+    // the wall time also holds the waits for a processor.
+    const double cEditor = Median(editor.cpuMs), cBare = Median(bare.cpuMs), cText = Median(text.cpuMs);
+    Row("processor time, beside the bare window", cEditor, cBare, "ms", 0);
+    Row("processor time, beside the one-text-box window", cEditor, cText, "ms", 0);
     Row("peak memory, beside the bare window", kEditor / 1024, kBare / 1024, "MB", 1.2);
     Row("peak memory, beside the one-text-box window", kEditor / 1024, kText / 1024, "MB", 0);
     Row("files opened, beside the bare window", editor.counts.files, bare.counts.files, "", 0);
