@@ -33,9 +33,10 @@ screenshots: build
 # Benchmarks: each operation beside its floor, in a release build.
 bench: deps
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DVYR_BENCH=ON
-	cmake --build build-bench -j $(JOBS) --target core_bench startup_editor startup_bare startup_bare_text startup_bench history_bench
+	cmake --build build-bench -j $(JOBS) --target core_bench startup_editor startup_bare startup_bare_text startup_bench open_count history_bench
 	./build-bench/bench/core_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
-	./build-bench/bench/startup_bench build-bench/bench/startup_editor build-bench/bench/startup_bare 21 build-bench/bench/startup_bare_text
+	./build-bench/bench/startup_bench build-bench/bench/startup_editor build-bench/bench/startup_bare \
+	  build-bench/bench/startup_bare_text build-bench/bench/libopen_count.so 21
 	./build-bench/bench/history_bench
 
 # Fuzzers: every target for FUZZ_SECONDS (default 180) on a copy of its seed corpus.

@@ -1,9 +1,18 @@
 // Start-up as a player starts the editor (offscreen, an empty settings
 // folder, no last file) until its main window has been shown and painted,
-// beside a bare Qt Widgets program that shows one empty window the same way.
-// Each runs several times, alternately; medians of wall time and peak RSS.
+// beside two floors started the same way: a bare Qt Widgets window, and that
+// window with one multi-line text box (what every window with text pays:
+// the font machinery). The three run alternately, RUNS times each; the table
+// gives medians of wall time, processor time and peak resident memory.
 //
-//   startup_bench EDITOR_BINARY BARE_BINARY [RUNS [BARE_WITH_TEXT_BINARY]]
+// Files opened and plugins loaded are counted in one more run of each, with
+// libopen_count.so preloaded (bench/open_count.cpp): distinct files opened
+// through the C library plus the files mapped into the process when it ends
+// at its first paint (the shared libraries and plugins the dynamic loader
+// opens itself); plugins are the mapped files from Qt's plugin folders.
+// The timed runs go without it, so they are not slowed by the counting.
+//
+//   startup_bench EDITOR BARE TEXT OPEN_COUNT_LIBRARY [RUNS]
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -13,18 +22,28 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 namespace {
 
 struct Sample {
-    double ms;
-    long rssKb;
+    double ms = 0;
+    double cpuMs = 0;  // user + system
+    long rssKb = 0;
 };
 
-Sample RunOnce(const char* binary, const std::string& configDir)
+struct Counts {
+    int files = -1;
+    int plugins = -1;
+};
+
+// Runs the program to its end; with `preload`, counting its files into `report`.
+Sample RunOnce(const char* binary, const std::string& configDir, const char* preload = nullptr,
+               const std::string& report = {})
 {
     const auto start = std::chrono::steady_clock::now();
     const pid_t child = ::fork();
@@ -32,6 +51,10 @@ Sample RunOnce(const char* binary, const std::string& configDir)
         ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
         ::setenv("XDG_CONFIG_HOME", configDir.c_str(), 1);
         ::setenv("XDG_RUNTIME_DIR", configDir.c_str(), 1);
+        if (preload) {
+            ::setenv("LD_PRELOAD", preload, 1);
+            ::setenv("OPEN_COUNT_REPORT", report.c_str(), 1);
+        }
         ::execl(binary, binary, static_cast<char*>(nullptr));
         std::perror(binary);
         std::_Exit(127);
@@ -44,7 +67,30 @@ Sample RunOnce(const char* binary, const std::string& configDir)
         std::fprintf(stderr, "%s failed (status %d)\n", binary, status);
         std::exit(1);
     }
-    return {std::chrono::duration<double, std::milli>(end - start).count(), usage.ru_maxrss};
+    const auto millis = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
+    return {std::chrono::duration<double, std::milli>(end - start).count(),
+            millis(usage.ru_utime) + millis(usage.ru_stime), usage.ru_maxrss};
+}
+
+Counts Count(const char* binary, const std::string& configDir, const char* preload)
+{
+    const std::string report = configDir + "/open-count";
+    std::filesystem::remove(report);
+    RunOnce(binary, configDir, preload, report);
+    Counts counts;
+    std::ifstream in(report);
+    std::string word;
+    while (in >> word) {
+        if (word == "files")
+            in >> counts.files;
+        else if (word == "plugins")
+            in >> counts.plugins;
+    }
+    if (counts.files < 0 || counts.plugins < 0) {
+        std::fprintf(stderr, "%s: no count from %s\n", binary, preload);
+        std::exit(1);
+    }
+    return counts;
 }
 
 template <typename T>
@@ -54,55 +100,76 @@ T Median(std::vector<T> values)
     return values[values.size() / 2];
 }
 
+struct Program {
+    const char* binary;
+    std::vector<double> ms;
+    std::vector<double> cpuMs;
+    std::vector<double> kb;
+    Counts counts;
+};
+
+int missed = 0;
+
+void Row(const char* label, double editor, double floor, const char* unit, double goal)
+{
+    const double ratio = editor / floor;
+    char goalText[16] = "report";
+    if (goal > 0)
+        std::snprintf(goalText, sizeof goalText, "<=%.2f", goal);
+    const bool ok = goal == 0 || ratio <= goal;
+    missed += ok ? 0 : 1;
+    std::printf("%-46s %10.1f%-2s %10.1f%-2s %7.2f %8s%s\n", label, editor, unit, floor, unit, ratio, goalText,
+                ok ? "" : "  MISSED");
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: %s EDITOR BARE [RUNS]\n", argv[0]);
+    if (argc < 5) {
+        std::fprintf(stderr, "usage: %s EDITOR BARE TEXT OPEN_COUNT_LIBRARY [RUNS]\n", argv[0]);
         return 2;
     }
-    const int runs = argc > 3 ? std::atoi(argv[3]) : 11;
+    const int runs = argc > 5 ? std::atoi(argv[5]) : 21;
+    const std::string preload = std::filesystem::absolute(argv[4]).string();
     std::string pattern = (std::filesystem::temp_directory_path() / "vyr-startup-XXXXXX").string();
     const std::string configDir = ::mkdtemp(pattern.data());  // mode 0700, fit for a runtime folder
 
-    const char* textBinary = argc > 4 ? argv[4] : nullptr;
-    std::vector<double> editorMs, bareMs, textMs;
-    std::vector<long> editorKb, bareKb, textKb;
-    RunOnce(argv[1], configDir);  // warm the page cache for all
-    RunOnce(argv[2], configDir);
-    if (textBinary)
-        RunOnce(textBinary, configDir);
+    Program editor{argv[1], {}, {}, {}, {}}, bare{argv[2], {}, {}, {}, {}}, text{argv[3], {}, {}, {}, {}};
+    Program* programs[] = {&editor, &bare, &text};
+    for (Program* p : programs)
+        RunOnce(p->binary, configDir);  // warm the page cache for all
     for (int i = 0; i < runs; ++i) {
-        std::filesystem::remove(configDir + "/zazir.ini");  // no last file, every time
-        const Sample e = RunOnce(argv[1], configDir);
-        const Sample b = RunOnce(argv[2], configDir);
-        editorMs.push_back(e.ms);
-        editorKb.push_back(e.rssKb);
-        bareMs.push_back(b.ms);
-        bareKb.push_back(b.rssKb);
-        if (textBinary) {
-            const Sample t = RunOnce(textBinary, configDir);
-            textMs.push_back(t.ms);
-            textKb.push_back(t.rssKb);
+        for (Program* p : programs) {
+            std::filesystem::remove(configDir + "/zazir.ini");  // no last file, every time
+            const Sample s = RunOnce(p->binary, configDir);
+            p->ms.push_back(s.ms);
+            p->cpuMs.push_back(s.cpuMs);
+            p->kb.push_back(static_cast<double>(s.rssKb));
         }
+    }
+    for (Program* p : programs) {
+        std::filesystem::remove(configDir + "/zazir.ini");
+        p->counts = Count(p->binary, configDir, preload.c_str());
     }
     std::filesystem::remove_all(configDir);
 
-    const double tEditor = Median(editorMs), tBare = Median(bareMs);
-    const double rEditor = static_cast<double>(Median(editorKb)), rBare = static_cast<double>(Median(bareKb));
-    std::printf("%-44s %12s %12s %8s %8s\n", "start-up (median of runs)", "editor", "bare Qt", "ratio", "goal");
-    std::printf("%-44s %10.1fms %10.1fms %8.2f %8s%s\n", "time to the first painted window", tEditor, tBare,
-                tEditor / tBare, "<=1.3", tEditor / tBare <= 1.3 ? "" : "  MISSED");
-    std::printf("%-44s %10.0fkB %10.0fkB %8.2f %8s%s\n", "peak resident memory", rEditor, rBare, rEditor / rBare,
-                "<=1.3", rEditor / rBare <= 1.3 ? "" : "  MISSED");
-    if (textBinary) {
-        const double tText = Median(textMs);
-        const double rText = static_cast<double>(Median(textKb));
-        std::printf("%-44s %10.1fms %10.1fms %8.2f %8s\n", "time, beside a window with one text box", tEditor, tText,
-                    tEditor / tText, "report");
-        std::printf("%-44s %10.0fkB %10.0fkB %8.2f %8s\n", "memory, beside a window with one text box", rEditor,
-                    rText, rEditor / rText, "report");
-    }
+    std::printf("start-up to the first painted window, median of %d interleaved runs\n", runs);
+    std::printf("%-46s %12s %12s %7s %8s\n", "", "editor", "floor", "ratio", "goal");
+    const double tEditor = Median(editor.ms), tBare = Median(bare.ms), tText = Median(text.ms);
+    const double kEditor = Median(editor.kb), kBare = Median(bare.kb), kText = Median(text.kb);
+    Row("time, beside the bare window", tEditor, tBare, "ms", 1.6);
+    Row("time, beside the one-text-box window", tEditor, tText, "ms", 1.15);
+    // Processor time is what the program itself spends; on a busy machine
+    // the wall time also holds the waits for a processor.
+    const double cEditor = Median(editor.cpuMs), cBare = Median(bare.cpuMs), cText = Median(text.cpuMs);
+    Row("processor time, beside the bare window", cEditor, cBare, "ms", 0);
+    Row("processor time, beside the one-text-box window", cEditor, cText, "ms", 0);
+    Row("peak memory, beside the bare window", kEditor / 1024, kBare / 1024, "MB", 1.2);
+    Row("peak memory, beside the one-text-box window", kEditor / 1024, kText / 1024, "MB", 0);
+    Row("files opened, beside the bare window", editor.counts.files, bare.counts.files, "", 0);
+    Row("files opened, beside the one-text-box window", editor.counts.files, text.counts.files, "", 1.3);
+    Row("plugins loaded, beside the bare window", editor.counts.plugins, bare.counts.plugins, "", 0);
+    Row("plugins loaded, beside the one-text-box window", editor.counts.plugins, text.counts.plugins, "", 0);
     return 0;
 }

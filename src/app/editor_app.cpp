@@ -11,6 +11,7 @@
 #include "model/edit_set.h"
 #include "model/settings_file.h"
 #include "shell/main_form.h"
+#include "widgets/png_icon.h"
 #include "widgets/prompter.h"
 
 namespace {
@@ -101,7 +102,7 @@ int RunEditor(int argc, char** argv, const EditorRunOptions& options)
 
     Q_INIT_RESOURCE(resources);
     QApplication app(argc, argv);
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/vyr-editor.png")));
+    QApplication::setWindowIcon(PngIcon(QStringLiteral(":/icons/vyr-editor")));
     QApplication::setDesktopFileName(QStringLiteral("io.github.vyr_editor.VyrEditor"));
 
     // Qt has taken its own options out of argv; what is left is ours.

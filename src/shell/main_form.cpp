@@ -47,6 +47,7 @@
 #include "shell/history_window.h"
 #include "shell/restore_dlg.h"
 #include "widgets/command.h"
+#include "widgets/png_icon.h"
 #include "widgets/text.h"
 
 namespace {
@@ -58,7 +59,12 @@ constexpr std::size_t MaxDescriptionLength = 255;
 const QString EditorFileFilter = QStringLiteral("Zazir save (*.vye)");
 const QString EditorFileSuffix = QStringLiteral("vye");
 
-// Tool tips wait as long as the editor's hints always have.
+QIcon Glyph(const char* name);
+
+// Tool tips wait as long as the editor's hints always have. The menu bar's
+// button for menus that do not fit gets the program's own glyph: the
+// style's own is read from a file, and that would load every image plugin
+// while the menu bar is being made (see PngIcon).
 class HintDelayStyle : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;
@@ -69,6 +75,12 @@ public:
             return HintDelayMs;
         return QProxyStyle::styleHint(hint, option, widget, returnData);
     }
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override
+    {
+        if (icon == SP_ToolBarHorizontalExtensionButton)
+            return Glyph("more");
+        return QProxyStyle::standardIcon(icon, option, widget);
+    }
 };
 
 void SetHintDelay()
@@ -78,9 +90,13 @@ void SetHintDelay()
         QApplication::setStyle(new HintDelayStyle);
 }
 
-QIcon Glyph(const char* themeName, QStyle::StandardPixmap fallback)
+// The program's own glyphs, drawn for it (src/resources/glyphs/NAME.svg,
+// rendered by scripts/render-icons). The desktop's icon theme is not asked:
+// the buttons look the same on every desktop, and looking through a theme
+// costs start-up more than the whole toolbar.
+QIcon Glyph(const char* name)
 {
-    return QIcon::fromTheme(QLatin1String(themeName), QApplication::style()->standardIcon(fallback));
+    return PngIcon(QStringLiteral(":/glyphs/") + QLatin1String(name));
 }
 
 std::string Cut(std::string text, std::size_t length)
@@ -184,24 +200,22 @@ void TMainForm::BuildWindow()
     struct ToolButton {
         const char* name;
         const char* hint;
-        const char* theme;
-        QStyle::StandardPixmap fallback;
+        const char* glyph;
         void (TMainForm::*handler)();
     };
     const ToolButton toolButtons[] = {
-        {"SpeedButton1", "New", "document-new", QStyle::SP_FileIcon, &TMainForm::New1Click},
-        {"SpeedButton2", "Open file", "document-open", QStyle::SP_DialogOpenButton, &TMainForm::Open1Click},
-        {"SpeedButton3", "Save file", "document-save", QStyle::SP_DialogSaveButton, &TMainForm::Save1Click},
-        {"SpeedButton19", "Configure", "preferences-system", QStyle::SP_FileDialogDetailedView,
-         &TMainForm::Configure1Click},
-        {"SpeedButton4", "Exit", "application-exit", QStyle::SP_DialogCloseButton, &TMainForm::Exit1Click},
+        {"SpeedButton1", "New", "new", &TMainForm::New1Click},
+        {"SpeedButton2", "Open file", "open", &TMainForm::Open1Click},
+        {"SpeedButton3", "Save file", "save", &TMainForm::Save1Click},
+        {"SpeedButton19", "Configure", "configure", &TMainForm::Configure1Click},
+        {"SpeedButton4", "Exit", "exit", &TMainForm::Exit1Click},
     };
     for (const auto& b : toolButtons) {
         auto* button = new QToolButton(panel);
         button->setObjectName(QLatin1String(b.name));
         button->setToolTip(QLatin1String(b.hint));
         button->setAccessibleName(QLatin1String(b.hint));  // the glyph alone says nothing to a screen reader
-        button->setIcon(Glyph(b.theme, b.fallback));
+        button->setIcon(Glyph(b.glyph));
         button->setIconSize(QSize(20, 20));
         button->setAutoRaise(true);
         connect(button, &QToolButton::clicked, this, b.handler);
@@ -746,12 +760,12 @@ void TMainForm::BuildEditMenu(QMenuBar* menu)
     undoAction_ = history_->Stack().createUndoAction(this, QStringLiteral("&Undo"));
     undoAction_->setObjectName(QStringLiteral("Undo1"));
     undoAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    undoAction_->setIcon(Glyph("edit-undo", QStyle::SP_ArrowBack));
+    undoAction_->setIcon(Glyph("undo"));
     undoAction_->setIconVisibleInMenu(false);
     redoAction_ = history_->Stack().createRedoAction(this, QStringLiteral("&Redo"));
     redoAction_->setObjectName(QStringLiteral("Redo1"));
     redoAction_->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-    redoAction_->setIcon(Glyph("edit-redo", QStyle::SP_ArrowForward));
+    redoAction_->setIcon(Glyph("redo"));
     redoAction_->setIconVisibleInMenu(false);
     editMenu->addAction(undoAction_);
     editMenu->addAction(redoAction_);
