@@ -25,7 +25,7 @@ namespace {
 // Reads until end of file or until `limit` bytes are in; false with errno set.
 bool ReadUpTo(int fd, std::uint64_t limit, std::vector<std::uint8_t>& bytes)
 {
-    constexpr std::size_t Chunk = 64 * 1024;
+    constexpr std::size_t Chunk = std::size_t{64} * 1024;
     while (bytes.size() < limit) {
         const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(Chunk, limit - bytes.size()));
         const std::size_t at = bytes.size();
@@ -53,7 +53,7 @@ std::string DisplayName(const std::string& path)
 
 std::string ErrnoText(int errnoValue)
 {
-    const std::string system = std::strerror(errnoValue);
+    std::string system = std::strerror(errnoValue);
     const std::string editor = IoErrorText(errnoValue);
     if (editor.rfind("I/O error", 0) == 0 || editor == system)
         return system;
@@ -64,7 +64,7 @@ std::string IoErrorTextFor(const std::string& what, int code)
 {
     if (code == 0)
         return what;
-    const std::string system = std::strerror(code);
+    std::string system = std::strerror(code);
     if (what.rfind("I/O error", 0) == 0 || what == system)
         return system;
     return what + " (" + system + ")";
