@@ -56,12 +56,17 @@ test-asan: deps
 # Static analysis with the check set of .clang-tidy over the compile database of
 # the default build, for the sources under src/ and tools/; any finding fails.
 # Then the include check of the layers, where the tree has it. LINT_FORMAT=1
-# also fails on any source that `make format` would change.
+# also fails on any source that `make format` would change. Every check runs,
+# so one run lists all there is to mend.
 LINT_FORMAT ?= 0
 lint: build
-	run-clang-tidy-14 -p build -j $(JOBS) -quiet '^$(CURDIR)/(src|tools)/'
-	@if [ -e scripts/check-layers ]; then echo ./scripts/check-layers; ./scripts/check-layers; fi
-	@if [ "$(LINT_FORMAT)" = 1 ]; then $(MAKE) --no-print-directory format-check; fi
+	@status=0; \
+	echo "run-clang-tidy-14 -p build -j $(JOBS) -quiet '^$(CURDIR)/(src|tools)/'"; \
+	run-clang-tidy-14 -p build -j $(JOBS) -quiet '^$(CURDIR)/(src|tools)/' || status=1; \
+	if [ -e scripts/check-layers ]; then echo ./scripts/check-layers; ./scripts/check-layers || status=1; fi; \
+	if [ "$(LINT_FORMAT)" = 1 ]; then echo "clang-format-14 --dry-run --Werror"; \
+	  $(SOURCES) | xargs -0 clang-format-14 --dry-run --Werror || status=1; fi; \
+	exit $$status
 
 SOURCES = git ls-files -z -- '*.cpp' '*.h'
 format: deps
