@@ -76,13 +76,14 @@ format-check: deps
 	$(SOURCES) | xargs -0 clang-format-14 --dry-run --Werror
 
 # The Debian package: a release build with Debian's hardening flags, packed by
-# CPack with the dependencies dpkg-shlibdeps finds. CMake reads the flags when
-# it first configures build-deb/.
+# CPack with the dependencies dpkg-shlibdeps finds. The flags are given on every
+# configure, so a build-deb/ first made by `cmake --preset deb` gets them too.
 deb: deps
 	export DEB_BUILD_MAINT_OPTIONS=hardening=+all; \
-	CXXFLAGS="$$(dpkg-buildflags --get CXXFLAGS) $$(dpkg-buildflags --get CPPFLAGS)" \
-	LDFLAGS="$$(dpkg-buildflags --get LDFLAGS)" \
-	  cmake --preset deb
+	cmake --preset deb \
+	  -DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CXXFLAGS) $$(dpkg-buildflags --get CPPFLAGS)" \
+	  -DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)" \
+	  -DCMAKE_SHARED_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)"
 	cmake --build --preset deb -j $(JOBS)
 	rm -f build-deb/vyr-editor_*.deb
 	cpack --preset deb
