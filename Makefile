@@ -1,39 +1,42 @@
 # make run   - install what is missing, build, start the editor
 # make test  - install what is missing, build, run every test headless
+# make lint  - clang-tidy over src/ and tools/, and the layer check
+# make format - reformat every tracked source with .clang-format
 # make deb   - build the Debian package in build-deb/
 # make deb-check - install, run, list and remove that package with apt (as root)
 # make wine-check - the converter runner through the real Wine (not part of make test)
-BUILD ?= build
+#
+# Each build kind is a preset of CMakePresets.json (default, asan, fuzz, bench,
+# deb), in a folder of its own; `cmake --preset NAME` gives the same build by hand.
 JOBS ?= $(shell nproc)
-CMAKE_FLAGS ?=
 
-.PHONY: run test build deps screenshots bench fuzz test-asan deb deb-check wine-check
+.PHONY: run test build deps screenshots bench fuzz test-asan deb deb-check wine-check lint format format-check
 
 deps:
 	@./scripts/install-deps
 
-$(BUILD)/CMakeCache.txt: | deps
-	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+build/CMakeCache.txt: | deps
+	cmake --preset default
 
-build: deps $(BUILD)/CMakeCache.txt
-	cmake --build $(BUILD) -j $(JOBS)
+build: deps build/CMakeCache.txt
+	cmake --build --preset default -j $(JOBS)
 
 run: build
-	./$(BUILD)/src/vyr-editor
+	./build/src/vyr-editor
 
 test: build
-	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	ctest --preset default -j $(JOBS)
 
 # Renders every window to docs/screenshots/ (offscreen), and four of them at 200 % and in a dark palette.
 screenshots: build
-	QT_QPA_PLATFORM=offscreen ./$(BUILD)/tools/screenshots docs/screenshots
-	QT_QPA_PLATFORM=offscreen ./$(BUILD)/tools/screenshots --scale=2 docs/screenshots
-	QT_QPA_PLATFORM=offscreen ./$(BUILD)/tools/screenshots --dark docs/screenshots
+	QT_QPA_PLATFORM=offscreen ./build/tools/screenshots docs/screenshots
+	QT_QPA_PLATFORM=offscreen ./build/tools/screenshots --scale=2 docs/screenshots
+	QT_QPA_PLATFORM=offscreen ./build/tools/screenshots --dark docs/screenshots
 
 # Benchmarks: each operation beside its floor, in a release build.
 bench: deps
-	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DVYR_BENCH=ON
-	cmake --build build-bench -j $(JOBS) --target core_bench startup_editor startup_bare startup_bare_text startup_bench open_count history_bench
+	cmake --preset bench
+	cmake --build --preset bench -j $(JOBS)
 	./build-bench/bench/core_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 	./build-bench/bench/startup_bench build-bench/bench/startup_editor build-bench/bench/startup_bare \
 	  build-bench/bench/startup_bare_text build-bench/bench/libopen_count.so 21
@@ -42,36 +45,59 @@ bench: deps
 # Fuzzers: every target for FUZZ_SECONDS (default 180) on a copy of its seed corpus.
 FUZZ_SECONDS ?= 180
 fuzz: deps
-	CC=clang-14 CXX=clang++-14 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVYR_FUZZ=ON
-	cmake --build build-fuzz -j $(JOBS)
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS)
 	./scripts/run-fuzzers build-fuzz $(FUZZ_SECONDS)
 
 # The whole test suite again with address and undefined-behaviour sanitizers.
 test-asan: deps
-	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DVYR_SANITIZE=ON
-	cmake --build build-asan -j $(JOBS)
-	cd build-asan && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=halt_on_error=1:abort_on_error=1 \
-	  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
+	cmake --preset asan
+	cmake --build --preset asan -j $(JOBS)
+	ctest --preset asan -j $(JOBS)
+
+# Static analysis with the check set of .clang-tidy over the compile database of
+# the default build, for the sources under src/ and tools/; any finding fails.
+# Then the include check of the layers, where the tree has it. LINT_FORMAT=1
+# also fails on any source that `make format` would change. Every check runs,
+# so one run lists all there is to mend.
+LINT_FORMAT ?= 0
+lint: build
+	@status=0; \
+	echo "run-clang-tidy-14 -p build -j $(JOBS) -quiet '^$(CURDIR)/(src|tools)/'"; \
+	run-clang-tidy-14 -p build -j $(JOBS) -quiet '^$(CURDIR)/(src|tools)/' || status=1; \
+	if [ -e scripts/check-layers ]; then echo ./scripts/check-layers; ./scripts/check-layers || status=1; fi; \
+	if [ "$(LINT_FORMAT)" = 1 ]; then echo "clang-format-14 --dry-run --Werror"; \
+	  $(SOURCES) | xargs -0 clang-format-14 --dry-run --Werror || status=1; fi; \
+	exit $$status
+
+SOURCES = git ls-files -z -- '*.cpp' '*.h'
+format: deps
+	$(SOURCES) | xargs -0 clang-format-14 -i
+
+format-check: deps
+	$(SOURCES) | xargs -0 clang-format-14 --dry-run --Werror
 
 # The Debian package: a release build with Debian's hardening flags, packed by
-# CPack with the dependencies dpkg-shlibdeps finds.
-DEB_BUILD ?= build-deb
+# CPack with the dependencies dpkg-shlibdeps finds. The flags are given on every
+# configure, so a build-deb/ first made by `cmake --preset deb` gets them too.
 deb: deps
 	export DEB_BUILD_MAINT_OPTIONS=hardening=+all; \
-	CXXFLAGS="$$(dpkg-buildflags --get CXXFLAGS) $$(dpkg-buildflags --get CPPFLAGS)" \
-	LDFLAGS="$$(dpkg-buildflags --get LDFLAGS)" \
-	  cmake -S . -B $(DEB_BUILD) -DCMAKE_BUILD_TYPE=Release -DVYR_TESTS=OFF -DCMAKE_INSTALL_PREFIX=/usr
-	cmake --build $(DEB_BUILD) -j $(JOBS)
-	cd $(DEB_BUILD) && rm -f vyr-editor_*.deb && cpack -G DEB
+	cmake --preset deb \
+	  -DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CXXFLAGS) $$(dpkg-buildflags --get CPPFLAGS)" \
+	  -DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)" \
+	  -DCMAKE_SHARED_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)"
+	cmake --build --preset deb -j $(JOBS)
+	rm -f build-deb/vyr-editor_*.deb
+	cpack --preset deb
 
 # Needs root and a real apt: installs the package, runs both programs from
 # PATH, lists it, runs lintian, removes it and looks for leftovers.
 deb-check: deb
-	./scripts/deb-check $(DEB_BUILD)
+	./scripts/deb-check build-deb
 
 # Needs Wine with binfmt support, so it is no part of make test: builds a
 # Windows stand-in for vyrjam.exe and checks through the real Wine that the
 # runner's arguments and working folder arrive as the set stores them.
 # Says SKIPPED and succeeds where Wine or binfmt_misc is missing.
 wine-check: build
-	./scripts/wine-check $(BUILD)
+	./scripts/wine-check build

@@ -32,7 +32,7 @@ std::string DisplayName(const std::string& path)
 
 std::string ErrnoText(int errnoValue)
 {
-    const std::string system = std::strerror(errnoValue);
+    std::string system = std::strerror(errnoValue);
     const std::string editor = IoErrorText(errnoValue);
     if (editor.rfind("I/O error", 0) == 0 || editor == system)
         return system;
@@ -43,7 +43,7 @@ std::string IoErrorTextFor(const std::string& what, int code)
 {
     if (code == 0)
         return what;
-    const std::string system = std::strerror(code);
+    std::string system = std::strerror(code);
     if (what.rfind("I/O error", 0) == 0 || what == system)
         return system;
     return what + " (" + system + ")";

@@ -373,9 +373,7 @@ void ReadShort(const Json& value, const std::string& field, ShortString& out)
     std::string text;
     std::string behind;
     long long lengthByte = -1;
-    if (value.is_object() && !value.contains("text")) {
-        text = PathBytes(value, field);
-    } else if (value.is_object()) {
+    if (value.is_object() && value.contains("text")) {
         ExpectKeys(value, field, {"text"}, {"length", "behind"});
         text = PathBytes(value["text"], field + ".text");
         if (value.contains("length"))
@@ -646,10 +644,12 @@ ByteRole RoleOf(std::size_t offset)
 EditorFileBytes AsRead(const EditorFileBytes& file, const EditSet& set)
 {
     EditorFileBytes read = file;
-    for (int t = 1; t <= 20; ++t)
-        set.BitmapName[t].Write(read.data() + editor_file::BitmapNames + 80 * (t - 1));
-    for (int k = 1; k <= 3; ++k)
-        set.PathSlot[k].Write(read.data() + editor_file::PathSlots + 80 * (k - 1));
+    for (int t = set.BitmapName.Low; t <= set.BitmapName.High; ++t)
+        set.BitmapName[t].Write(read.data() + editor_file::BitmapNames +
+                                ShortString::Size * static_cast<std::size_t>(t - set.BitmapName.Low));
+    for (int k = set.PathSlot.Low; k <= set.PathSlot.High; ++k)
+        set.PathSlot[k].Write(read.data() + editor_file::PathSlots +
+                              ShortString::Size * static_cast<std::size_t>(k - set.PathSlot.Low));
     if (read != file && ChecksumHolds(file.data(), EditorChecksumOffset))
         StoreChecksum(read.data(), EditorChecksumOffset);
     return read;

@@ -16,7 +16,7 @@ public:
 // A failed file operation. Code() is the errno value, or 0 for a short read.
 class IoError : public VyrError {
 public:
-    IoError(std::string text, int code) : VyrError(std::move(text)), code_(code) {}
+    IoError(const std::string& text, int code) : VyrError(text), code_(code) {}
     int Code() const { return code_; }
 
     // errno of a failed call on `path`; tells a missing folder from a missing file.

@@ -205,7 +205,7 @@ std::span<const std::uint8_t> ElementBytes(const EditSet& set, const FieldRow& r
 
 std::string ElementName(const FieldRow& row, std::size_t k)
 {
-    const std::string name(row.name);
+    std::string name(row.name);
     if (row.kind == FieldKind::Text && row.id == FieldId::GameOptions)
         return name + "[" + std::to_string(row.first) + "-" + std::to_string(row.first + row.width - 1) + "]";
     if (row.perRow != 0)

@@ -190,7 +190,7 @@ void RemoveLeftovers(const std::string& target)
 // Returns its name; on failure removes it and throws.
 std::string WriteTemporary(const std::string& path, std::span<const std::uint8_t> bytes, mode_t mode)
 {
-    const std::string temp = TempNameBeside(path);
+    std::string temp = TempNameBeside(path);
     const int fd = OpenFile(temp, O_WRONLY | O_CREAT | O_EXCL, mode);
     if (fd < 0)
         ThrowErrno(path);
@@ -396,7 +396,7 @@ std::vector<std::uint8_t> ReadToLimit(int fd, const std::string& path, std::size
     std::vector<std::uint8_t> buffer;
     std::size_t done = 0;
     for (;;) {
-        const std::size_t want = std::min<std::size_t>(limit + 1 - done, 64 * 1024);
+        const std::size_t want = std::min<std::size_t>(limit + 1 - done, std::size_t{64} * 1024);
         buffer.resize(done + want);
         const ssize_t n = ReadAll(fd, buffer.data() + done, want, 0, false);
         if (n < 0) {
@@ -467,7 +467,7 @@ std::string ReplaceTarget(const std::string& path, mode_t& mode)
 {
     // The temporary file goes beside the file the links lead to, so the rename
     // replaces that file and every link to it stays as it was.
-    const std::string target = FinalTarget(path);
+    std::string target = FinalTarget(path);
     mode = NewFileMode();
     struct stat old{};
     if (StatTarget(target, old)) {

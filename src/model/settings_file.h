@@ -24,7 +24,7 @@ struct Settings {
 std::string SettingsFilePath();
 
 // The most a settings file may hold; a larger one is not read and never replaced.
-inline constexpr std::size_t SettingsFileLimit = 1024 * 1024;
+inline constexpr std::size_t SettingsFileLimit = std::size_t{1024} * 1024;
 
 // A missing or unreadable file (or one larger than the limit, or no regular
 // file), or a missing key, gives empty values; never throws.

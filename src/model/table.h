@@ -17,7 +17,7 @@ class Table {
 public:
     static constexpr int Low = Lo;
     static constexpr int High = Hi;
-    static constexpr std::size_t Count = static_cast<std::size_t>(Hi - Lo + 1);
+    static constexpr std::size_t Count = static_cast<std::size_t>(Hi - Lo) + 1;
 
     static constexpr bool Contains(int i) { return i >= Lo && i <= Hi; }
 

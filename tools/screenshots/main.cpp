@@ -119,7 +119,9 @@ int main(int argc, char** argv)
         if (variant) {
             // Active, so that the focus marks show.
             QApplication::setActiveWindow(widget.get());
-            QTest::qWaitForWindowActive(widget.get());
+            if (!QTest::qWaitForWindowActive(widget.get()))
+                std::fprintf(stderr, "%s: the window did not become active; its focus marks may be missing\n",
+                             shot.name.c_str());
         }
         QTest::qWait(50);
         const QString file =

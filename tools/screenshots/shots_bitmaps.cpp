@@ -24,7 +24,7 @@ QString MakeLivery(const std::string& folder)
     painter.setFont(font);
     painter.drawText(QRect(0, 10, 256, 50), Qt::AlignCenter, QStringLiteral("PACIFICA 14"));
     painter.end();
-    const QString file = QString::fromStdString(folder) + QStringLiteral("/pacifica.bmp");
+    QString file = QString::fromStdString(folder) + QStringLiteral("/pacifica.bmp");
     picture.convertToFormat(QImage::Format_Indexed8).save(file, "BMP");
     return file;
 }
