@@ -1,13 +1,17 @@
 #include "bitmaps/bitmap_dlg.h"
 
 #include <QFrame>
+#include <QBuffer>
 #include <QImageReader>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
 
-#include "widgets/window_place.h"
+#include "model/errors.h"
+#include "model/file_io.h"
 #include "widgets/prompter.h"
+#include "widgets/text.h"
+#include "widgets/window_place.h"
 
 TBitmapDlg::TBitmapDlg(Prompter& prompter, QWidget* parent) : QDialog(parent), prompter_(prompter)
 {
@@ -38,14 +42,27 @@ TBitmapDlg::TBitmapDlg(Prompter& prompter, QWidget* parent) : QDialog(parent), p
     CenterOnScreenWhenShown(this);
 }
 
-bool TBitmapDlg::ShowFile(const QString& fileName)
+bool TBitmapDlg::ShowFile(const std::string& path)
 {
-    QImageReader reader(fileName);
+    // Read through the file layer, by the path's bytes: a named pipe or a
+    // device is refused instead of hanging the window, and a name whose bytes
+    // are not UTF-8 is still found.
+    QByteArray bytes;
+    try {
+        const auto content = vyr::ReadWholeFile(path, MaxBitmapBytes);
+        bytes = QByteArray(reinterpret_cast<const char*>(content.data()), static_cast<qsizetype>(content.size()));
+    } catch (const vyr::IoError& e) {
+        prompter_.ShowError(FromMessage(e.what()));
+        return false;
+    }
+    QBuffer buffer(&bytes);
+    QImageReader reader(&buffer);
     QImage loaded = reader.read();
     if (loaded.isNull()) {
         prompter_.ShowError(reader.errorString());
         return false;
     }
+    const QString fileName = FromPath(path);
     picture_ = std::move(loaded);
     image_->setPixmap(QPixmap::fromImage(picture_));
     const QString shownName = fileName.mid(fileName.lastIndexOf(QLatin1Char('/')) + 1);

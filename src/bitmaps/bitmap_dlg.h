@@ -4,6 +4,8 @@
 
 #include <QDialog>
 #include <QImage>
+#include <cstddef>
+#include <string>
 
 class Prompter;
 class QLabel;
@@ -14,11 +16,15 @@ class TBitmapDlg : public QDialog {
 public:
     explicit TBitmapDlg(Prompter& prompter, QWidget* parent = nullptr);
 
-    // Loads `fileName` (relative names against the current directory) and
-    // shows the viewer or brings it to the front. A file that cannot be
-    // loaded is reported with the loader's reason; the viewer then stays as
-    // it was, earlier picture included. Returns whether the file was loaded.
-    bool ShowFile(const QString& fileName);
+    // Loads the file whose name has the bytes `path` (a relative name against
+    // the current folder) and shows the viewer or brings it to the front. A
+    // file that cannot be read (no regular file, larger than any bitmap) or
+    // is no picture is reported; the viewer then stays as it was, earlier
+    // picture included. Returns whether the file was loaded.
+    bool ShowFile(const std::string& path);
+
+    // No team bitmap comes near this; a larger file is refused unread.
+    static constexpr std::size_t MaxBitmapBytes = std::size_t{64} << 20;
 
     // Close and Esc only hide the viewer: any view button shows it again.
     void OKBtnClick();

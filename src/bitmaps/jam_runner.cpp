@@ -65,7 +65,7 @@ std::string WholeName(const std::string& folder)
 // when there is none.
 std::string FindConverter(const std::string& textureFolder)
 {
-    const std::string local = textureFolder + "/" + ConverterName;
+    std::string local = textureFolder + "/" + ConverterName;
     // One that is there but cannot run is used all the same, so its failure
     // reaches the player instead of another converter running in its place.
     struct stat info {};

@@ -174,10 +174,11 @@ void TJamsDlg::SpeedButton15Click(int row)
 {
     if (!viewer_)
         return;
-    const QString fileName = edits_[static_cast<std::size_t>(row)]->text();
-    if (fileName.isEmpty())
+    const QString shown = edits_[static_cast<std::size_t>(row)]->text();
+    if (shown.isEmpty())
         return;
-    viewer_->ShowFile(fileName);
+    // The bytes OK would store: the set's own when the row is unchanged.
+    viewer_->ShowFile(ToPath(shown, set_.BitmapName[row + 1].Str()));
 }
 
 void TJamsDlg::OKBtnClick()

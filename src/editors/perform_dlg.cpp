@@ -524,10 +524,10 @@ void TPerformDlg::FormShow()
         rowLabels_[EnginePage][row]->setText(FromBytes(vyr::TextOf(set_.TeamName[t])));
         for (int driver = 0; driver < 2; ++driver) {
             const int n = DriverCar(set_, t, driver);
-            rowLabels_[static_cast<std::size_t>(FirstDriverPage + driver)][row]->setText(
+            rowLabels_[static_cast<std::size_t>(FirstDriverPage) + static_cast<std::size_t>(driver)][row]->setText(
                 n == 0 ? QString() : FromBytes(vyr::TextOf(set_.DriverName[n])));
             for (int column = 0; column < 3; ++column)
-                cells_[static_cast<std::size_t>(FirstDriverPage + driver)][static_cast<std::size_t>(column)][row]
+                cells_[static_cast<std::size_t>(FirstDriverPage) + static_cast<std::size_t>(driver)][static_cast<std::size_t>(column)][row]
                     ->setEnabled(n != 0);
         }
     }

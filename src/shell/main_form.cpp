@@ -165,7 +165,7 @@ void TMainForm::BuildWindow()
     menu->setObjectName(QStringLiteral("MainMenu1"));
     auto* fileMenu = menu->addMenu(QStringLiteral("&File"));
     auto addItem = [this](QMenu* m, const char* name, const char* caption, void (TMainForm::*handler)(),
-                          QKeySequence keys = {}) {
+                          const QKeySequence& keys = {}) {
         QAction* action = m->addAction(QString::fromLatin1(caption));
         action->setObjectName(QLatin1String(name));
         action->setShortcut(keys);

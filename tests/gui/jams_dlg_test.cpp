@@ -10,6 +10,9 @@
 #include <QToolButton>
 #include <array>
 #include <cstdint>
+#include <fstream>
+
+#include <sys/stat.h>
 
 #include "bitmaps/bitmap_dlg.h"
 #include "bitmaps/jams_dlg.h"
@@ -338,6 +341,9 @@ private slots:
         QTest::newRow("broken bitmap") << truncated << "Unable to read image data";
         QTest::newRow("not a picture") << QByteArray("just some text\n") << "Unsupported image format";
         QTest::newRow("missing file") << QByteArray() << "File not found";
+        // Refused unopened, so the window never waits on a pipe.
+        QTest::newRow("named pipe") << QByteArray("fifo") << "bad.bmp is not a regular file (it is a named pipe).";
+        QTest::newRow("folder") << QByteArray("folder") << "bad.bmp is not a regular file (it is a folder).";
     }
 
     void viewerRefusesWhatItCannotLoad()
@@ -346,8 +352,15 @@ private slots:
         QFETCH(QString, message);
         QTemporaryDir dir;
         const QString good = WriteFile(dir, QStringLiteral("good.bmp"), EightBitBmp(16, 8));
-        const QString bad = content.isEmpty() ? dir.filePath(QStringLiteral("none.bmp"))
-                                              : WriteFile(dir, QStringLiteral("bad.bmp"), content);
+        QString bad = dir.filePath(QStringLiteral("bad.bmp"));
+        if (content.isEmpty())
+            bad = dir.filePath(QStringLiteral("none.bmp"));
+        else if (content == "fifo")
+            QCOMPARE(::mkfifo(QFile::encodeName(bad).constData(), 0600), 0);
+        else if (content == "folder")
+            QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("bad.bmp")));
+        else
+            WriteFile(dir, QStringLiteral("bad.bmp"), content);
         TJamsDlg dlg(set, prompter);
         dlg.show();
         Edit(dlg, 1)->setText(good);
@@ -362,6 +375,21 @@ private slots:
         QVERIFY(!dlg.Viewer()->isVisible());
         QCOMPARE(dlg.Viewer()->Picture().size(), QSize(16, 8));
         QVERIFY(dlg.isVisible());
+    }
+
+    // The viewer opens the file the set names by its bytes, even where they are not UTF-8.
+    void viewerFindsANameWhoseBytesAreNotUtf8()
+    {
+        QTemporaryDir dir;
+        const std::string name = QFile::encodeName(dir.path()).toStdString() + "/sp\xE9l.bmp";
+        const QByteArray picture = EightBitBmp(7, 3);
+        std::ofstream(name, std::ios::binary).write(picture.constData(), picture.size());
+        set.BitmapName[1].Assign(name);
+        TJamsDlg dlg(set, prompter);
+        dlg.show();
+        QTest::mouseClick(ViewButton(dlg, 1), Qt::LeftButton);
+        QVERIFY2(prompter.records.empty(), qPrintable(prompter.records.empty() ? QString() : prompter.records[0].text));
+        QCOMPARE(dlg.Viewer()->Picture().size(), QSize(7, 3));
     }
 
     void relativeNameIsTakenFromTheCurrentDirectory()

@@ -416,7 +416,7 @@ private slots:
         TBitmapDlg viewer(prompter);
         auto* image = Find<QLabel>(viewer, "Image1");
         QCOMPARE(NameOf(image), QStringLiteral("No bitmap shown"));
-        QVERIFY(viewer.ShowFile(file));
+        QVERIFY(viewer.ShowFile(file.toStdString()));
         QCOMPARE(NameOf(image), QStringLiteral("Bitmap halcyon.bmp"));
         QCOMPARE(QAccessible::queryAccessibleInterface(image)->text(QAccessible::Description), file);
 

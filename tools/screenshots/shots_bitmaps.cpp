@@ -1,3 +1,4 @@
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QProgressBar>
@@ -56,7 +57,7 @@ REGISTER_SHOT("team_bitmaps_texts", [](ShotContext& c) -> std::unique_ptr<QWidge
 
 REGISTER_SHOT("bitmap_viewer", [](ShotContext& c) -> std::unique_ptr<QWidget> {
     auto viewer = std::make_unique<TBitmapDlg>(c.prompter);
-    viewer->ShowFile(MakeLivery(c.scratchDir));
+    viewer->ShowFile(QFile::encodeName(MakeLivery(c.scratchDir)).toStdString());
     return viewer;
 });
 

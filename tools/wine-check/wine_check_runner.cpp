@@ -207,7 +207,7 @@ bool Round(const char* title, const std::string& converter, const std::string& b
     const JamWatchTimes times{std::chrono::minutes(3), std::chrono::milliseconds(100)};
     const JamRunOutcome outcome = RunVyrjam(set, prompter, nullptr, {}, times);
     std::cout << "started: " << outcome.started.size() << " converters in " << clock.elapsed() << " ms\n";
-    while (outcome.watcher && !outcome.watcher->Reported() && clock.elapsed() < 4 * 60 * 1000)
+    while (outcome.watcher && !outcome.watcher->Reported() && clock.elapsed() < 4LL * 60 * 1000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
     std::cout << "all ended after " << clock.elapsed() << " ms\n";
     if (onPath)
