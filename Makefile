@@ -57,10 +57,10 @@ test-asan: deps
 
 # Static analysis with the check set of .clang-tidy over the compile database of
 # the default build, for the sources under src/ and tools/; any finding fails.
-# Then the include check of the layers, where the tree has it. LINT_FORMAT=1
-# also fails on any source that `make format` would change. Every check runs,
+# Then the include check of the layers, and a format check that fails on any
+# source `make format` would change (LINT_FORMAT=0 leaves it out). Every check runs,
 # so one run lists all there is to mend.
-LINT_FORMAT ?= 0
+LINT_FORMAT ?= 1
 lint: build
 	@status=0; \
 	echo "run-clang-tidy-14 -p build -j $(JOBS) -quiet '^$(CURDIR)/(src|tools)/'"; \

@@ -62,8 +62,7 @@ int main()
         std::printf("%5d steps: %8.1f KiB held (%6.1f KiB a kept step)\n", steps, heap / 1024.0,
                     heap / 1024.0 / std::min(steps, vyr::HistoryLimit));
     }
-    std::printf("1000 keystrokes in the description, merged into one step: %.1f KiB held\n",
-                TypingHeap(1000) / 1024.0);
+    std::printf("1000 keystrokes in the description, merged into one step: %.1f KiB held\n", TypingHeap(1000) / 1024.0);
 
     vyr::EditSet set;
     vyr::SetDefaults(set);

@@ -21,7 +21,9 @@ namespace {
 
 const std::string& ScratchFile()
 {
-    static const std::string name = std::string(access("/dev/shm", W_OK) == 0 ? "/dev/shm/vyr-fuzz-editor-" : "/tmp/vyr-fuzz-editor-") + std::to_string(::getpid()) + ".vye";
+    static const std::string name =
+        std::string(access("/dev/shm", W_OK) == 0 ? "/dev/shm/vyr-fuzz-editor-" : "/tmp/vyr-fuzz-editor-") +
+        std::to_string(::getpid()) + ".vye";
     return name;
 }
 

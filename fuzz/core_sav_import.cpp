@@ -35,8 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         switch (ImportStateFile(set)) {
         case SavImportOutcome::Imported:
-            if (size < StateImageSize || std::memcmp(set.StateImage.data(), data, StateImageSize) != 0 ||
-                set.Saved || set.CarPerfA != reference.CarPerfA)
+            if (size < StateImageSize || std::memcmp(set.StateImage.data(), data, StateImageSize) != 0 || set.Saved ||
+                set.CarPerfA != reference.CarPerfA)
                 std::abort();
             // Whatever the image holds, packing it again must stay within the image.
             PackStateImage(set);

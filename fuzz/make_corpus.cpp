@@ -126,8 +126,11 @@ int main(int argc, char** argv)
     RenewStateImageChecksum(odd.StateImage);
     Write(root / "sav_import" / "odd.sav", odd.StateImage);
 
-    WriteText(root / "settings" / "plain.ini", "[Configuration]\nLastFile=/home/player/sets/1996.vye\nVyr path=/games/vyr/\n");
-    WriteText(root / "settings" / "windows.ini", "[Window]\r\nTop=5\r\n\r\n[configuration]\r\nlastfile=C:\\SETS\\A.VYE\r\nVYR PATH=C:\\VYR\\\r\n");
-    WriteText(root / "settings" / "odd.ini", "; comment\n[Configuration]\nLastFile=\nVyr path = spaced \n[Configuration]\nLastFile=again\n");
+    WriteText(root / "settings" / "plain.ini",
+              "[Configuration]\nLastFile=/home/player/sets/1996.vye\nVyr path=/games/vyr/\n");
+    WriteText(root / "settings" / "windows.ini",
+              "[Window]\r\nTop=5\r\n\r\n[configuration]\r\nlastfile=C:\\SETS\\A.VYE\r\nVYR PATH=C:\\VYR\\\r\n");
+    WriteText(root / "settings" / "odd.ini",
+              "; comment\n[Configuration]\nLastFile=\nVyr path = spaced \n[Configuration]\nLastFile=again\n");
     return 0;
 }

@@ -28,8 +28,8 @@ constexpr std::array<int, 28> FactoryCarNumbers{1,  2,  3,  4,  5,  6,  7,  8,  
                                                 19, 20, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34};
 
 constexpr std::array<std::uint8_t, 42> FactoryCockpitColours{
-    16, 144, 16, 16, 16, 1, 124, 124, 214, 16, 32, 16, 16, 16, 144, 1, 16, 1, 218, 32, 144,
-    214, 214, 1, 148, 67, 148, 148, 148, 1, 32, 32, 1, 1, 1, 1, 146, 1, 146, 8, 8, 8};
+    16,  144, 16, 16,  16, 1,   124, 124, 214, 16, 32, 16, 16, 16, 144, 1,   16, 1,   218, 32, 144,
+    214, 214, 1,  148, 67, 148, 148, 148, 1,   32, 32, 1,  1,  1,  1,   146, 1,  146, 8,   8,  8};
 
 struct Option {
     int imageOffset;
@@ -38,41 +38,41 @@ struct Option {
 
 // Factory values of the standard options, by image byte.
 constexpr std::array<Option, 35> FactoryOptions{{
-    {644, 11},   // quick race track: Italy
-    {643, 6},    // grid position
-    {647, 5},    // quick race length %
-    {6474, 15},  // practice minutes
-    {6472, 15},  // qualifying minutes
-    {6470, 20},  // race %
-    {6480, 255}, // pit stop strategy: automatic
-    {6481, 0},   // decide strategy at race start
-    {6464, 2},   // turns in multiplayer mode
-    {6466, 0},   // opposition standard: rookie
-    {6468, 1},   // opposition spread: 1994 levels
-    {6478, 0},   // player cars only: no
-    {6476, 0},   // show distance: miles
-    {6477, 0},   // ... kept twice
-    {133, 0},    // date format
-    {134, 255},  // hard disk swap file: yes
-    {128, 0},    // BIOS palette: no
-    {125, 1},    // mouse speed: medium
-    {135, 0},    // disable joystick in menus: no
-    {123, 2},    // menu delay
-    {129, 0},    // fade speed (shown as 255)
-    {136, 80},   // music volume
-    {137, 80},   // background music
-    {138, 80},   // engine volume
-    {139, 80},   // skid volume
-    {140, 80},   // sound effects
-    {192, 0},    // comm port 1
-    {193, 2},    // 9600 baud
-    {148, 255},  // link type: direct
-    {149, 0},    // modem link: wait for call
-    {150, 255},  // dial using: pulse
-    {151, 255},  // direct link: follow
-    {143, 0},    // printer type: other
-    {145, 0},    // printer port: LPT1
-    {144, 255},  // end of line: LF
+    {644, 11},    // quick race track: Italy
+    {643, 6},     // grid position
+    {647, 5},     // quick race length %
+    {6474, 15},   // practice minutes
+    {6472, 15},   // qualifying minutes
+    {6470, 20},   // race %
+    {6480, 255},  // pit stop strategy: automatic
+    {6481, 0},    // decide strategy at race start
+    {6464, 2},    // turns in multiplayer mode
+    {6466, 0},    // opposition standard: rookie
+    {6468, 1},    // opposition spread: 1994 levels
+    {6478, 0},    // player cars only: no
+    {6476, 0},    // show distance: miles
+    {6477, 0},    // ... kept twice
+    {133, 0},     // date format
+    {134, 255},   // hard disk swap file: yes
+    {128, 0},     // BIOS palette: no
+    {125, 1},     // mouse speed: medium
+    {135, 0},     // disable joystick in menus: no
+    {123, 2},     // menu delay
+    {129, 0},     // fade speed (shown as 255)
+    {136, 80},    // music volume
+    {137, 80},    // background music
+    {138, 80},    // engine volume
+    {139, 80},    // skid volume
+    {140, 80},    // sound effects
+    {192, 0},     // comm port 1
+    {193, 2},     // 9600 baud
+    {148, 255},   // link type: direct
+    {149, 0},     // modem link: wait for call
+    {150, 255},   // dial using: pulse
+    {151, 255},   // direct link: follow
+    {143, 0},     // printer type: other
+    {145, 0},     // printer port: LPT1
+    {144, 255},   // end of line: LF
 }};
 // Printer form feed (146) and car failures (390) are 0 in the factory file.
 

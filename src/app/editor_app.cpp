@@ -18,8 +18,8 @@ namespace {
 
 struct CommandLine {
     QCommandLineParser parser;
-    QCommandLineOption help = QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")},
-                                                 QStringLiteral("Show the options and end."));
+    QCommandLineOption help =
+        QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show the options and end."));
     QCommandLineOption version = QCommandLineOption({QStringLiteral("v"), QStringLiteral("version")},
                                                     QStringLiteral("Show the version and end."));
 
@@ -78,8 +78,9 @@ EditorArguments ParseEditorArguments(int argc, char** argv, bool strict)
     const QStringList files = parser.positionalArguments();
     if (!parsed || files.size() > 1) {
         result.action = EditorArguments::Action::Error;
-        result.text = "vyr-editor: " + (parsed ? std::string("give at most one FILE") : parser.errorText().toStdString()) +
-                      "\nTry 'vyr-editor --help'.\n";
+        result.text =
+            "vyr-editor: " + (parsed ? std::string("give at most one FILE") : parser.errorText().toStdString()) +
+            "\nTry 'vyr-editor --help'.\n";
         return result;
     }
     if (!files.isEmpty())

@@ -28,7 +28,7 @@
 namespace {
 
 constexpr std::array<std::string_view, vyr::TeamCount> TextureFiles = {
-    "williams.jam", "tyrrell.jam", "benetton.jam", "mclaren.jam", "footwork.jam", "lotus.jam",   "jordan.jam",
+    "williams.jam", "tyrrell.jam", "benetton.jam", "mclaren.jam", "footwork.jam", "lotus.jam",  "jordan.jam",
     "larrous.jam",  "minardi.jam", "ligier.jam",   "ferrari.jam", "sauber.jam",   "simtek.jam", "pacific.jam",
 };
 

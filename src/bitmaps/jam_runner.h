@@ -50,9 +50,9 @@ struct JamWatchTimes {
 };
 
 struct JamRunOutcome {
-    std::vector<int> started;     // teams whose converter was started
-    std::vector<int> notStarted;  // teams whose converter could not be started
-    std::vector<pid_t> processes; // the converters started, in team order
+    std::vector<int> started;      // teams whose converter was started
+    std::vector<int> notStarted;   // teams whose converter could not be started
+    std::vector<pid_t> processes;  // the converters started, in team order
     // Watches `processes`; null when none started. It goes away by itself
     // once every converter has ended, and with its owner (the parent
     // window, or the application) before that.
@@ -91,8 +91,7 @@ public:
         int status = 0;  // as waitpid gives it
     };
 
-    JamWatcher(Prompter& prompter, std::vector<Converter> converters, const JamWatchTimes& times,
-               QObject* owner);
+    JamWatcher(Prompter& prompter, std::vector<Converter> converters, const JamWatchTimes& times, QObject* owner);
 
     // Starts looking; the time limit counts from the watcher's making.
     void Start();

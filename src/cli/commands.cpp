@@ -124,8 +124,8 @@ EditorFileBytes ReadSetFile(const std::string& path, const Invocation& run)
         input.bytes = OnFile(path, [&] { return ReadFileStart(path, EditorFileSize); });
     if ((!input.complete && !input.regular) || input.size < EditorFileSize)
         throw Failure(input.name + ": not a set file (" +
-                      (input.complete ? std::to_string(input.size) + " bytes" : std::string("more than 8 MiB")) +
-                      ", " + std::to_string(EditorFileSize) + " expected).");
+                      (input.complete ? std::to_string(input.size) + " bytes" : std::string("more than 8 MiB")) + ", " +
+                      std::to_string(EditorFileSize) + " expected).");
     const auto bytes = Block<EditorFileBytes>(input.bytes);
     if (!EditorFileChecksumHolds(bytes)) {
         if (!run.options.force && !run.options.ignoreChecksum)
@@ -279,8 +279,8 @@ int New(const Invocation& run)
 int Dump(const Invocation& run)
 {
     const std::string text = FormatSetJson(DumpSetJson(ReadSetFile(run.args[0], run)));
-    WriteResult(run, run.options.output, "a dump",
-                {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}, false);
+    WriteResult(run, run.options.output, "a dump", {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()},
+                false);
     return ExitOk;
 }
 
@@ -517,7 +517,8 @@ CommandTable BuiltInCommands()
     const FlagUse ignore{Flag::IgnoreChecksum, "take a set whose checksum fails, saying so on stderr"};
 
     CommandTable table;
-    AddCommand(table, {"info", "What FILE is, whether its checksum holds, and a summary of it",
+    AddCommand(table, {"info",
+                       "What FILE is, whether its checksum holds, and a summary of it",
                        "Tells a set file, a saved-state file and a game executable apart by their\n"
                        "length, checks the checksum and summarises teams, seats, race laps, pit\n"
                        "order, driving aids and speed limit.",
@@ -526,7 +527,8 @@ CommandTable BuiltInCommands()
                        {"vyr-set info season.vye", "vyr-set info --json ~/vyr/qelstate.sav | jq .teams[0]"},
                        "the checksum fails",
                        Info});
-    AddCommand(table, {"check", "Checksum verdict per file; status 1 when one does not hold",
+    AddCommand(table, {"check",
+                       "Checksum verdict per file; status 1 when one does not hold",
                        "Prints one line per FILE: \"checksum holds\", the editor's error message, or\n"
                        "\"no checksum\" for an executable. Goes on past a file it cannot read.",
                        {{"FILE", "set files, saved-state files, executables; - for the standard input", true}},
@@ -534,14 +536,16 @@ CommandTable BuiltInCommands()
                        {"vyr-set check *.vye", "vyr-set check -q qelstate.sav || echo damaged"},
                        "a checksum fails",
                        Check});
-    AddCommand(table, {"new", "Write a set holding the defaults",
+    AddCommand(table, {"new",
+                       "Write a set holding the defaults",
                        "Writes a new set file holding the game's defaults.",
                        {{"SET", "the .vye file to create, or - for the standard output"}},
                        {{Flag::Force, "replace SET if it exists"}, quiet},
                        {"vyr-set new season.vye", "vyr-set new - | vyr-set dump -"},
                        "",
                        New});
-    AddCommand(table, {"dump", "Print the whole set as JSON",
+    AddCommand(table, {"dump",
+                       "Print the whole set as JSON",
                        "Prints every field of the set as JSON, and every byte no field gives back,\n"
                        "so that `load` gives back the same file byte for byte.",
                        {set},
@@ -552,7 +556,8 @@ CommandTable BuiltInCommands()
                        {"vyr-set dump season.vye > season.json", "vyr-set dump --force damaged.vye | jq .Description"},
                        "",
                        Dump});
-    AddCommand(table, {"load", "Write the set a JSON dump describes",
+    AddCommand(table, {"load",
+                       "Write the set a JSON dump describes",
                        "Reads a dump, edited or not, and writes the set file it describes, its\n"
                        "checksum renewed. A value that does not fit writes nothing at all.",
                        {{"JSON", "the dump, or - for the standard input"},
@@ -562,20 +567,23 @@ CommandTable BuiltInCommands()
                         "vyr-set dump a.vye | jq '.RaceLaps[0] = 20' | vyr-set load --force - a.vye"},
                        "",
                        Load});
-    AddCommand(table, {"diff", "The fields in which two sets differ; status 1 when any does",
-                       "Prints one line per field that differs, \"NAME: OLD -> NEW\", by the names\n"
-                       "of the dump. One of A and B may be -.",
-                       {{"A", "a .vye set file, or - for the standard input"},
-                        {"B", "a .vye set file, or - for the standard input"}},
-                       {{Flag::Json, "print one JSON object listing the differences"},
-                        {Flag::Stat, "print how many entries of each field differ"},
-                        {Flag::Quiet, "print nothing; the status tells whether the sets differ"},
-                        {Flag::Force, "take a set whose checksum fails, saying so on stderr"},
-                        ignore},
-                       {"vyr-set diff old.vye new.vye", "vyr-set diff --json a.vye b.vye | jq -r '.differences[].name'"},
-                       "the sets differ",
-                       Diff});
-    AddCommand(table, {"fix-checksum", "Renew the checksum of a qelstate.sav edited by other means",
+    AddCommand(
+        table,
+        {"diff",
+         "The fields in which two sets differ; status 1 when any does",
+         "Prints one line per field that differs, \"NAME: OLD -> NEW\", by the names\n"
+         "of the dump. One of A and B may be -.",
+         {{"A", "a .vye set file, or - for the standard input"}, {"B", "a .vye set file, or - for the standard input"}},
+         {{Flag::Json, "print one JSON object listing the differences"},
+          {Flag::Stat, "print how many entries of each field differ"},
+          {Flag::Quiet, "print nothing; the status tells whether the sets differ"},
+          {Flag::Force, "take a set whose checksum fails, saying so on stderr"},
+          ignore},
+         {"vyr-set diff old.vye new.vye", "vyr-set diff --json a.vye b.vye | jq -r '.differences[].name'"},
+         "the sets differ",
+         Diff});
+    AddCommand(table, {"fix-checksum",
+                       "Renew the checksum of a qelstate.sav edited by other means",
                        "Renews the checksum of a saved-state file changed by another program. The\n"
                        "first time, the old file is kept as FILE.bak.",
                        {{"FILE", "a saved-state file (15946 bytes)"}},
@@ -608,7 +616,9 @@ CommandTable BuiltInCommands()
          ExportExe, true},
     };
     for (const auto& x : exchanges) {
-        Command command{x.name, x.summary, x.description,
+        Command command{x.name,
+                        x.summary,
+                        x.description,
                         {x.reads ? set : Argument{"SET", "a .vye set file"}, gameDir},
                         {quiet},
                         {std::string("vyr-set ") + x.name + " season.vye ~/vyr"},

@@ -60,7 +60,7 @@ Input ReadInput(const std::string& path, std::uint64_t bound)
         } else {
             // A folder, a device or a socket is refused before it is opened:
             // opening some devices acts.
-            struct stat target{};
+            struct stat target {};
             if (::stat(path.c_str(), &target) == 0) {
                 if (S_ISDIR(target.st_mode))
                     Fail(input, EISDIR);

@@ -89,8 +89,7 @@ Command RestoreCommand()
             "",
             [](const Invocation& run) {
                 std::ostringstream discard;
-                return Restore({run.args[0], run.options.sav, run.options.exe},
-                               run.options.quiet ? discard : run.out);
+                return Restore({run.args[0], run.options.sav, run.options.exe}, run.options.quiet ? discard : run.out);
             }};
 }
 

@@ -278,7 +278,8 @@ long long Integer(const Json& value, const std::string& field, long long lo, lon
 const Json& List(const Json& value, const std::string& field, std::size_t count)
 {
     if (!value.is_array() || value.size() != count) {
-        const std::string what = value.is_array() ? "has " + std::to_string(value.size()) + " entries" : "is not a list";
+        const std::string what =
+            value.is_array() ? "has " + std::to_string(value.size()) + " entries" : "is not a list";
         throw JsonError(field + ": " + what + ", " + std::to_string(count) + " expected");
     }
     return value;
@@ -463,10 +464,10 @@ void ApplyOtherBytes(const Json& value, EditorFileBytes& file)
 // and description, and last its short strings. Each is found in the field
 // tables, which say how many entries it has, how wide and in which kind.
 constexpr FieldId DumpOrder[] = {
-    FieldId::SlotBytes,    FieldId::CarSeat,      FieldId::DriverName,   FieldId::TeamName,    FieldId::EngineName,
-    FieldId::GameOptions,  FieldId::CockpitColour, FieldId::SpeedLimit,  FieldId::NoSpeedLimit, FieldId::DamageValues,
-    FieldId::SaveRecords,  FieldId::RaceLaps,     FieldId::PitOrder,     FieldId::DrivingAids, FieldId::TeamPerf,
-    FieldId::CarPerfA,     FieldId::CarPerfB,     FieldId::Description,  FieldId::BitmapName,  FieldId::PathSlot,
+    FieldId::SlotBytes,   FieldId::CarSeat,       FieldId::DriverName,  FieldId::TeamName,     FieldId::EngineName,
+    FieldId::GameOptions, FieldId::CockpitColour, FieldId::SpeedLimit,  FieldId::NoSpeedLimit, FieldId::DamageValues,
+    FieldId::SaveRecords, FieldId::RaceLaps,      FieldId::PitOrder,    FieldId::DrivingAids,  FieldId::TeamPerf,
+    FieldId::CarPerfA,    FieldId::CarPerfB,      FieldId::Description, FieldId::BitmapName,   FieldId::PathSlot,
 };
 
 const FieldRow& DumpRow(FieldId id)
@@ -576,9 +577,7 @@ void ReadElement(const Json& value, const std::string& field, const FieldRow& ro
         std::copy(s.bytes.begin(), s.bytes.end(), bytes.begin());
         break;
     }
-    default:
-        SetElementValue(set, row, k, static_cast<std::uint32_t>(Integer(value, field, 0, MaxValue(row))));
-        break;
+    default: SetElementValue(set, row, k, static_cast<std::uint32_t>(Integer(value, field, 0, MaxValue(row)))); break;
     }
 }
 
@@ -609,8 +608,8 @@ void ReadSlots(const Json& doc, const FieldRow& row, EditSet& set)
     const Json& numbers = List(doc[SlotNumberKey], SlotNumberKey, row.count);
     std::vector<std::uint32_t> slots(row.count);
     for (std::size_t k = 0; k < row.count; ++k)
-        slots[k] = static_cast<std::uint32_t>(
-            Integer(numbers[k], Indexed(SlotNumberKey, row.Index(k)), 0, SlotNumberMask));
+        slots[k] =
+            static_cast<std::uint32_t>(Integer(numbers[k], Indexed(SlotNumberKey, row.Index(k)), 0, SlotNumberMask));
     const Json& flags = List(doc[SlotFlagKey], SlotFlagKey, row.count);
     for (std::size_t k = 0; k < row.count; ++k)
         if (Integer(flags[k], Indexed(SlotFlagKey, row.Index(k)), 0, 1) != 0)

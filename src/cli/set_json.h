@@ -43,5 +43,4 @@ EditorFileBytes LoadSetJson(const Json& doc);
 using vyr::ByteRole;
 ByteRole RoleOf(std::size_t offset);
 
-
 }  // namespace vyr::cli

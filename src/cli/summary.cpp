@@ -97,8 +97,8 @@ void DescribeStateImage(const EditSet& set, std::ostream& out)
 {
     out << "Teams:\n";
     for (int t = 1; t <= TeamCount; ++t)
-        out << Right(std::to_string(t), 4) << "  " << Shown(TextOf(set.TeamName[t]), 13)
-            << "  engine " << Shown(TextOf(set.EngineName[t])) << '\n';
+        out << Right(std::to_string(t), 4) << "  " << Shown(TextOf(set.TeamName[t]), 13) << "  engine "
+            << Shown(TextOf(set.EngineName[t])) << '\n';
     out << "Seats:\n";
     for (int s = 1; s <= SeatCount; ++s) {
         const int car = set.SlotCarNumber[s];
@@ -133,8 +133,8 @@ void DescribeExeSettings(const EditSet& set, std::ostream& out)
         out << (aids.empty() ? std::string("none") : aids) << '\n';
     }
     const int mph = SpeedLimitMph(set);
-    out << "Speed limit: " << mph << " mph (= " << mph * 16 / 10 << " kph)"
-        << (set.NoSpeedLimit ? ", removed" : "") << '\n';
+    out << "Speed limit: " << mph << " mph (= " << mph * 16 / 10 << " kph)" << (set.NoSpeedLimit ? ", removed" : "")
+        << '\n';
 }
 
 void SetOnlyJson(const EditSet& set, Json& object)
@@ -147,7 +147,8 @@ void StateImageJson(const EditSet& set, Json& object)
 {
     Json teams = Json::array();
     for (int t = 1; t <= TeamCount; ++t)
-        teams.push_back({{"team", t}, {"name", Text(TextOf(set.TeamName[t]))}, {"engine", Text(TextOf(set.EngineName[t]))}});
+        teams.push_back(
+            {{"team", t}, {"name", Text(TextOf(set.TeamName[t]))}, {"engine", Text(TextOf(set.EngineName[t]))}});
     object["teams"] = std::move(teams);
     Json seats = Json::array();
     for (int s = 1; s <= SeatCount; ++s) {

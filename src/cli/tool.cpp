@@ -71,8 +71,9 @@ void SetFlag(const Command& command, Flag flag, const std::string& spelled, Opti
 Parsed Parse(const Command& command, const std::vector<std::string>& words)
 {
     static const std::pair<const char*, Flag> longNames[] = {
-        {"force", Flag::Force}, {"ignore-checksum", Flag::IgnoreChecksum}, {"quiet", Flag::Quiet},
-        {"json", Flag::Json},   {"stat", Flag::Stat},       {"output", Flag::Output},
+        {"force", Flag::Force}, {"ignore-checksum", Flag::IgnoreChecksum},
+        {"quiet", Flag::Quiet}, {"json", Flag::Json},
+        {"stat", Flag::Stat},   {"output", Flag::Output},
         {"sav", Flag::Sav},     {"exe", Flag::Exe}};
     static const std::pair<char, Flag> shortNames[] = {{'f', Flag::Force}, {'q', Flag::Quiet}, {'o', Flag::Output}};
 

@@ -95,8 +95,8 @@ TAidsDlg::TAidsDlg(vyr::EditSet& set, Prompter& prompter, QWidget* parent)
         for (int aid = 0; aid < AidCount; ++aid) {
             auto* box = new QCheckBox(frame);
             box->setObjectName(QStringLiteral("CheckBox%1").arg(AidCount * (level - 1) + aid + 1));
-            box->setAccessibleName(QStringLiteral("%1, %2")
-                                       .arg(QLatin1String(vyr::AidNames[aid]), QLatin1String(vyr::LevelNames[level - 1])));
+            box->setAccessibleName(QStringLiteral("%1, %2").arg(QLatin1String(vyr::AidNames[aid]),
+                                                                QLatin1String(vyr::LevelNames[level - 1])));
             grid->addWidget(box, aid + 1, level, Qt::AlignCenter);
             aidBoxes_[level - 1][aid] = box;
         }

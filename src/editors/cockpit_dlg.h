@@ -24,11 +24,23 @@ inline constexpr int SwatchWidth = 57;
 inline constexpr int SwatchHeight = 16;
 
 // The CockpitColour entry of team t (1..14) and part j (1..3).
-constexpr int ColourIndex(int team, int part) { return CockpitParts * (team - 1) + part; }
+constexpr int ColourIndex(int team, int part)
+{
+    return CockpitParts * (team - 1) + part;
+}
 // The swatch picture (Image1..Image42) of team t and part j: one column per part.
-constexpr int SwatchNumber(int team, int part) { return vyr::TeamCount * (part - 1) + team; }
-constexpr int SwatchTeam(int swatch) { return (swatch - 1) % vyr::TeamCount + 1; }
-constexpr int SwatchPart(int swatch) { return (swatch - 1) / vyr::TeamCount + 1; }
+constexpr int SwatchNumber(int team, int part)
+{
+    return vyr::TeamCount * (part - 1) + team;
+}
+constexpr int SwatchTeam(int swatch)
+{
+    return (swatch - 1) % vyr::TeamCount + 1;
+}
+constexpr int SwatchPart(int swatch)
+{
+    return (swatch - 1) / vyr::TeamCount + 1;
+}
 
 // What showing the dialog does to the set: colours 146 and 147 become 148 in
 // the set itself, leaving Saved as it was; returns the working copy.

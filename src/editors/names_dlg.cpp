@@ -70,8 +70,8 @@ QLineEdit* NewEdit(QWidget* parent, int number, int limit, const char* hint)
     if (hint)
         edit->setToolTip(QLatin1String(hint));
     // Names in the widest letters; car numbers in digits.
-    edit->setMinimumWidth(WidestTextWidth(edit, limit, limit > CarNumberLimit ? QLatin1StringView("WM")
-                                                                               : QLatin1StringView("0")));
+    edit->setMinimumWidth(
+        WidestTextWidth(edit, limit, limit > CarNumberLimit ? QLatin1StringView("WM") : QLatin1StringView("0")));
     return edit;
 }
 

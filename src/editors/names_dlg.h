@@ -30,7 +30,10 @@ struct NamesRow {
 };
 using NamesRows = std::array<NamesRow, vyr::TeamCount>;  // team t at [t - 1]
 
-inline bool IsCarNumber(int n) { return n >= 1 && n <= vyr::MaxCarNumber; }
+inline bool IsCarNumber(int n)
+{
+    return n >= 1 && n <= vyr::MaxCarNumber;
+}
 
 // The driver name a seat shows: the name of its car number, or empty when the
 // seat holds no usable number (a damaged file).

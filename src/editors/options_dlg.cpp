@@ -29,6 +29,7 @@ const char* const TabTitles[TabCount] = {"Driving", "Advanced, Music", "Link, Pr
 
 const std::vector<OptionRow>& OptionRows()
 {
+    // clang-format off
     static const std::vector<OptionRow> rows = {
         // Driving
         {.tab = 0, .group = "Quickrace", .control = "TrackCB", .edit = nullptr, .label = "Track", .unit = "",
@@ -131,6 +132,7 @@ const std::vector<OptionRow>& OptionRows()
          .items = {"Suspension Failure", "Loose Wheel", "Puncture", "Engine Failure", "Transmission Failure",
                    "Oil or Water Leaks", "Throttle or Brake Problems", "Electrical Problems"}},
     };
+    // clang-format on
     return rows;
 }
 
@@ -256,10 +258,7 @@ using options::OptionRow;
 class LengthLimit : public QValidator {
 public:
     LengthLimit(int maxLength, QObject* parent) : QValidator(parent), maxLength_(maxLength) {}
-    State validate(QString& input, int&) const override
-    {
-        return input.size() > maxLength_ ? Invalid : Acceptable;
-    }
+    State validate(QString& input, int&) const override { return input.size() > maxLength_ ? Invalid : Acceptable; }
 
 private:
     int maxLength_;
@@ -291,14 +290,10 @@ struct GroupPlace {
 
 const GroupPlace GroupPlaces[] = {
     // Listed row by row: the order they are built in is the Tab order.
-    {0, "Quickrace", 0, 0, 1},
-    {0, "Pitstop strategy", 0, 1, 1},
-    {0, "Race", 1, 0, 1},
-    {0, "General options", 1, 1, 1},
-    {1, "Advanced", 0, 0, 1},
-    {1, "Music", 0, 1, 1},
-    {2, "Link", 0, 0, 2},
-    {2, "Printer", 0, 1, 1},
+    {0, "Quickrace", 0, 0, 1},   {0, "Pitstop strategy", 0, 1, 1},
+    {0, "Race", 1, 0, 1},        {0, "General options", 1, 1, 1},
+    {1, "Advanced", 0, 0, 1},    {1, "Music", 0, 1, 1},
+    {2, "Link", 0, 0, 2},        {2, "Printer", 0, 1, 1},
     {2, "Car realism", 1, 1, 1},
 };
 

@@ -35,20 +35,20 @@ enum class Encoding {
 };
 
 struct OptionRow {
-    int tab;               // 0 "Driving", 1 "Advanced, Music", 2 "Link, Printer, Failures"
-    const char* group;     // caption of the group box holding the row
-    const char* control;   // the list, check box or scroll bar; the edit of a text row
-    const char* edit;      // the edit paired with a scroll bar, else nullptr
-    const char* label;     // caption beside the control, may be empty
-    const char* unit;      // text after a paired edit, may be empty
-    int byte;              // GameOptions entry; the first one of a text run
+    int tab;              // 0 "Driving", 1 "Advanced, Music", 2 "Link, Printer, Failures"
+    const char* group;    // caption of the group box holding the row
+    const char* control;  // the list, check box or scroll bar; the edit of a text row
+    const char* edit;     // the edit paired with a scroll bar, else nullptr
+    const char* label;    // caption beside the control, may be empty
+    const char* unit;     // text after a paired edit, may be empty
+    int byte;             // GameOptions entry; the first one of a text run
     Encoding encoding;
     std::vector<const char*> items = {};  // list items; for Bits the box captions, bit 0 first
-    int minimum = 0;       // scroll bar range and page step
+    int minimum = 0;                      // scroll bar range and page step
     int maximum = 0;
     int pageStep = 0;
-    int maxLength = 0;     // characters the edit accepts
-    int runLength = 0;     // bytes of a text run, NUL included
+    int maxLength = 0;  // characters the edit accepts
+    int runLength = 0;  // bytes of a text run, NUL included
 };
 
 inline constexpr int TabCount = 3;
@@ -100,7 +100,7 @@ private:
         QComboBox* list = nullptr;
         QCheckBox* check = nullptr;
         QScrollBar* bar = nullptr;
-        QLineEdit* edit = nullptr;         // paired edit or text edit
+        QLineEdit* edit = nullptr;  // paired edit or text edit
         std::vector<QCheckBox*> bits;
     };
 

@@ -40,8 +40,8 @@ QString PaletteEntryName(int index)
     };
     // The runs of shades the palette is made of, dark to light.
     static constexpr Run Runs[] = {
-        {1, 31, "grey"},    {32, 47, "red"},     {48, 63, "yellow"},         {64, 83, "dull red"},
-        {84, 103, "beige"}, {104, 123, "green"}, {124, 143, "light blue"},   {144, 163, "dark blue"},
+        {1, 31, "grey"},     {32, 47, "red"},     {48, 63, "yellow"},       {64, 83, "dull red"},
+        {84, 103, "beige"},  {104, 123, "green"}, {124, 143, "light blue"}, {144, 163, "dark blue"},
         {194, 213, "green"}, {214, 233, "olive"},
     };
     for (const Run& run : Runs)
@@ -159,9 +159,7 @@ void PaletteImage::keyPressEvent(QKeyEvent* event)
         return;
     }
     switch (event->key()) {
-    case Qt::Key_Space:
-        emit clicked();
-        return;
+    case Qt::Key_Space: emit clicked(); return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
         // As a mouse double-click: the click comes first.
@@ -179,8 +177,7 @@ void PaletteImage::keyPressEvent(QKeyEvent* event)
             next->setFocus(Qt::OtherFocusReason);
         return;
     }
-    default:
-        QWidget::keyPressEvent(event);
+    default: QWidget::keyPressEvent(event);
     }
 }
 

@@ -27,9 +27,8 @@ namespace {
 
 // The car numbers the factory season gives seats 1..28. The original driver
 // values belong to these seats; they are the default values of those numbers.
-constexpr std::array<int, vyr::SeatCount> FactorySeatCar{1,  2,  3,  4,  5,  6,  7,  8,  9,  10,
-                                                        11, 12, 14, 15, 19, 20, 23, 24, 25, 26,
-                                                        27, 28, 29, 30, 31, 32, 33, 34};
+constexpr std::array<int, vyr::SeatCount> FactorySeatCar{1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 14, 15,
+                                                         19, 20, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34};
 
 const vyr::DefaultCarPerf& FactorySeatPerf(int seat)
 {
@@ -96,14 +95,15 @@ std::vector<CellRef> GroupCells(const PerformCells& cells, StepGroup group)
         addDrivers(RaceColumn);
         addDrivers(QualifyingColumn);
         break;
-    case StepGroup::RandomGrip:
-        addDrivers(ThirdColumn);
-        break;
+    case StepGroup::RandomGrip: addDrivers(ThirdColumn); break;
     }
     return refs;
 }
 
-std::string Decimal(long long value) { return std::to_string(value); }
+std::string Decimal(long long value)
+{
+    return std::to_string(value);
+}
 
 // Cell number as it would be stored, checked against the word it goes into.
 std::uint16_t StoredWord(const std::string& text, int offset)
@@ -289,6 +289,7 @@ struct StepButton {
     int sign;
 };
 
+// clang-format off
 const StepButton StepButtons[] = {
     {EnginePage, {"Power1Btn", "Power +", "Increase power to all teams."}, &TPerformDlg::Power1BtnClick, +1},
     {EnginePage, {"Power2Btn", "Power -", "Decrease power to all teams."}, &TPerformDlg::Power1BtnClick, -1},
@@ -303,6 +304,7 @@ const StepButton StepButtons[] = {
     {SecondDriverPage, {"Rnd3Btn", "Rnd Grip +", "Increase random grip to all drivers."}, &TPerformDlg::Rnd1BtnClick, +1},
     {SecondDriverPage, {"Rnd4Btn", "Rnd Grip -", "Decrease random grip to all drivers."}, &TPerformDlg::Rnd1BtnClick, -1},
 };
+// clang-format on
 
 // The step box of each page: its object name, what a screen reader says, and
 // the handler that keeps the two driver boxes alike.
@@ -351,8 +353,7 @@ QLineEdit* NewStepBox(QWidget* parent, const char* name, const char* spoken)
 // "Team 3 power in qualifying", "Driver 14, 1st driver grip".
 QString CellAccessibleName(int page, int column, int row)
 {
-    static const char* const EngineCells[3] = {"power in practices and race", "power in qualifying",
-                                               "car failure"};
+    static const char* const EngineCells[3] = {"power in practices and race", "power in qualifying", "car failure"};
     static const char* const DriverCells[3] = {"grip", "grip in qualifying", "random grip"};
     if (page == EnginePage)
         return QStringLiteral("Team %1 %2").arg(row).arg(QLatin1String(EngineCells[column]));
@@ -527,8 +528,9 @@ void TPerformDlg::FormShow()
             rowLabels_[static_cast<std::size_t>(FirstDriverPage) + static_cast<std::size_t>(driver)][row]->setText(
                 n == 0 ? QString() : FromBytes(vyr::TextOf(set_.DriverName[n])));
             for (int column = 0; column < 3; ++column)
-                cells_[static_cast<std::size_t>(FirstDriverPage) + static_cast<std::size_t>(driver)][static_cast<std::size_t>(column)][row]
-                    ->setEnabled(n != 0);
+                cells_[static_cast<std::size_t>(FirstDriverPage) + static_cast<std::size_t>(driver)]
+                      [static_cast<std::size_t>(column)][row]
+                          ->setEnabled(n != 0);
         }
     }
     Scatter(cells);
@@ -542,9 +544,10 @@ PerformCells TPerformDlg::Gather() const
     for (int page = 0; page < 3; ++page)
         for (int column = 0; column < 3; ++column)
             for (int t = 1; t <= TeamCount; ++t)
-                cells.Cell(page, column, t) = ToBytes(
-                    cells_[static_cast<std::size_t>(page)][static_cast<std::size_t>(column)][static_cast<std::size_t>(t - 1)]
-                        ->text());
+                cells.Cell(page, column, t) =
+                    ToBytes(cells_[static_cast<std::size_t>(page)][static_cast<std::size_t>(column)]
+                                  [static_cast<std::size_t>(t - 1)]
+                                      ->text());
     return cells;
 }
 
@@ -553,9 +556,9 @@ void TPerformDlg::Scatter(const PerformCells& cells)
     for (int page = 0; page < 3; ++page)
         for (int column = 0; column < 3; ++column)
             for (int t = 1; t <= TeamCount; ++t)
-                ShowText(
-                    cells_[static_cast<std::size_t>(page)][static_cast<std::size_t>(column)][static_cast<std::size_t>(t - 1)],
-                    FromBytes(cells.Cell(page, column, t)), Columns[page][column].limit);
+                ShowText(cells_[static_cast<std::size_t>(page)][static_cast<std::size_t>(column)]
+                               [static_cast<std::size_t>(t - 1)],
+                         FromBytes(cells.Cell(page, column, t)), Columns[page][column].limit);
 }
 
 void TPerformDlg::Step(StepGroup group, int sign, const QLineEdit* stepBox)
@@ -573,10 +576,22 @@ void TPerformDlg::Step(StepGroup group, int sign, const QLineEdit* stepBox)
 }
 
 // The driver steps read the 1st driver's box; the 2nd driver's box mirrors it.
-void TPerformDlg::Power1BtnClick(int sign) { Step(StepGroup::Power, sign, stepBoxes_[EnginePage]); }
-void TPerformDlg::Fail1BtnClick(int sign) { Step(StepGroup::Failure, sign, stepBoxes_[EnginePage]); }
-void TPerformDlg::Grip1BtnClick(int sign) { Step(StepGroup::Grip, sign, stepBoxes_[FirstDriverPage]); }
-void TPerformDlg::Rnd1BtnClick(int sign) { Step(StepGroup::RandomGrip, sign, stepBoxes_[FirstDriverPage]); }
+void TPerformDlg::Power1BtnClick(int sign)
+{
+    Step(StepGroup::Power, sign, stepBoxes_[EnginePage]);
+}
+void TPerformDlg::Fail1BtnClick(int sign)
+{
+    Step(StepGroup::Failure, sign, stepBoxes_[EnginePage]);
+}
+void TPerformDlg::Grip1BtnClick(int sign)
+{
+    Step(StepGroup::Grip, sign, stepBoxes_[FirstDriverPage]);
+}
+void TPerformDlg::Rnd1BtnClick(int sign)
+{
+    Step(StepGroup::RandomGrip, sign, stepBoxes_[FirstDriverPage]);
+}
 
 void TPerformDlg::Orig1BtnClick()
 {

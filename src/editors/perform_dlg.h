@@ -41,18 +41,19 @@ struct PerformCells {
 
     std::string& Cell(int page, int column, int t)
     {
-        return Text.at(static_cast<std::size_t>(page)).at(static_cast<std::size_t>(column)).at(
-            static_cast<std::size_t>(t - 1));
+        return Text.at(static_cast<std::size_t>(page))
+            .at(static_cast<std::size_t>(column))
+            .at(static_cast<std::size_t>(t - 1));
     }
     const std::string& Cell(int page, int column, int t) const
     {
-        return Text.at(static_cast<std::size_t>(page)).at(static_cast<std::size_t>(column)).at(
-            static_cast<std::size_t>(t - 1));
+        return Text.at(static_cast<std::size_t>(page))
+            .at(static_cast<std::size_t>(column))
+            .at(static_cast<std::size_t>(t - 1));
     }
     bool HasValues(int page, int t) const
     {
-        return page == EnginePage ||
-               !NoCar.at(static_cast<std::size_t>(page - 1)).at(static_cast<std::size_t>(t - 1));
+        return page == EnginePage || !NoCar.at(static_cast<std::size_t>(page - 1)).at(static_cast<std::size_t>(t - 1));
     }
 };
 

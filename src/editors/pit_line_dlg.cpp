@@ -295,7 +295,7 @@ TPitLineDlg::TPitLineDlg(vyr::EditSet& set, Prompter& prompter, QWidget* parent)
     // Every entry in sight, as in the game's dialog.
     const int frame = 2 * pitLine_->frameWidth();
     pitLine_->setFixedSize(std::max(121, metrics.averageCharWidth() * 15 + frame),
-                            std::max(226, PitEntryCount * rowHeight + frame));
+                           std::max(226, PitEntryCount * rowHeight + frame));
     pitLine_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     const auto makeArrow = [this](const char* name, const char* hint, const char* spoken, bool up) {

@@ -30,7 +30,8 @@ int ScaledLaps(int percent, int laps)
 {
     // The game's tool multiplied in 32-bit signed integers; the unsigned
     // product wraps the same way without undefined behaviour.
-    const auto product = static_cast<std::int32_t>(static_cast<std::uint32_t>(percent) * static_cast<std::uint32_t>(laps));
+    const auto product =
+        static_cast<std::int32_t>(static_cast<std::uint32_t>(percent) * static_cast<std::uint32_t>(laps));
     int scaled = product / 100;
     if (scaled > MaxRaceLaps)
         scaled = MaxRaceLaps;

@@ -141,7 +141,8 @@ Bytes ReadRow(PatchFile& file, const ExePlace& place)
         return out;
     }
     for (std::uint32_t p = 0; p < place.places; ++p)
-        file.ReadAt(place.offset + p * place.stride, std::span<std::uint8_t>(out).subspan(std::size_t{p} * place.size, place.size));
+        file.ReadAt(place.offset + p * place.stride,
+                    std::span<std::uint8_t>(out).subspan(std::size_t{p} * place.size, place.size));
     return out;
 }
 
@@ -274,7 +275,8 @@ ExeResult ExportExecutable(const EditSet& set)
         for (std::uint32_t p = 0; p < place.places; ++p) {
             const std::uint32_t at = place.offset + p * place.stride;
             Run& run = RunHolding(runs, at);
-            std::copy_n(bytes.begin() + std::ptrdiff_t{p} * place.size, place.size, run.now.begin() + (at - run.offset));
+            std::copy_n(bytes.begin() + std::ptrdiff_t{p} * place.size, place.size,
+                        run.now.begin() + (at - run.offset));
         }
     }
     try {

@@ -26,8 +26,7 @@ bool EndsWith(const std::string& text, const std::string& end)
 
 }  // namespace
 
-std::optional<FileKind> KindOfContent(const std::string& path, std::uint64_t size,
-                                      std::span<const std::uint8_t> head)
+std::optional<FileKind> KindOfContent(const std::string& path, std::uint64_t size, std::span<const std::uint8_t> head)
 {
     if (size < StateImageSize || head.size() < std::min<std::uint64_t>(size, EditorFileSize))
         return std::nullopt;

@@ -34,7 +34,6 @@ FileKindResult KindOfFile(const std::string& path);
 // The same rule over what has been read already: the file's path, its whole
 // length, and at least its first min(size, 24577) bytes. Only the name part of
 // `path` counts.
-std::optional<FileKind> KindOfContent(const std::string& path, std::uint64_t size,
-                                      std::span<const std::uint8_t> head);
+std::optional<FileKind> KindOfContent(const std::string& path, std::uint64_t size, std::span<const std::uint8_t> head);
 
 }  // namespace vyr

@@ -14,7 +14,7 @@ namespace {
 
 int FileMode(const std::string& path)
 {
-    struct stat st{};
+    struct stat st {};
     if (::stat(path.c_str(), &st) != 0)
         throw IoError::FromErrno(errno, path);
     return static_cast<int>(st.st_mode & 07777);

@@ -52,10 +52,9 @@ std::span<const std::uint8_t> Part(const std::vector<std::uint8_t>& bytes, const
 RestoreOutcome RestoreStateFile(const BackupInfo& backup, const std::vector<std::uint8_t>& bytes)
 {
     if (FileExists(backup.path)) {
-        struct stat st{};
+        struct stat st {};
         if (::stat(backup.path.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
-            static_cast<std::uint64_t>(st.st_size) == bytes.size() &&
-            ReadFileStart(backup.path, bytes.size()) == bytes)
+            static_cast<std::uint64_t>(st.st_size) == bytes.size() && ReadFileStart(backup.path, bytes.size()) == bytes)
             return RestoreOutcome::AlreadySame;
     }
     ReplaceFile(backup.path, bytes);
@@ -109,7 +108,7 @@ BackupInfo DescribeBackup(const std::string& gamePath, GameFile file)
     const bool state = file == GameFile::StateFile;
     info.path = gamePath + (state ? StateFileName : ExecutableName);
     info.backupPath = gamePath + (state ? StateBackupName : ExecutableBackupName);
-    struct stat st{};
+    struct stat st {};
     if (::stat(info.backupPath.c_str(), &st) == 0) {
         info.present = true;
         info.regular = S_ISREG(st.st_mode);

@@ -25,7 +25,7 @@ struct BackupInfo {
     bool regular = false;    // and it is a file (a link to one counts), not a folder, device or pipe
     std::uint64_t size = 0;  // its length and last change, for a regular file
     std::time_t modified = 0;
-    unsigned mode = 0;       // its permission bits
+    unsigned mode = 0;  // its permission bits
 };
 
 BackupInfo DescribeBackup(const std::string& gamePath, GameFile file);

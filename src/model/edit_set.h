@@ -19,12 +19,12 @@ inline constexpr std::size_t StateImageSize = LayoutSize(StateImageFields);
 inline constexpr std::size_t StateChecksumOffset = RowOfKind(StateImageFields, FieldKind::Checksum).offset;
 
 using StateImageBytes = std::array<std::uint8_t, StateImageSize>;
-using DriverNameText = FixedText<24>;   // at most 23 characters
-using TeamNameText = FixedText<13>;     // at most 12 characters
+using DriverNameText = FixedText<24>;    // at most 23 characters
+using TeamNameText = FixedText<13>;      // at most 12 characters
 using DescriptionText = FixedText<256>;  // at most 255 characters
 
-inline constexpr int TeamCount = 14;    // teams shown by the dialogs
-inline constexpr int SeatCount = 28;    // two seats per shown team
+inline constexpr int TeamCount = 14;  // teams shown by the dialogs
+inline constexpr int SeatCount = 28;  // two seats per shown team
 inline constexpr int MaxCarNumber = 40;
 
 struct EditSet {
@@ -74,7 +74,13 @@ struct EditSet {
 
 // Power words of TeamPerf[1] and [2] are kept shifted: stored = shown + 32817 (mod 65536).
 inline constexpr std::uint16_t PowerOffset = 32817;
-inline std::uint16_t StoredPower(int shown) { return static_cast<std::uint16_t>(shown + PowerOffset); }
-inline int ShownPower(std::uint16_t stored) { return static_cast<std::uint16_t>(stored - PowerOffset); }
+inline std::uint16_t StoredPower(int shown)
+{
+    return static_cast<std::uint16_t>(shown + PowerOffset);
+}
+inline int ShownPower(std::uint16_t stored)
+{
+    return static_cast<std::uint16_t>(stored - PowerOffset);
+}
 
 }  // namespace vyr

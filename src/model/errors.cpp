@@ -38,8 +38,7 @@ IoError IoError::ShortRead()
     return IoError("Read beyond end of file", 0);
 }
 
-ConvertError::ConvertError(std::string_view text)
-    : VyrError("'" + std::string(text) + "' is not a valid integer value")
+ConvertError::ConvertError(std::string_view text) : VyrError("'" + std::string(text) + "' is not a valid integer value")
 {
 }
 

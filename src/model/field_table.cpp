@@ -11,9 +11,11 @@ namespace vyr {
 namespace {
 
 template <typename T>
-struct IsTable : std::false_type {};
+struct IsTable : std::false_type {
+};
 template <typename T, int Lo, int Hi>
-struct IsTable<Table<T, Lo, Hi>> : std::true_type {};
+struct IsTable<Table<T, Lo, Hi>> : std::true_type {
+};
 
 // Calls `fn` with the member a row stands for. The one place that ties rows to members.
 template <typename Set, typename Fn>

@@ -95,10 +95,7 @@ struct FieldRow {
     constexpr std::size_t End() const { return offset + width * count; }
     constexpr bool Indexed() const { return first != 0 || perRow != 0; }
     // The member's index of element k, inner index for tables of tables.
-    constexpr int Index(std::size_t k) const
-    {
-        return first + static_cast<int>(perRow == 0 ? k : k % perRow);
-    }
+    constexpr int Index(std::size_t k) const { return first + static_cast<int>(perRow == 0 ? k : k % perRow); }
     constexpr int OuterIndex(std::size_t k) const { return 1 + static_cast<int>(perRow == 0 ? 0 : k / perRow); }
 };
 

@@ -178,7 +178,7 @@ void RemoveLeftovers(const std::string& target)
     ::closedir(dir);
     for (const auto& name : gone) {
         const std::string leftover = folder.empty() ? name : (folder == "/" ? "/" : folder + "/") + name;
-        struct stat st{};
+        struct stat st {};
         if (::lstat(leftover.c_str(), &st) == 0 && S_ISREG(st.st_mode))
             ::unlink(leftover.c_str());
     }
@@ -259,7 +259,7 @@ void RequireWritable(const std::string& path)
 // so a named pipe put there meanwhile cannot make it wait for a writer.
 int OpenRegular(const std::string& path, int flags)
 {
-    struct stat st{};
+    struct stat st {};
     if (!StatTarget(path, st)) {
         errno = ENOENT;
         ThrowErrno(path);
@@ -311,7 +311,7 @@ void SetWriteLimiter(WriteLimiter limiter)
 
 bool FileExists(const std::string& path)
 {
-    struct stat st{};
+    struct stat st {};
     return ::stat(path.c_str(), &st) == 0 || errno == ELOOP;
 }
 
@@ -334,7 +334,7 @@ std::string FinalTarget(const std::string& path)
     std::string current = path;
     // As many links as the system itself follows before it calls it a loop.
     for (int hops = 0; hops <= 40; ++hops) {
-        struct stat st{};
+        struct stat st {};
         if (::lstat(current.c_str(), &st) != 0) {
             if (errno == ENOENT)
                 return current;
@@ -359,7 +359,7 @@ std::string FinalTarget(const std::string& path)
 
 std::uint64_t RegularFileSize(const std::string& path)
 {
-    struct stat st{};
+    struct stat st {};
     if (!StatTarget(path, st)) {
         errno = ENOENT;
         ThrowErrno(path);
@@ -425,7 +425,7 @@ std::vector<std::uint8_t> ReadToLimit(int fd, const std::string& path, std::size
 
 std::vector<std::uint8_t> ReadWholeFile(const std::string& path, std::size_t limit, Source source)
 {
-    struct stat st{};
+    struct stat st {};
     if (!StatTarget(path, st)) {
         errno = ENOENT;
         ThrowErrno(path);
@@ -469,7 +469,7 @@ std::string ReplaceTarget(const std::string& path, mode_t& mode)
     // replaces that file and every link to it stays as it was.
     std::string target = FinalTarget(path);
     mode = NewFileMode();
-    struct stat old{};
+    struct stat old {};
     if (StatTarget(target, old)) {
         if (!S_ISREG(old.st_mode))
             throw NotRegularFileError(path, KindOf(old.st_mode));
@@ -504,7 +504,7 @@ void ReplaceFile(const std::string& path, std::span<const std::uint8_t> bytes)
 
 bool CreateFileOnce(const std::string& path, std::span<const std::uint8_t> bytes, int mode)
 {
-    struct stat st{};
+    struct stat st {};
     if (::lstat(path.c_str(), &st) == 0)
         return false;
     const std::string temp = WriteTemporary(path, bytes, mode < 0 ? NewFileMode() : static_cast<mode_t>(mode));
@@ -534,7 +534,7 @@ PatchFile::~PatchFile()
 
 std::uint64_t PatchFile::Size() const
 {
-    struct stat st{};
+    struct stat st {};
     if (::fstat(fd_, &st) != 0)
         ThrowErrno(path_);
     return static_cast<std::uint64_t>(st.st_size);

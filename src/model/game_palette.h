@@ -14,9 +14,18 @@ using PaletteEntry = std::uint32_t;
 
 extern const std::array<PaletteEntry, PaletteSize> GamePalette;
 
-inline constexpr int RedOf(PaletteEntry e) { return static_cast<int>((e >> 16) & 0xFF); }
-inline constexpr int GreenOf(PaletteEntry e) { return static_cast<int>((e >> 8) & 0xFF); }
-inline constexpr int BlueOf(PaletteEntry e) { return static_cast<int>(e & 0xFF); }
+inline constexpr int RedOf(PaletteEntry e)
+{
+    return static_cast<int>((e >> 16) & 0xFF);
+}
+inline constexpr int GreenOf(PaletteEntry e)
+{
+    return static_cast<int>((e >> 8) & 0xFF);
+}
+inline constexpr int BlueOf(PaletteEntry e)
+{
+    return static_cast<int>(e & 0xFF);
+}
 
 // The entry closest to a colour (plain distance in RGB; the lowest index wins
 // a tie), for painting a colour that is not a palette index into a picture.

@@ -32,9 +32,9 @@ inline constexpr char ExeDontExist[] = "vyr.exe don't exist.\r\nCheck VYR path i
 // another build of the game, or a damaged copy: it is refused untouched.
 inline std::string ExeTooShort(std::string_view path, std::uint64_t size, std::uint64_t needed)
 {
-    return "The file " + std::string(path) + " is only " + std::to_string(size) +
-           (size == 1 ? " byte" : " bytes") + " long, shorter than the game's vyr.exe (at least " +
-           std::to_string(needed) + " bytes), so neither the file nor the set was changed.";
+    return "The file " + std::string(path) + " is only " + std::to_string(size) + (size == 1 ? " byte" : " bytes") +
+           " long, shorter than the game's vyr.exe (at least " + std::to_string(needed) +
+           " bytes), so neither the file nor the set was changed.";
 }
 
 // The file layer's refusals: each names the file, as the player typed or picked it.
@@ -58,15 +58,15 @@ inline std::string BackupFailed(std::string_view backupName, std::string_view re
 // The settings file is kept as it is when its content could not be read.
 inline std::string SettingsLeftAlone(std::string_view path, std::string_view reason)
 {
-    return "The settings file " + std::string(path) + " was left as it is, since it could not be read: " +
-           std::string(reason);
+    return "The settings file " + std::string(path) +
+           " was left as it is, since it could not be read: " + std::string(reason);
 }
 
 // Putting the game's files back from their backups.
 inline std::string RestoreQuestion(std::string_view backup, std::string_view file)
 {
-    return "Put " + std::string(backup) + " back as " + std::string(file) + "?\r\nThe present " +
-           std::string(file) + " is replaced; the backup is kept.";
+    return "Put " + std::string(backup) + " back as " + std::string(file) + "?\r\nThe present " + std::string(file) +
+           " is replaced; the backup is kept.";
 }
 inline std::string Restored(std::string_view file, std::string_view backup)
 {
@@ -87,8 +87,8 @@ inline std::string BackupNotAFile(std::string_view backup)
 inline std::string RestoreSizeMismatch(std::string_view file, std::uint64_t size, std::string_view backup,
                                        std::uint64_t backupSize)
 {
-    return std::string(backup) + " is " + std::to_string(backupSize) + " bytes long but " + std::string(file) +
-           " is " + std::to_string(size) + ": they are not the same build of the game, so " + std::string(file) +
+    return std::string(backup) + " is " + std::to_string(backupSize) + " bytes long but " + std::string(file) + " is " +
+           std::to_string(size) + ": they are not the same build of the game, so " + std::string(file) +
            " was not changed.";
 }
 

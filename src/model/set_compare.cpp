@@ -140,23 +140,22 @@ Place PlaceOf(const FieldRow& row, std::size_t k)
         return {g::Cockpit, std::string(CockpitParts[(i - 1) % 3]) + " colour, " + Team((i - 1) / 3 + 1)};
     case FieldId::SpeedLimit: return {g::SpeedAndDamage, "Pit lane speed limit"};
     case FieldId::NoSpeedLimit: return {g::SpeedAndDamage, "No speed limit"};
-    case FieldId::DamageValues:
-        return {g::SpeedAndDamage, DamageNames[i - 1]};
+    case FieldId::DamageValues: return {g::SpeedAndDamage, DamageNames[i - 1]};
     case FieldId::SaveRecords: return {g::SpeedAndDamage, "Save records when racing less than 100% race length"};
     case FieldId::RaceLaps:
         return {g::RaceLaps, std::string("Race laps, ") + TrackNames[static_cast<std::size_t>(i - 1)]};
     case FieldId::PitOrder: return {g::PitOrder, "Pit lane position " + Num(i)};
     case FieldId::DrivingAids:
-        return {g::DrivingAids, std::string("Driving aids, ") + LevelNames[static_cast<std::size_t>(row.OuterIndex(k) - 1)] +
-                                    ": " + AidNames[static_cast<std::size_t>(i)]};
-    case FieldId::TeamPerf:
-        return {g::Performance, std::string(PerfTables[row.OuterIndex(k) - 1]) + ", " + Team(i)};
+        return {g::DrivingAids, std::string("Driving aids, ") +
+                                    LevelNames[static_cast<std::size_t>(row.OuterIndex(k) - 1)] + ": " +
+                                    AidNames[static_cast<std::size_t>(i)]};
+    case FieldId::TeamPerf: return {g::Performance, std::string(PerfTables[row.OuterIndex(k) - 1]) + ", " + Team(i)};
     case FieldId::CarPerfA:
-        return {g::Performance,
-                std::string(i % 2 == 0 ? "Grip in practices and race" : "Grip in qualifying") + ", car " + Num((i + 1) / 2)};
+        return {g::Performance, std::string(i % 2 == 0 ? "Grip in practices and race" : "Grip in qualifying") +
+                                    ", car " + Num((i + 1) / 2)};
     case FieldId::CarPerfB:
-        return {g::Performance,
-                std::string(i % 2 == 1 ? "Random grip" : "Second random value (not shown)") + ", car " + Num((i + 1) / 2)};
+        return {g::Performance, std::string(i % 2 == 1 ? "Random grip" : "Second random value (not shown)") + ", car " +
+                                    Num((i + 1) / 2)};
     case FieldId::Description: return {g::Description, "Description"};
     case FieldId::BitmapName: return {g::Bitmaps, "Team " + Num(i) + " bitmap"};
     case FieldId::PathSlot:

@@ -29,9 +29,9 @@ inline constexpr char OtherBytes[] = "Other bytes";
 }  // namespace compare_group
 
 inline constexpr std::array<const char*, 12> CompareGroups{
-    compare_group::Names,       compare_group::Performance, compare_group::Options,     compare_group::SpeedAndDamage,
-    compare_group::RaceLaps,    compare_group::PitOrder,    compare_group::DrivingAids, compare_group::Cockpit,
-    compare_group::Bitmaps,     compare_group::Description, compare_group::GameFolder,  compare_group::OtherBytes,
+    compare_group::Names,    compare_group::Performance, compare_group::Options,     compare_group::SpeedAndDamage,
+    compare_group::RaceLaps, compare_group::PitOrder,    compare_group::DrivingAids, compare_group::Cockpit,
+    compare_group::Bitmaps,  compare_group::Description, compare_group::GameFolder,  compare_group::OtherBytes,
 };
 
 struct FieldDifference {

@@ -54,7 +54,7 @@ void MakeFolders(const std::string& folder)
 {
     if (folder.empty() || folder == "/")
         return;
-    struct stat st{};
+    struct stat st {};
     if (::stat(folder.c_str(), &st) == 0)
         return;
     MakeFolders(FolderPart(folder));

@@ -116,9 +116,10 @@ bool TCompareWindow::CompareWithSetFile(const vyr::EditSet& set, const std::stri
     auto differences = vyr::CompareSets(vyr::EncodeEditorFile(copy), other);
     const QString name = FromPath(namePart);
     setWindowTitle(QStringLiteral("Compare with %1").arg(name));
-    const QString summary = differences.empty()
-                                ? QStringLiteral("This set and %1 hold the same values.").arg(name)
-                                : QStringLiteral("%1 differ between this set and %2.").arg(Fields(differences.size()), name);
+    const QString summary =
+        differences.empty()
+            ? QStringLiteral("This set and %1 hold the same values.").arg(name)
+            : QStringLiteral("%1 differ between this set and %2.").arg(Fields(differences.size()), name);
     ShowDifferences(std::move(differences), QStringLiteral("This set"), name, summary);
     return true;
 }
@@ -142,7 +143,8 @@ void TCompareWindow::CompareWithGameFiles(const vyr::EditSet& set)
         else
             notes << QStringLiteral("%1 Its fields are left out.").arg(FromBytes(vyr::MessageFor(outcome)));
     } catch (const vyr::IoError& e) {
-        notes << QStringLiteral("qelstate.sav cannot be read (%1), so its fields are left out.").arg(FromMessage(e.what()));
+        notes << QStringLiteral("qelstate.sav cannot be read (%1), so its fields are left out.")
+                     .arg(FromMessage(e.what()));
     }
     try {
         const auto result = vyr::ImportExecutable(game);
@@ -169,8 +171,7 @@ void TCompareWindow::CompareWithGameFiles(const vyr::EditSet& set)
                       ? QStringLiteral("The game's files already hold this set: an export would change nothing.")
                       : QStringLiteral("An export would change %1 in the game.").arg(Fields(differences.size()));
     }
-    ShowDifferences(std::move(differences), QStringLiteral("In the game"), QStringLiteral("This set"), summary,
-                    notes);
+    ShowDifferences(std::move(differences), QStringLiteral("In the game"), QStringLiteral("This set"), summary, notes);
 }
 
 void TCompareWindow::ShowDifferences(std::vector<vyr::FieldDifference> differences, const QString& beforeName,

@@ -27,7 +27,7 @@ THistoryWindow::THistoryWindow(QUndoStack& stack, QWidget* parent) : QWidget(par
     // The first row is the set before the oldest step kept.
     historyView_->setEmptyLabel(QStringLiteral("Start"));
     historyView_->setCleanIcon(QIcon::fromTheme(QStringLiteral("document-save"),
-                                               QApplication::style()->standardIcon(QStyle::SP_DialogSaveButton)));
+                                                QApplication::style()->standardIcon(QStyle::SP_DialogSaveButton)));
     historyView_->setIconSize(QSize(16, 16));
     hint->setBuddy(historyView_);
 

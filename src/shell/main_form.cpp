@@ -542,13 +542,12 @@ void TMainForm::OpenFile(const std::string& fileName)
 
 void TMainForm::OpenAsStep(const std::string& fileName)
 {
-    history_->RecordReplacing(QString::fromLatin1(step_name::Open) + QLatin1Char(' ') +
-                                  FromPath(vyr::FileNamePart(fileName)),
-                              [&] {
-                                  LoadAndReport(fileName);
-                                  ShowSet();
-                                  set_.Saved = true;
-                              });
+    history_->RecordReplacing(
+        QString::fromLatin1(step_name::Open) + QLatin1Char(' ') + FromPath(vyr::FileNamePart(fileName)), [&] {
+            LoadAndReport(fileName);
+            ShowSet();
+            set_.Saved = true;
+        });
     history_->MarkSaved();
 }
 
@@ -608,14 +607,38 @@ void TMainForm::ShowEditor(const char* stepName)
     });
 }
 
-void TMainForm::Names1Click() { ShowEditor<TNamesDlg>(step_name::Names); }
-void TMainForm::Performance1Click() { ShowEditor<TPerformDlg>(step_name::Performance); }
-void TMainForm::Options1Click() { ShowEditor<TOptionsDlg>(step_name::Options); }
-void TMainForm::Options2Click() { ShowEditor<TOptions2Dlg>(step_name::SpeedDamage); }
-void TMainForm::RaceLaps1Click() { ShowEditor<TRaceLapsDlg>(step_name::RaceLaps); }
-void TMainForm::PitOrder1Click() { ShowEditor<TPitLineDlg>(step_name::PitOrder); }
-void TMainForm::DrivAids1Click() { ShowEditor<TAidsDlg>(step_name::DrivingAids); }
-void TMainForm::bmpjam1Click() { ShowEditor<TJamsDlg>(step_name::Bitmaps); }
+void TMainForm::Names1Click()
+{
+    ShowEditor<TNamesDlg>(step_name::Names);
+}
+void TMainForm::Performance1Click()
+{
+    ShowEditor<TPerformDlg>(step_name::Performance);
+}
+void TMainForm::Options1Click()
+{
+    ShowEditor<TOptionsDlg>(step_name::Options);
+}
+void TMainForm::Options2Click()
+{
+    ShowEditor<TOptions2Dlg>(step_name::SpeedDamage);
+}
+void TMainForm::RaceLaps1Click()
+{
+    ShowEditor<TRaceLapsDlg>(step_name::RaceLaps);
+}
+void TMainForm::PitOrder1Click()
+{
+    ShowEditor<TPitLineDlg>(step_name::PitOrder);
+}
+void TMainForm::DrivAids1Click()
+{
+    ShowEditor<TAidsDlg>(step_name::DrivingAids);
+}
+void TMainForm::bmpjam1Click()
+{
+    ShowEditor<TJamsDlg>(step_name::Bitmaps);
+}
 
 void TMainForm::vyrjam1Click()
 {

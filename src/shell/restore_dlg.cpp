@@ -44,8 +44,8 @@ TRestoreDlg::TRestoreDlg(std::string gamePath, Prompter& prompter, QWidget* pare
     backupList_->setAccessibleName(QStringLiteral("Backups"));
     backupList_->setRootIsDecorated(false);
     backupList_->setAllColumnsShowFocus(true);
-    backupList_->setHeaderLabels({QStringLiteral("Backup"), QStringLiteral("Restores"), QStringLiteral("Taken"),
-                                 QStringLiteral("Size")});
+    backupList_->setHeaderLabels(
+        {QStringLiteral("Backup"), QStringLiteral("Restores"), QStringLiteral("Taken"), QStringLiteral("Size")});
     backupList_->header()->setStretchLastSection(false);
     folderLabel_->setBuddy(backupList_);
     connect(backupList_, &QTreeWidget::itemSelectionChanged, this, &TRestoreDlg::SelectionChanged);
@@ -80,8 +80,8 @@ TRestoreDlg::TRestoreDlg(std::string gamePath, Prompter& prompter, QWidget* pare
 void TRestoreDlg::FillList()
 {
     backups_ = vyr::ListBackups(gamePath_);
-    folderLabel_->setText(QStringLiteral("Backups in %1, kept by the first export of each file:")
-                             .arg(FolderText(gamePath_)));
+    folderLabel_->setText(
+        QStringLiteral("Backups in %1, kept by the first export of each file:").arg(FolderText(gamePath_)));
     backupList_->clear();
     const QLocale locale;
     int usable = 0;
@@ -91,8 +91,8 @@ void TRestoreDlg::FillList()
         item->setText(RestoresColumn, FromPath(vyr::FileNamePart(backup.path)));
         if (backup.regular) {
             ++usable;
-            item->setText(DateColumn, locale.toString(QDateTime::fromSecsSinceEpoch(backup.modified),
-                                                      QLocale::ShortFormat));
+            item->setText(DateColumn,
+                          locale.toString(QDateTime::fromSecsSinceEpoch(backup.modified), QLocale::ShortFormat));
             item->setText(SizeColumn, QStringLiteral("%1 bytes").arg(locale.toString(qulonglong(backup.size))));
             item->setTextAlignment(SizeColumn, Qt::AlignRight | Qt::AlignVCenter);
         } else {
@@ -105,9 +105,9 @@ void TRestoreDlg::FillList()
         backupList_->setColumnWidth(column, backupList_->columnWidth(column) + 12);
     }
     noteLabel_->setText(usable == 0 ? QStringLiteral("There are no backups here yet: the first export to "
-                                                    "qelstate.sav or vyr.exe keeps the game's file as it was.")
-                                   : QStringLiteral("Restoring puts the backup back as the game's file and keeps "
-                                                    "the backup. The set is not changed."));
+                                                     "qelstate.sav or vyr.exe keeps the game's file as it was.")
+                                    : QStringLiteral("Restoring puts the backup back as the game's file and keeps "
+                                                     "the backup. The set is not changed."));
     for (int row = 0; row < backupList_->topLevelItemCount(); ++row) {
         if (!backupList_->topLevelItem(row)->isDisabled()) {
             backupList_->setCurrentItem(backupList_->topLevelItem(row));

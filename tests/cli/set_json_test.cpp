@@ -125,9 +125,9 @@ TEST(SetJson, TextsKeepTheirBytesAfterTheNulAndTheirOddLengths)
 TEST(SetJson, FreeImageBytesAndReservedBytesTravelInOtherBytes)
 {
     auto file = DefaultFile();
-    file[5000] = 7;       // an image byte no field covers
-    file[6477] = 9;       // the copy of the show-distance option, disagreeing with it
-    file[18600] = 0x55;   // reserved
+    file[5000] = 7;      // an image byte no field covers
+    file[6477] = 9;      // the copy of the show-distance option, disagreeing with it
+    file[18600] = 0x55;  // reserved
     StoreChecksum(file.data(), EditorChecksumOffset);
     const Json doc = DumpSetJson(file);
 
@@ -158,8 +158,8 @@ TEST(SetJson, AValueThatDoesNotFitIsRefusedNamingTheFieldAndTheValue)
         {"/BitmapName/0", std::string(80, 'b'), "is longer than 79 bytes"},
         {"/PathSlot/0", Json::parse(R"({"text": "ab", "length": 5})"),
          "PathSlot[1].length: 5 does not match the text's 2 characters"},
-        {"/GameOptions/51-90", std::string(41, '1'), "GameOptions[51-90]: \"" + std::string(41, '1') +
-                                                         "\" is longer than 40 bytes"},
+        {"/GameOptions/51-90", std::string(41, '1'),
+         "GameOptions[51-90]: \"" + std::string(41, '1') + "\" is longer than 40 bytes"},
         {"/other_bytes/1", Json::parse(R"({"offset": 14322, "hex": "01"})"),
          "other_bytes[1]: byte 14322 belongs to a field"},
         {"/other_bytes/1", Json::parse(R"({"offset": 24572, "hex": "0101"})"),

@@ -41,7 +41,7 @@ struct Result {
 // How a run's standard streams are set up.
 struct Streams {
     std::string input = "/dev/null";  // the standard input, a file in the folder or an absolute path
-    bool closeStdout = false;          // start with descriptor 1 closed
+    bool closeStdout = false;         // start with descriptor 1 closed
 };
 
 // Runs vyr-set with `args` in `folder`. A run that does not end within ten
@@ -199,7 +199,10 @@ protected:
     {
         return RunIn(dir, args, {input});
     }
-    void Write(const std::string& name, const std::vector<std::uint8_t>& bytes) { WriteAllBytes(dir.File(name), bytes); }
+    void Write(const std::string& name, const std::vector<std::uint8_t>& bytes)
+    {
+        WriteAllBytes(dir.File(name), bytes);
+    }
     void WriteSet(const std::string& name, const EditorFileBytes& file) { Write(name, Bytes(file)); }
     std::vector<std::uint8_t> Read(const std::string& name) const { return ReadAllBytes(dir.File(name)); }
     bool Exists(const std::string& name) const { return FileExists(dir.File(name)); }
@@ -249,10 +252,10 @@ namespace {
 struct Case {
     std::vector<std::string> args;
     int status;
-    std::string errLine;  // the first line of stderr, "" for none
+    std::string errLine;        // the first line of stderr, "" for none
     std::string outStart = "";  // what stdout starts with
     Streams streams = {};
-    const char* fifoFile = nullptr;  // a file of the folder written into "fifo" while the tool runs
+    const char* fifoFile = nullptr;           // a file of the folder written into "fifo" while the tool runs
     std::size_t outSize = std::string::npos;  // the length stdout must have, when given
 };
 
@@ -285,9 +288,11 @@ TEST_F(VyrSet, EveryInvocationEndsWithItsStatusAndFirstErrorLine)
         {{"dump", "good.vye", "-o"}, 2, "vyr-set: dump: option -o needs a FILE; see 'vyr-set help dump'"},
         {{"new", "--force=yes", "a.vye"}, 2, "vyr-set: new: option --force takes no value; see 'vyr-set help new'"},
         {{"diff", "-", "-"}, 2, "vyr-set: diff: only one of A and B can be -; see 'vyr-set help diff'"},
-        {{"import-sav", "-", "game"}, 2,
+        {{"import-sav", "-", "game"},
+         2,
          "vyr-set: import-sav: SET cannot be - (the set file is rewritten); see 'vyr-set help import-sav'"},
-        {{"fix-checksum", "-"}, 2,
+        {{"fix-checksum", "-"},
+         2,
          "vyr-set: fix-checksum: FILE cannot be - (the file is renewed in place); see 'vyr-set help fix-checksum'"},
         // - for the standard input and output.
         {{"info", "-"}, 0, "", "standard input: set file (24577 bytes), checksum holds\n", {"good.vye"}},
@@ -313,7 +318,8 @@ TEST_F(VyrSet, EveryInvocationEndsWithItsStatusAndFirstErrorLine)
         {{"diff", "--json", "good.vye", "good.vye"}, 0, "", "{\n  \"a\": \"good.vye\","},
         {{"diff", "--stat", "good.vye", "other.vye"}, 1, "", " RaceLaps | 1\n 1 entry in 1 field differs\n"},
         {{"diff", "--stat", "good.vye", "good.vye"}, 0, ""},
-        {{"diff", "--stat", "--json", "good.vye", "other.vye"}, 2,
+        {{"diff", "--stat", "--json", "good.vye", "other.vye"},
+         2,
          "vyr-set: diff: --json and --stat cannot be combined; see 'vyr-set help diff'"},
         // A set whose checksum fails, and --force.
         {{"dump", "bad.vye"}, 2, badChecksum},
@@ -442,8 +448,9 @@ TEST_F(VyrSet, InfoShowsADamagedSetWithoutLettingItDriveTheTerminal)
     EXPECT_EQ(info.status, 0) << info.err;
     EXPECT_NE(info.out.find("   1  team  1  car  99  (no such car)\n"), std::string::npos) << info.out;
     EXPECT_NE(info.out.find("car   2  Mara?[2J?"), std::string::npos) << info.out;
-    EXPECT_NE(info.out.find("   2  \u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9  engine"),
-              std::string::npos)
+    EXPECT_NE(
+        info.out.find("   2  \u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9  engine"),
+        std::string::npos)
         << info.out;
     EXPECT_NE(info.out.find("Speed limit: 201 mph"), std::string::npos) << info.out;
     for (const char c : info.out)
@@ -492,7 +499,8 @@ TEST_F(VyrSet, CheckGivesAVerdictPerFile)
     Write("bad.vye", corrupted);
     const Result bad = Call({"check", "good.vye", "qelstate.sav", "bad.vye"});
     EXPECT_EQ(bad.status, 1);
-    EXPECT_EQ(bad.out, "good.vye: checksum holds\nqelstate.sav: Error in qelstate.sav file!\nbad.vye: Error in bad.vye!\n");
+    EXPECT_EQ(bad.out,
+              "good.vye: checksum holds\nqelstate.sav: Error in qelstate.sav file!\nbad.vye: Error in bad.vye!\n");
 
     const Result missing = Call({"check", "good.vye", "gone.vye", "bad.vye"});
     EXPECT_EQ(missing.status, 2);
@@ -537,14 +545,16 @@ TEST_F(VyrSet, PathsTravelAsUtf8OrAsTheirBytes)
 {
     const struct {
         const char* name;
-        std::string bytes;   // the game folder and bitmap 1
-        Json json;           // as dumped
-        std::string shown;   // the info line's folder
+        std::string bytes;  // the game folder and bitmap 1
+        Json json;          // as dumped
+        std::string shown;  // the info line's folder
     } cases[] = {
         {"ASCII", "/games/vyr/", "/games/vyr/", "/games/vyr/"},
         {"Latin-1 bytes", "/home/sp\xE9l/", Json{{"hex", "2f686f6d652f7370e96c2f"}}, "/home/sp\u00e9l/"},
-        {"two-byte UTF-8", "/home/p/\xC5\x81\xC3\xB3" "d\xC5\xBA/", "/home/p/\u0141\u00f3d\u017a/",
-         "/home/p/\u0141\u00f3d\u017a/"},
+        {"two-byte UTF-8",
+         "/home/p/\xC5\x81\xC3\xB3"
+         "d\xC5\xBA/",
+         "/home/p/\u0141\u00f3d\u017a/", "/home/p/\u0141\u00f3d\u017a/"},
         {"three-byte UTF-8", "/m/\xE2\x82\xAC/", "/m/\u20ac/", "/m/\u20ac/"},
         {"invalid UTF-8", "/m/\xFF\xFE/", Json{{"hex", "2f6d2ffffe2f"}}, "/m/\u00ff\u00fe/"},
         {"cut across byte 79", std::string(78, 'a') + "\xC3", Json{{"hex", RepeatedHex("61", 78) + "c3"}},
@@ -591,7 +601,8 @@ TEST_F(VyrSet, LoadTakesAUtf8PathAndRefusesANameOutsideLatin1)
     EditorFileBytes file{};
     std::copy(bytes.begin(), bytes.end(), file.begin());
     DecodeEditorFile(file, set);
-    EXPECT_EQ(set.BitmapName[1].Str(), "/home/p/\xC5\x81\xC3\xB3" "d\xC5\xBA/auto.bmp");
+    EXPECT_EQ(set.BitmapName[1].Str(), "/home/p/\xC5\x81\xC3\xB3"
+                                       "d\xC5\xBA/auto.bmp");
     EXPECT_EQ(set.GamePath().Str(), "/home/p/sp\xC3\xA9l/");
 
     doc["TeamName"][0] = "Ji\u0159\u00ed";
@@ -638,7 +649,8 @@ TEST_F(VyrSet, ACorruptedOrShortSetIsRefusedWithTheWindowsMessage)
         const char* err;
     } cases[] = {
         {{"dump", "bad.vye"}, "vyr-set: bad.vye: Error in bad.vye! (its checksum fails; --force shows it anyway)\n"},
-        {{"diff", "good.vye", "bad.vye"}, "vyr-set: bad.vye: Error in bad.vye! (its checksum fails; --force shows it anyway)\n"},
+        {{"diff", "good.vye", "bad.vye"},
+         "vyr-set: bad.vye: Error in bad.vye! (its checksum fails; --force shows it anyway)\n"},
         {{"dump", "short.vye"}, "vyr-set: short.vye: not a set file (24000 bytes, 24577 expected).\n"},
         {{"dump", "gone.vye"}, "vyr-set: gone.vye don't exist.\n"},
     };
@@ -709,7 +721,8 @@ TEST_F(VyrSet, FixChecksumRefusesWhatIsNotAStateFile)
     Write("qelstate.sav", std::vector<std::uint8_t>(15000, 0));
     const Result shortFile = Call({"fix-checksum", "qelstate.sav"});
     EXPECT_EQ(shortFile.status, 2);
-    EXPECT_EQ(shortFile.err, "vyr-set: qelstate.sav: 15000 bytes, shorter than a saved-state file (15946 bytes); nothing changed.\n");
+    EXPECT_EQ(shortFile.err,
+              "vyr-set: qelstate.sav: 15000 bytes, shorter than a saved-state file (15946 bytes); nothing changed.\n");
     EXPECT_FALSE(Exists("qelstate.sav.bak"));
 }
 
@@ -864,7 +877,8 @@ TEST_F(VyrSetExchange, AShortOrMissingExecutableIsRefusedAndNothingChanges)
         Write("game/vyr.exe", shortExe);
         const Result refused = Call({command, "a.vye", "game"});
         EXPECT_EQ(refused.status, 2) << command;
-        EXPECT_EQ(refused.err, "vyr-set: " + msg::ExeTooShort("game/vyr.exe", shortExe.size(), 1954115) + "\n") << command;
+        EXPECT_EQ(refused.err, "vyr-set: " + msg::ExeTooShort("game/vyr.exe", shortExe.size(), 1954115) + "\n")
+            << command;
         EXPECT_EQ(Read("game/vyr.exe"), shortExe) << command;
         EXPECT_FALSE(Exists("game/vyr.exe.bak")) << command;
         EXPECT_EQ(Read("a.vye"), Bytes(setFile)) << command;
@@ -876,7 +890,8 @@ TEST_F(VyrSetExchange, AGameFolderTheSetCannotHoldIsRefused)
     const std::string longFolder = "game/" + std::string(80, 'x');
     const Result r = Call({"export-sav", "a.vye", longFolder});
     EXPECT_EQ(r.status, 2);
-    EXPECT_EQ(r.err, "vyr-set: " + longFolder + ": a game folder may have at most 79 characters, its final / included.\n");
+    EXPECT_EQ(r.err,
+              "vyr-set: " + longFolder + ": a game folder may have at most 79 characters, its final / included.\n");
 }
 
 TEST_F(VyrSetExchange, InfoAndCheckKnowAnExecutableByItsLength)
@@ -930,7 +945,8 @@ TEST_F(VyrSet, InfoJsonGivesEveryPartOfTheSummaryFieldByField)
     ASSERT_EQ(doc["teams"].size(), static_cast<std::size_t>(TeamCount));
     EXPECT_EQ(doc["teams"][0], Json::parse(R"({"team": 1, "name": "Halcyon", "engine": "Vortex"})"));
     ASSERT_EQ(doc["seats"].size(), static_cast<std::size_t>(SeatCount));
-    EXPECT_EQ(doc["seats"][1], Json::parse(R"({"seat": 2, "team": 1, "car": 2, "driver": "Mara Quell", "selected": true})"));
+    EXPECT_EQ(doc["seats"][1],
+              Json::parse(R"({"seat": 2, "team": 1, "car": 2, "driver": "Mara Quell", "selected": true})"));
     EXPECT_EQ(doc["seats"][0]["selected"], false);
     EXPECT_EQ(doc["race_laps"]["Interlagos"], 20);
     EXPECT_EQ(doc["race_laps"].size(), 16u);
@@ -1038,7 +1054,8 @@ TEST_F(VyrSet, InfoShowsADescriptionOfSeveralLinesLineUnderLine)
                             "Game folder: /games/vyr/\n"),
               std::string::npos)
         << info.out;
-    EXPECT_EQ(Json::parse(Call({"info", "--json", "lines.vye"}).out)["description"], "Season 97\r\nwet races\r\nno aids");
+    EXPECT_EQ(Json::parse(Call({"info", "--json", "lines.vye"}).out)["description"],
+              "Season 97\r\nwet races\r\nno aids");
 }
 
 TEST_F(VyrSet, FixChecksumTellsAShortFromALongFile)
@@ -1048,7 +1065,8 @@ TEST_F(VyrSet, FixChecksumTellsAShortFromALongFile)
         std::string err;
     } cases[] = {
         {0, "vyr-set: qelstate.sav: 0 bytes, shorter than a saved-state file (15946 bytes); nothing changed.\n"},
-        {15945, "vyr-set: qelstate.sav: 15945 bytes, shorter than a saved-state file (15946 bytes); nothing changed.\n"},
+        {15945,
+         "vyr-set: qelstate.sav: 15945 bytes, shorter than a saved-state file (15946 bytes); nothing changed.\n"},
         {15947, "vyr-set: qelstate.sav: 15947 bytes, longer than a saved-state file (15946 bytes); nothing changed.\n"},
     };
     for (const auto& c : cases) {
@@ -1086,28 +1104,32 @@ TEST_F(VyrSet, BashCompletesCommandsOptionsAndTheFilesEachArgumentTakes)
         WriteText(dir.File(name), "");
     std::filesystem::create_directory(dir.File("game"));
     const std::string script = dir.File(".complete.sh");
-    WriteText(script, std::string("source '") + VYR_DATA_DIR + "/vyr-set.bash-completion'\n"
-                      "complete -p vyr-set\n"
-                      "ask() { COMP_WORDS=(\"$@\"); COMP_CWORD=$((${#COMP_WORDS[@]} - 1)); COMPREPLY=(); _vyr_set;\n"
-                      "  printf '%s\\n' \"$*\"; printf '%s\\n' \"${COMPREPLY[@]}\" | sort | tr '\\n' ' '; echo; }\n"
-                      "ask vyr-set ''\n"
-                      "ask vyr-set d\n"
-                      "ask vyr-set dump --\n"
-                      "ask vyr-set diff --j\n"
-                      "ask vyr-set diff --s\n"
-                      "ask vyr-set load ''\n"
-                      "ask vyr-set load c.json ''\n"
-                      "ask vyr-set export-sav a.vye ''\n"
-                      "ask vyr-set fix-checksum ''\n"
-                      "ask vyr-set dump -o ''\n"
-                      "ask vyr-set help fi\n");
+    WriteText(script,
+              std::string("source '") + VYR_DATA_DIR +
+                  "/vyr-set.bash-completion'\n"
+                  "complete -p vyr-set\n"
+                  "ask() { COMP_WORDS=(\"$@\"); COMP_CWORD=$((${#COMP_WORDS[@]} - 1)); COMPREPLY=(); _vyr_set;\n"
+                  "  printf '%s\\n' \"$*\"; printf '%s\\n' \"${COMPREPLY[@]}\" | sort | tr '\\n' ' '; echo; }\n"
+                  "ask vyr-set ''\n"
+                  "ask vyr-set d\n"
+                  "ask vyr-set dump --\n"
+                  "ask vyr-set diff --j\n"
+                  "ask vyr-set diff --s\n"
+                  "ask vyr-set load ''\n"
+                  "ask vyr-set load c.json ''\n"
+                  "ask vyr-set export-sav a.vye ''\n"
+                  "ask vyr-set fix-checksum ''\n"
+                  "ask vyr-set dump -o ''\n"
+                  "ask vyr-set help fi\n");
     const std::string outFile = dir.File(".bash.out");
-    const std::string command = "cd '" + dir.Path() + "' && bash --norc --noprofile '" + script + "' > '" + outFile + "' 2>&1";
+    const std::string command =
+        "cd '" + dir.Path() + "' && bash --norc --noprofile '" + script + "' > '" + outFile + "' 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0) << ReadText(outFile);
     const std::string out = ReadText(outFile);
     for (const char* expected : {
              "complete -F _vyr_set vyr-set\n",
-             "vyr-set \n--help --version check diff dump export-exe export-sav fix-checksum help import-exe import-sav info "
+             "vyr-set \n--help --version check diff dump export-exe export-sav fix-checksum help import-exe import-sav "
+             "info "
              "load new \n",
              "vyr-set d\ndiff dump \n",
              "vyr-set dump --\n--force --help --ignore-checksum --output --quiet \n",
@@ -1179,7 +1201,7 @@ TEST_F(VyrSet, LoadReadsPipesRefusesWhatIsNoFileAndBoundsItsInput)
     const Result toPipe = Call({"load", "--force", "a.json", "out.vye"});
     EXPECT_EQ(toPipe.status, 2);
     EXPECT_EQ(toPipe.err, "vyr-set: out.vye: " + msg::NotRegularFile("out.vye", "a named pipe") + "\n");
-    struct stat st{};
+    struct stat st {};
     ASSERT_EQ(::lstat(target.c_str(), &st), 0);
     EXPECT_TRUE(S_ISFIFO(st.st_mode));
 

@@ -46,8 +46,8 @@ TEST(BlockChecksum, DefaultImageCarriesItsOwn)
 TEST(BlockChecksum, AnySingleChangedByteIsNoticed)
 {
     StateImageBytes image = DefaultStateImage();
-    for (std::size_t at : {std::size_t{0}, std::size_t{6476}, StateChecksumOffset - 1, StateChecksumOffset,
-                           StateImageSize - 1}) {
+    for (std::size_t at :
+         {std::size_t{0}, std::size_t{6476}, StateChecksumOffset - 1, StateChecksumOffset, StateImageSize - 1}) {
         StateImageBytes changed = image;
         changed[at] ^= 0x01;
         EXPECT_FALSE(StateImageChecksumHolds(changed)) << "byte " << at;

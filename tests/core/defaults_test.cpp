@@ -82,17 +82,16 @@ TEST(SetDefaults, FactoryOptionsAreTheGameDefaults)
 {
     EditSet set;
     SetDefaults(set);
-    EXPECT_EQ(set.GameOptions[2], 11);   // Italy
-    EXPECT_EQ(set.GameOptions[1], 6);    // grid
-    EXPECT_EQ(set.GameOptions[22], 255); // automatic pit stops
-    EXPECT_EQ(set.GameOptions[36], 255); // swap file
-    EXPECT_EQ(set.GameOptions[39], 80);  // music
-    EXPECT_EQ(set.GameOptions[46], 2);   // 9600 baud
+    EXPECT_EQ(set.GameOptions[2], 11);    // Italy
+    EXPECT_EQ(set.GameOptions[1], 6);     // grid
+    EXPECT_EQ(set.GameOptions[22], 255);  // automatic pit stops
+    EXPECT_EQ(set.GameOptions[36], 255);  // swap file
+    EXPECT_EQ(set.GameOptions[39], 80);   // music
+    EXPECT_EQ(set.GameOptions[46], 2);    // 9600 baud
     EXPECT_EQ(TextOf(&set.GameOptions[91], 41, 41), "ATZ&K0&M0^M");
     EXPECT_EQ(TextOf(&set.GameOptions[51], 40, 40), "");
     EXPECT_EQ(set.StateImage[6476], set.StateImage[6477]);
-    EXPECT_TRUE(std::equal(set.StateImage.begin() + 194, set.StateImage.begin() + 235,
-                           set.StateImage.begin() + 258));
+    EXPECT_TRUE(std::equal(set.StateImage.begin() + 194, set.StateImage.begin() + 235, set.StateImage.begin() + 258));
 }
 
 TEST(SetDefaults, PackAfterDefaultsClearsEveryName)

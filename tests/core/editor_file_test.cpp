@@ -91,7 +91,7 @@ TEST(EditorFile, FieldsLandAtTheirOffsets)
     EXPECT_EQ(bytes[17546 + 160], 5);
     EXPECT_EQ(bytes[18311], 'd');
     EXPECT_EQ(bytes[18565], 'd');
-    EXPECT_EQ(bytes[18566], 0);  // the NUL of a 255-character description
+    EXPECT_EQ(bytes[18566], 0);             // the NUL of a 255-character description
     EXPECT_EQ(bytes[15422 + 13 * 3], 'V');  // the image part is packed
     for (int reserved : {17811, 17812, 17813, 17814, 17871, 18567, 20000, 24572})
         EXPECT_EQ(bytes[reserved], 0) << "reserved byte " << reserved;
@@ -237,7 +237,7 @@ TEST(EditorFile, FailedSaveLeavesTheOldFileAsItWas)
 
     // A later save that succeeds keeps the file's permission bits.
     SaveEditorFile(set, name);
-    struct stat st{};
+    struct stat st {};
     ::stat(name.c_str(), &st);
     EXPECT_EQ(st.st_mode & 0777, 0640u);
 }

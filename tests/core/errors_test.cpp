@@ -23,7 +23,12 @@ TEST(StrToInt, AcceptsDecimal32BitNumbers)
     const struct {
         const char* text;
         int value;
-    } good[] = {{"0", 0}, {"40", 40}, {"-1", -1}, {"+7", 7}, {"0100", 100}, {"2147483647", 2147483647},
+    } good[] = {{"0", 0},
+                {"40", 40},
+                {"-1", -1},
+                {"+7", 7},
+                {"0100", 100},
+                {"2147483647", 2147483647},
                 {"-2147483648", -2147483647 - 1}};
     for (const auto& c : good)
         EXPECT_EQ(StrToInt(c.text), c.value) << c.text;

@@ -26,9 +26,8 @@ struct Span {
 };
 std::vector<Span> TouchedSpans()
 {
-    std::vector<Span> spans = {{1280068, 2}, {596955, 4},   {1240952, 6},  {1029530, 2},
-                               {1078954, 2}, {1951848, 16}, {1954095, 20}, {1224468, 5},
-                               {1931244, 440}};
+    std::vector<Span> spans = {{1280068, 2},  {596955, 4},   {1240952, 6}, {1029530, 2},  {1078954, 2},
+                               {1951848, 16}, {1954095, 20}, {1224468, 5}, {1931244, 440}};
     for (std::size_t t = 0; t < 16; ++t)
         spans.push_back({1953839 + 7 * t, 1});
     return spans;
@@ -103,8 +102,11 @@ TEST(ExeImport, ReadsEveryPlaceOfTheShippedGame)
         EXPECT_EQ(s.RaceLaps[t], 39 + t);
     for (int p = 1; p <= 20; ++p)
         EXPECT_EQ(s.PitOrder[p], p);
-    const int aids[5][7] = {{1, 1, 1, 1, 1, 1, 1}, {0, 1, 1, 1, 1, 1, 1}, {1, 0, 0, 0, 0, 0, 0},
-                            {0, 0, 0, 0, 0, 0, 1}, {0, 0, 0, 0, 0, 0, 0}};
+    const int aids[5][7] = {{1, 1, 1, 1, 1, 1, 1},
+                            {0, 1, 1, 1, 1, 1, 1},
+                            {1, 0, 0, 0, 0, 0, 0},
+                            {0, 0, 0, 0, 0, 0, 1},
+                            {0, 0, 0, 0, 0, 0, 0}};
     for (int level = 1; level <= 5; ++level)
         for (int j = 0; j <= 6; ++j)
             EXPECT_EQ(s.DrivingAids[level][j], aids[level - 1][j]) << level << "/" << j;
@@ -176,7 +178,7 @@ TEST(ExeExport, WritesEveryPlaceAndNothingElse)
         changedOutside += !touched[i] && exe[i] != original[i];
     EXPECT_EQ(changedOutside, 0u);
 
-    struct stat st{};
+    struct stat st {};
     ::stat(game.Exe().c_str(), &st);
     EXPECT_EQ(st.st_mode & 07777, 0751u);
     EXPECT_TRUE(SameExeSettings(game.set, before));
@@ -262,8 +264,7 @@ TEST(ExeSwitches, ForeignBytesAndADisagreeingSecondSite)
         // The next export writes one of the two patterns, at both record sites alike.
         game.Export();
         const Bytes out = game.Read();
-        EXPECT_EQ(At(out, 596955, 4),
-                  (c.noSpeedLimit ? Bytes{0x90, 0x90, 0x90, 0x90} : Bytes{0x66, 0x2B, 0x46, 0x16}));
+        EXPECT_EQ(At(out, 596955, 4), (c.noSpeedLimit ? Bytes{0x90, 0x90, 0x90, 0x90} : Bytes{0x66, 0x2B, 0x46, 0x16}));
         EXPECT_EQ(At(out, 1029530, 2), (c.saveRecords ? Bytes{0x90, 0x90} : Bytes{0x72, 0x38}));
         EXPECT_EQ(At(out, 1078954, 2), (c.saveRecords ? Bytes{0x90, 0x90} : Bytes{0x72, 0x5C}));
     }
@@ -367,7 +368,7 @@ TEST(ExeBackup, MadeOnceFromTheUntouchedFileAndNeverOverwritten)
     SetOddExeValues(game.set);
     game.Export();
     EXPECT_EQ(ReadAllBytes(game.File("vyr.exe.bak")), original);
-    struct stat st{};
+    struct stat st {};
     ::stat(game.File("vyr.exe.bak").c_str(), &st);
     EXPECT_EQ(st.st_mode & 0777, 0751u);  // renaming the copy back gives a game that runs
 

@@ -84,26 +84,16 @@ TEST(FieldTable, StateImageRowsSitWhereTheMapSays)
 {
     using K = FieldKind;
     ExpectRows(StateImageFields, {
-                                     {"SlotBytes", K::Slot, 14322, 1, 40},
-                                     {"CarSeat", K::Byte, 14422, 1, 40},
-                                     {"DriverName", K::Text, 14462, 24, 40},
-                                     {"TeamName", K::Text, 15422, 13, 20},
-                                     {"EngineName", K::Text, 15682, 13, 20},
-                                     {"GameOptions", K::Byte, 643, 1, 5},
-                                     {"GameOptions", K::Byte, 6464, 1, 18},
-                                     {"GameOptions", K::Byte, 390, 1, 1},
-                                     {"GameOptions", K::Byte, 123, 1, 7},
-                                     {"GameOptions", K::Byte, 6476, 1, 1},
-                                     {"GameOptions", K::Byte, 6477, 1, 1},
-                                     {"GameOptions", K::Byte, 131, 1, 5},
-                                     {"GameOptions", K::Byte, 136, 1, 5},
-                                     {"GameOptions", K::Byte, 192, 1, 2},
-                                     {"GameOptions", K::Byte, 148, 1, 4},
-                                     {"GameOptions", K::Text, 152, 40, 1},
-                                     {"GameOptions", K::Text, 194, 41, 1},
-                                     {"GameOptions", K::Text, 258, 41, 1},
-                                     {"GameOptions", K::Byte, 143, 1, 4},
-                                     {"CockpitColour", K::Byte, 14362, 1, 42},
+                                     {"SlotBytes", K::Slot, 14322, 1, 40},   {"CarSeat", K::Byte, 14422, 1, 40},
+                                     {"DriverName", K::Text, 14462, 24, 40}, {"TeamName", K::Text, 15422, 13, 20},
+                                     {"EngineName", K::Text, 15682, 13, 20}, {"GameOptions", K::Byte, 643, 1, 5},
+                                     {"GameOptions", K::Byte, 6464, 1, 18},  {"GameOptions", K::Byte, 390, 1, 1},
+                                     {"GameOptions", K::Byte, 123, 1, 7},    {"GameOptions", K::Byte, 6476, 1, 1},
+                                     {"GameOptions", K::Byte, 6477, 1, 1},   {"GameOptions", K::Byte, 131, 1, 5},
+                                     {"GameOptions", K::Byte, 136, 1, 5},    {"GameOptions", K::Byte, 192, 1, 2},
+                                     {"GameOptions", K::Byte, 148, 1, 4},    {"GameOptions", K::Text, 152, 40, 1},
+                                     {"GameOptions", K::Text, 194, 41, 1},   {"GameOptions", K::Text, 258, 41, 1},
+                                     {"GameOptions", K::Byte, 143, 1, 4},    {"CockpitColour", K::Byte, 14362, 1, 42},
                                      {"Checksum", K::Checksum, 15942, 4, 1},
                                  });
     EXPECT_EQ(StateImageSize, 15946u);
@@ -155,14 +145,13 @@ TEST(FieldTable, ByteRolesFollowTheRows)
         std::size_t offset;
         ByteRole role;
     } cases[] = {
-        {0, ByteRole::Free},        {122, ByteRole::Free},      {123, ByteRole::Field},   {130, ByteRole::Free},
-        {6476, ByteRole::Field},    {6477, ByteRole::Copy},     {258, ByteRole::Copy},    {298, ByteRole::Copy},
-        {299, ByteRole::Free},      {14322, ByteRole::Field},   {14404, ByteRole::Free},  {15941, ByteRole::Field},
-        {15942, ByteRole::Free},    {15945, ByteRole::Free},    {15946, ByteRole::Field}, {17810, ByteRole::Field},
-        {17811, ByteRole::Free},    {17814, ByteRole::Free},    {17815, ByteRole::Field}, {17870, ByteRole::Field},
-        {17871, ByteRole::Free},    {17872, ByteRole::Field},   {17991, ByteRole::Field}, {18566, ByteRole::Field},
-        {18567, ByteRole::Free},    {24572, ByteRole::Free},    {24573, ByteRole::Checksum},
-        {24576, ByteRole::Checksum},
+        {0, ByteRole::Free},     {122, ByteRole::Free},    {123, ByteRole::Field},      {130, ByteRole::Free},
+        {6476, ByteRole::Field}, {6477, ByteRole::Copy},   {258, ByteRole::Copy},       {298, ByteRole::Copy},
+        {299, ByteRole::Free},   {14322, ByteRole::Field}, {14404, ByteRole::Free},     {15941, ByteRole::Field},
+        {15942, ByteRole::Free}, {15945, ByteRole::Free},  {15946, ByteRole::Field},    {17810, ByteRole::Field},
+        {17811, ByteRole::Free}, {17814, ByteRole::Free},  {17815, ByteRole::Field},    {17870, ByteRole::Field},
+        {17871, ByteRole::Free}, {17872, ByteRole::Field}, {17991, ByteRole::Field},    {18566, ByteRole::Field},
+        {18567, ByteRole::Free}, {24572, ByteRole::Free},  {24573, ByteRole::Checksum}, {24576, ByteRole::Checksum},
     };
     for (const auto& c : cases)
         EXPECT_EQ(EditorFileByteRole(c.offset), c.role) << "byte " << c.offset;

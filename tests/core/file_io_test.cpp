@@ -53,7 +53,7 @@ TEST(ReplaceFile, ReplacesAndKeepsPermissionBits)
     ::chmod(path.c_str(), 0604);
     ReplaceFile(path, NewBytes);
     EXPECT_EQ(ReadAllBytes(path), NewBytes);
-    struct stat st{};
+    struct stat st {};
     ::stat(path.c_str(), &st);
     EXPECT_EQ(st.st_mode & 0777, 0604u);
     EXPECT_EQ(dir.Entries().size(), 1u);

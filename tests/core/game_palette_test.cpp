@@ -33,7 +33,7 @@ TEST(GamePalette, HoldsTheGameColoursInEveryRun)
 TEST(GamePalette, RunsGrowLighterFromDarkToLight)
 {
     // A row typed in the wrong place breaks the runs the swatches rely on.
-    const int runs[][2] = {{1, 31},   {32, 47},   {48, 63},   {64, 83},   {84, 103},
+    const int runs[][2] = {{1, 31},    {32, 47},   {48, 63},   {64, 83},   {84, 103},
                            {104, 123}, {124, 143}, {144, 163}, {194, 213}, {214, 233}};
     for (const auto& run : runs) {
         for (int i = run[0]; i < run[1]; ++i) {
@@ -51,5 +51,5 @@ TEST(GamePalette, NearestEntry)
     EXPECT_EQ(NearestPaletteEntry(0xFF, 0xFF, 0xFF), 31);  // 31 and 255 tie: the lower wins
     EXPECT_EQ(NearestPaletteEntry(0xA3, 0x00, 0xA3), 246);
     EXPECT_EQ(NearestPaletteEntry(0x00, 0x00, 0x00), 1);
-    EXPECT_EQ(NearestPaletteEntry(0x35, 0x35, 0x35), 5);   // a dark desktop theme
+    EXPECT_EQ(NearestPaletteEntry(0x35, 0x35, 0x35), 5);  // a dark desktop theme
 }

@@ -57,5 +57,6 @@ TEST(RecentFiles, ReplacedWholeAndLeftOutWhenEmpty)
 
     const std::string none = UpdateSettingsText(old, {"/old.vye", "/games/", {}});
     EXPECT_EQ(none.find("[Recent]"), std::string::npos) << none;
-    EXPECT_EQ(none, UpdateSettingsText("[Configuration]\nLastFile=/old.vye\nVyr path=/games/\n", {"/old.vye", "/games/"}));
+    EXPECT_EQ(none,
+              UpdateSettingsText("[Configuration]\nLastFile=/old.vye\nVyr path=/games/\n", {"/old.vye", "/games/"}));
 }

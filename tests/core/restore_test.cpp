@@ -37,7 +37,7 @@ std::vector<std::uint8_t> Changed(std::vector<std::uint8_t> bytes)
 
 unsigned ModeOf(const std::string& path)
 {
-    struct stat st{};
+    struct stat st {};
     ::stat(path.c_str(), &st);
     return st.st_mode & 07777;
 }

@@ -95,8 +95,8 @@ TEST(SavImport, AnySingleChangedByteOfAnExportIsRefused)
     const auto exported = ReadAllBytes(game.File("qelstate.sav"));
 
     // Bytes of no field, of every unpacked group, and each checksum byte.
-    for (const std::size_t at : {0u, 130u, 390u, 643u, 6476u, 14322u, 14403u, 15421u, 15941u, 15942u, 15943u,
-                                 15944u, 15945u}) {
+    for (const std::size_t at :
+         {0u, 130u, 390u, 643u, 6476u, 14322u, 14403u, 15421u, 15941u, 15942u, 15943u, 15944u, 15945u}) {
         SCOPED_TRACE(at);
         auto damaged = exported;
         damaged[at] ^= 0x01;

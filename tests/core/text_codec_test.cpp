@@ -24,7 +24,10 @@ const std::vector<PathCase>& PathCases()
     static const std::vector<PathCase> cases = {
         {"ASCII", "/games/vyr/", true, "/games/vyr/"},
         {"Latin-1 only", "sp\xE9l/", false, "sp\u00e9l/"},
-        {"two-byte UTF-8", "\xC5\x81\xC3\xB3" "d\xC5\xBA", true, "\u0141\u00f3d\u017a"},
+        {"two-byte UTF-8",
+         "\xC5\x81\xC3\xB3"
+         "d\xC5\xBA",
+         true, "\u0141\u00f3d\u017a"},
         {"three-byte UTF-8", "5\xE2\x82\xAC", true, "5\u20ac"},
         {"four-byte UTF-8", "\xF0\x9F\x8F\x81", true, "\U0001F3C1"},
         {"invalid lead byte", "\xFF\xFE", false, "\u00ff\u00fe"},
@@ -71,7 +74,7 @@ TEST(TextCodec, ACutNeverSplitsACharacter)
 {
     const std::string a78(78, 'a');
     const std::string a77(77, 'a');
-    EXPECT_EQ(CutUtf8(a78 + "\u00e9", 79), a78);          // é would end at byte 80
+    EXPECT_EQ(CutUtf8(a78 + "\u00e9", 79), a78);             // é would end at byte 80
     EXPECT_EQ(CutUtf8(a77 + "\u00e9", 79), a77 + "\u00e9");  // ends at byte 79
     EXPECT_EQ(CutUtf8(a77 + "\u20ac", 79), a77);
     EXPECT_EQ(CutUtf8(a77 + "b\u20ac", 79), a77 + "b");

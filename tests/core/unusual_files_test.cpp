@@ -95,7 +95,7 @@ Snapshot Take(const std::string& root)
     Snapshot snap;
     for (const auto& e : std::filesystem::recursive_directory_iterator(root)) {
         const std::string path = e.path().string();
-        struct stat st{};
+        struct stat st {};
         ::lstat(path.c_str(), &st);
         Entry entry{st.st_mode, {}, {}};
         if (S_ISREG(st.st_mode))
@@ -175,7 +175,7 @@ Outcome RunAt(Point point, GameFolder& game, const std::string& path)
         case Point::Load: {
             EditSet set;
             const LoadOutcome r = LoadEditorFile(set, path);
-            outcome.done = r == LoadOutcome::Loaded   ? (set.SpeedLimit == StoredSpeed ? "loaded" : "loaded wrong")
+            outcome.done = r == LoadOutcome::Loaded    ? (set.SpeedLimit == StoredSpeed ? "loaded" : "loaded wrong")
                            : r == LoadOutcome::Missing ? "missing"
                                                        : "bad checksum";
             break;
@@ -189,7 +189,9 @@ Outcome RunAt(Point point, GameFolder& game, const std::string& path)
         }
         case Point::StateImport: {
             const SavImportOutcome r = ImportStateFile(game.set);
-            outcome.done = r == SavImportOutcome::Imported ? "loaded" : r == SavImportOutcome::Missing ? "missing" : "bad checksum";
+            outcome.done = r == SavImportOutcome::Imported  ? "loaded"
+                           : r == SavImportOutcome::Missing ? "missing"
+                                                            : "bad checksum";
             break;
         }
         case Point::StateExport:
@@ -199,13 +201,17 @@ Outcome RunAt(Point point, GameFolder& game, const std::string& path)
             break;
         case Point::ExeImport: {
             const ExeResult r = ImportExecutable(game.set);
-            outcome.done = r.outcome == ExeOutcome::Done ? "loaded" : r.outcome == ExeOutcome::Missing ? "missing" : "too short";
+            outcome.done = r.outcome == ExeOutcome::Done      ? "loaded"
+                           : r.outcome == ExeOutcome::Missing ? "missing"
+                                                              : "too short";
             break;
         }
         case Point::ExeExport: {
             SetOddExeValues(game.set);
             const ExeResult r = ExportExecutable(game.set);
-            outcome.done = r.outcome == ExeOutcome::Done ? "written" : r.outcome == ExeOutcome::Missing ? "missing" : "too short";
+            outcome.done = r.outcome == ExeOutcome::Done      ? "written"
+                           : r.outcome == ExeOutcome::Missing ? "missing"
+                                                              : "too short";
             break;
         }
         case Point::SettingsRead: {
@@ -217,9 +223,7 @@ Outcome RunAt(Point point, GameFolder& game, const std::string& path)
             WriteSettings(path, {"/new.vye", "/games/"});
             outcome.done = "written";
             break;
-        case Point::Backup:
-            outcome.done = KeepBackupOnce(path, game.File("copy.bak")) ? "loaded" : "no copy";
-            break;
+        case Point::Backup: outcome.done = KeepBackupOnce(path, game.File("copy.bak")) ? "loaded" : "no copy"; break;
         }
     } catch (const IoError& e) {
         outcome.error = e.what();
@@ -287,9 +291,7 @@ bool Make(Kind kind, const GameFolder& game, const std::string& name, const Byte
         ::close(s);
         return bound;
     }
-    case Kind::LinkToFile:
-        WriteAllBytes(real + "/file", content);
-        return ::symlink("real/file", path.c_str()) == 0;
+    case Kind::LinkToFile: WriteAllBytes(real + "/file", content); return ::symlink("real/file", path.c_str()) == 0;
     case Kind::LinkToLink:
         WriteAllBytes(real + "/file", content);
         return ::symlink("file", (real + "/link").c_str()) == 0 && ::symlink("real/link", path.c_str()) == 0;
@@ -298,9 +300,7 @@ bool Make(Kind kind, const GameFolder& game, const std::string& name, const Byte
         return ::symlink((name + ".b").c_str(), path.c_str()) == 0 &&
                ::symlink(name.c_str(), (path + ".b").c_str()) == 0;
     case Kind::ProtectedBySeam: WriteAllBytes(path, content); return true;
-    case Kind::ProtectedFile:
-        WriteAllBytes(path, content);
-        return !IsRoot() && ::chmod(path.c_str(), 0444) == 0;
+    case Kind::ProtectedFile: WriteAllBytes(path, content); return !IsRoot() && ::chmod(path.c_str(), 0444) == 0;
     case Kind::ProtectedFolder:
         WriteAllBytes(path, content);
         return !IsRoot() && ::chmod(game.dir.Path().c_str(), 0555) == 0;
@@ -352,8 +352,7 @@ Outcome Expected(Kind kind, const PointInfo& p, const std::string& path)
         default: return done;
         }
     case Kind::ProtectedBySeam:
-    case Kind::ProtectedFile:
-        return p.writes ? Outcome{"File access denied", {}} : done;
+    case Kind::ProtectedFile: return p.writes ? Outcome{"File access denied", {}} : done;
     case Kind::ProtectedFolder:
         switch (p.point) {
         case Point::Save:
@@ -464,7 +463,7 @@ TEST(UnusualFiles, EveryEntryPointAgainstEveryKindOfTarget)
             }
             EXPECT_EQ(after.size(), before.size() + (k.kind == Kind::DanglingLink) +
                                         (after.count("/qelstate.sav.bak") + after.count("/vyr.exe.bak")));
-            struct stat st{};
+            struct stat st {};
             ASSERT_EQ(::lstat(final.c_str(), &st), 0);
             EXPECT_TRUE(S_ISREG(st.st_mode));
             if (before.count(finalKey)) {
@@ -480,7 +479,7 @@ TEST(UnusualFiles, EveryEntryPointAgainstEveryKindOfTarget)
 // file name leads there).
 TEST(UnusualFiles, TheSystemsNullDeviceIsRefusedByEveryReader)
 {
-    struct stat nullBefore{};
+    struct stat nullBefore {};
     ASSERT_EQ(::stat("/dev/null", &nullBefore), 0);
     for (const PointInfo& p : Points) {
         if (p.writes)
@@ -496,7 +495,7 @@ TEST(UnusualFiles, TheSystemsNullDeviceIsRefusedByEveryReader)
             EXPECT_EQ(outcome.error.value_or("(none)"), msg::NotRegularFile(p.fileName, "a character device"));
         }
     }
-    struct stat nullAfter{};
+    struct stat nullAfter {};
     ASSERT_EQ(::stat("/dev/null", &nullAfter), 0);
     EXPECT_TRUE(S_ISCHR(nullAfter.st_mode));
     EXPECT_EQ(nullAfter.st_rdev, nullBefore.st_rdev);
@@ -537,7 +536,7 @@ TEST(UnusualFiles, SettingsBeyondTheBoundAreLeftAlone)
     } catch (const IoError& e) {
         EXPECT_EQ(e.what(), msg::SettingsLeftAlone(endless, msg::NotRegularFile("endless.ini", "a character device")));
     }
-    struct stat st{};
+    struct stat st {};
     EXPECT_EQ(::lstat(endless.c_str(), &st), 0);
     EXPECT_TRUE(S_ISLNK(st.st_mode));
 }

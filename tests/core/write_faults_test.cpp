@@ -107,9 +107,8 @@ int RunWithEveryFault(const std::function<void()>& operation, const std::functio
             // (the backup, the settings file) that carries it.
             const std::string text = e.what();
             const std::string fault = FaultFor(failedOp).text;
-            const bool named =
-                (text.rfind("The backup ", 0) == 0 && EndsWith(text, ": " + fault)) ||
-                (text.rfind("The settings file ", 0) == 0 && EndsWith(text, ": " + fault));
+            const bool named = (text.rfind("The backup ", 0) == 0 && EndsWith(text, ": " + fault)) ||
+                               (text.rfind("The settings file ", 0) == 0 && EndsWith(text, ": " + fault));
             EXPECT_TRUE(text == fault || named) << "step " << k << ": " << text;
             ++injected;
             check();
@@ -162,12 +161,15 @@ TEST(WriteFaults, SettingsFile)
         WriteText(file, "[Other]\nKeep=1\n[Configuration]\nLastFile=/old.vye\n");
         const std::string old = ReadText(file);
 
-        const int injected = RunWithEveryFault([&] { WriteSettings(file, {"/new.vye", "/games/"}); },
-                                               [&] {
-                                                   EXPECT_EQ(ReadText(file), old);
-                                                   EXPECT_EQ(dir.Entries(), std::vector<std::string>{"zazir.ini"});
-                                               },
-                                               mode);
+        const int injected = RunWithEveryFault(
+            [&] {
+                WriteSettings(file, {"/new.vye", "/games/"});
+            },
+            [&] {
+                EXPECT_EQ(ReadText(file), old);
+                EXPECT_EQ(dir.Entries(), std::vector<std::string>{"zazir.ini"});
+            },
+            mode);
         EXPECT_GE(injected, mode == Mode::Fail ? 4 : 1);
         EXPECT_EQ(ReadSettings(file).LastFile, "/new.vye");
     }
@@ -180,8 +182,8 @@ TEST(WriteFaults, CopyMadeOnce)
         TempDir dir;
         const std::string file = dir.File("qelstate.sav.bak");
         const std::vector<std::uint8_t> bytes(100, 7);
-        const int injected = RunWithEveryFault([&] { CreateFileOnce(file, bytes); },
-                                               [&] { EXPECT_TRUE(dir.Entries().empty()); }, mode);
+        const int injected =
+            RunWithEveryFault([&] { CreateFileOnce(file, bytes); }, [&] { EXPECT_TRUE(dir.Entries().empty()); }, mode);
         EXPECT_GE(injected, mode == Mode::Fail ? 4 : 1);
         EXPECT_EQ(ReadAllBytes(file), bytes);
     }

@@ -134,7 +134,8 @@ private slots:
                 QCOMPARE(box->parentWidget(), frame);
                 const QRect column = Find<QLabel>(*dlg, QStringLiteral("Label%1").arg(level))->geometry();
                 const QRect row = Find<QLabel>(*dlg, QStringLiteral("Label%1").arg(8 + aid))->geometry();
-                QVERIFY(box->geometry().center().x() >= column.left() && box->geometry().center().x() <= column.right());
+                QVERIFY(box->geometry().center().x() >= column.left() &&
+                        box->geometry().center().x() <= column.right());
                 QVERIFY(box->geometry().center().y() >= row.top() && box->geometry().center().y() <= row.bottom());
             }
         auto* original = Find<QPushButton>(*dlg, QStringLiteral("OrigBtn"));
@@ -150,15 +151,15 @@ private slots:
 
     void OkStoresTheBoxes_data()
     {
-        QTest::addColumn<QString>("before");   // what the set holds when the dialog opens
-        QTest::addColumn<bool>("original");    // press Original first
+        QTest::addColumn<QString>("before");     // what the set holds when the dialog opens
+        QTest::addColumn<bool>("original");      // press Original first
         QTest::addColumn<QList<int>>("toggle");  // CheckBox numbers clicked
         QTest::addColumn<QString>("after");
         QTest::addColumn<bool>("saved");
         QTest::newRow("no edit") << DefaultGrid << false << QList<int>() << DefaultGrid << true;
         QTest::newRow("Original on the default set") << DefaultGrid << true << QList<int>() << DefaultGrid << true;
-        QTest::newRow("Original on a changed set")
-            << QStringLiteral("0000000/0000000/0000000/0000000/0000000") << true << QList<int>() << DefaultGrid << false;
+        QTest::newRow("Original on a changed set") << QStringLiteral("0000000/0000000/0000000/0000000/0000000") << true
+                                                   << QList<int>() << DefaultGrid << false;
         QTest::newRow("Ace auto-braking") << DefaultGrid << false << QList<int>{29}
                                           << QStringLiteral("1111111/0111111/0111111/0100111/1100001") << false;
         QTest::newRow("Rookie throttle help cleared")
@@ -169,9 +170,9 @@ private slots:
         QTest::newRow("stored 2 shows checked") << QStringLiteral("1111111/0112111/0111111/0100111/0100001") << false
                                                 << QList<int>() << DefaultGrid << true;
         // Clearing it stores 0, a change.
-        QTest::newRow("stored 2 cleared") << QStringLiteral("1111111/0112111/0111111/0100111/0100001") << false
-                                          << QList<int>{11} << QStringLiteral("1111111/0110111/0111111/0100111/0100001")
-                                          << false;
+        QTest::newRow("stored 2 cleared")
+            << QStringLiteral("1111111/0112111/0111111/0100111/0100001") << false << QList<int>{11}
+            << QStringLiteral("1111111/0110111/0111111/0100111/0100001") << false;
         QTest::newRow("stored 2 beside a change")
             << QStringLiteral("1111111/0111111/0111111/0100111/2100001") << false << QList<int>{28}
             << QStringLiteral("1111111/0111111/0111111/0100110/1100001") << false;

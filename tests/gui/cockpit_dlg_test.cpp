@@ -180,9 +180,9 @@ private slots:
             int x, y, entry;
         };
         const Point points[] = {
-            {1, 1, 67},   {3, 14, 67},  {5, 1, 68},  {55, 1, 80}, {53, 14, 80},  // stripe corners
-            {0, 0, 1},    {0, 8, 1},    {56, 8, 1},  {56, 15, 1}, {20, 0, 1},  {20, 15, 1},  // frame
-            {4, 8, 1},    {52, 8, 1},                                                        // separators
+            {1, 1, 67}, {3, 14, 67}, {5, 1, 68}, {55, 1, 80}, {53, 14, 80},               // stripe corners
+            {0, 0, 1},  {0, 8, 1},   {56, 8, 1}, {56, 15, 1}, {20, 0, 1},   {20, 15, 1},  // frame
+            {4, 8, 1},  {52, 8, 1},                                                       // separators
         };
         for (const Point& p : points)
             QVERIFY2(swatch.pixelIndex(p.x, p.y) == p.entry, qPrintable(QStringLiteral("(%1,%2)").arg(p.x).arg(p.y)));
@@ -446,7 +446,8 @@ private slots:
             rig.openedWith.clear();
             rig.actions.push_back([](TPaletteDlg& p) { QTest::mouseDClick(ChoiceOf(p, 1), Qt::LeftButton); });
             rig.ClickSwatch(team, part);
-            QCOMPARE(rig.openedWith, std::vector<std::uint8_t>{static_cast<std::uint8_t>(100 + ColourIndex(team, part))});
+            QCOMPARE(rig.openedWith,
+                     std::vector<std::uint8_t>{static_cast<std::uint8_t>(100 + ColourIndex(team, part))});
             QCOMPARE(rig.Shown(team, part), 1);
         }
         rig.ClickCockpit("OKBtn");

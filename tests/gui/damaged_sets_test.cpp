@@ -22,15 +22,17 @@ void ExpectSameExcept(const EditSet& before, const EditSet& after, unsigned owne
         if (!(owned & group) && !equal)
             QFAIL(qPrintable(QStringLiteral("%1 changed %2").arg(QLatin1String(where), QLatin1String(field))));
     };
-    same(NamesGroup, before.TeamName == after.TeamName && before.EngineName == after.EngineName &&
-                    before.DriverName == after.DriverName && before.SlotCarNumber == after.SlotCarNumber &&
-                    before.SlotFlag == after.SlotFlag && before.CarSeat == after.CarSeat,
+    same(NamesGroup,
+         before.TeamName == after.TeamName && before.EngineName == after.EngineName &&
+             before.DriverName == after.DriverName && before.SlotCarNumber == after.SlotCarNumber &&
+             before.SlotFlag == after.SlotFlag && before.CarSeat == after.CarSeat,
          "names");
     same(CarPerfGroup, before.CarPerfA == after.CarPerfA && before.CarPerfB == after.CarPerfB, "CarPerf");
     same(TeamPerfGroup, before.TeamPerf == after.TeamPerf, "TeamPerf");
     same(OptionsGroup, before.GameOptions == after.GameOptions, "GameOptions");
-    same(SpeedDamageGroup, before.SpeedLimit == after.SpeedLimit && before.NoSpeedLimit == after.NoSpeedLimit &&
-                          before.DamageValues == after.DamageValues && before.SaveRecords == after.SaveRecords,
+    same(SpeedDamageGroup,
+         before.SpeedLimit == after.SpeedLimit && before.NoSpeedLimit == after.NoSpeedLimit &&
+             before.DamageValues == after.DamageValues && before.SaveRecords == after.SaveRecords,
          "speed and damage");
     same(LapsGroup, before.RaceLaps == after.RaceLaps, "RaceLaps");
     same(PitGroup, before.PitOrder == after.PitOrder, "PitOrder");
@@ -52,30 +54,35 @@ struct Damage {
 const std::vector<Damage>& Damages()
 {
     static const std::vector<Damage> damages = {
-        {"car numbers 0, 41, 99, 127", [](EditSet& s) {
+        {"car numbers 0, 41, 99, 127",
+         [](EditSet& s) {
              s.SlotCarNumber[1] = 0;
              s.SlotCarNumber[2] = 41;
              s.SlotCarNumber[3] = 99;
              s.SlotCarNumber[4] = 127;
              s.CarSeat[40] = 255;
          }},
-        {"duplicate car numbers", [](EditSet& s) {
+        {"duplicate car numbers",
+         [](EditSet& s) {
              for (int seat = 1; seat <= 28; ++seat)
                  s.SlotCarNumber[seat] = 7;
          }},
-        {"pit positions naming teams 0, 15, 200, 255", [](EditSet& s) {
+        {"pit positions naming teams 0, 15, 200, 255",
+         [](EditSet& s) {
              s.PitOrder[1] = 0;
              s.PitOrder[2] = 15;
              s.PitOrder[3] = 200;
              s.PitOrder[14] = 255;
          }},
-        {"colours 146, 243, 255", [](EditSet& s) {
+        {"colours 146, 243, 255",
+         [](EditSet& s) {
              s.CockpitColour[1] = 146;
              s.CockpitColour[2] = 243;
              s.CockpitColour[3] = 255;
              s.CockpitColour[42] = 250;
          }},
-        {"short strings with length 80 and 255", [](EditSet& s) {
+        {"short strings with length 80 and 255",
+         [](EditSet& s) {
              s.BitmapName[1].bytes.fill('b');
              s.BitmapName[1].bytes[0] = 80;
              s.BitmapName[14].bytes.fill('c');
@@ -83,7 +90,8 @@ const std::vector<Damage>& Damages()
              s.PathSlot[1].bytes.fill('p');
              s.PathSlot[1].bytes[0] = 255;
          }},
-        {"names and texts without NUL", [](EditSet& s) {
+        {"names and texts without NUL",
+         [](EditSet& s) {
              for (int t = 1; t <= 20; ++t) {
                  s.TeamName[t].fill('T');
                  s.EngineName[t].fill('E');
@@ -94,7 +102,8 @@ const std::vector<Damage>& Damages()
                  s.GameOptions[e] = 'Z';
              s.Description.fill('d');
          }},
-        {"power words 0 and 65535", [](EditSet& s) {
+        {"power words 0 and 65535",
+         [](EditSet& s) {
              for (int t = 1; t <= 20; ++t) {
                  s.TeamPerf[1][t] = 0;
                  s.TeamPerf[2][t] = 65535;
@@ -103,7 +112,8 @@ const std::vector<Damage>& Damages()
              for (int i = 1; i <= 80; ++i)
                  s.CarPerfA[i] = i % 2 ? 0 : 65535;
          }},
-        {"damage values 0 and 65535, odd switches", [](EditSet& s) {
+        {"damage values 0 and 65535, odd switches",
+         [](EditSet& s) {
              s.DamageValues[1] = 0;
              s.DamageValues[2] = 65535;
              s.DamageValues[3] = 65535;
@@ -111,7 +121,8 @@ const std::vector<Damage>& Damages()
              s.NoSpeedLimit = 7;
              s.SaveRecords = 200;
          }},
-        {"options beyond their lists, laps and aids out of range", [](EditSet& s) {
+        {"options beyond their lists, laps and aids out of range",
+         [](EditSet& s) {
              for (int e = 1; e <= 136; ++e)
                  if (e < 51 || e > 131)
                      s.GameOptions[e] = 200;
@@ -150,7 +161,7 @@ private slots:
         for (std::size_t d = 0; d < Damages().size(); ++d)
             for (std::size_t e = 0; e < AllEditors().size(); ++e)
                 QTest::newRow(qPrintable(QStringLiteral("%1 / %2").arg(QLatin1String(Damages()[d].name),
-                                                                        QLatin1String(AllEditors()[e].name))))
+                                                                       QLatin1String(AllEditors()[e].name))))
                     << int(d) << int(e);
     }
 
@@ -171,7 +182,6 @@ private slots:
                 if (before.CockpitColour[c] != 146 && before.CockpitColour[c] != 147)
                     QCOMPARE(set.CockpitColour[c], before.CockpitColour[c]);
     }
-
 
     // A name that looks like markup is shown as its bytes in every editor.
     void namesAreNeverMarkup_data()

@@ -38,8 +38,8 @@ using namespace std::chrono_literals;
 
 // What the fake converter does after it has recorded its call.
 struct Behaviour {
-    bool hold = false;        // keeps running until the record folder holds "release"
-    bool writeJam = true;     // writes the texture file named after -j
+    bool hold = false;     // keeps running until the record folder holds "release"
+    bool writeJam = true;  // writes the texture file named after -j
     int exitCode = 0;
     const char* signal = nullptr;  // ends itself with this signal, e.g. "KILL"
 };
@@ -51,8 +51,8 @@ const JamWatchTimes FastWatch{20s, 20ms};
 const QString Header = QStringLiteral("vyrjam.exe did not convert the bitmaps of these teams:\r\n");
 
 struct Call {
-    QString tag;         // which converter ran
-    QString directory;   // its working directory
+    QString tag;        // which converter ran
+    QString directory;  // its working directory
     QStringList arguments;
 };
 
@@ -181,15 +181,13 @@ private slots:
         const JamRunOutcome outcome = Run();
 
         QCOMPARE(outcome.started.size(), std::size_t(14));
-        const QList<int> expected{7,  8,  9,  14, 15, 16, 21, 22, 23, 28, 29, 30, 35, 36, 37, 42, 43, 44, 45,
-                                  50, 51, 52, 57, 58, 59, 64, 65, 66, 71, 72, 73, 78, 79, 80, 85, 86, 87, 92,
-                                  93, 94, 95, 100};
+        const QList<int> expected{7,  8,  9,  14, 15, 16, 21, 22, 23, 28, 29, 30, 35, 36, 37, 42, 43, 44, 45, 50, 51,
+                                  52, 57, 58, 59, 64, 65, 66, 71, 72, 73, 78, 79, 80, 85, 86, 87, 92, 93, 94, 95, 100};
         QCOMPARE(gauge, expected);
 
-        const char* const textures[14] = {"williams.jam", "tyrrell.jam", "benetton.jam", "mclaren.jam",
-                                          "footwork.jam", "lotus.jam",   "jordan.jam",   "larrous.jam",
-                                          "minardi.jam",  "ligier.jam",  "ferrari.jam",  "sauber.jam",
-                                          "simtek.jam",   "pacific.jam"};
+        const char* const textures[14] = {"williams.jam", "tyrrell.jam", "benetton.jam", "mclaren.jam", "footwork.jam",
+                                          "lotus.jam",    "jordan.jam",  "larrous.jam",  "minardi.jam", "ligier.jam",
+                                          "ferrari.jam",  "sauber.jam",  "simtek.jam",   "pacific.jam"};
         QStringList wanted, got;
         for (int t = 1; t <= 14; ++t)
             wanted << QStringLiteral("-b/pics/car%1.bmp -j%2 /y").arg(t).arg(QLatin1String(textures[t - 1]));
@@ -329,7 +327,9 @@ private slots:
         QTest::addColumn<QByteArray>("bitmap");
         QTest::newRow("ASCII") << QByteArray("plain") << QByteArray("/pics/car.bmp");
         QTest::newRow("Latin-1 bytes") << QByteArray("sp\xE9l") << QByteArray("/pics/j\xF6rg.bmp");
-        QTest::newRow("UTF-8") << QByteArray("\xC5\x81\xC3\xB3" "d\xC5\xBA") << QByteArray("/pics/\xE2\x82\xAC car.bmp");
+        QTest::newRow("UTF-8") << QByteArray("\xC5\x81\xC3\xB3"
+                                             "d\xC5\xBA")
+                               << QByteArray("/pics/\xE2\x82\xAC car.bmp");
         QTest::newRow("cut UTF-8") << QByteArray("a\xC3") << QByteArray("/pics/a\xC3");
     }
 
@@ -353,8 +353,8 @@ private slots:
         QVERIFY(WaitForCalls(1).size() == 1);
         const QList<QByteArray> lines = RawCalls().value(0);
         QCOMPARE(lines.size(), 5);
-        QCOMPARE(lines[1], QByteArray(textures.c_str()).replace(QFile::encodeName(root->path()),
-                                                                 QFile::encodeName(Canonical(root->path()))));
+        QCOMPARE(lines[1], QByteArray(textures.c_str())
+                               .replace(QFile::encodeName(root->path()), QFile::encodeName(Canonical(root->path()))));
         QCOMPARE(lines[2], "-b" + bitmap);
         QCOMPARE(lines[3], QByteArray("-jferrari.jam"));
         QCOMPARE(lines[4], QByteArray("/y"));
@@ -471,12 +471,13 @@ private slots:
         QCOMPARE(prompter.records.size(), std::size_t(1));
         QCOMPARE(prompter.records[0].kind, Kind::Error);
         QCOMPARE(prompter.records[0].text,
-                 Header + QStringLiteral("Tessaro: vyrjam.exe exited with status 1; tyrrell.jam is missing\r\n"
-                                         "Brume: vyrjam.exe exited with status 3\r\n"
-                                         "Velloza: vyrjam.exe was killed by signal 9 (SIGKILL); mclaren.jam is missing\r\n"
-                                         "Ardent: vyrjam.exe was killed by signal 15 (SIGTERM)\r\n"
-                                         "Lotus Gray: lotus.jam is missing\r\n"
-                                         "Pradera: jordan.jam is older than the run"));
+                 Header +
+                     QStringLiteral("Tessaro: vyrjam.exe exited with status 1; tyrrell.jam is missing\r\n"
+                                    "Brume: vyrjam.exe exited with status 3\r\n"
+                                    "Velloza: vyrjam.exe was killed by signal 9 (SIGKILL); mclaren.jam is missing\r\n"
+                                    "Ardent: vyrjam.exe was killed by signal 15 (SIGTERM)\r\n"
+                                    "Lotus Gray: lotus.jam is missing\r\n"
+                                    "Pradera: jordan.jam is older than the run"));
         QCOMPARE(QDir::currentPath(), Canonical(recordFolder));
         // Every converter is collected, and the watcher is gone.
         QTRY_VERIFY_WITH_TIMEOUT(!outcome.watcher, 5000);
@@ -525,10 +526,11 @@ private slots:
         const JamRunOutcome outcome = Run({3s, 20ms});
         QVERIFY(WaitForReport(outcome));
         QVERIFY(clock.elapsed() >= 3000);
-        QCOMPARE(prompter.Messages(),
-                 QStringList{Header + QStringLiteral("Halcyon: vyrjam.exe exited with status 2; williams.jam is missing\r\n"
-                                                     "Lotus Gray: vyrjam.exe was still running after 3 seconds"
-                                                     " (no longer watched)")});
+        QCOMPARE(
+            prompter.Messages(),
+            QStringList{Header + QStringLiteral("Halcyon: vyrjam.exe exited with status 2; williams.jam is missing\r\n"
+                                                "Lotus Gray: vyrjam.exe was still running after 3 seconds"
+                                                " (no longer watched)")});
         QVERIFY(outcome.watcher);
         const pid_t held = outcome.processes[1];
         QCOMPARE(outcome.watcher->Running(), std::vector<pid_t>{held});
@@ -585,7 +587,8 @@ private slots:
     {
         InstallConverter(textureFolder, "folder", {.hold = true});
         QTemporaryDir config;
-        auto form = std::make_unique<TMainForm>(set, prompter, config.filePath(QStringLiteral("zazir.ini")).toStdString());
+        auto form =
+            std::make_unique<TMainForm>(set, prompter, config.filePath(QStringLiteral("zazir.ini")).toStdString());
         set.GamePath().Assign(ToBytes(gameFolder));
         set.BitmapName[12].Assign("/pics/dunmore.bmp");
         QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("vyrjam1")), Qt::LeftButton);
@@ -623,13 +626,15 @@ private:
     {
         const QByteArray records = QFile::encodeName(recordFolder);
         QByteArray script = "#!/bin/sh\nPATH=/usr/bin:/bin\nrec='" + records + "'/$$\n";
-        script += "{ printf '%s\\n' '" + QByteArray(tag) + "'; pwd -P; for a in \"$@\"; do printf '%s\\n' \"$a\"; done; }"
+        script += "{ printf '%s\\n' '" + QByteArray(tag) +
+                  "'; pwd -P; for a in \"$@\"; do printf '%s\\n' \"$a\"; done; }"
                   " > \"$rec.part\"\nmv \"$rec.part\" \"$rec.call\"\n";
         script += "jam=\nfor a in \"$@\"; do case \"$a\" in -j*) jam=${a#-j};; esac; done\ncase \"$jam\" in\n";
         const auto steps = [&](const Behaviour& b) {
             QByteArray s;
             if (b.hold)
-                s += "i=0; while [ ! -e '" + records + "/release' ] && [ $i -lt 300 ]; do sleep 0.1; i=$((i+1)); done;"
+                s += "i=0; while [ ! -e '" + records +
+                     "/release' ] && [ $i -lt 300 ]; do sleep 0.1; i=$((i+1)); done;"
                      " : > \"$rec.done\"; ";
             if (b.writeJam)
                 s += "printf texture > \"$jam\"; ";

@@ -231,11 +231,21 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("folder");
         QTest::addColumn<QString>("fileName");
-        QTest::newRow("full path") << "/home/player/pics/car 1.bmp" << "/home/player/pics" << "car 1.bmp";
-        QTest::newRow("in the root") << "/car.bmp" << "/" << "car.bmp";
-        QTest::newRow("no folder") << "car.bmp" << "" << "car.bmp";
-        QTest::newRow("folder only") << "/home/player/pics/" << "/home/player/pics" << "";
-        QTest::newRow("empty") << "" << "" << "";
+        QTest::newRow("full path") << "/home/player/pics/car 1.bmp"
+                                   << "/home/player/pics"
+                                   << "car 1.bmp";
+        QTest::newRow("in the root") << "/car.bmp"
+                                     << "/"
+                                     << "car.bmp";
+        QTest::newRow("no folder") << "car.bmp"
+                                   << ""
+                                   << "car.bmp";
+        QTest::newRow("folder only") << "/home/player/pics/"
+                                     << "/home/player/pics"
+                                     << "";
+        QTest::newRow("empty") << ""
+                               << ""
+                               << "";
         QTest::newRow("beyond Latin-1") << QStringLiteral("/home/p/\u0141\u00f3d\u017a/auto.bmp")
                                         << QStringLiteral("/home/p/\u0141\u00f3d\u017a") << "auto.bmp";
     }

@@ -77,8 +77,8 @@ std::vector<WindowEntry> AllWindows()
                        }});
     windows.push_back({QStringLiteral("configuration"),
                        [](Context& c) -> std::unique_ptr<QWidget> { return std::make_unique<TConfigDlg>(c.set); }});
-    windows.push_back({QStringLiteral("about"),
-                       [](Context&) -> std::unique_ptr<QWidget> { return std::make_unique<TAboutBox>(); }});
+    windows.push_back(
+        {QStringLiteral("about"), [](Context&) -> std::unique_ptr<QWidget> { return std::make_unique<TAboutBox>(); }});
     windows.push_back({QStringLiteral("bitmap viewer"), [](Context& c) -> std::unique_ptr<QWidget> {
                            return std::make_unique<TBitmapDlg>(c.prompter);
                        }});
@@ -356,8 +356,8 @@ private slots:
                 }
                 const auto [at, fresh] = owner.emplace(std::pair{PageOf(w), name}, Describe(w));
                 if (!fresh)
-                    problems << entry.name + QStringLiteral(": %1 and %2 are both \"%3\"")
-                                                 .arg(at->second, Describe(w), name);
+                    problems << entry.name +
+                                    QStringLiteral(": %1 and %2 are both \"%3\"").arg(at->second, Describe(w), name);
             }
         }
         for (const QString& problem : problems)
@@ -371,22 +371,49 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("name");
-        QTest::newRow("engine name") << "names and car numbers" << "Edit6" << "Team 3 engine name";
-        QTest::newRow("team name") << "names and car numbers" << "Edit5" << "Team 3 name";
-        QTest::newRow("driver name") << "names and car numbers" << "Edit36" << "Team 2, 2nd driver name";
-        QTest::newRow("driver grip") << "teams and drivers performance" << "Edit56" << "Driver 14, 1st driver grip";
-        QTest::newRow("laps") << "race laps" << "Edit4" << "Laps in Monte Carlo";
-        QTest::newRow("option with unit") << "options" << "Edit10" << "Practice in min.";
-        QTest::newRow("option scale") << "options" << "ScrollBar10" << "Practice scale";
-        QTest::newRow("aid") << "driving aids" << "CheckBox1"
+        QTest::newRow("engine name") << "names and car numbers"
+                                     << "Edit6"
+                                     << "Team 3 engine name";
+        QTest::newRow("team name") << "names and car numbers"
+                                   << "Edit5"
+                                   << "Team 3 name";
+        QTest::newRow("driver name") << "names and car numbers"
+                                     << "Edit36"
+                                     << "Team 2, 2nd driver name";
+        QTest::newRow("driver grip") << "teams and drivers performance"
+                                     << "Edit56"
+                                     << "Driver 14, 1st driver grip";
+        QTest::newRow("laps") << "race laps"
+                              << "Edit4"
+                              << "Laps in Monte Carlo";
+        QTest::newRow("option with unit") << "options"
+                                          << "Edit10"
+                                          << "Practice in min.";
+        QTest::newRow("option scale") << "options"
+                                      << "ScrollBar10"
+                                      << "Practice scale";
+        QTest::newRow("aid") << "driving aids"
+                             << "CheckBox1"
                              << QString::fromLatin1(vyr::AidNames[0]) + QStringLiteral(", ") +
                                     QString::fromLatin1(vyr::LevelNames[0]);
-        QTest::newRow("toolbar") << "main window" << "SpeedButton2" << "Open file";
-        QTest::newRow("toolbar exit") << "main window" << "SpeedButton4" << "Exit";
-        QTest::newRow("pit arrow") << "pit lane order" << "Up" << "Move team up";
-        QTest::newRow("file button") << "team bitmaps" << "SpeedButton2" << "Choose bitmap file of Tessaro";
-        QTest::newRow("view button") << "team bitmaps" << "SpeedButton16" << "Show bitmap of Tessaro";
-        QTest::newRow("swatch") << "cockpit colours" << "Image17" << "Cockpit colour of Brume, mirrors: light blue 124";
+        QTest::newRow("toolbar") << "main window"
+                                 << "SpeedButton2"
+                                 << "Open file";
+        QTest::newRow("toolbar exit") << "main window"
+                                      << "SpeedButton4"
+                                      << "Exit";
+        QTest::newRow("pit arrow") << "pit lane order"
+                                   << "Up"
+                                   << "Move team up";
+        QTest::newRow("file button") << "team bitmaps"
+                                     << "SpeedButton2"
+                                     << "Choose bitmap file of Tessaro";
+        QTest::newRow("view button") << "team bitmaps"
+                                     << "SpeedButton16"
+                                     << "Show bitmap of Tessaro";
+        QTest::newRow("swatch") << "cockpit colours"
+                                << "Image17"
+                                << "Cockpit colour of Brume, mirrors: light blue 124";
     }
     void namesSayWhatAControlIsFor()
     {

@@ -69,10 +69,15 @@ const std::vector<Opening>& Openings()
         {"DrivAids1", "TAidsDlg",
          // Ace column, first aid: CheckBox29.
          [](QDialog& d) { QTest::mouseClick(Find<QCheckBox>(d, "CheckBox29"), Qt::LeftButton); },
-         [](const vyr::EditSet& set, const vyr::EditSet& before) { return set.DrivingAids[5][0] != before.DrivingAids[5][0]; }},
+         [](const vyr::EditSet& set, const vyr::EditSet& before) {
+             return set.DrivingAids[5][0] != before.DrivingAids[5][0];
+         }},
         {"Cockpit1", "TCockpitDlg", nullptr, nullptr},
-        {"bmpjam1", "TJamsDlg", [](QDialog& d) { Find<QLineEdit>(d, "Edit6")->setText(QStringLiteral("/pics/lotus.bmp")); },
-         [](const vyr::EditSet& set, const vyr::EditSet&) { return FromBytes(set.BitmapName[6].Str()) == QStringLiteral("/pics/lotus.bmp"); }},
+        {"bmpjam1", "TJamsDlg",
+         [](QDialog& d) { Find<QLineEdit>(d, "Edit6")->setText(QStringLiteral("/pics/lotus.bmp")); },
+         [](const vyr::EditSet& set, const vyr::EditSet&) {
+             return FromBytes(set.BitmapName[6].Str()) == QStringLiteral("/pics/lotus.bmp");
+         }},
     };
     return openings;
 }

@@ -580,18 +580,29 @@ private slots:
         vyr::EditSet set;
         FakePrompter prompter;
         TMainForm form(set, prompter, Ini());
-        const char* const captions[] = {"Names and Car Numbers", "Number of laps in 100% races", "Bitmaps",
-                                        "Pitlane Teams Order", "Standard VYR Options", "Driving Aids",
-                                        "Cockpit Colors", "Teams and Drivers Performance",
-                                        "Speed Limit and Car Damage", "Run vyrjam.exe", "Import from qelstate.sav",
-                                        "Export to qelstate.sav", "Import from vyr.exe", "Export to vyr.exe"};
+        const char* const captions[] = {"Names and Car Numbers",
+                                        "Number of laps in 100% races",
+                                        "Bitmaps",
+                                        "Pitlane Teams Order",
+                                        "Standard VYR Options",
+                                        "Driving Aids",
+                                        "Cockpit Colors",
+                                        "Teams and Drivers Performance",
+                                        "Speed Limit and Car Damage",
+                                        "Run vyrjam.exe",
+                                        "Import from qelstate.sav",
+                                        "Export to qelstate.sav",
+                                        "Import from vyr.exe",
+                                        "Export to vyr.exe"};
         QStringList found;
         for (auto* b : form.findChildren<QPushButton*>())
             found << b->text();
         for (const char* caption : captions)
             QVERIFY2(found.contains(QLatin1String(caption)), caption);
-        const char* const hints[][2] = {{"SpeedButton1", "New"}, {"SpeedButton2", "Open file"},
-                                        {"SpeedButton3", "Save file"}, {"SpeedButton19", "Configure"},
+        const char* const hints[][2] = {{"SpeedButton1", "New"},
+                                        {"SpeedButton2", "Open file"},
+                                        {"SpeedButton3", "Save file"},
+                                        {"SpeedButton19", "Configure"},
                                         {"SpeedButton4", "Exit"}};
         for (const auto& h : hints) {
             auto* button = Find<QToolButton>(form, QLatin1String(h[0]));
@@ -611,10 +622,14 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("message");
-        QTest::newRow("short") << "short" << "Read beyond end of file";
-        QTest::newRow("empty") << "empty" << "Read beyond end of file";
-        QTest::newRow("a folder") << "folder" << "last.vye is not a regular file (it is a folder).";
-        QTest::newRow("no read permission") << "unreadable" << "File access denied";
+        QTest::newRow("short") << "short"
+                               << "Read beyond end of file";
+        QTest::newRow("empty") << "empty"
+                               << "Read beyond end of file";
+        QTest::newRow("a folder") << "folder"
+                                  << "last.vye is not a regular file (it is a folder).";
+        QTest::newRow("no read permission") << "unreadable"
+                                            << "File access denied";
     }
     void startWithAShortOrUnreadableLastFile()
     {
@@ -670,12 +685,11 @@ private slots:
         for (const QAction* top : bar->actions()) {
             if (top->text() == QLatin1String("&File"))
                 QCOMPARE(ItemsOf(top->menu()),
-                         (QStringList{QStringLiteral("&New"), QStringLiteral("&Open..."), QStringLiteral("Open &Recent"),
-                                      QStringLiteral("&Save"), QStringLiteral("Save &As..."), QStringLiteral("-"),
-                                      QStringLiteral("&Compare with set file..."),
-                                      QStringLiteral("Compare with &game files..."),
-                                      QStringLiteral("&Restore game files..."), QStringLiteral("-"),
-                                      QStringLiteral("E&xit")}));
+                         (QStringList{
+                             QStringLiteral("&New"), QStringLiteral("&Open..."), QStringLiteral("Open &Recent"),
+                             QStringLiteral("&Save"), QStringLiteral("Save &As..."), QStringLiteral("-"),
+                             QStringLiteral("&Compare with set file..."), QStringLiteral("Compare with &game files..."),
+                             QStringLiteral("&Restore game files..."), QStringLiteral("-"), QStringLiteral("E&xit")}));
             if (top->text() == QLatin1String("&Help"))
                 QCOMPARE(ItemsOf(top->menu()), QStringList{QStringLiteral("&About")});
         }

@@ -25,11 +25,20 @@ Q_DECLARE_METATYPE(Edits)
 
 namespace {
 
-QLineEdit* Edit(const QWidget& dlg, int n) { return Find<QLineEdit>(dlg, QStringLiteral("Edit%1").arg(n)); }
+QLineEdit* Edit(const QWidget& dlg, int n)
+{
+    return Find<QLineEdit>(dlg, QStringLiteral("Edit%1").arg(n));
+}
 
 // Controls of team t's row on the "Drivers" page; k = 0 first car, 1 second.
-QLineEdit* NumberEdit(const QWidget& dlg, int t, int k) { return Edit(dlg, 4 * t + 25 + 2 * k); }
-QLineEdit* DriverEdit(const QWidget& dlg, int t, int k) { return Edit(dlg, 4 * t + 26 + 2 * k); }
+QLineEdit* NumberEdit(const QWidget& dlg, int t, int k)
+{
+    return Edit(dlg, 4 * t + 25 + 2 * k);
+}
+QLineEdit* DriverEdit(const QWidget& dlg, int t, int k)
+{
+    return Edit(dlg, 4 * t + 26 + 2 * k);
+}
 
 void Type(const QWidget& dlg, const Edits& edits)
 {
@@ -37,7 +46,10 @@ void Type(const QWidget& dlg, const Edits& edits)
         Find<QLineEdit>(dlg, QLatin1String(name))->setText(QLatin1String(text));
 }
 
-void PressOK(const QWidget& dlg) { QTest::mouseClick(Find<QPushButton>(dlg, QStringLiteral("OKBtn")), Qt::LeftButton); }
+void PressOK(const QWidget& dlg)
+{
+    QTest::mouseClick(Find<QPushButton>(dlg, QStringLiteral("OKBtn")), Qt::LeftButton);
+}
 
 // Everything this dialog may touch.
 bool SameNames(const vyr::EditSet& a, const vyr::EditSet& b)
@@ -47,7 +59,10 @@ bool SameNames(const vyr::EditSet& a, const vyr::EditSet& b)
            a.CarPerfA == b.CarPerfA && a.CarPerfB == b.CarPerfB && a.Saved == b.Saved;
 }
 
-std::string Name(const vyr::EditSet& set, int car) { return vyr::TextOf(set.DriverName[car]); }
+std::string Name(const vyr::EditSet& set, int car)
+{
+    return vyr::TextOf(set.DriverName[car]);
+}
 
 NamesRows RowsOf(const vyr::EditSet& set)
 {
@@ -142,10 +157,14 @@ void NamesDlgTest::ControlsCarryTheirLimitsAndHints()
         int limit;
         const char* hint;
     };
-    const Expected edits[] = {{1, 12, ""},  {28, 12, ""},
-                              {29, 2, "1st driver number"}, {30, 23, "1st driver name"},
-                              {31, 2, "2nd driver number"}, {32, 23, "2nd driver name"},
-                              {81, 2, "1st driver number"}, {84, 23, "2nd driver name"}};
+    const Expected edits[] = {{1, 12, ""},
+                              {28, 12, ""},
+                              {29, 2, "1st driver number"},
+                              {30, 23, "1st driver name"},
+                              {31, 2, "2nd driver number"},
+                              {32, 23, "2nd driver name"},
+                              {81, 2, "1st driver number"},
+                              {84, 23, "2nd driver name"}};
     for (const auto& e : edits) {
         QCOMPARE(Edit(dlg, e.edit)->maxLength(), e.limit);
         QCOMPARE(Edit(dlg, e.edit)->toolTip(), QLatin1String(e.hint));
@@ -330,8 +349,8 @@ void NamesDlgTest::OkRefusesBadNumbers_data()
     QTest::newRow("-1") << Edits{{"Edit33", "-1"}} << info << range;
     QTest::newRow("empty") << Edits{{"Edit31", ""}} << error << QStringLiteral("'' is not a valid integer value");
     QTest::newRow("letters") << Edits{{"Edit31", "x1"}} << error << QStringLiteral("'x1' is not a valid integer value");
-    QTest::newRow("first car before second") << Edits{{"Edit29", "ab"}, {"Edit31", "0"}} << error
-                                             << QStringLiteral("'ab' is not a valid integer value");
+    QTest::newRow("first car before second")
+        << Edits{{"Edit29", "ab"}, {"Edit31", "0"}} << error << QStringLiteral("'ab' is not a valid integer value");
     QTest::newRow("team by team") << Edits{{"Edit31", "99"}, {"Edit33", "zz"}} << info << range;
     QTest::newRow("refused after good edits")
         << Edits{{"Edit1", "New name"}, {"Edit29", "3"}, {"Edit84", "Someone"}, {"Edit83", "0"}} << info << range;
@@ -501,7 +520,7 @@ void NamesDlgTest::EditsHoldTheWidestNames()
         QCoreApplication::processEvents();
         for (QLineEdit* edit : notebook->widget(page)->findChildren<QLineEdit*>()) {
             if (edit->maxLength() < 12)
-                continue;  // car numbers
+                continue;       // car numbers
             edit->home(false);  // as a player tabs into it
             QStyleOptionFrame option;
             option.initFrom(edit);

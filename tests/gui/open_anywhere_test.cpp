@@ -309,8 +309,8 @@ private slots:
         // Save As lists the new name too.
         prompter.files = {QString::fromStdString(Path("saved & kept.vye"))};
         form.SaveAs1Click();
-        const std::vector<std::string> expected{Path("saved & kept.vye"), files[5], files[9], files[8],
-                                                files[7],                files[6], files[4], files[3]};
+        const std::vector<std::string> expected{
+            Path("saved & kept.vye"), files[5], files[9], files[8], files[7], files[6], files[4], files[3]};
         QCOMPARE(form.RecentFiles(), expected);
 
         QMenu* menu = OpenRecentMenu(form);
@@ -335,9 +335,10 @@ private slots:
         form.OpenFile(gone);
         std::filesystem::remove(gone);
         QMenu* menu = OpenRecentMenu(form);
-        QCOMPARE(Captions(menu), (QStringList{QStringLiteral("&1 %1 (missing) [grey]").arg(QString::fromStdString(gone)),
-                                              QStringLiteral("&2 %1").arg(QString::fromStdString(kept)),
-                                              QStringLiteral("&Clear list")}));
+        QCOMPARE(
+            Captions(menu),
+            (QStringList{QStringLiteral("&1 %1 (missing) [grey]").arg(QString::fromStdString(gone)),
+                         QStringLiteral("&2 %1").arg(QString::fromStdString(kept)), QStringLiteral("&Clear list")}));
         menu->hide();
         // A file that does not load is not added.
         form.OpenFile(Path("never.vye"));
@@ -392,8 +393,10 @@ private slots:
         const std::string b = SaveSample("b.vye");
         const std::string c = SaveSample("c.vye");
         // A file as the game's other tools leave it, with a list of the editor's too.
-        WriteText(Ini(), "[Configuration]\nLastFile=" + a + "\nVyr path=/games/vyr/\n\n[Tools]\nColour=1\n\n"
-                         "[Recent]\nFile1=" + a + "\nFile2=\nFile3=" + a + "\nFile4=/old/x.vye\n");
+        WriteText(Ini(), "[Configuration]\nLastFile=" + a +
+                             "\nVyr path=/games/vyr/\n\n[Tools]\nColour=1\n\n"
+                             "[Recent]\nFile1=" +
+                             a + "\nFile2=\nFile3=" + a + "\nFile4=/old/x.vye\n");
         {
             vyr::EditSet set;
             FakePrompter prompter;
@@ -407,8 +410,7 @@ private slots:
         const std::string ini = ReadText(Ini());
         QCOMPARE(Section(ini, "Configuration"), "LastFile=" + c + "\nVyr path=/games/vyr/");
         QCOMPARE(Section(ini, "Tools"), std::string("Colour=1"));
-        QCOMPARE(Section(ini, "Recent"),
-                 "File1=" + c + "\nFile2=" + b + "\nFile3=" + a + "\nFile4=/old/x.vye");
+        QCOMPARE(Section(ini, "Recent"), "File1=" + c + "\nFile2=" + b + "\nFile3=" + a + "\nFile4=/old/x.vye");
 
         vyr::EditSet set;
         FakePrompter prompter;

@@ -176,7 +176,7 @@ private slots:
         QTest::addColumn<int>("speedLimit");  // before showing
         QTest::addColumn<QString>("edit");
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<bool>("byKeys");     // key by key, else pasted whole
+        QTest::addColumn<bool>("byKeys");  // key by key, else pasted whole
         QTest::addColumn<QString>("shown");
         QTest::addColumn<int>("position");
         QTest::addColumn<QString>("kph");
@@ -187,23 +187,33 @@ private slots:
             return QStringList{QStringLiteral("'%1' is not a valid integer value").arg(QLatin1String(text))};
         };
         const auto range = QStringList{QStringLiteral("Range check error")};
-        QTest::newRow("250 mph") << 16592 << "Edit1" << "250" << true << "201" << 201 << "= 321 kph" << none;
-        QTest::newRow("250 mph with the bar at 201")
-            << 65516 << "Edit1" << "250" << false << "201" << 201 << "= 321 kph" << none;
-        QTest::newRow("0 mph") << 16592 << "Edit1" << "0" << true << "1" << 1 << "= 1 kph" << none;
-        QTest::newRow("37 mph") << 16592 << "Edit1" << "37" << true << "37" << 37 << "= 59 kph" << none;
-        QTest::newRow("cleared") << 16592 << "Edit1" << "" << true << "" << 50 << "= 80 kph" << none;
-        QTest::newRow("letters") << 16592 << "Edit1" << "ab" << true << "ab" << 50 << "= 80 kph"
-                                 << notInteger("a") + notInteger("ab");
-        QTest::newRow("lone minus") << 16592 << "Edit1" << "-" << true << "-" << 50 << "= 80 kph" << notInteger("-");
-        QTest::newRow("wall 0") << 16592 << "Edit2" << "0" << true << "1" << 1 << "= 80 kph" << none;
-        QTest::newRow("wall 32767") << 16592 << "Edit2" << "32767" << true << "32767" << 32767 << "= 80 kph" << none;
+        QTest::newRow("250 mph") << 16592 << "Edit1"
+                                 << "250" << true << "201" << 201 << "= 321 kph" << none;
+        QTest::newRow("250 mph with the bar at 201") << 65516 << "Edit1"
+                                                     << "250" << false << "201" << 201 << "= 321 kph" << none;
+        QTest::newRow("0 mph") << 16592 << "Edit1"
+                               << "0" << true << "1" << 1 << "= 1 kph" << none;
+        QTest::newRow("37 mph") << 16592 << "Edit1"
+                                << "37" << true << "37" << 37 << "= 59 kph" << none;
+        QTest::newRow("cleared") << 16592 << "Edit1"
+                                 << "" << true << "" << 50 << "= 80 kph" << none;
+        QTest::newRow("letters") << 16592 << "Edit1"
+                                 << "ab" << true << "ab" << 50 << "= 80 kph" << notInteger("a") + notInteger("ab");
+        QTest::newRow("lone minus") << 16592 << "Edit1"
+                                    << "-" << true << "-" << 50 << "= 80 kph" << notInteger("-");
+        QTest::newRow("wall 0") << 16592 << "Edit2"
+                                << "0" << true << "1" << 1 << "= 80 kph" << none;
+        QTest::newRow("wall 32767") << 16592 << "Edit2"
+                                    << "32767" << true << "32767" << 32767 << "= 80 kph" << none;
         QTest::newRow("wall beyond 16 bits, bar at the last number")
-            << 16592 << "Edit2" << "40000" << true << "40000" << 4000 << "= 80 kph" << range;
-        QTest::newRow("car -5 pasted") << 16592 << "Edit3" << "-5" << false << "1" << 1 << "= 80 kph" << none;
-        QTest::newRow("car -5 typed") << 16592 << "Edit3" << "-5" << true << "1" << 1 << "= 80 kph" << notInteger("-");
-        QTest::newRow("car 32768 pasted")
-            << 16592 << "Edit3" << "32768" << false << "32768" << 8192 << "= 80 kph" << range;
+            << 16592 << "Edit2"
+            << "40000" << true << "40000" << 4000 << "= 80 kph" << range;
+        QTest::newRow("car -5 pasted") << 16592 << "Edit3"
+                                       << "-5" << false << "1" << 1 << "= 80 kph" << none;
+        QTest::newRow("car -5 typed") << 16592 << "Edit3"
+                                      << "-5" << true << "1" << 1 << "= 80 kph" << notInteger("-");
+        QTest::newRow("car 32768 pasted") << 16592 << "Edit3"
+                                          << "32768" << false << "32768" << 8192 << "= 80 kph" << range;
     }
     void typing()
     {
@@ -337,7 +347,7 @@ private slots:
     {
         QTest::addColumn<int>("speedLimit");
         QTest::addColumn<bool>("noSpeedLimit");
-        QTest::addColumn<QString>("edit");   // typed into before OK, if any
+        QTest::addColumn<QString>("edit");  // typed into before OK, if any
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("click");  // a check box clicked, if any
         QTest::addColumn<int>("storedSpeed");
@@ -345,21 +355,36 @@ private slots:
         QTest::addColumn<int>("damage3");
         QTest::addColumn<bool>("saved");
 
-        QTest::newRow("no change") << 16592 << false << "" << "" << "" << 16592 << 8192 << 4096 << true;
-        QTest::newRow("16600 shows 50, stores 16592") << 16600 << false << "" << "" << "" << 16592 << 8192 << 4096
-                                                      << false;
-        QTest::newRow("speed 201") << 16592 << false << "Edit1" << "201" << "" << 65516 << 8192 << 4096 << false;
-        QTest::newRow("speed 100") << 16592 << false << "Edit1" << "100" << "" << 32792 << 8192 << 4096 << false;
-        QTest::newRow("speed 99") << 16592 << false << "Edit1" << "99" << "" << 32468 << 8192 << 4096 << false;
-        QTest::newRow("SpeedLimit 0 shows 201") << 0 << false << "" << "" << "" << 65516 << 8192 << 4096 << false;
-        QTest::newRow("hitting car 8191") << 16592 << false << "Edit3" << "8191" << "" << 16592 << 8191 << 4095
-                                          << false;
-        QTest::newRow("no speed limit checked") << 16592 << false << "" << "" << "CheckBox1" << 16592 << 8192 << 4096
-                                                << false;
-        QTest::newRow("records checked") << 16592 << false << "" << "" << "CheckBox2" << 16592 << 8192 << 4096
-                                         << false;
-        QTest::newRow("speed stored while the limit is off") << 16600 << true << "" << "" << "" << 16592 << 8192
-                                                             << 4096 << false;
+        QTest::newRow("no change") << 16592 << false << ""
+                                   << ""
+                                   << "" << 16592 << 8192 << 4096 << true;
+        QTest::newRow("16600 shows 50, stores 16592") << 16600 << false << ""
+                                                      << ""
+                                                      << "" << 16592 << 8192 << 4096 << false;
+        QTest::newRow("speed 201") << 16592 << false << "Edit1"
+                                   << "201"
+                                   << "" << 65516 << 8192 << 4096 << false;
+        QTest::newRow("speed 100") << 16592 << false << "Edit1"
+                                   << "100"
+                                   << "" << 32792 << 8192 << 4096 << false;
+        QTest::newRow("speed 99") << 16592 << false << "Edit1"
+                                  << "99"
+                                  << "" << 32468 << 8192 << 4096 << false;
+        QTest::newRow("SpeedLimit 0 shows 201") << 0 << false << ""
+                                                << ""
+                                                << "" << 65516 << 8192 << 4096 << false;
+        QTest::newRow("hitting car 8191") << 16592 << false << "Edit3"
+                                          << "8191"
+                                          << "" << 16592 << 8191 << 4095 << false;
+        QTest::newRow("no speed limit checked") << 16592 << false << ""
+                                                << ""
+                                                << "CheckBox1" << 16592 << 8192 << 4096 << false;
+        QTest::newRow("records checked") << 16592 << false << ""
+                                         << ""
+                                         << "CheckBox2" << 16592 << 8192 << 4096 << false;
+        QTest::newRow("speed stored while the limit is off") << 16600 << true << ""
+                                                             << ""
+                                                             << "" << 16592 << 8192 << 4096 << false;
     }
     void ok()
     {

@@ -81,10 +81,9 @@ struct Pair {
 
 // The 13 scroll bars with their edits.
 const Pair Pairs[] = {
-    {"ScrollBar7", "Edit7"},     {"ScrollBar8", "Edit8"},         {"ScrollBar10", "Edit10"},
-    {"ScrollBar11", "Edit11"},   {"ScrollBar12", "Edit12"},       {"ScrollBar6", "Edit2"},
-    {"MenuDelaySB", "MenuDelayEB"}, {"FadeSpeedSB", "FadeSpeedEB"}, {"Music1SB", "Music1EB"},
-    {"ScrollBar1", "Edit3"},     {"ScrollBar2", "Edit4"},         {"ScrollBar3", "Edit5"},
+    {"ScrollBar7", "Edit7"},   {"ScrollBar8", "Edit8"}, {"ScrollBar10", "Edit10"},      {"ScrollBar11", "Edit11"},
+    {"ScrollBar12", "Edit12"}, {"ScrollBar6", "Edit2"}, {"MenuDelaySB", "MenuDelayEB"}, {"FadeSpeedSB", "FadeSpeedEB"},
+    {"Music1SB", "Music1EB"},  {"ScrollBar1", "Edit3"}, {"ScrollBar2", "Edit4"},        {"ScrollBar3", "Edit5"},
     {"ScrollBar4", "Edit6"},
 };
 
@@ -232,35 +231,48 @@ private slots:
         QTest::addColumn<QStringList>("shows");  // "Control=shown" after acting
         QTest::addColumn<int>("stored");
 
-        QTest::newRow("grid 0 shows 0, bar at 1") << 1 << 0 << "" << "" << Shows({"Edit7=0", "ScrollBar7=1"}) << 1;
-        QTest::newRow("grid 99 typed") << 1 << 6 << "Edit7" << "99" << Shows({"Edit7=99", "ScrollBar7=26"}) << 26;
-        QTest::newRow("grid 200 from a damaged file") << 1 << 200 << "" << ""
-                                                       << Shows({"Edit7=200", "ScrollBar7=26"}) << 26;
-        QTest::newRow("cleared edit keeps its bar") << 5 << 5 << "Edit8" << "" << Shows({"Edit8=", "ScrollBar8=5"})
-                                                    << 5;
-        QTest::newRow("typed length") << 5 << 5 << "Edit8" << "42" << Shows({"ScrollBar8=42"}) << 42;
-        QTest::newRow("menu delay 0 is in range") << 25 << 2 << "MenuDelayEB" << "0" << Shows({"MenuDelaySB=0"})
-                                                  << 0;
-        QTest::newRow("fade 0 shows 255, stays 0") << 31 << 0 << "" << ""
-                                                   << Shows({"FadeSpeedEB=255", "FadeSpeedSB=255"}) << 0;
-        QTest::newRow("fade 255 stored as 0") << 31 << 255 << "" << "" << Shows({"FadeSpeedEB=255"}) << 0;
-        QTest::newRow("fade 1 stays 1") << 31 << 1 << "" << "" << Shows({"FadeSpeedEB=1", "FadeSpeedSB=1"}) << 1;
-        QTest::newRow("fade typed 255") << 31 << 40 << "FadeSpeedEB" << "255" << Shows({"FadeSpeedSB=255"}) << 0;
-        QTest::newRow("two-item byte 7 kept") << 22 << 7 << "" << "" << Shows({"PitstopCB=(none)"}) << 7;
-        QTest::newRow("two-item byte 7, then picked") << 22 << 7 << "PitstopCB" << "0"
-                                                      << Shows({"PitstopCB=Use car setup"}) << 0;
-        QTest::newRow("check byte 7 stores 0") << 23 << 7 << "" << "" << Shows({"PistaopAtStartCB=unchecked"}) << 0;
-        QTest::newRow("check clicked") << 23 << 0 << "PistaopAtStartCB" << "" << Shows({"PistaopAtStartCB=checked"})
-                                       << 255;
-        QTest::newRow("Kilometers is 255") << 32 << 0 << "ShowDistCB" << "0" << Shows({"ShowDistCB=Kilometers"})
-                                           << 255;
-        QTest::newRow("Miles is 0") << 32 << 255 << "ShowDistCB" << "1" << Shows({"ShowDistCB=Miles"}) << 0;
-        QTest::newRow("Player cars only Yes") << 20 << 0 << "ComboBox11" << "1" << Shows({}) << 255;
-        QTest::newRow("Pulse is 255") << 49 << 0 << "ComboBox4" << "1" << Shows({"ComboBox4=Pulse"}) << 255;
-        QTest::newRow("index list picked") << 46 << 2 << "ComboBox1" << "5" << Shows({"ComboBox1=57600"}) << 5;
-        QTest::newRow("printer port File") << 135 << 0 << "Printer2CB" << "3" << Shows({}) << 3;
-        QTest::newRow("baud 9 opens empty, kept by picking") << 46 << 9 << "ComboBox1" << "1"
-                                                             << Shows({"ComboBox1=4800"}) << 1;
+        QTest::newRow("grid 0 shows 0, bar at 1") << 1 << 0 << ""
+                                                  << "" << Shows({"Edit7=0", "ScrollBar7=1"}) << 1;
+        QTest::newRow("grid 99 typed") << 1 << 6 << "Edit7"
+                                       << "99" << Shows({"Edit7=99", "ScrollBar7=26"}) << 26;
+        QTest::newRow("grid 200 from a damaged file") << 1 << 200 << ""
+                                                      << "" << Shows({"Edit7=200", "ScrollBar7=26"}) << 26;
+        QTest::newRow("cleared edit keeps its bar") << 5 << 5 << "Edit8"
+                                                    << "" << Shows({"Edit8=", "ScrollBar8=5"}) << 5;
+        QTest::newRow("typed length") << 5 << 5 << "Edit8"
+                                      << "42" << Shows({"ScrollBar8=42"}) << 42;
+        QTest::newRow("menu delay 0 is in range") << 25 << 2 << "MenuDelayEB"
+                                                  << "0" << Shows({"MenuDelaySB=0"}) << 0;
+        QTest::newRow("fade 0 shows 255, stays 0") << 31 << 0 << ""
+                                                   << "" << Shows({"FadeSpeedEB=255", "FadeSpeedSB=255"}) << 0;
+        QTest::newRow("fade 255 stored as 0") << 31 << 255 << ""
+                                              << "" << Shows({"FadeSpeedEB=255"}) << 0;
+        QTest::newRow("fade 1 stays 1") << 31 << 1 << ""
+                                        << "" << Shows({"FadeSpeedEB=1", "FadeSpeedSB=1"}) << 1;
+        QTest::newRow("fade typed 255") << 31 << 40 << "FadeSpeedEB"
+                                        << "255" << Shows({"FadeSpeedSB=255"}) << 0;
+        QTest::newRow("two-item byte 7 kept") << 22 << 7 << ""
+                                              << "" << Shows({"PitstopCB=(none)"}) << 7;
+        QTest::newRow("two-item byte 7, then picked") << 22 << 7 << "PitstopCB"
+                                                      << "0" << Shows({"PitstopCB=Use car setup"}) << 0;
+        QTest::newRow("check byte 7 stores 0") << 23 << 7 << ""
+                                               << "" << Shows({"PistaopAtStartCB=unchecked"}) << 0;
+        QTest::newRow("check clicked") << 23 << 0 << "PistaopAtStartCB"
+                                       << "" << Shows({"PistaopAtStartCB=checked"}) << 255;
+        QTest::newRow("Kilometers is 255") << 32 << 0 << "ShowDistCB"
+                                           << "0" << Shows({"ShowDistCB=Kilometers"}) << 255;
+        QTest::newRow("Miles is 0") << 32 << 255 << "ShowDistCB"
+                                    << "1" << Shows({"ShowDistCB=Miles"}) << 0;
+        QTest::newRow("Player cars only Yes") << 20 << 0 << "ComboBox11"
+                                              << "1" << Shows({}) << 255;
+        QTest::newRow("Pulse is 255") << 49 << 0 << "ComboBox4"
+                                      << "1" << Shows({"ComboBox4=Pulse"}) << 255;
+        QTest::newRow("index list picked") << 46 << 2 << "ComboBox1"
+                                           << "5" << Shows({"ComboBox1=57600"}) << 5;
+        QTest::newRow("printer port File") << 135 << 0 << "Printer2CB"
+                                           << "3" << Shows({}) << 3;
+        QTest::newRow("baud 9 opens empty, kept by picking") << 46 << 9 << "ComboBox1"
+                                                             << "1" << Shows({"ComboBox1=4800"}) << 1;
     }
     void oddBytesThroughTheWindow()
     {
@@ -361,8 +373,8 @@ private slots:
         QTest::newRow("grid line up") << "ScrollBar7" << int(QAbstractSlider::SliderSingleStepSub) << 25;
         QTest::newRow("length page up") << "ScrollBar8" << int(QAbstractSlider::SliderPageStepAdd) << 15;
         QTest::newRow("music to minimum") << "Music1SB" << int(QAbstractSlider::SliderToMinimum) << 0;
-        QTest::newRow("fade line down, bare position") << "FadeSpeedSB" << int(QAbstractSlider::SliderSingleStepSub)
-                                                       << 254;
+        QTest::newRow("fade line down, bare position")
+            << "FadeSpeedSB" << int(QAbstractSlider::SliderSingleStepSub) << 254;
         QTest::newRow("menu delay page, step 5") << "MenuDelaySB" << int(QAbstractSlider::SliderPageStepAdd) << 7;
         QTest::newRow("sound effects to maximum") << "ScrollBar4" << int(QAbstractSlider::SliderToMaximum) << 100;
     }
@@ -373,10 +385,10 @@ private slots:
         QFETCH(int, position);
         TOptionsDlg dlg(set, prompter);
         dlg.show();
-        Act(dlg, QStringLiteral("Edit7"), QStringLiteral("99"));      // bar 26
-        Act(dlg, QStringLiteral("Edit2"), QString());                 // cleared, bar 2
-        Act(dlg, QStringLiteral("Edit3"), QStringLiteral("007"));     // bar 7
-        Act(dlg, QStringLiteral("Music1EB"), QStringLiteral("-5"));   // bar 0
+        Act(dlg, QStringLiteral("Edit7"), QStringLiteral("99"));     // bar 26
+        Act(dlg, QStringLiteral("Edit2"), QString());                // cleared, bar 2
+        Act(dlg, QStringLiteral("Edit3"), QStringLiteral("007"));    // bar 7
+        Act(dlg, QStringLiteral("Music1EB"), QStringLiteral("-5"));  // bar 0
         QCOMPARE(Shown(dlg, QStringLiteral("Edit7")), QStringLiteral("99"));
 
         Find<QScrollBar>(dlg, bar)->triggerAction(QAbstractSlider::SliderAction(action));
@@ -397,15 +409,24 @@ private slots:
         QTest::addColumn<QString>("bar");
         QTest::addColumn<QString>("route");
 
-        QTest::newRow("click on the right arrow") << "ScrollBar8" << "arrow";
-        QTest::newRow("click on the page area") << "ScrollBar10" << "page";
-        QTest::newRow("drag of the handle") << "ScrollBar12" << "drag";
-        QTest::newRow("mouse wheel") << "ScrollBar11" << "wheel";
-        QTest::newRow("End key") << "ScrollBar6" << "key";
-        QTest::newRow("menu: Scroll here") << "ScrollBar8" << "Scroll here";
-        QTest::newRow("menu: Scroll here, other page") << "Music1SB" << "Scroll here";
-        QTest::newRow("menu: Left edge") << "FadeSpeedSB" << "Left edge";
-        QTest::newRow("menu: Page left") << "ScrollBar4" << "Page left";
+        QTest::newRow("click on the right arrow") << "ScrollBar8"
+                                                  << "arrow";
+        QTest::newRow("click on the page area") << "ScrollBar10"
+                                                << "page";
+        QTest::newRow("drag of the handle") << "ScrollBar12"
+                                            << "drag";
+        QTest::newRow("mouse wheel") << "ScrollBar11"
+                                     << "wheel";
+        QTest::newRow("End key") << "ScrollBar6"
+                                 << "key";
+        QTest::newRow("menu: Scroll here") << "ScrollBar8"
+                                           << "Scroll here";
+        QTest::newRow("menu: Scroll here, other page") << "Music1SB"
+                                                       << "Scroll here";
+        QTest::newRow("menu: Left edge") << "FadeSpeedSB"
+                                         << "Left edge";
+        QTest::newRow("menu: Page left") << "ScrollBar4"
+                                         << "Page left";
     }
     void everyWayABarMovesSnapsTheEdits()
     {
@@ -456,19 +477,32 @@ private slots:
         QTest::addColumn<int>("maximum");
         QTest::addColumn<int>("pageStep");
         QTest::addColumn<int>("maxLength");
-        QTest::newRow("grid") << "ScrollBar7" << "Edit7" << 1 << 26 << 10 << 2;
-        QTest::newRow("length") << "ScrollBar8" << "Edit8" << 1 << 100 << 10 << 3;
-        QTest::newRow("practice") << "ScrollBar10" << "Edit10" << 1 << 90 << 10 << 2;
-        QTest::newRow("qualifying") << "ScrollBar11" << "Edit11" << 1 << 60 << 10 << 2;
-        QTest::newRow("race") << "ScrollBar12" << "Edit12" << 1 << 100 << 10 << 3;
-        QTest::newRow("turns") << "ScrollBar6" << "Edit2" << 1 << 50 << 10 << 2;
-        QTest::newRow("menu delay") << "MenuDelaySB" << "MenuDelayEB" << 0 << 20 << 5 << 2;
-        QTest::newRow("fade") << "FadeSpeedSB" << "FadeSpeedEB" << 1 << 255 << 10 << 3;
-        QTest::newRow("music") << "Music1SB" << "Music1EB" << 0 << 100 << 10 << 3;
-        QTest::newRow("background") << "ScrollBar1" << "Edit3" << 0 << 100 << 10 << 3;
-        QTest::newRow("engine") << "ScrollBar2" << "Edit4" << 0 << 100 << 10 << 3;
-        QTest::newRow("skid") << "ScrollBar3" << "Edit5" << 0 << 100 << 10 << 3;
-        QTest::newRow("effects") << "ScrollBar4" << "Edit6" << 0 << 100 << 10 << 3;
+        QTest::newRow("grid") << "ScrollBar7"
+                              << "Edit7" << 1 << 26 << 10 << 2;
+        QTest::newRow("length") << "ScrollBar8"
+                                << "Edit8" << 1 << 100 << 10 << 3;
+        QTest::newRow("practice") << "ScrollBar10"
+                                  << "Edit10" << 1 << 90 << 10 << 2;
+        QTest::newRow("qualifying") << "ScrollBar11"
+                                    << "Edit11" << 1 << 60 << 10 << 2;
+        QTest::newRow("race") << "ScrollBar12"
+                              << "Edit12" << 1 << 100 << 10 << 3;
+        QTest::newRow("turns") << "ScrollBar6"
+                               << "Edit2" << 1 << 50 << 10 << 2;
+        QTest::newRow("menu delay") << "MenuDelaySB"
+                                    << "MenuDelayEB" << 0 << 20 << 5 << 2;
+        QTest::newRow("fade") << "FadeSpeedSB"
+                              << "FadeSpeedEB" << 1 << 255 << 10 << 3;
+        QTest::newRow("music") << "Music1SB"
+                               << "Music1EB" << 0 << 100 << 10 << 3;
+        QTest::newRow("background") << "ScrollBar1"
+                                    << "Edit3" << 0 << 100 << 10 << 3;
+        QTest::newRow("engine") << "ScrollBar2"
+                                << "Edit4" << 0 << 100 << 10 << 3;
+        QTest::newRow("skid") << "ScrollBar3"
+                              << "Edit5" << 0 << 100 << 10 << 3;
+        QTest::newRow("effects") << "ScrollBar4"
+                                 << "Edit6" << 0 << 100 << 10 << 3;
     }
     void barsAndEditsAsBuilt()
     {
@@ -535,8 +569,10 @@ private slots:
         const QString latin1 = QString::fromLatin1("AT\xe9Z");
         QTest::newRow("dial 39") << "DialEB" << 51 << 40 << sevens39 << sevens39 << true;
         QTest::newRow("dial 45 typed") << "DialEB" << 51 << 40 << QString(45, QLatin1Char('7')) << sevens39 << true;
-        QTest::newRow("dial short") << "DialEB" << 51 << 40 << "555 0142" << "555 0142" << true;
-        QTest::newRow("dial emptied") << "DialEB" << 51 << 40 << "" << "" << true;
+        QTest::newRow("dial short") << "DialEB" << 51 << 40 << "555 0142"
+                                    << "555 0142" << true;
+        QTest::newRow("dial emptied") << "DialEB" << 51 << 40 << ""
+                                      << "" << true;
         QTest::newRow("init 40") << "InitEB" << 91 << 41 << as40 << as40 << true;
         QTest::newRow("init 41 typed") << "InitEB" << 91 << 41 << QString(41, QLatin1Char('A')) << as40 << true;
         QTest::newRow("init Latin-1") << "InitEB" << 91 << 41 << latin1 << latin1 << false;

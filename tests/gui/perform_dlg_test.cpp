@@ -26,8 +26,14 @@ Q_DECLARE_METATYPE(StepGroup)
 
 namespace {
 
-QLineEdit* Cell(const QWidget& dlg, int n) { return Find<QLineEdit>(dlg, QStringLiteral("Edit%1").arg(n)); }
-QString CellText(const QWidget& dlg, int n) { return Cell(dlg, n)->text(); }
+QLineEdit* Cell(const QWidget& dlg, int n)
+{
+    return Find<QLineEdit>(dlg, QStringLiteral("Edit%1").arg(n));
+}
+QString CellText(const QWidget& dlg, int n)
+{
+    return Cell(dlg, n)->text();
+}
 
 // Cell numbers: engine columns from 1, 15, 29; 1st driver from 43, 57, 71;
 // 2nd driver from 86, 100, 114; row t adds t - 1.
@@ -193,10 +199,14 @@ void PerformDlgTest::ControlsCarryTheirCaptionsLimitsAndHints()
         const char* hint;
     };
     const Expected cells[] = {
-        {1, 4, "Team power in practices and races."}, {28, 4, "Team power in qualifying."},
-        {29, 5, "Car failure probability."},          {43, 5, "Driver grip in practices and race."},
-        {70, 5, "Driver grip in qualifying."},        {84, 5, "Random range of grip."},
-        {86, 5, "Driver grip in practices and race."}, {113, 5, "Driver grip in qualifying."},
+        {1, 4, "Team power in practices and races."},
+        {28, 4, "Team power in qualifying."},
+        {29, 5, "Car failure probability."},
+        {43, 5, "Driver grip in practices and race."},
+        {70, 5, "Driver grip in qualifying."},
+        {84, 5, "Random range of grip."},
+        {86, 5, "Driver grip in practices and race."},
+        {113, 5, "Driver grip in qualifying."},
         {127, 5, "Random range of grip."},
     };
     for (const auto& c : cells) {
@@ -278,29 +288,52 @@ void PerformDlgTest::StepButtons_data()
         Edits after;
     };
     const Case cases[] = {
-        {"power + 100 stops at 1579", "ValueEB", "100", "Power1Btn", {{1, "1500"}, {15, "700"}},
+        {"power + 100 stops at 1579",
+         "ValueEB",
+         "100",
+         "Power1Btn",
+         {{1, "1500"}, {15, "700"}},
          {{1, "1579"}, {15, "800"}, {2, "800"}, {28, "785"}}},
         {"power - 100 stops at 0", "ValueEB", "100", "Power2Btn", {{1, "50"}}, {{1, "0"}, {15, "690"}}},
         {"power + -100 subtracts", "ValueEB", "-100", "Power1Btn", {}, {{1, "680"}, {28, "585"}}},
         {"power - -100 adds", "ValueEB", "-100", "Power2Btn", {}, {{1, "880"}}},
-        {"power step 0 cuts old values", "ValueEB", "0", "Power1Btn", {{14, "1600"}, {15, "-5"}, {1, "0780"}},
+        {"power step 0 cuts old values",
+         "ValueEB",
+         "0",
+         "Power1Btn",
+         {{14, "1600"}, {15, "-5"}, {1, "0780"}},
          {{14, "1579"}, {15, "0"}, {1, "780"}}},
         {"power leaves failure", "ValueEB", "100", "Power1Btn", {}, {{29, "2048"}}},
         {"empty step does nothing", "ValueEB", "", "Power1Btn", {{1, "x"}, {15, "1600"}}, {{1, "x"}, {15, "1600"}}},
-        {"failure + stops at 65535", "ValueEB", "100", "Fail1Btn", {{29, "65500"}},
+        {"failure + stops at 65535",
+         "ValueEB",
+         "100",
+         "Fail1Btn",
+         {{29, "65500"}},
          {{29, "65535"}, {30, "5220"}, {1, "780"}}},
         {"failure - stops at 0", "ValueEB", "100", "Fail2Btn", {{42, "50"}}, {{42, "0"}, {29, "1948"}}},
-        {"grip + from the 1st page", "Value2EB", "250", "Grip1Btn", {{86, "65400"}},
+        {"grip + from the 1st page",
+         "Value2EB",
+         "250",
+         "Grip1Btn",
+         {{86, "65400"}},
          {{43, "31981"}, {57, "31981"}, {86, "65535"}, {100, "31858"}, {71, "1342"}, {114, "1465"}}},
-        {"grip - from the 2nd page", "Value3EB", "250", "Grip4Btn", {{43, "100"}},
+        {"grip - from the 2nd page",
+         "Value3EB",
+         "250",
+         "Grip4Btn",
+         {{43, "100"}},
          {{43, "0"}, {57, "31481"}, {113, "29556"}}},
-        {"rnd grip + leaves grip", "Value2EB", "8", "Rnd3Btn", {{127, "65530"}},
+        {"rnd grip + leaves grip",
+         "Value2EB",
+         "8",
+         "Rnd3Btn",
+         {{127, "65530"}},
          {{71, "1350"}, {114, "1473"}, {127, "65535"}, {43, "31731"}}},
         {"rnd grip - stops at 0", "Value3EB", "2000", "Rnd2Btn", {}, {{71, "0"}, {84, "1738"}}},
     };
     for (const Case& c : cases)
-        QTest::newRow(c.name) << QByteArray(c.box) << QByteArray(c.step) << QByteArray(c.button) << c.before
-                              << c.after;
+        QTest::newRow(c.name) << QByteArray(c.box) << QByteArray(c.step) << QByteArray(c.button) << c.before << c.after;
 }
 
 void PerformDlgTest::StepButtons()
@@ -577,10 +610,10 @@ void PerformDlgTest::ChangeDetection()
     case 1: stored = set.TeamPerf[1][1]; break;
     case 15: stored = set.TeamPerf[2][1]; break;
     case 29: stored = set.TeamPerf[3][1]; break;
-    case 43: stored = set.CarPerfA[2]; break;     // car 1, practices and race
-    case 57: stored = set.CarPerfA[1]; break;     // car 1, qualifying
+    case 43: stored = set.CarPerfA[2]; break;  // car 1, practices and race
+    case 57: stored = set.CarPerfA[1]; break;  // car 1, qualifying
     case 71: stored = set.CarPerfB[1]; break;
-    case 113: stored = set.CarPerfA[67]; break;   // car 34, qualifying
+    case 113: stored = set.CarPerfA[67]; break;  // car 34, qualifying
     default: QFAIL("no field for this cell");
     }
     QCOMPARE(int(stored), storedWord);
@@ -650,7 +683,8 @@ void PerformDlgTest::RefusedOkStoresNothing_data()
     QTest::newRow("grip not a number") << Edits{{57, "abc"}} << QStringLiteral("'abc' is not a valid integer value");
     QTest::newRow("empty random grip") << Edits{{84, ""}} << QStringLiteral("'' is not a valid integer value");
     // Power and failure cells are read before any grip cell.
-    QTest::newRow("power before grip") << Edits{{43, "y"}, {14, "x"}} << QStringLiteral("'x' is not a valid integer value");
+    QTest::newRow("power before grip") << Edits{{43, "y"}, {14, "x"}}
+                                       << QStringLiteral("'x' is not a valid integer value");
     QTest::newRow("failure before grip") << Edits{{43, "y"}, {42, "z"}}
                                          << QStringLiteral("'z' is not a valid integer value");
     // Then every cell in store order: the qualifying grips before the failures.
@@ -719,7 +753,7 @@ void PerformDlgTest::DamagedSeatHasNoValues()
 {
     QFETCH(int, number);
     set.SlotCarNumber[3] = static_cast<std::uint8_t>(number);  // team 2's 1st driver, was car 3
-    set.SlotCarNumber[4] = 0;                                   // team 2's 2nd driver, was car 4
+    set.SlotCarNumber[4] = 0;                                  // team 2's 2nd driver, was car 4
     const vyr::EditSet before = set;
 
     TPerformDlg dlg(set, prompter);
@@ -794,12 +828,11 @@ void PerformDlgTest::LongestNamesAndHeadersShowWhole()
             int needed = 0;
             for (const QString& line : label->text().split(QLatin1Char('\n')))
                 needed = std::max(needed, label->fontMetrics().horizontalAdvance(line));
-            QVERIFY2(label->contentsRect().width() >= needed,
-                     qPrintable(QStringLiteral("page %1 \"%2\": %3 < %4")
-                                    .arg(page)
-                                    .arg(label->text())
-                                    .arg(label->contentsRect().width())
-                                    .arg(needed)));
+            QVERIFY2(label->contentsRect().width() >= needed, qPrintable(QStringLiteral("page %1 \"%2\": %3 < %4")
+                                                                             .arg(page)
+                                                                             .arg(label->text())
+                                                                             .arg(label->contentsRect().width())
+                                                                             .arg(needed)));
             ++checked;
         }
     }

@@ -15,12 +15,11 @@
 
 namespace {
 
-const QStringList DefaultLaps = {QStringLiteral("71"), QStringLiteral("83"), QStringLiteral("61"),
-                                 QStringLiteral("78"), QStringLiteral("65"), QStringLiteral("69"),
-                                 QStringLiteral("72"), QStringLiteral("60"), QStringLiteral("45"),
-                                 QStringLiteral("77"), QStringLiteral("44"), QStringLiteral("53"),
-                                 QStringLiteral("71"), QStringLiteral("69"), QStringLiteral("53"),
-                                 QStringLiteral("81")};
+const QStringList DefaultLaps = {
+    QStringLiteral("71"), QStringLiteral("83"), QStringLiteral("61"), QStringLiteral("78"),
+    QStringLiteral("65"), QStringLiteral("69"), QStringLiteral("72"), QStringLiteral("60"),
+    QStringLiteral("45"), QStringLiteral("77"), QStringLiteral("44"), QStringLiteral("53"),
+    QStringLiteral("71"), QStringLiteral("69"), QStringLiteral("53"), QStringLiteral("81")};
 
 QStringList Laps(std::initializer_list<int> values)
 {
@@ -136,8 +135,8 @@ private slots:
         QCOMPARE(EditTexts(*dlg), expected);
         QCOMPARE(dlg->windowTitle(), QStringLiteral("Number of laps for 100% races"));
         const QStringList tracks = {
-            QStringLiteral("Interlagos"), QStringLiteral("Aida"),        QStringLiteral("Imola"),
-            QStringLiteral("Monte Carlo"), QStringLiteral("Barcelona"),  QStringLiteral("Montreal"),
+            QStringLiteral("Interlagos"),  QStringLiteral("Aida"),        QStringLiteral("Imola"),
+            QStringLiteral("Monte Carlo"), QStringLiteral("Barcelona"),   QStringLiteral("Montreal"),
             QStringLiteral("Magny-Cours"), QStringLiteral("Silverstone"), QStringLiteral("Hockenheim"),
             QStringLiteral("Hungaroring"), QStringLiteral("Spa"),         QStringLiteral("Monza"),
             QStringLiteral("Estoril"),     QStringLiteral("Jerez"),       QStringLiteral("Suzuka"),
@@ -178,10 +177,12 @@ private slots:
         QTest::addColumn<QStringList>("edits");
         QTest::addColumn<QString>("percent");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("empty percentage") << QStringList{QStringLiteral("1=2")} << QString()
-                                          << DefaultWith(1, QStringLiteral("2"));
-        QTest::newRow("0%") << QStringList() << QStringLiteral("0") << Laps({3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3});
-        QTest::newRow("1%") << QStringList() << QStringLiteral("1") << Laps({3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3});
+        QTest::newRow("empty percentage")
+            << QStringList{QStringLiteral("1=2")} << QString() << DefaultWith(1, QStringLiteral("2"));
+        QTest::newRow("0%") << QStringList() << QStringLiteral("0")
+                            << Laps({3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3});
+        QTest::newRow("1%") << QStringList() << QStringLiteral("1")
+                            << Laps({3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3});
         QTest::newRow("50%") << QStringList() << QStringLiteral("50")
                              << Laps({35, 41, 30, 39, 32, 34, 36, 30, 22, 38, 22, 26, 35, 34, 26, 40});
         QTest::newRow("100% mends the out-of-range")
@@ -191,8 +192,8 @@ private slots:
         QTest::newRow("200%") << QStringList() << QStringLiteral("200")
                               << Laps({127, 127, 122, 127, 127, 127, 127, 120, 90, 127, 88, 106, 127, 127, 106, 127});
         QTest::newRow("999% of 999") << QStringList{QStringLiteral("16=999")} << QStringLiteral("999")
-                                     << Laps({127, 127, 127, 127, 127, 127, 127, 127, 127, 127, 127, 127, 127, 127,
-                                              127, 127});
+                                     << Laps({127, 127, 127, 127, 127, 127, 127, 127, 127, 127, 127, 127, 127, 127, 127,
+                                              127});
     }
     void Calculate()
     {
@@ -216,17 +217,15 @@ private slots:
         QTest::addColumn<QString>("percent");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("percentage")
-            << QStringList() << QStringLiteral("5x") << QStringLiteral("'5x' is not a valid integer value")
-            << DefaultLaps;
-        QTest::newRow("percentage of blanks")
-            << QStringList() << QStringLiteral(" ") << QStringLiteral("' ' is not a valid integer value")
-            << DefaultLaps;
+        QTest::newRow("percentage") << QStringList() << QStringLiteral("5x")
+                                    << QStringLiteral("'5x' is not a valid integer value") << DefaultLaps;
+        QTest::newRow("percentage of blanks") << QStringList() << QStringLiteral(" ")
+                                              << QStringLiteral("' ' is not a valid integer value") << DefaultLaps;
         // The edits before the bad one are already recalculated; it and the rest stay.
-        QTest::newRow("fifth lap edit")
-            << QStringList{QStringLiteral("5=ab")} << QStringLiteral("50")
-            << QStringLiteral("'ab' is not a valid integer value")
-            << (Laps({35, 41, 30, 39}) + QStringList{QStringLiteral("ab")} + DefaultLaps.mid(5));
+        QTest::newRow("fifth lap edit") << QStringList{QStringLiteral("5=ab")} << QStringLiteral("50")
+                                        << QStringLiteral("'ab' is not a valid integer value")
+                                        << (Laps({35, 41, 30, 39}) + QStringList{QStringLiteral("ab")} +
+                                            DefaultLaps.mid(5));
         QTest::newRow("empty first lap edit")
             << QStringList{QStringLiteral("1=")} << QStringLiteral("50")
             << QStringLiteral("'' is not a valid integer value") << DefaultWith(1, QString());
@@ -254,12 +253,12 @@ private slots:
         QTest::addColumn<QStringList>("stored");
         QTest::addColumn<bool>("saved");
         QTest::newRow("unchanged") << QStringList() << DefaultLaps << true;
-        QTest::newRow("same value retyped") << QStringList{QStringLiteral("1=071"), QStringLiteral("2=+83")}
-                                            << DefaultLaps << true;
-        QTest::newRow("3 accepted") << QStringList{QStringLiteral("4=3")}
-                                    << DefaultWith(4, QStringLiteral("3")) << false;
-        QTest::newRow("127 accepted") << QStringList{QStringLiteral("16=127")}
-                                      << DefaultWith(16, QStringLiteral("127")) << false;
+        QTest::newRow("same value retyped")
+            << QStringList{QStringLiteral("1=071"), QStringLiteral("2=+83")} << DefaultLaps << true;
+        QTest::newRow("3 accepted") << QStringList{QStringLiteral("4=3")} << DefaultWith(4, QStringLiteral("3"))
+                                    << false;
+        QTest::newRow("127 accepted") << QStringList{QStringLiteral("16=127")} << DefaultWith(16, QStringLiteral("127"))
+                                      << false;
     }
     void OkStoresValidLaps()
     {
@@ -286,13 +285,13 @@ private slots:
         QTest::newRow("negative") << QStringList{QStringLiteral("12=-3")} << range;
         QTest::newRow("not a number") << QStringList{QStringLiteral("1=50"), QStringLiteral("3=7a")}
                                       << QStringLiteral("'7a' is not a valid integer value");
-        QTest::newRow("empty") << QStringList{QStringLiteral("2=")} << QStringLiteral("'' is not a valid integer value");
+        QTest::newRow("empty") << QStringList{QStringLiteral("2=")}
+                               << QStringLiteral("'' is not a valid integer value");
         // Each edit is converted and checked in turn: the first fault is the one reported.
         QTest::newRow("range before a later non-number")
             << QStringList{QStringLiteral("2=2"), QStringLiteral("3=x")} << range;
-        QTest::newRow("non-number before a later range")
-            << QStringList{QStringLiteral("2=x"), QStringLiteral("3=2")}
-            << QStringLiteral("'x' is not a valid integer value");
+        QTest::newRow("non-number before a later range") << QStringList{QStringLiteral("2=x"), QStringLiteral("3=2")}
+                                                         << QStringLiteral("'x' is not a valid integer value");
     }
     void OkRefusesAndStoresNothing()
     {

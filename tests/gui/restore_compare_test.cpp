@@ -172,7 +172,9 @@ private slots:
         vyr::EditSet set = game_->set;
         TCompareWindow window;
         window.CompareWithGameFiles(set);
-        QVERIFY(Find<QLabel>(window, "SummaryLabel")->text().contains(QStringLiteral("holds neither a readable qelstate.sav nor vyr.exe")));
+        QVERIFY(Find<QLabel>(window, "SummaryLabel")
+                    ->text()
+                    .contains(QStringLiteral("holds neither a readable qelstate.sav nor vyr.exe")));
         QVERIFY(Find<QLabel>(window, "NoteLabel")->text().contains(QStringLiteral("There is no qelstate.sav in")));
         QVERIFY(Find<QLabel>(window, "NoteLabel")->text().contains(QStringLiteral("There is no vyr.exe in")));
         QCOMPARE(Find<QTreeWidget>(window, "DifferenceTree")->topLevelItemCount(), 0);
@@ -193,12 +195,14 @@ private slots:
         TCompareWindow window;
         window.CompareWithGameFiles(set);
         QCOMPARE(Find<QTreeWidget>(window, "DifferenceTree")->topLevelItemCount(), 0);
-        QVERIFY(Find<QLabel>(window, "SummaryLabel")->text().contains(QStringLiteral("an export would change nothing")));
+        QVERIFY(
+            Find<QLabel>(window, "SummaryLabel")->text().contains(QStringLiteral("an export would change nothing")));
 
         set.RaceLaps[3] = static_cast<std::uint8_t>(set.RaceLaps[3] + 1);
         window.CompareWithGameFiles(set);
         QCOMPARE(Find<QTreeWidget>(window, "DifferenceTree")->topLevelItemCount(), 1);
-        QVERIFY(Find<QLabel>(window, "SummaryLabel")->text().startsWith(QStringLiteral("An export would change 1 field")));
+        QVERIFY(
+            Find<QLabel>(window, "SummaryLabel")->text().startsWith(QStringLiteral("An export would change 1 field")));
         QCOMPARE(Find<QTreeWidget>(window, "DifferenceTree")->headerItem()->text(1), QStringLiteral("In the game"));
         QVERIFY(Find<QLabel>(window, "NoteLabel")->isHidden());
     }
@@ -213,7 +217,8 @@ private slots:
         TCompareWindow window;
         QVERIFY(window.CompareWithSetFile(set, file, prompter_));
         QCOMPARE(Find<QTreeWidget>(window, "DifferenceTree")->topLevelItemCount(), 0);
-        QCOMPARE(Find<QLabel>(window, "SummaryLabel")->text(), QStringLiteral("This set and other.vye hold the same values."));
+        QCOMPARE(Find<QLabel>(window, "SummaryLabel")->text(),
+                 QStringLiteral("This set and other.vye hold the same values."));
 
         // This set, against the file: two tracks' laps and a driver's name.
         vyr::EditSet changed = set;
@@ -222,7 +227,8 @@ private slots:
         vyr::StoreText(changed.DriverName[14], "Zef");
         QVERIFY(window.CompareWithSetFile(changed, file, prompter_));
         QTreeWidget* tree = Find<QTreeWidget>(window, "DifferenceTree");
-        QCOMPARE(Find<QLabel>(window, "SummaryLabel")->text(), QStringLiteral("3 fields differ between this set and other.vye."));
+        QCOMPARE(Find<QLabel>(window, "SummaryLabel")->text(),
+                 QStringLiteral("3 fields differ between this set and other.vye."));
         QCOMPARE(tree->topLevelItemCount(), 2);
         QCOMPARE(tree->topLevelItem(0)->text(0), QStringLiteral("Names and Car Numbers (1)"));
         QCOMPARE(tree->topLevelItem(1)->text(0), QStringLiteral("Number of laps in 100% races (2)"));

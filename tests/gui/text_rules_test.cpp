@@ -41,7 +41,10 @@ void TypeKeys(QWidget* widget, const QString& text)
     }
 }
 
-void PressOK(const QWidget& dlg) { QTest::mouseClick(Find<QPushButton>(dlg, "OKBtn"), Qt::LeftButton); }
+void PressOK(const QWidget& dlg)
+{
+    QTest::mouseClick(Find<QPushButton>(dlg, "OKBtn"), Qt::LeftButton);
+}
 
 // A short string as a file may hold it: `text` behind a length byte.
 vyr::ShortString Short(const QByteArray& text, int lengthByte)
@@ -69,8 +72,9 @@ void PathTable()
     const QByteArray b79(79, 'b');
     QTest::newRow("ASCII") << QByteArray("/games/vyr/") << -1 << QStringLiteral("/games/vyr/");
     QTest::newRow("Latin-1 only") << QByteArray("/games/sp\xE9l/") << -1 << QStringLiteral("/games/sp\u00e9l/");
-    QTest::newRow("two-byte UTF-8") << QByteArray("/home/\xC5\x81\xC3\xB3" "d\xC5\xBA/") << -1
-                                    << QStringLiteral("/home/\u0141\u00f3d\u017a/");
+    QTest::newRow("two-byte UTF-8") << QByteArray("/home/\xC5\x81\xC3\xB3"
+                                                  "d\xC5\xBA/")
+                                    << -1 << QStringLiteral("/home/\u0141\u00f3d\u017a/");
     QTest::newRow("three-byte UTF-8") << QByteArray("/m/\xE2\x82\xAC/") << -1 << QStringLiteral("/m/\u20ac/");
     QTest::newRow("invalid UTF-8") << QByteArray("/m/\xFF\xFE/") << -1 << QStringLiteral("/m/\u00ff\u00fe/");
     QTest::newRow("character across byte 79") << a78 + "\xC3" << -1 << QString::fromLatin1(a78 + "\xC3");
@@ -88,13 +92,14 @@ void ChangedPathTable()
     const QString a77(77, QLatin1Char('a'));
     const QString a78(78, QLatin1Char('a'));
     QTest::newRow("UTF-8 typed") << QByteArray("/old/") << QStringLiteral("/home/\u0141\u00f3d\u017a/")
-                                 << QByteArray("/home/\xC5\x81\xC3\xB3" "d\xC5\xBA/");
-    QTest::newRow("Latin-1 bytes edited") << QByteArray("/sp\xE9l/") << QStringLiteral("/sp\u00e9l2/")
-                                          << QByteArray("/sp\xC3\xA9l2/");
-    QTest::newRow("two-byte character at byte 80") << QByteArray("/old/") << a78 + QStringLiteral("\u00e9/")
-                                                   << a78.toLatin1();
-    QTest::newRow("three-byte character across 79") << QByteArray("/old/") << a77 + QStringLiteral("\u20ac/")
-                                                    << a77.toLatin1();
+                                 << QByteArray("/home/\xC5\x81\xC3\xB3"
+                                               "d\xC5\xBA/");
+    QTest::newRow("Latin-1 bytes edited")
+        << QByteArray("/sp\xE9l/") << QStringLiteral("/sp\u00e9l2/") << QByteArray("/sp\xC3\xA9l2/");
+    QTest::newRow("two-byte character at byte 80")
+        << QByteArray("/old/") << a78 + QStringLiteral("\u00e9/") << a78.toLatin1();
+    QTest::newRow("three-byte character across 79")
+        << QByteArray("/old/") << a77 + QStringLiteral("\u20ac/") << a77.toLatin1();
 }
 
 }  // namespace
@@ -193,8 +198,8 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::newRow("ASCII") << QByteArray("Halcyon") << QStringLiteral("Halcyon");
         QTest::newRow("Latin-1") << QByteArray("Zef\xE9 \xD8") << QStringLiteral("Zef\u00e9 \u00d8");
-        QTest::newRow("bytes that read as UTF-8") << QByteArray("\xC3\xA9t\xC3\xA9")
-                                                  << QStringLiteral("\u00c3\u00a9t\u00c3\u00a9");
+        QTest::newRow("bytes that read as UTF-8")
+            << QByteArray("\xC3\xA9t\xC3\xA9") << QStringLiteral("\u00c3\u00a9t\u00c3\u00a9");
         QTest::newRow("markup and ampersand") << QByteArray("<b>B&R</b>") << QStringLiteral("<b>B&R</b>");
     }
 

@@ -177,10 +177,7 @@ private slots:
         QCOMPARE(set_.CurrentFileName, Path("start.vye"));
     }
 
-    void cleanup()
-    {
-        form_.reset();
-    }
+    void cleanup() { form_.reset(); }
 
     void everyStepUndoesAndRedoesByteForByte_data()
     {
@@ -360,7 +357,7 @@ private slots:
         while (stack.canUndo())
             stack.undo();
         QCOMPARE(set_.SpeedLimit, std::uint16_t{30});  // the state after step 30, the oldest kept
-        QVERIFY(!set_.Saved);                           // the saved state was forgotten with step 1
+        QVERIFY(!set_.Saved);                          // the saved state was forgotten with step 1
         QCOMPARE(stack.text(0), QStringLiteral("Step 31"));
         stack.setIndex(stack.count());
         QCOMPARE(set_.SpeedLimit, std::uint16_t{130});

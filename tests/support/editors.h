@@ -12,8 +12,8 @@
 
 // The groups of fields a dialog may change.
 enum EditorGroup : unsigned {
-    NamesGroup = 1,         // names, car numbers, seats, flags
-    CarPerfGroup = 2,       // CarPerfA, CarPerfB
+    NamesGroup = 1,    // names, car numbers, seats, flags
+    CarPerfGroup = 2,  // CarPerfA, CarPerfB
     TeamPerfGroup = 4,
     OptionsGroup = 8,       // GameOptions
     SpeedDamageGroup = 16,  // SpeedLimit, NoSpeedLimit, DamageValues, SaveRecords

@@ -9,18 +9,17 @@
 namespace {
 
 const char* const Teams[14][2] = {
-    {"Halcyon", "Marlow"},   {"Tessaro", "Fenwick"},  {"Brume", "Okada"},     {"Velloza", "Corvin"},
-    {"Ardent", "Marlow"},    {"Lotus Gray", "Kessel"}, {"Pradera", "Hollis"}, {"Quill", "Okada"},
-    {"Sarrat", "Brannock"},  {"Ferrano", "Ferrano"},  {"Westmark", "Corvin"}, {"Dunmore", "Kessel"},
-    {"Ostral", "Hollis"},    {"Pacifica", "Brannock"},
+    {"Halcyon", "Marlow"},  {"Tessaro", "Fenwick"},   {"Brume", "Okada"},     {"Velloza", "Corvin"},
+    {"Ardent", "Marlow"},   {"Lotus Gray", "Kessel"}, {"Pradera", "Hollis"},  {"Quill", "Okada"},
+    {"Sarrat", "Brannock"}, {"Ferrano", "Ferrano"},   {"Westmark", "Corvin"}, {"Dunmore", "Kessel"},
+    {"Ostral", "Hollis"},   {"Pacifica", "Brannock"},
 };
 
 const char* const Drivers[28] = {
-    "Aldo Verri",     "Jonas Pell",     "Milo Sarka",    "Remy Dufort",   "Tomas Brink",  "Ivo Lesko",
-    "Hugo Marant",    "Pieter Vos",     "Luca Benni",    "Sam Orrell",    "Kai Lindqvist", "Nico Ferro",
-    "Otto Graf",      "Dario Mestre",   "Felix Auber",   "Rafe Colley",   "Emil Strand",  "Bruno Kask",
-    "Theo Marsh",     "Yann Dorval",    "Gil Serrat",    "Paolo Rinaldi", "Mats Holm",    "Enzo Calvi",
-    "Ross Tanner",    "Joel Amsel",     "Ivan Petrak",   "Leo Castell",
+    "Aldo Verri",    "Jonas Pell",  "Milo Sarka",  "Remy Dufort",   "Tomas Brink", "Ivo Lesko",   "Hugo Marant",
+    "Pieter Vos",    "Luca Benni",  "Sam Orrell",  "Kai Lindqvist", "Nico Ferro",  "Otto Graf",   "Dario Mestre",
+    "Felix Auber",   "Rafe Colley", "Emil Strand", "Bruno Kask",    "Theo Marsh",  "Yann Dorval", "Gil Serrat",
+    "Paolo Rinaldi", "Mats Holm",   "Enzo Calvi",  "Ross Tanner",   "Joel Amsel",  "Ivan Petrak", "Leo Castell",
 };
 
 }  // namespace
@@ -35,7 +34,8 @@ void MakeFactorySampleSet(vyr::EditSet& set)
     for (int seat = 1; seat <= vyr::SeatCount; ++seat)
         vyr::StoreText(set.DriverName[set.SlotCarNumber[seat]], Drivers[seat - 1]);
     set.SlotFlag[1] = 1;
-    vyr::StoreText(set.Description, "Season 1996 with the late-season engine upgrades.\r\nLaps as in the real calendar.");
+    vyr::StoreText(set.Description,
+                   "Season 1996 with the late-season engine upgrades.\r\nLaps as in the real calendar.");
     set.Saved = true;
 }
 

@@ -106,9 +106,9 @@ int main(int argc, char** argv)
 
     int failures = 0;
     for (const auto& shot : Shots()) {
-        if (variant && !all &&
-            std::none_of(std::begin(AccessShots), std::end(AccessShots),
-                         [&](const char* name) { return shot.name == name; }))
+        if (variant && !all && std::none_of(std::begin(AccessShots), std::end(AccessShots), [&](const char* name) {
+                return shot.name == name;
+            }))
             continue;
         vyr::EditSet set;
         MakeSampleSet(set);

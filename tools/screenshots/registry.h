@@ -12,7 +12,7 @@
 #include "support/fake_prompter.h"
 
 struct ShotContext {
-    vyr::EditSet& set;   // holds the defaults, with names filled in
+    vyr::EditSet& set;  // holds the defaults, with names filled in
     FakePrompter& prompter;
     std::string scratchDir;  // a temporary folder for settings and game files
 };

@@ -50,7 +50,8 @@ REGISTER_SHOT("team_bitmaps", [](ShotContext& c) -> std::unique_ptr<QWidget> {
 REGISTER_SHOT("team_bitmaps_texts", [](ShotContext& c) -> std::unique_ptr<QWidget> {
     FillBitmapNames(c.set);
     vyr::StoreText(c.set.TeamName[2], "B&R <i>R</i>");
-    c.set.BitmapName[2].Assign("/home/p/\xC5\x81\xC3\xB3" "d\xC5\xBA/b&r.bmp");
+    c.set.BitmapName[2].Assign("/home/p/\xC5\x81\xC3\xB3"
+                               "d\xC5\xBA/b&r.bmp");
     c.set.BitmapName[3].Assign("/home/p/sp\xE9l/j\xF6rg.bmp");
     return std::make_unique<TJamsDlg>(c.set, c.prompter);
 });

@@ -9,6 +9,5 @@ REGISTER_SHOT("race_laps_dialog", [](ShotContext& c) -> std::unique_ptr<QWidget>
 REGISTER_SHOT("pit_line_dialog", [](ShotContext& c) -> std::unique_ptr<QWidget> {
     return std::make_unique<TPitLineDlg>(c.set, c.prompter);
 });
-REGISTER_SHOT("aids_dialog", [](ShotContext& c) -> std::unique_ptr<QWidget> {
-    return std::make_unique<TAidsDlg>(c.set, c.prompter);
-});
+REGISTER_SHOT("aids_dialog",
+              [](ShotContext& c) -> std::unique_ptr<QWidget> { return std::make_unique<TAidsDlg>(c.set, c.prompter); });

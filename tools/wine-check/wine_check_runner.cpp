@@ -133,19 +133,20 @@ std::string RealPath(const std::string& path)
 std::vector<std::string> BitmapNames(const std::string& pics)
 {
     return {
-        pics + "/my car.bmp",            // blanks
-        pics + "/say \"hi\".bmp",        // quotes
-        pics + "/back\\\"quote.bmp",     // backslash before a quote
-        pics + "/trailing\\",            // a trailing backslash
-        pics + "/blank trailing \\",     // a blank and a trailing backslash
-        pics + "/tab\there.bmp",         // a tab
-        pics + "/semi;amp&.bmp",         // ; and &
-        pics + "/J\xC3\xB6rg \xC3\x91" "and\xC3\xBA \xE2\x82\xAC.bmp",  // UTF-8: Jörg Ñandú €
-        pics + "/\xE6\x97\xA5\xE6\x9C\xAC.bmp",                          // UTF-8: 日本
-        pics + "/two\\\\\" q.bmp",       // two backslashes, a quote, a blank
-        pics + "/100% ^caret!.bmp",      // characters cmd.exe would act on
+        pics + "/my car.bmp",         // blanks
+        pics + "/say \"hi\".bmp",     // quotes
+        pics + "/back\\\"quote.bmp",  // backslash before a quote
+        pics + "/trailing\\",         // a trailing backslash
+        pics + "/blank trailing \\",  // a blank and a trailing backslash
+        pics + "/tab\there.bmp",      // a tab
+        pics + "/semi;amp&.bmp",      // ; and &
+        pics + "/J\xC3\xB6rg \xC3\x91"
+               "and\xC3\xBA \xE2\x82\xAC.bmp",   // UTF-8: Jörg Ñandú €
+        pics + "/\xE6\x97\xA5\xE6\x9C\xAC.bmp",  // UTF-8: 日本
+        pics + "/two\\\\\" q.bmp",               // two backslashes, a quote, a blank
+        pics + "/100% ^caret!.bmp",              // characters cmd.exe would act on
         pics + "/plain.bmp",
-        "C:\\pics\\car 13.bmp",          // a Windows name, as a set from Windows holds it
+        "C:\\pics\\car 13.bmp",  // a Windows name, as a set from Windows holds it
         pics + "/'single' quotes.bmp",
     };
 }
