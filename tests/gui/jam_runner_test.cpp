@@ -28,6 +28,7 @@
 #include "shell/main_form.h"
 #include "widgets/text.h"
 #include "support/fake_prompter.h"
+#include "support/find.h"
 #include "support/sample_set.h"
 
 namespace {
@@ -398,7 +399,7 @@ private slots:
             QVERIFY(!flags.testFlag(Qt::WindowCloseButtonHint));
             QVERIFY(!flags.testFlag(Qt::WindowSystemMenuHint));
             QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
-            QProgressBar* bar = window.findChild<QProgressBar*>(QStringLiteral("Gauge1"));
+            QProgressBar* bar = Find<QProgressBar>(window, "Gauge1");
             QCOMPARE(bar, window.Gauge());
             QCOMPARE(bar->geometry(), QRect(15, 40, 227, 27));
             QCOMPARE(bar->minimum(), 0);
@@ -426,7 +427,7 @@ private slots:
         TMainForm form(set, prompter, config.filePath(QStringLiteral("zazir.ini")).toStdString());
         set.GamePath().Assign(ToBytes(gameFolder));
         set.BitmapName[11].Assign("/pics/westmark.bmp");
-        QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("vyrjam1")), Qt::LeftButton);
+        QTest::mouseClick(Find<QPushButton>(form, "vyrjam1"), Qt::LeftButton);
         const QList<Call> calls = WaitForCalls(1);
         QCOMPARE(calls.size(), 1);
         QCOMPARE(calls[0].arguments.value(1), QStringLiteral("-jferrari.jam"));
@@ -434,7 +435,7 @@ private slots:
 
         // A game folder without textures ends the command with the error box.
         set.GamePath().Assign(ToBytes(root->path() + QStringLiteral("/elsewhere/")));
-        QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("vyrjam1")), Qt::LeftButton);
+        QTest::mouseClick(Find<QPushButton>(form, "vyrjam1"), Qt::LeftButton);
         QCOMPARE(prompter.Messages(), QStringList{QStringLiteral("Path not found")});
     }
 
@@ -591,7 +592,7 @@ private slots:
             std::make_unique<TMainForm>(set, prompter, config.filePath(QStringLiteral("zazir.ini")).toStdString());
         set.GamePath().Assign(ToBytes(gameFolder));
         set.BitmapName[12].Assign("/pics/dunmore.bmp");
-        QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("vyrjam1")), Qt::LeftButton);
+        QTest::mouseClick(Find<QPushButton>(*form, "vyrjam1"), Qt::LeftButton);
         QCOMPARE(WaitForCalls(1).size(), 1);
         QPointer<JamWatcher> watcher = form->findChild<JamWatcher*>();
         QVERIFY(watcher);
