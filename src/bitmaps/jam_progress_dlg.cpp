@@ -12,18 +12,18 @@ TJamProgressDlg::TJamProgressDlg(QWidget* parent)
     setWindowTitle(QStringLiteral("Converting Progress"));
     setModal(false);
 
-    Gauge1 = new QProgressBar(this);
-    Gauge1->setObjectName(QStringLiteral("Gauge1"));
-    Gauge1->setGeometry(15, 40, 227, 27);
-    Gauge1->setOrientation(Qt::Horizontal);
-    Gauge1->setRange(0, 100);
-    Gauge1->setValue(0);
-    Gauge1->setTextVisible(false);
-    Gauge1->setAccessibleName(QStringLiteral("Bitmaps converted"));
+    progressBar_ = new QProgressBar(this);
+    progressBar_->setObjectName(QStringLiteral("Gauge1"));
+    progressBar_->setGeometry(15, 40, 227, 27);
+    progressBar_->setOrientation(Qt::Horizontal);
+    progressBar_->setRange(0, 100);
+    progressBar_->setValue(0);
+    progressBar_->setTextVisible(false);
+    progressBar_->setAccessibleName(QStringLiteral("Bitmaps converted"));
     // A style sheet, because several platform styles ignore palette colours
     // for a progress bar.
-    Gauge1->setStyleSheet(QStringLiteral("QProgressBar { background: #00ffff; border: 1px solid #808080; }"
-                                         "QProgressBar::chunk { background: #000080; }"));
+    progressBar_->setStyleSheet(QStringLiteral("QProgressBar { background: #00ffff; border: 1px solid #808080; }"
+                                               "QProgressBar::chunk { background: #000080; }"));
 
     setFixedSize(259, 90);
     CenterOnScreenWhenShown(this);
@@ -31,11 +31,11 @@ TJamProgressDlg::TJamProgressDlg(QWidget* parent)
 
 void TJamProgressDlg::SetProgress(int value)
 {
-    if (value < Gauge1->minimum() || value > Gauge1->maximum())
+    if (value < progressBar_->minimum() || value > progressBar_->maximum())
         return;
-    Gauge1->setValue(value);
+    progressBar_->setValue(value);
     // The command runs without returning to the event loop.
-    Gauge1->repaint();
+    progressBar_->repaint();
 }
 
 void TJamProgressDlg::reject() {}

@@ -14,7 +14,7 @@ public:
 
     // Moves the gauge and repaints it at once; a value outside 0..100 is ignored.
     void SetProgress(int value);
-    QProgressBar* Gauge() const { return Gauge1; }
+    QProgressBar* Gauge() const { return progressBar_; }
 
 public slots:
     void reject() override;  // Esc does nothing
@@ -23,5 +23,5 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    QProgressBar* Gauge1 = nullptr;
+    QProgressBar* progressBar_ = nullptr;
 };
