@@ -39,7 +39,7 @@ bench: deps
 	cmake --build --preset bench -j $(JOBS)
 	./build-bench/bench/core_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 	./build-bench/bench/startup_bench build-bench/bench/startup_editor build-bench/bench/startup_bare \
-	  build-bench/bench/startup_bare_text build-bench/bench/libopen_count.so 21
+	  build-bench/bench/startup_bare_text build-bench/bench/startup_widgets build-bench/bench/libopen_count.so 21
 	./build-bench/bench/history_bench
 
 # Fuzzers: every target for FUZZ_SECONDS (default 180) on a copy of its seed corpus.

@@ -2,8 +2,11 @@
 // folder, no last file) until its main window has been shown and painted,
 // beside two floors started the same way: a bare Qt Widgets window, and that
 // window with one multi-line text box (what every window with text pays:
-// the font machinery). The three run alternately, RUNS times each; the table
-// gives medians of wall time, processor time and peak resident memory.
+// the font machinery). A third program, the editor's window made of the same
+// Qt widgets and texts without any of the editor's code, shows how much of
+// what remains is the editor's own. The four run alternately, RUNS times
+// each; the table gives medians of wall time, processor time and peak
+// resident memory.
 //
 // Files opened and plugins loaded are counted in one more run of each, with
 // libopen_count.so preloaded (bench/open_count.cpp): distinct files opened
@@ -12,8 +15,9 @@
 // opens itself); plugins are the mapped files from Qt's plugin folders.
 // The timed runs go without it, so they are not slowed by the counting.
 //
-//   startup_bench EDITOR BARE TEXT OPEN_COUNT_LIBRARY [RUNS]
+//   startup_bench EDITOR BARE TEXT WIDGETS OPEN_COUNT_LIBRARY [RUNS]
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -25,6 +29,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -55,6 +60,11 @@ Sample RunOnce(const char* binary, const std::string& configDir, const char* pre
             ::setenv("LD_PRELOAD", preload, 1);
             ::setenv("OPEN_COUNT_REPORT", report.c_str(), 1);
         }
+        // Qt's warnings (the offscreen platform's about window sizes) would
+        // bury the table; they are shown only when a run fails.
+        const int log = ::open((configDir + "/stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        if (log >= 0)
+            ::dup2(log, STDERR_FILENO);
         ::execl(binary, binary, static_cast<char*>(nullptr));
         std::perror(binary);
         std::_Exit(127);
@@ -64,6 +74,8 @@ Sample RunOnce(const char* binary, const std::string& configDir, const char* pre
     ::wait4(child, &status, 0, &usage);
     const auto end = std::chrono::steady_clock::now();
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::ifstream log(configDir + "/stderr");
+        std::fputs(std::string(std::istreambuf_iterator<char>(log), {}).c_str(), stderr);
         std::fprintf(stderr, "%s failed (status %d)\n", binary, status);
         std::exit(1);
     }
@@ -126,17 +138,18 @@ void Row(const char* label, double editor, double floor, const char* unit, doubl
 
 int main(int argc, char** argv)
 {
-    if (argc < 5) {
-        std::fprintf(stderr, "usage: %s EDITOR BARE TEXT OPEN_COUNT_LIBRARY [RUNS]\n", argv[0]);
+    if (argc < 6) {
+        std::fprintf(stderr, "usage: %s EDITOR BARE TEXT WIDGETS OPEN_COUNT_LIBRARY [RUNS]\n", argv[0]);
         return 2;
     }
-    const int runs = argc > 5 ? std::atoi(argv[5]) : 21;
-    const std::string preload = std::filesystem::absolute(argv[4]).string();
+    const int runs = argc > 6 ? std::atoi(argv[6]) : 21;
+    const std::string preload = std::filesystem::absolute(argv[5]).string();
     std::string pattern = (std::filesystem::temp_directory_path() / "vyr-startup-XXXXXX").string();
     const std::string configDir = ::mkdtemp(pattern.data());  // mode 0700, fit for a runtime folder
 
-    Program editor{argv[1], {}, {}, {}, {}}, bare{argv[2], {}, {}, {}, {}}, text{argv[3], {}, {}, {}, {}};
-    Program* programs[] = {&editor, &bare, &text};
+    Program editor{argv[1], {}, {}, {}, {}}, bare{argv[2], {}, {}, {}, {}}, text{argv[3], {}, {}, {}, {}},
+        widgets{argv[4], {}, {}, {}, {}};
+    Program* programs[] = {&editor, &bare, &text, &widgets};
     for (Program* p : programs)
         RunOnce(p->binary, configDir);  // warm the page cache for all
     for (int i = 0; i < runs; ++i) {
@@ -160,15 +173,19 @@ int main(int argc, char** argv)
     const double kEditor = Median(editor.kb), kBare = Median(bare.kb), kText = Median(text.kb);
     Row("time, beside the bare window", tEditor, tBare, "ms", 1.6);
     Row("time, beside the one-text-box window", tEditor, tText, "ms", 1.15);
+    Row("time, beside the same widgets alone", tEditor, Median(widgets.ms), "ms", 0);
     // Processor time is what the program itself spends; on a busy machine
     // the wall time also holds the waits for a processor.
     const double cEditor = Median(editor.cpuMs), cBare = Median(bare.cpuMs), cText = Median(text.cpuMs);
     Row("processor time, beside the bare window", cEditor, cBare, "ms", 0);
     Row("processor time, beside the one-text-box window", cEditor, cText, "ms", 0);
+    Row("processor time, beside the same widgets alone", cEditor, Median(widgets.cpuMs), "ms", 0);
     Row("peak memory, beside the bare window", kEditor / 1024, kBare / 1024, "MB", 1.2);
     Row("peak memory, beside the one-text-box window", kEditor / 1024, kText / 1024, "MB", 0);
+    Row("peak memory, beside the same widgets alone", kEditor / 1024, Median(widgets.kb) / 1024, "MB", 0);
     Row("files opened, beside the bare window", editor.counts.files, bare.counts.files, "", 0);
     Row("files opened, beside the one-text-box window", editor.counts.files, text.counts.files, "", 1.3);
+    Row("files opened, beside the same widgets alone", editor.counts.files, widgets.counts.files, "", 0);
     Row("plugins loaded, beside the bare window", editor.counts.plugins, bare.counts.plugins, "", 0);
     Row("plugins loaded, beside the one-text-box window", editor.counts.plugins, text.counts.plugins, "", 0);
     return 0;
