@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <iterator>
+#include <optional>
 
 #include "model/defaults.h"
 #include "registry.h"
@@ -31,6 +32,35 @@ namespace {
 
 // The windows a scaled or dark rendering shows.
 const char* const AccessShots[] = {"main_window", "cockpit_dialog", "palette_dialog", "pit_line_dialog"};
+
+// The folder the shots keep their settings and game files in. Folder names
+// show in some windows, so it has a fixed name where that is free; a folder
+// of that name left by someone else is never used, and then a random one is.
+class ScratchFolder {
+public:
+    ScratchFolder()
+    {
+        const QString fixed = QDir::temp().filePath(QStringLiteral("vyr-screenshots"));
+        if (QDir().mkdir(fixed)) {  // fails where the name exists, whatever it is
+            path_ = fixed;
+        } else {
+            random_.emplace();
+            path_ = random_->path();
+        }
+    }
+    ~ScratchFolder()
+    {
+        if (!random_)
+            QDir(path_).removeRecursively();
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    const QString& Path() const { return path_; }
+
+private:
+    QString path_;
+    std::optional<QTemporaryDir> random_;
+};
 
 QPalette DarkPalette()
 {
@@ -101,8 +131,8 @@ int main(int argc, char** argv)
     if (dark)
         suffix += QStringLiteral("_dark");
     QDir().mkpath(outDir);
-    QTemporaryDir scratch;
-    qputenv("XDG_CONFIG_HOME", scratch.path().toLocal8Bit());
+    const ScratchFolder scratch;
+    qputenv("XDG_CONFIG_HOME", scratch.Path().toLocal8Bit());
 
     int failures = 0;
     for (const auto& shot : Shots()) {
@@ -113,7 +143,7 @@ int main(int argc, char** argv)
         vyr::EditSet set;
         MakeSampleSet(set);
         FakePrompter prompter;
-        ShotContext context{set, prompter, scratch.path().toStdString()};
+        ShotContext context{set, prompter, scratch.Path().toStdString()};
         std::unique_ptr<QWidget> widget = shot.make(context);
         widget->show();
         if (variant) {

@@ -58,7 +58,7 @@ std::unique_ptr<QWidget> CompareWindow(ShotContext& c)
 // A game folder with a qelstate.sav of another season and no vyr.exe.
 std::unique_ptr<QWidget> CompareGameFiles(ShotContext& c)
 {
-    const std::string game = c.scratchDir + "/compare-game/";
+    const std::string game = c.scratchDir + "/Games/VYR/";
     std::filesystem::create_directories(game);
     vyr::EditSet inGame = c.set;
     inGame.GamePath().Assign(game);
@@ -74,7 +74,7 @@ std::unique_ptr<QWidget> CompareGameFiles(ShotContext& c)
 
 std::unique_ptr<QWidget> RestoreDialog(ShotContext& c)
 {
-    const std::string game = c.scratchDir + "/restore-game/";
+    const std::string game = c.scratchDir + "/Games/VYR 1996/";
     std::filesystem::create_directories(game);
     WriteAllBytes(game + "qelstate.sav.bak", SyntheticStateFile());
     WriteAllBytes(game + "vyr.exe.bak", SyntheticExecutable(2154496));
