@@ -15,6 +15,7 @@
 #include <QToolButton>
 #include <QUndoView>
 #include <functional>
+#include <stdexcept>
 
 #include "support/core/game_folder.h"
 #include "support/core/test_util.h"
@@ -361,6 +362,47 @@ private slots:
         QCOMPARE(stack.text(0), QStringLiteral("Step 31"));
         stack.setIndex(stack.count());
         QCOMPARE(set_.SpeedLimit, std::uint16_t{130});
+    }
+
+    // A command that fails part way (a read error after some fields were
+    // taken) keeps what it changed as its step, and the error goes on; the
+    // history records the next command as a step of its own. The same for a
+    // command outside the set: the set it leaves is the base of the next step.
+    void aCommandThatThrowsKeepsItsChangeAndTheHistoryGoesOn()
+    {
+        SetHistory& history = form_->History();
+        QUndoStack& stack = history.Stack();
+        const std::uint16_t speedBefore = set_.SpeedLimit;
+        const std::uint8_t lapsBefore = set_.RaceLaps[3], otherLapsBefore = set_.RaceLaps[4];
+        const auto failing = [&] {
+            set_.SpeedLimit = static_cast<std::uint16_t>(speedBefore + 7);
+            throw std::runtime_error("read error");
+        };
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, history.Record(QStringLiteral("Failing"), failing));
+        QCOMPARE(stack.count(), 1);
+        QCOMPARE(stack.text(0), QStringLiteral("Failing"));
+
+        history.Record(QStringLiteral("Laps"), [&] { set_.RaceLaps[3] = static_cast<std::uint8_t>(lapsBefore + 1); });
+        QCOMPARE(stack.count(), 2);
+        QCOMPARE(stack.text(1), QStringLiteral("Laps"));
+
+        const auto failingOutside = [&] {
+            set_.RaceLaps[4] = static_cast<std::uint8_t>(otherLapsBefore + 1);
+            throw std::runtime_error("write error");
+        };
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, history.RunOutside(failingOutside));
+        QCOMPARE(stack.count(), 2);
+        // The next step starts from the set the failed command left: undoing
+        // it takes back its own change alone.
+        history.Record(QStringLiteral("Speed"), [&] { set_.SpeedLimit = static_cast<std::uint16_t>(speedBefore + 9); });
+        QCOMPARE(stack.count(), 3);
+        stack.undo();
+        QCOMPARE(set_.SpeedLimit, static_cast<std::uint16_t>(speedBefore + 7));
+        QCOMPARE(set_.RaceLaps[4], static_cast<std::uint8_t>(otherLapsBefore + 1));
+        stack.undo();
+        QCOMPARE(set_.RaceLaps[3], lapsBefore);
+        stack.undo();
+        QCOMPARE(set_.SpeedLimit, speedBefore);
     }
 
     void exportsAndTheConverterSayTheyCannotBeUndone()
