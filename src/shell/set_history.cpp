@@ -5,6 +5,24 @@
 #include <QPlainTextEdit>
 #include <QUndoCommand>
 
+namespace {
+
+// Runs `command`, then `finish`, also when the command throws (its changes so
+// far are still recorded before the error goes on).
+template <typename Finish>
+void RunThenFinish(const std::function<void()>& command, Finish finish)
+{
+    try {
+        command();
+    } catch (...) {
+        finish();
+        throw;
+    }
+    finish();
+}
+
+}  // namespace
+
 // One step on the stack. Pushing runs redo() once; the command has already
 // made its change by then, so that first redo does nothing.
 class SetStepCommand : public QUndoCommand {
@@ -101,26 +119,13 @@ void SetHistory::Push(const QString& name, const std::function<void()>& command,
         }
         recording_ = false;
     };
-    try {
-        command();
-    } catch (...) {
-        finish();
-        throw;
-    }
-    finish();
+    RunThenFinish(command, finish);
 }
 
 void SetHistory::RunOutside(const std::function<void()>& command)
 {
     EndTyping();
-    const auto finish = [&] { base_ = vyr::TakeSnapshot(set_, base_); };
-    try {
-        command();
-    } catch (...) {
-        finish();
-        throw;
-    }
-    finish();
+    RunThenFinish(command, [this] { base_ = vyr::TakeSnapshot(set_, base_); });
 }
 
 void SetHistory::DescriptionTyped()
