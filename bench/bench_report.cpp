@@ -93,9 +93,8 @@ int RunAndReport(int argc, char** argv, const std::vector<BenchPair>& pairs)
     // and the machine's drift falls on both sides of a pair alike.
     std::vector<char*> args(argv, argv + argc);
     std::string minTime = "--benchmark_min_time=0.05";
-    const bool timeGiven = std::any_of(args.begin() + 1, args.end(), [](const char* a) {
-        return std::strncmp(a, "--benchmark_min_time", 20) == 0;
-    });
+    const bool timeGiven = std::any_of(args.begin() + 1, args.end(),
+                                       [](const char* a) { return std::strncmp(a, "--benchmark_min_time", 20) == 0; });
     if (!timeGiven)
         args.push_back(minTime.data());
     int count = static_cast<int>(args.size());

@@ -306,11 +306,11 @@ enum class RunKind : std::uint8_t { Copy, Words, Slots, ShortTexts, Zeros, Row }
 
 struct Run {
     RunKind kind;
-    bool big = false;        // Words: big-endian
-    std::size_t fileAt = 0;  // first byte in the file
-    std::size_t setAt = 0;   // first byte in the set (Slots: the car numbers)
-    std::size_t flagAt = 0;  // Slots: the flags
-    std::size_t count = 0;   // Copy, Zeros: bytes; otherwise elements
+    bool big = false;               // Words: big-endian
+    std::size_t fileAt = 0;         // first byte in the file
+    std::size_t setAt = 0;          // first byte in the set (Slots: the car numbers)
+    std::size_t flagAt = 0;         // Slots: the flags
+    std::size_t count = 0;          // Copy, Zeros: bytes; otherwise elements
     const FieldRow* row = nullptr;  // Row: the row walked element by element
 };
 
@@ -343,9 +343,8 @@ Run RunOf(const FieldRow& row, const EditSet& probe)
     run.fileAt = row.offset;
     run.count = row.count;
     const auto value = [&](std::size_t k) {
-        return WithMember(probe, row.id, [&](const auto& member) -> std::size_t {
-            return PlaceIn(probe, &Element(member, row, k));
-        });
+        return WithMember(probe, row.id,
+                          [&](const auto& member) -> std::size_t { return PlaceIn(probe, &Element(member, row, k)); });
     };
     const auto bytesAt = [&](std::size_t k) { return PlaceIn(probe, ElementBytes(probe, row, k).data()); };
     std::size_t first = 0;
