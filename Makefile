@@ -41,6 +41,7 @@ bench: deps
 	./build-bench/bench/startup_bench build-bench/bench/startup_editor build-bench/bench/startup_bare \
 	  build-bench/bench/startup_bare_text build-bench/bench/startup_widgets build-bench/bench/libopen_count.so 21
 	./build-bench/bench/history_bench
+	./build-bench/bench/dialog_bench 21
 
 # Fuzzers: every target for FUZZ_SECONDS (default 180) on a copy of its seed corpus,
 # JOBS of them side by side.

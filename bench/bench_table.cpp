@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 void BenchTableRow(const std::string& label, const std::string& floor, double ratio, double goal,
-                   const std::string& ratioText)
+                   const std::string& ratioText, double judged)
 {
     const char* file = std::getenv("VYR_BENCH_TABLE");
     if (file == nullptr || *file == '\0')
@@ -24,7 +24,8 @@ void BenchTableRow(const std::string& label, const std::string& floor, double ra
         const std::size_t length = std::strlen(number);
         if (number[length - 1] == '0')
             number[length - 1] = '\0';
-        std::snprintf(goalCell, sizeof goalCell, "≤ %s%s", number, ratio <= goal ? "" : " (missed)");
+        std::snprintf(goalCell, sizeof goalCell, "≤ %s%s", number,
+                      (judged >= 0 ? judged : ratio) <= goal ? "" : " (missed)");
     }
     std::fprintf(out, "| %s | %s | %s | %s |\n", label.c_str(), floor.c_str(), shown.c_str(), goalCell);
     std::fclose(out);

@@ -6,6 +6,7 @@
 
 #include <string>
 
-// `ratioText` follows the ratio in its cell ("(74 : 71)").
+// `ratioText` follows the ratio in its cell ("(74 : 71)"); the goal is
+// judged on `judged` where it is given (the larger of two ratios), else on the ratio.
 void BenchTableRow(const std::string& label, const std::string& floor, double ratio, double goal,
-                   const std::string& ratioText = {});
+                   const std::string& ratioText = {}, double judged = -1);
