@@ -38,10 +38,19 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
                                panel);
     credits->setObjectName(QStringLiteral("Comments"));
 
+    // The notice a free program's interactive window owes its user.
+    auto* licence = new QLabel(QStringLiteral("Free software under the GNU General Public\n"
+                                              "License, version 3 or later. It comes with\n"
+                                              "no warranty."),
+                               panel);
+    licence->setObjectName(QStringLiteral("Licence"));
+
     auto* text = new QVBoxLayout;
     text->addWidget(product);
     text->addSpacing(6);
     text->addWidget(credits);
+    text->addSpacing(6);
+    text->addWidget(licence);
     text->addStretch();
     auto* inner = new QHBoxLayout(panel);
     inner->addWidget(icon, 0, Qt::AlignTop);

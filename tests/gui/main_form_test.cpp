@@ -864,11 +864,13 @@ private slots:
         vyr::EditSet set;
         FakePrompter prompter;
         TMainForm form(set, prompter, Ini());
-        QString shownProduct, title;
+        QString shownProduct, title, licence;
         bool hasOk = false;
         form.SetDialogRunner([&](QDialog& dialog) {
             if (auto* label = dialog.findChild<QLabel*>(QStringLiteral("ProductName")))
                 shownProduct = label->text();
+            if (auto* label = dialog.findChild<QLabel*>(QStringLiteral("Licence")))
+                licence = label->text();
             title = dialog.windowTitle();
             hasOk = dialog.findChild<QPushButton*>(QStringLiteral("OKButton")) != nullptr;
             return int(QDialog::Accepted);
@@ -876,6 +878,8 @@ private slots:
         form.About2Click();
         QCOMPARE(shownProduct, QStringLiteral("VYR Editor v2.1"));
         QCOMPARE(title, QStringLiteral("About"));
+        QCOMPARE(licence.simplified(), QStringLiteral("Free software under the GNU General Public License, version 3 "
+                                                      "or later. It comes with no warranty."));
         QVERIFY(hasOk);
     }
 };
