@@ -308,6 +308,7 @@ int Load(const Invocation& run)
     } catch (const JsonError& e) {
         throw Failure(input.name + ": " + e.what());
     }
+    RefuseAllZero(bytes, run.args[1] == "-" ? std::string("the standard output") : run.args[1]);
     WriteResult(run, run.args[1], "a set file", bytes, true);
     return ExitOk;
 }

@@ -55,6 +55,12 @@ inline std::string BackupFailed(std::string_view backupName, std::string_view re
 {
     return "The backup " + std::string(backupName) + " could not be made: " + std::string(reason);
 }
+// A file of zeros passes its checksum yet reads as damaged, so none is written.
+inline std::string ZeroFile(std::string_view name)
+{
+    return "Nothing was written to " + std::string(name) +
+           ": every byte of it would be zero, and a file of zeros cannot be told from a damaged one.";
+}
 // The settings file is kept as it is when its content could not be read.
 inline std::string SettingsLeftAlone(std::string_view path, std::string_view reason)
 {

@@ -272,6 +272,12 @@ TEST_F(VyrSet, EveryInvocationEndsWithItsStatusAndFirstErrorLine)
     const std::string badChecksum = "vyr-set: bad.vye: Error in bad.vye! (its checksum fails; --force shows it anyway)";
     const std::string badShown = "vyr-set: bad.vye: the checksum fails; shown as the file holds it";
     const std::string closedStdout = "vyr-set: standard output: Bad file descriptor";
+    // Every field zero, one reserved byte set and the checksum holding.
+    EditorFileBytes zeroFields{};
+    zeroFields.at(RowOfKind(EditorFileFields, FieldKind::Reserved).offset) = 1;
+    StoreChecksum(zeroFields.data(), EditorChecksumOffset);
+    Json zerosDump = cli::DumpSetJson(zeroFields);
+    zerosDump.erase("other_bytes");  // the fields alone, each zero
 
     const Case cases[] = {
         // The command line itself.
@@ -328,6 +334,10 @@ TEST_F(VyrSet, EveryInvocationEndsWithItsStatusAndFirstErrorLine)
         {{"dump", "--force", "bad.vye"}, 0, badShown, "{\n"},
         {{"dump", "--ignore-checksum", "bad.vye"}, 0, badShown, "{\n"},
         {{"diff", "-f", "good.vye", "bad.vye"}, 1, badShown},
+        // A set of zeros would be a file of zeros, which reads as damaged: none is written.
+        {{"load", "zeros.json", "z.vye"}, 2, "vyr-set: " + msg::ZeroFile("z.vye")},
+        {{"load", "zeros.json", "-"}, 2, "vyr-set: " + msg::ZeroFile("the standard output")},
+        {{"export-sav", "zeros.vye", "game"}, 2, "vyr-set: " + msg::ZeroFile("game/qelstate.sav")},
         // One overwrite rule for every file a command creates.
         {{"new", "good.vye"}, 2, setAlreadyThere},
         {{"load", "a.json", "good.vye"}, 2, setAlreadyThere},
@@ -371,6 +381,8 @@ TEST_F(VyrSet, EveryInvocationEndsWithItsStatusAndFirstErrorLine)
         edited[14322] ^= 0x05;
         write("game/qelstate.sav", Bytes(edited));
         WriteText(folder.File("a.json"), cli::FormatSetJson(cli::DumpSetJson(DefaultFile())));
+        write("zeros.vye", Bytes(zeroFields));
+        WriteText(folder.File("zeros.json"), cli::FormatSetJson(zerosDump));
         ASSERT_EQ(::mkfifo(folder.File("fifo").c_str(), 0600), 0);
         Streams streams = c.streams;
         if (streams.input[0] != '/')

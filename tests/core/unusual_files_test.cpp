@@ -31,9 +31,11 @@
 #include "exchange/game_files.h"
 #include "exchange/sav_exchange.h"
 #include "support/core/game_folder.h"
+#include "model/checksum.h"
 #include "model/defaults.h"
 #include "model/editor_file.h"
 #include "model/errors.h"
+#include "model/field_table.h"
 #include "model/file_io.h"
 #include "model/messages.h"
 #include "model/settings_file.h"
@@ -586,6 +588,48 @@ TEST(UnusualFiles, AllZeroFilesAreDamaged)
     EditSet one;
     SetDefaults(one);
     EXPECT_TRUE(EditorFileChecksumHolds(EncodeEditorFile(one)));
+}
+
+// A set whose every field is zero loads from a file whose only other bytes
+// are reserved ones; saving it would write a file of zeros, which no reader
+// takes, so the save and the state export refuse before writing anything.
+TEST(UnusualFiles, ASetOfZerosIsNeverWritten)
+{
+    GameFolder game;
+    EditorFileBytes zeroFields{};
+    zeroFields.at(RowOfKind(EditorFileFields, FieldKind::Reserved).offset) = 1;
+    StoreChecksum(zeroFields.data(), EditorChecksumOffset);
+    const std::string source = game.File("zero-fields.vye");
+    WriteAllBytes(source, Bytes(zeroFields.begin(), zeroFields.end()));
+    EditSet zeros;
+    ASSERT_EQ(LoadEditorFile(zeros, source), LoadOutcome::Loaded);
+
+    const std::string kept = game.File("kept.vye");
+    EditSet stored = StoredSet();
+    SaveEditorFile(stored, kept);
+    const Bytes keptBytes = ReadAllBytes(kept);
+    WriteAllBytes(game.File("qelstate.sav"), SyntheticStateFile());
+    const Snapshot before = Take(game.dir.Path());
+
+    const std::string fresh = game.File("fresh.vye");
+    for (const std::string& target : {kept, fresh}) {
+        try {
+            SaveEditorFile(zeros, target);
+            ADD_FAILURE() << "a set of zeros was saved to " << target;
+        } catch (const ZeroFileError& e) {
+            EXPECT_EQ(e.what(), msg::ZeroFile(target));
+        }
+    }
+    // The game folder is a field of the set, not of its image.
+    zeros.GamePath().Assign(game.set.GamePath().Str());
+    try {
+        ExportStateFile(zeros);
+        ADD_FAILURE() << "a state image of zeros was exported";
+    } catch (const ZeroFileError& e) {
+        EXPECT_EQ(e.what(), msg::ZeroFile(StateFilePath(zeros)));
+    }
+    EXPECT_TRUE(Take(game.dir.Path()) == before) << "files changed";
+    EXPECT_EQ(ReadAllBytes(kept), keptBytes);
 }
 
 // A save killed between making its temporary file and the rename leaves the
