@@ -46,6 +46,10 @@ inline std::string LinkLoop(std::string_view name)
 {
     return std::string(name) + " is a symbolic link that leads round in a circle to no file.";
 }
+inline std::string DanglingLink(std::string_view name)
+{
+    return std::string(name) + " is a symbolic link that leads to no file.";
+}
 inline std::string FileTooLarge(std::string_view name, unsigned long long limit)
 {
     return std::string(name) + " is larger than " + std::to_string(limit) + " bytes, more than is ever read from it.";
@@ -169,6 +173,11 @@ inline std::string GameFolderTooLong(std::string_view folder)
 inline std::string BackupKept(std::string_view path, std::string_view backup)
 {
     return "The old " + std::string(path) + " is kept as " + std::string(backup) + ".";
+}
+// A command that rewrites its file takes a plain file only.
+inline std::string NotPlainFile(std::string_view path)
+{
+    return std::string(path) + ": not a plain file; nothing changed.";
 }
 inline constexpr char ExeNameNeeded[] = "(its values are read from a file named vyr.exe)";
 inline constexpr char ChecksumHolds[] = "checksum holds";
