@@ -280,6 +280,7 @@ TEST_F(VyrSet, EveryInvocationEndsWithItsStatusAndFirstErrorLine)
     const std::string badShown = "vyr-set: bad.vye: the checksum fails; shown as the file holds it";
     const std::string closedStdout = "vyr-set: standard output: Bad file descriptor";
     constexpr std::size_t npos = std::string::npos;
+    const std::string notPlain = "vyr-set: " + msg::NotPlainFile("fifo");
     // Every field zero, one reserved byte set and the checksum holding.
     EditorFileBytes zeroFields{};
     zeroFields.at(RowOfKind(EditorFileFields, FieldKind::Reserved).offset) = 1;
@@ -371,11 +372,9 @@ TEST_F(VyrSet, EveryInvocationEndsWithItsStatusAndFirstErrorLine)
         {{"fix-checksum", "fifo"}, 2, "vyr-set: fifo: not a plain file; nothing changed.", "", {}, "good.vye"},
         // A command that rewrites its file refuses a FIFO before reading it, so a writer that never writes
         // is not waited for.
-        {{"fix-checksum", "fifo"}, 2, "vyr-set: fifo: not a plain file; nothing changed.", "", {}, "good.vye", npos, true},
-        {{"import-sav", "fifo", "game"}, 2, "vyr-set: fifo: not a plain file; nothing changed.", "", {}, "good.vye", npos,
-         true},
-        {{"import-exe", "fifo", "game"}, 2, "vyr-set: fifo: not a plain file; nothing changed.", "", {}, "good.vye", npos,
-         true},
+        {{"fix-checksum", "fifo"}, 2, notPlain, "", {}, "good.vye", npos, true},
+        {{"import-sav", "fifo", "game"}, 2, notPlain, "", {}, "good.vye", npos, true},
+        {{"import-exe", "fifo", "game"}, 2, notPlain, "", {}, "good.vye", npos, true},
         // A closed standard output.
         {{"info", "good.vye"}, 2, closedStdout, "", {"/dev/null", true}},
         {{"dump", "good.vye"}, 2, closedStdout, "", {"/dev/null", true}},
