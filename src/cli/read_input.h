@@ -8,6 +8,10 @@
 #include <string>
 #include <vector>
 
+namespace vyr {
+class IoError;
+}  // namespace vyr
+
 namespace vyr::cli {
 
 struct Input {
@@ -38,5 +42,10 @@ std::string DisplayName(const std::string& path);
 // before anything is opened or read, so no writer of a pipe is waited for.
 // A folder or a missing file is left to ReadInput, which names it.
 void RefuseUnlessPlain(const std::string& path);
+
+// A file layer error on `path` for the terminal, naming the whole path once:
+// the file layer names a file by its last part, as a window's title does
+// ("/dev/full is not a regular file (it is a character device).").
+std::string FileErrorText(const std::string& path, const IoError& e);
 
 }  // namespace vyr::cli
