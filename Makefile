@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # make run   - install what building and running need, build, start the editor
 # make test  - install what the tests need too, build, run every test headless
 # make lint  - clang-tidy over src/ and tools/, and the layer check
@@ -69,15 +70,16 @@ test-asan: test-deps
 
 # Static analysis with the check set of .clang-tidy over the compile database of
 # the default build, for the sources under src/ and tools/; any finding fails.
-# Then the include check of the layers, and a format check that fails on any
-# source `make format` would change (LINT_FORMAT=0 leaves it out). Every check runs,
-# so one run lists all there is to mend.
+# Then the include check of the layers, the licence line of every source, and a
+# format check that fails on any source `make format` would change (LINT_FORMAT=0
+# leaves it out). Every check runs, so one run lists all there is to mend.
 LINT_FORMAT ?= 1
 lint: build-tests
 	@status=0; \
 	echo "run-clang-tidy-14 -p build -j $(JOBS) -quiet '^$(CURDIR)/(src|tools)/'"; \
 	run-clang-tidy-14 -p build -j $(JOBS) -quiet '^$(CURDIR)/(src|tools)/' || status=1; \
 	if [ -e scripts/check-layers ]; then echo ./scripts/check-layers; ./scripts/check-layers || status=1; fi; \
+	echo ./scripts/check-licence; ./scripts/check-licence || status=1; \
 	if [ "$(LINT_FORMAT)" = 1 ]; then echo "clang-format-14 --dry-run --Werror"; \
 	  $(SOURCES) | xargs -0 clang-format-14 --dry-run --Werror || status=1; fi; \
 	exit $$status

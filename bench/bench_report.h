@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Runs each operation beside its floor, interleaved: round by round the
 // operation and then its floor (the other way round every second round), a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rows of the table of figures in README.md. Where VYR_BENCH_TABLE names a
 // file, each measure appends its row there as a Markdown table row

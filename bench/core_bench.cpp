@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The model's file operations beside the raw work they cannot avoid.
 
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The first opening of every dialog, from the click on its button in the main
 // window to the dialog's first paint, beside an empty QDialog opened from the
 // same window and shown the same way (modal, until painted). Each opening is

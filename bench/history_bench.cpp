@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the undo history costs: the heap it holds with 100 steps (and with
 // more, which the cap forgets), a long run of typing merged into one step,
 // and the time one recorded step takes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Preloaded into each program the start-up benchmark starts
 // (LD_PRELOAD=libopen_count.so): counts the distinct files the program
 // opens through the C library (open, openat, fopen and their 64-bit forms,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor of start-up: a Qt Widgets program that shows one empty window,
 // waits for its first paint, and quits.
 

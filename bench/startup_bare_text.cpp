@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A second floor: the bare window with one multi-line text box, the least
 // a window that edits a description pays (its first text document loads the
 // font machinery).

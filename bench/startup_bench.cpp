@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up as a player starts the editor (offscreen, an empty settings
 // folder, no last file) until its main window has been shown and painted,
 // beside two floors started the same way: a bare Qt Widgets window, and that

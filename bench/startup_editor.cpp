@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor's own start-up, exactly as main() runs it, ending after the
 // main window's first paint.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A third floor, for explaining what remains rather than for a goal: the
 // editor's main window made of the same Qt widgets with the same texts
 // (menu bar and menus, seven tool buttons, the file and description fields,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor-file loader on any bytes: a file that fails its checksum must
 // change nothing; one that passes must decode and encode back to itself, and
 // what loads and saves loads again (or its save is refused before writing,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The executable import on a fixed file whose patch places hold the fuzz
 // bytes: import, export and import again must give the same values, and the
 // export must write the switches as one of their two patterns.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The saved-state import on any file: a short file is an I/O error and a bad
 // checksum a refusal, both with the set unchanged; a sound file becomes the image.
 

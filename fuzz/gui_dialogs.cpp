@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One editor dialog, built once per process and then shown and confirmed on
 // a fresh set decoded from each input's bytes (a set file whose checksum is
 // made to hold). The dialog refills its controls from the set every time it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the starting corpora of the fuzzers: sets and files a player could have,
 // and sets with odd values.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the editor's built-in factory state image (src/resources/default_qelstate.sav).
 //
 // The game's own factory file is not ours to ship, so this builds a stand-in

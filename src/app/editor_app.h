@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The editor's start-up and run, shared by main() and the start-up benchmark.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // For the start-up benchmark: ends the process once `window` has been
 // painted for the first time. It ends at once: what a program does when it

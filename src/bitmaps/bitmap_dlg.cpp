@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "bitmaps/bitmap_dlg.h"
 
 #include <QFrame>

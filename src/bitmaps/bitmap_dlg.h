@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Bitmap Viewer": a small modeless window beside the team bitmaps dialog that
 // shows one picture at its own size, cut off at the picture box's edges.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "bitmaps/jam_progress_dlg.h"
 
 #include <QCloseEvent>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Converting Progress": shows how far the starting of the converters has
 // got. It has no title-bar buttons; the player cannot close it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Run vyrjam.exe": starts the outside converter once for every team that
 // has a bitmap, in the game's texture folder, without waiting for it.

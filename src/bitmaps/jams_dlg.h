@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Team Bitmaps": one bitmap file per team, typed or picked, and a viewer to
 // look at it. The converter run turns these files into the game's textures.

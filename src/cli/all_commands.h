@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every command vyr-set has, in the order its help lists them: the table the
 // tool runs, and the one its help, manual page and completion are checked against.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The commands of vyr-set. Each is one entry of a table that the command
 // line, the help text and `vyr-set help` are all made from, so adding a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vyr-set: the editor's file operations without a window.
 
 #include <unistd.h>

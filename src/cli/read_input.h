@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What vyr-set reads: a named file or, for "-", the standard input, read
 // whole from its descriptor up to a bound, so that pipes, FIFOs, /dev/stdin

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The fields in which two set files differ, one line each, as the compare
 // window lists them: "Race laps, Imola: 61 → 62".

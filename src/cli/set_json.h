@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A set file as JSON and back. The JSON names every field of the set as the
 // set names it; texts are strings whose characters are the field's bytes 1:1

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The readable summary that `vyr-set info` prints, and the same in JSON.
 

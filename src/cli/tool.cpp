@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line of vyr-set: the command, its options and arguments, the
 // help made from the command table, and one form for every error line.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Driving Aids": which of the game's seven driving aids are enabled at each
 // of its five difficulty levels.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Cockpit Colors": the cockpit, mirrors and front-wing colours of the 14
 // teams as striped swatches; a click on one (or Space or Enter on the focused

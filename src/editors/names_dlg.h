@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Team and driver names": team and engine names, car numbers, driver names
 // and the "Select driver" marks of the 14 teams.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Aditional Options": the pit lane speed limit, the switch that removes it,
 // the car damage values and the record-saving switch (all executable-side).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Options": the game's standard options, the bytes GameOptions[1..136].
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Cockpit colors": the picker of the 14 colours a cockpit part can take.
 // By keyboard: the arrows move between choices, Space marks one (a click),

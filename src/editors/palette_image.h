@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A clickable picture that holds an 8-bit image in the game's palette, for the
 // colour swatches of the cockpit colours dialog and its picker. It takes

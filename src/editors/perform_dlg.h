@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Teams and drivers performance": engine power and car failure per team,
 // grip and random grip per driver, with whole-column steps and the game's

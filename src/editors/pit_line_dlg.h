@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Pitlane order": the order of the 14 teams in the pit lane, changed with
 // two arrow buttons or by dragging an entry within the list.

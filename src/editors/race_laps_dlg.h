@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Number of laps for 100% races": the laps of a full-length race on each of
 // the 16 tracks, with the game's original counts and a percentage tool.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Moving the ExeSettings group between the set and the game's vyr.exe.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What kind of file a path holds, by the rule the loaders themselves follow,
 // so that a verdict about a file never contradicts what loading it does.

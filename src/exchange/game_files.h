@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What both exchanges do with a file of the game folder besides reading and
 // writing their own bytes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Putting the game's files back from the backups the exports keep
 // (qelstate.sav.bak, vyr.exe.bak). The backup itself is never changed or

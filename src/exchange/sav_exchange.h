@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Moving the saved-state image between the set and the game's qelstate.sav.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The two-word checksum shared by the game's saved-state file and the editor file.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one set of settings the editor works on: the image of the game's
 // saved-state file, the fields unpacked from it, the values that live in the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The editor's own set file (.vye): the whole set in 24577 bytes, words of the
 // executable side big-endian, guarded by a checksum over the whole file.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The three kinds of failure a command can end with. Each carries the exact
 // text the player sees; the shell's command helper turns them into a message box.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one description of each file layout: the editor's set file (.vye) and
 // the game's saved-state image. Every row names a field, where its first

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Whole-block file access, and the only place that opens a file. It reads and
 // replaces regular files only: links are followed to the file they name, and

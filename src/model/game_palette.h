@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's 256-colour palette. Cockpit colours are indexes into it; the
 // editor's colour pictures carry it as their colour table.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's names for its tracks, difficulty levels and driving aids, in
 // the game's order, shared by the dialogs and the command-line tool.

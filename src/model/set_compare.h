@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one comparison of two sets, field by field, walked from the field
 // tables. vyr-set diff and the compare window both print what it returns, so

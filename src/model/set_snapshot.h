@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the undo history keeps of the set. A step holds the set as it was
 // before a command and as the command left it; moving through the history

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // zazir.ini: the last editor file and the game folder, kept in the per-user
 // config folder. Read once at start-up, written once when the editor closes.

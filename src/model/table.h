@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A fixed table indexed the way the game indexes it (1..40, 0..6, ...).
 // Every access is checked: an index that a damaged file could supply

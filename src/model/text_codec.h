@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How the bytes of a set's text fields become text and back. The windows and
 // vyr-set use these rules and no others.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Text fields are bytes. Fixed fields hold a NUL-ended text and keep whatever
 // follows the NUL; short strings are a length byte followed by up to 79 bytes.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Turns a binary file into a C array: INPUT, OUTPUT, SYMBOL.
 # With EXPECT_SIZE and CHECKSUM_AT set, the file must be that long and its
 # block checksum (byte sum, then rotate-and-add, two little-endian words) must

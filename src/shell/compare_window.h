@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // File › Compare with set file and Compare with game files: every field in
 // which the set differs from another set file, or from what the two imports

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The nine editors of the main window, one row each: the button that opens
 // the editor, its caption, the dialog it shows and the name its undo step

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Edit › History: the steps of the undo history, oldest first. Clicking a
 // step takes the set back (or forward) to the state after it.

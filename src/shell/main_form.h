@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window: the set's file, its description, the file commands, and
 // one button per editor and exchange. Its parts are in files of their own:

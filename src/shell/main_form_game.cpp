@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "bitmaps/jam_runner.h"
 #include "exchange/exe_exchange.h"
 #include "exchange/sav_exchange.h"

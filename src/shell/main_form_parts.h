@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the files of the main window share: its glyphs, its file dialogs'
 // filter and the lengths the set keeps. For those files alone.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // File › Restore game files: the backups the exports keep in the game folder,
 // with their dates and sizes; restoring one asks first and reports the outcome.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The undo history of the set: every command that changes the set leaves one
 // step on a QUndoStack; undo and redo put the set back whole. What a step

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every command (menu item, button, change handler) runs through RunCommand:
 // an I/O, conversion or range failure ends the command with an error box and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The OK and Cancel buttons the editor's dialogs close with: OK is the
 // default button and runs the dialog's OK handler (a member of the dialog,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A dialog that fills its controls from the set each time it opens. The
 // window system's own show (the window restored after a minimise) is no new

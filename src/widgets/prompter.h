@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Everything that asks the player something or tells them something goes
 // through this interface: the program answers with real message boxes and

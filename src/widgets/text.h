@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The windows' side of the text rules in model/text_codec.h: names and texts
 // are one byte per Latin-1 character; paths show their bytes as UTF-8 where

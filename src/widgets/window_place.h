@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The editor's windows open in the middle of the screen rather than over
 // their owner; later moves by the player are kept.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vyr-set restore: the listing, both files, and a missing backup, through the
 // command's function and once through the real binary.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The JSON form of a set file, tested directly on its functions.
 
 #include <gtest/gtest.h>

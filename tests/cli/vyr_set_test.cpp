@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real vyr-set binary, run in a temporary folder on synthetic game files.
 
 #include <gtest/gtest.h>

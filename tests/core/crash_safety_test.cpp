@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A process that saves sets in a loop is killed at random moments; after
 // every kill the set file is a complete, sound old or new set, never a mix.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The build's check of the factory image: a file dropped under src/resources
 // that is not the game's 15946-byte qelstate.sav with a checksum that holds
 // stops the build, naming the file and what is wrong with it.

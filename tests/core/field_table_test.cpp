@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The field tables against the layouts written out by hand: every row's
 // place, and every element's place derived from its row.
 

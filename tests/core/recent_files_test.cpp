@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The recent set files in zazir.ini's [Recent] section, beside the
 // [Configuration] the game's other tools read.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Putting the game's files back from their backups: both files, a missing or
 // odd backup, another build of the executable, and every file operation of a
 // restore failing in turn with the game's file left as it was.

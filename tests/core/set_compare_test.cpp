@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one comparison of two sets: a change of each kind of field gives
 // exactly one difference, named as a player knows the field.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a step of the undo history keeps: the set without its bookkeeping,
 // shared between neighbouring steps, the file name only for New and Open.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two text rules: names one byte per Latin-1 character, paths UTF-8
 // where valid and byte for byte where not; and the short strings' length byte.
 

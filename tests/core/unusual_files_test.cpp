@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every entry point that reads or writes a file, aimed at what a player's disk
 // may hold where a file is named: a named pipe, a device, a folder, a socket,
 // links of every sort, write protection. A refusal names the file and leaves

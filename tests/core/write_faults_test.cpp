@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every write that replaces a file, run with a fault at its k-th file
 // operation for k = 1, 2, ... until it completes: after each failed run the
 // old file is byte for byte what it was, no temporary file is left, and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pit lane list with the program's own drag: QDrag::exec runs the
 // toolkit's drag loop, which takes the mouse from the press until the button
 // comes up. Runs on a platform whose drag loop follows mouse events.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Driving Aids": the 5 x 7 grid of check boxes on a real set, Original, OK
 // and Cancel, and stored values other than 0 and 1.
 

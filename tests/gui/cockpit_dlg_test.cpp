@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cockpit colours dialog and its picker, driven like a player drives them.
 
 #include <QGroupBox>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sets whose checksums hold but whose values are absurd, as a damaged or
 // hostile file can carry them, opened in every editor and confirmed with OK:
 // no crash, and every value the dialog does not edit stays as it was.

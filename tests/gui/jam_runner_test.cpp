@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The vyrjam.exe run against a fake converter: a shell script in a temporary
 // game folder that records its working directory and arguments, writes the
 // texture file it is asked for, and can instead fail, be killed, write

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Team Bitmaps dialog and its viewer, driven like a player would.
 
 #include <QDir>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every window by keyboard and through the accessibility layer: Tab reaches
 // every input control once, in the order the eye reads the window; every
 // control has a name a screen reader can say; the pit list, the cockpit

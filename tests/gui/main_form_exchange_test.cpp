@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The four exchange commands of the main window, end to end on a temporary
 // game folder, with every message checked through the fake prompter.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every settings dialog opens from its button in the main window, on the
 // window's own set, and is gone again when it closes: OK stores what the
 // player changed and marks the set as changed, Cancel leaves both alone.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: start-up, the file commands, the unsaved-changes question,
 // the description memo, the configuration dialog and the settings file.
 

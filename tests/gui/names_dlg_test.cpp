@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Team and driver names": showing, validating and storing names and car
 // numbers, and moving the per-car values with their seats.
 

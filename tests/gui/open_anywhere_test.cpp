@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window opens sets from outside the file dialog: a set named on the
 // command line, a set file dropped on the window, and File > Open Recent with
 // its list kept in zazir.ini.

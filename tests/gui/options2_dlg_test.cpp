@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The speed limit, car damage and records dialog: the speed units in 16 bits,
 // the three bar and edit pairs, Original, and what OK stores and compares.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The standard options dialog: every encoding both ways, the bar and edit
 // pairs, OK's checks and the text runs, acted on as a player would.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Teams and drivers performance": the power encoding, the step buttons,
 // the original values, change detection and the store.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Pitlane order": the move rules on their own, then the dialog on a real
 // set with the arrow buttons, a drag done with the mouse, Original, OK and
 // Cancel, and pit positions that a damaged file can bring.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real prompter: its message boxes and file dialogs, found while they run
 // modally and answered as a player answers them, with keys and clicks.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Number of laps for 100% races": editing, Original, the percentage tool and
 // the OK checks, on a real set.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The restore window and the compare window, driven as a player drives them,
 // and the main window's menu items that open them.
 

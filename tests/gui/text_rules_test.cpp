@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Names, texts and paths through every window that shows them: shown by the
 // text rules, kept byte for byte when the player changes nothing, stored by
 // the rules when he does; edits that refuse what a name cannot hold; labels

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's toolbar and menu bar show the program's own glyphs from
 // its resources, at both densities, whatever icon theme the desktop has.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The undo history: every change the set takes is one step, undone and
 // redone byte for byte, with Saved following the state last saved or opened.
 

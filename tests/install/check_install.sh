@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # check_install.sh BUILD_DIR VERSION: installs BUILD_DIR into a scratch DESTDIR
 # under the prefix /usr/local and checks what lands there.
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A scroll bar moved as a player moves it: a click on one of its parts, a drag
 // of its handle, the mouse wheel, a key, or an item of its right-click menu.

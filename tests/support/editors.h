@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every settings dialog, built the way the main window builds it, for tests
 // and fuzzers that run them all on one set.

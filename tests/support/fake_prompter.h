@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A scripted Prompter for window tests: records every message and question
 // with its kind, and answers from queues. Nothing ever blocks.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Finds a window's control by its object name; a missing control ends the
 // test run at once with its name, rather than a null pointer deep inside a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // make screenshots: every window of the editor rendered to docs/screenshots/.
 //
 //   screenshots [--scale=N] [--dark] [--all] [folder]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Each window registers a function that builds it on a prepared set and
 // returns the widget to photograph; main() renders them all.

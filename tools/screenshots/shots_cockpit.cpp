@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "editors/cockpit_dlg.h"
 #include "editors/palette_dlg.h"
 #include "editors/palette_image.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The undo history, the compare window and the restore window.
 
 #include <utime.h>

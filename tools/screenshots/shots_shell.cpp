@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/editor_file.h"
 #include "model/settings_file.h"
 #include "registry.h"

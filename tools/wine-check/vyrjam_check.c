@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /* A stand-in for vyrjam.exe, built for Windows, to see what reaches a
    converter the editor starts through Wine.
 

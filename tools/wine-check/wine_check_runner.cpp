@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the editor's converter runner, RunVyrjam, on a set of awkward bitmap
 // names with a Windows stand-in converter (vyrjam_check.c) through the real
 // Wine, and checks what reached the converter: every argument exactly as the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A temporary game folder with synthetic game files, and sets whose values
 // show a misplaced or byte-swapped copy.
