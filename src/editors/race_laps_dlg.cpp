@@ -26,7 +26,6 @@ constexpr int TracksPerColumn = 8;
 TRaceLapsDlg::TRaceLapsDlg(vyr::EditSet& set, Prompter& prompter, QWidget* parent)
     : TFormDialog({"RaceLapsDlg", "Number of laps for 100% races", true}, parent), set_(set), prompter_(prompter)
 {
-
     auto* tracks = new QGroupBox(this);
     tracks->setObjectName(QStringLiteral("GroupBox1"));
     auto* grid = new QGridLayout(tracks);
@@ -37,7 +36,7 @@ TRaceLapsDlg::TRaceLapsDlg(vyr::EditSet& set, Prompter& prompter, QWidget* paren
     grid->setColumnStretch(2, 1);
     const int editWidth = fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 12;
     for (int i = lapEdits_.Low; i <= lapEdits_.High; ++i) {
-        auto* label = new QLabel(QString::fromLatin1(vyr::TrackNames.at(static_cast<std::size_t>(i - lapEdits_.Low))), tracks);
+        auto* label = new QLabel(QString::fromLatin1(vyr::TrackName(i)), tracks);
         label->setObjectName(QStringLiteral("Label%1").arg(i));
         auto* edit = new QLineEdit(tracks);
         edit->setObjectName(QStringLiteral("Edit%1").arg(i));

@@ -77,8 +77,7 @@ CheckOutcome RaceLapsSection::Check() const
     for (int t = Laps.Low; t <= Laps.High; ++t)
         if (!IsLapCount(Laps[t]))
             outcome.Refuse(msg::RaceLapsRange,
-                           {std::string("Race laps, ") + TrackNames.at(static_cast<std::size_t>(t - Laps.Low)),
-                            std::to_string(Laps[t]),
+                           {std::string("Race laps, ") + TrackName(t), std::to_string(Laps[t]),
                             "must be " + std::to_string(MinRaceLaps) + "-" + std::to_string(MaxRaceLaps)});
     return outcome;
 }

@@ -695,8 +695,10 @@ TEST_F(VyrSet, CheckRulesListsEveryRefusedValueAndNothingForTheDefaults)
     const Json line = Json::parse(json.out);
     EXPECT_EQ(line["file"], "bad.vye");
     ASSERT_EQ(line["findings"].size(), 2u);
-    EXPECT_EQ(line["findings"][0],
-              Json::parse(R"j({"field": "Race laps, Monte Carlo", "value": "200", "rule": "must be 3-127", "refused": true})j"));
+    EXPECT_EQ(
+        line["findings"][0],
+        Json::parse(
+            R"j({"field": "Race laps, Monte Carlo", "value": "200", "rule": "must be 3-127", "refused": true})j"));
 }
 
 TEST_F(VyrSet, ACorruptedOrShortSetIsRefusedWithTheWindowsMessage)
