@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Race laps: the laps of a full-length (100%) race on each of the 16 tracks.
 

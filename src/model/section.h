@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What every settings group shares: the outcome of checking its values
 // against the game's rules. A group's section (names_section.h,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A whole set against the game's rules: every settings group's section
 // checked in turn, in the order of the main window's editors. vyr-set's
