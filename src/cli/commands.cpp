@@ -1,6 +1,5 @@
 #include "cli/commands.h"
 
-#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -8,6 +7,7 @@
 #include <sstream>
 
 #include "cli/read_input.h"
+#include "cli/std_streams.h"
 #include "cli/set_json.h"
 #include "cli/summary.h"
 #include "exchange/exe_exchange.h"
@@ -141,7 +141,7 @@ void WriteResult(const Invocation& run, const std::string& path, const std::stri
                  std::span<const std::uint8_t> bytes, bool binary)
 {
     if (path == "-") {
-        if (binary && ::isatty(STDOUT_FILENO))
+        if (binary && StandardOutputIsTerminal())
             throw Failure("will not write " + what + " to a terminal; redirect the standard output");
         run.out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         return;
@@ -158,8 +158,8 @@ void WriteResult(const Invocation& run, const std::string& path, const std::stri
 std::string GamePathFor(const std::string& folder)
 {
     std::string path = folder;
-    if (!path.empty() && path.back() != '/')
-        path += '/';
+    if (!path.empty() && !EndsWithSeparator(path))
+        path += PathSeparator();
     if (path.size() > ShortString::MaxLength)
         throw Failure(msg::GameFolderTooLong(folder));
     return path;

@@ -15,8 +15,10 @@ std::string IoErrorText(int errnoValue)
     case EACCES:
     case EPERM:
     case EROFS: return "File access denied";
-    case ENOSPC:
+    case ENOSPC: return "Disk full";
+#ifdef EDQUOT  // a quota is no errno of Windows' C runtime
     case EDQUOT: return "Disk full";
+#endif
     default: return "I/O error " + std::to_string(errnoValue);
     }
 }
