@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "cli/all_commands.h"
 #include "cli/commands.h"
 #include "cli/read_input.h"
-#include "cli/restore_command.h"
 #include "cli/std_streams.h"
 
 namespace {
@@ -59,8 +59,7 @@ int main(int argc, char** argv)
 {
     using namespace vyr::cli;
 
-    CommandTable commands = BuiltInCommands();
-    AddCommand(commands, RestoreCommand());
+    const CommandTable commands = AllCommands();
 
     PrepareStandardStreams();
     DescriptorBuffer outBuffer;

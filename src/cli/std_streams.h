@@ -21,6 +21,11 @@ bool StandardOutputIsTerminal();
 // the errno value in `error`.
 long long WriteStandardOutput(const char* data, std::size_t size, int& error);
 
+// Whether writing `output` would replace the file `input` is read from (-
+// being the standard input), under any name or link: the result would take
+// the place of what it was made from.
+bool SameFile(const std::string& input, const std::string& output);
+
 // The local time of `when`, as what vyr-set prints shows it.
 std::tm LocalTime(std::time_t when);
 

@@ -26,6 +26,17 @@ long long WriteStandardOutput(const char* data, std::size_t size, int& error)
     }
 }
 
+bool SameFile(const std::string& input, const std::string& output)
+{
+    if (output == "-")
+        return false;
+    struct stat in {};
+    struct stat out {};
+    const int read = input == "-" ? ::fstat(STDIN_FILENO, &in) : ::stat(input.c_str(), &in);
+    return read == 0 && S_ISREG(in.st_mode) && ::stat(output.c_str(), &out) == 0 && in.st_dev == out.st_dev &&
+           in.st_ino == out.st_ino;
+}
+
 std::tm LocalTime(std::time_t when)
 {
     std::tm local{};
