@@ -77,8 +77,7 @@ bool IsDeviceName(const std::string& path)
         name.pop_back();
     for (auto& c : name)
         c = static_cast<wchar_t>(std::towupper(c));
-    if (name == L"CON" || name == L"PRN" || name == L"AUX" || name == L"NUL" || name == L"CONIN$" ||
-        name == L"CONOUT$")
+    if (name == L"CON" || name == L"PRN" || name == L"AUX" || name == L"NUL" || name == L"CONIN$" || name == L"CONOUT$")
         return true;
     if (name.size() == 4 && (name.rfind(L"COM", 0) == 0 || name.rfind(L"LPT", 0) == 0)) {
         const wchar_t d = name[3];
@@ -118,8 +117,9 @@ Attributes Look(const std::string& path)
     a.written = data.ftLastWriteTime;
     if (data.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) {
         // A symbolic link: what it leads to counts.
-        HANDLE h = ::CreateFileW(wide.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                 nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+        HANDLE h =
+            ::CreateFileW(wide.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                          nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
         if (h == INVALID_HANDLE_VALUE) {
             const DWORD code = ::GetLastError();
             if (code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND) {
@@ -173,8 +173,8 @@ HANDLE OpenHandle(const std::string& path, DWORD access, DWORD disposition, DWOR
 {
     if (const int e = Faulted(FileOp::Open))
         ThrowErrno(e, path);
-    HANDLE h = ::CreateFileW(win::SystemPath(path).c_str(), access, FILE_SHARE_READ, nullptr, disposition, flags,
-                             nullptr);
+    HANDLE h =
+        ::CreateFileW(win::SystemPath(path).c_str(), access, FILE_SHARE_READ, nullptr, disposition, flags, nullptr);
     if (h == INVALID_HANDLE_VALUE)
         ThrowLast(path);
     return h;
@@ -226,8 +226,8 @@ int WriteAll(HANDLE h, const std::uint8_t* data, std::size_t size, std::uint64_t
 }
 
 // Reads until `size` bytes or the end; the count, or -1 with `error` set.
-long long ReadAll(HANDLE h, std::uint8_t* data, std::size_t size, std::uint64_t offset, bool positioned,
-                  int& error, DWORD& winError)
+long long ReadAll(HANDLE h, std::uint8_t* data, std::size_t size, std::uint64_t offset, bool positioned, int& error,
+                  DWORD& winError)
 {
     std::size_t done = 0;
     error = 0;
@@ -478,7 +478,8 @@ std::string FinalTarget(const std::string& path)
         return path;
     }
     std::wstring final(32768, L'\0');
-    const DWORD n = ::GetFinalPathNameByHandleW(h, final.data(), static_cast<DWORD>(final.size()), FILE_NAME_NORMALIZED);
+    const DWORD n =
+        ::GetFinalPathNameByHandleW(h, final.data(), static_cast<DWORD>(final.size()), FILE_NAME_NORMALIZED);
     ::CloseHandle(h);
     if (n == 0 || n >= final.size())
         return path;
@@ -629,7 +630,8 @@ bool CreateFileOnce(const std::string& path, std::span<const std::uint8_t> bytes
     const std::wstring wideTemp = win::SystemPath(temp);
     // Without MOVEFILE_REPLACE_EXISTING the move never replaces a file that is there.
     const int fault = Faulted(FileOp::Link);
-    const bool moved = fault == 0 && ::MoveFileExW(wideTemp.c_str(), win::SystemPath(path).c_str(), MOVEFILE_WRITE_THROUGH);
+    const bool moved =
+        fault == 0 && ::MoveFileExW(wideTemp.c_str(), win::SystemPath(path).c_str(), MOVEFILE_WRITE_THROUGH);
     const DWORD code = moved ? 0 : ::GetLastError();
     if (!moved) {
         ::SetFileAttributesW(wideTemp.c_str(), FILE_ATTRIBUTE_NORMAL);
