@@ -15,10 +15,11 @@ std::string IoErrorText(int errnoValue)
     case EACCES:
     case EPERM:
     case EROFS: return "File access denied";
-    case ENOSPC: return "Disk full";
+    case ENOSPC:
 #ifdef EDQUOT  // a quota is no errno of Windows' C runtime
-    case EDQUOT: return "Disk full";
+    case EDQUOT:
 #endif
+        return "Disk full";
     default: return "I/O error " + std::to_string(errnoValue);
     }
 }
