@@ -56,8 +56,8 @@ std::string IoErrorTextFor(const std::string& what, int code)
 
 void RefuseUnlessPlain(const std::string& path)
 {
-    struct stat target {};
-    if (::stat(path.c_str(), &target) == 0 && !S_ISREG(target.st_mode) && !S_ISDIR(target.st_mode))
+    const FileStatus target = StatusOf(path);
+    if (target.present && !target.regular && !target.folder)
         throw Failure(msg::NotPlainFile(path));
 }
 
