@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What the Windows cross build takes from the build machine besides Qt: the
 # header-only libraries (SimpleIni, nlohmann/json) and GoogleTest's source
 # from Debian's packages. Only their own headers are handed to the cross

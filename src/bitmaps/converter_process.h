@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The system's part of the converter runner (converter_process_posix.cpp,
 // converter_process_win.cpp, chosen by the build): entering the texture

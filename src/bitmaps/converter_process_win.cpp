@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The converter runner's system calls on Windows.
 #include <windows.h>
 

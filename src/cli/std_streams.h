@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // vyr-set's standard streams and the kinds of file it is handed, as the
 // system it runs on has them (std_streams_posix.cpp, std_streams_win.cpp).

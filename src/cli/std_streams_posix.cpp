@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vyr-set's standard streams on Linux and other POSIX systems.
 #include <sys/stat.h>
 #include <unistd.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vyr-set's standard streams on Windows.
 #include <fcntl.h>
 #include <io.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file layer on Windows: the promises of file_io.h with Windows' own
 // means. Paths are UTF-8 inside the program and wide for every system call,
 // extended-length where they are long. A replacing write goes to a temporary

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the settings file lives on Linux and other POSIX systems.
 #include <cstdlib>
 #include <string>

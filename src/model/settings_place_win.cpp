@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the settings file lives on Windows: %APPDATA%\VYR Editor\zazir.ini,
 // the user's roaming application data folder, in a folder of the editor's own.
 #include <shlobj.h>

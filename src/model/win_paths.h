@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Windows only: the file layer's paths are UTF-8 inside the program and
 // UTF-16 for the system. These turn one into the other, and make a path the
