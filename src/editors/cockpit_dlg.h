@@ -75,6 +75,7 @@ public:
 
 private:
     void BuildWindow();
+    void FitToContents();
     void DrawSwatchOf(int swatch);
 
     vyr::EditSet& set_;
