@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "model/errors.h"
 #include "model/labels.h"
@@ -26,18 +27,27 @@ constexpr int TracksPerColumn = 8;
 
 }  // namespace
 
-int ScaledLaps(int percent, int laps)
+int UncappedLaps(int percent, int laps)
 {
     // The game's tool multiplied in 32-bit signed integers; the unsigned
     // product wraps the same way without undefined behaviour.
     const auto product =
         static_cast<std::int32_t>(static_cast<std::uint32_t>(percent) * static_cast<std::uint32_t>(laps));
-    int scaled = product / 100;
-    if (scaled > MaxRaceLaps)
-        scaled = MaxRaceLaps;
-    if (scaled < MinRaceLaps)
-        scaled = MinRaceLaps;
-    return scaled;
+    return product / 100;
+}
+
+int CappedLaps(int laps)
+{
+    if (laps > MaxRaceLaps)
+        laps = MaxRaceLaps;
+    if (laps < MinRaceLaps)
+        laps = MinRaceLaps;
+    return laps;
+}
+
+int ScaledLaps(int percent, int laps)
+{
+    return CappedLaps(UncappedLaps(percent, laps));
 }
 
 void CalculateLaps(const std::string& percentText, LapTexts& laps)
@@ -45,11 +55,13 @@ void CalculateLaps(const std::string& percentText, LapTexts& laps)
     if (percentText.empty())
         return;
     const int percent = vyr::StrToInt(percentText);
-    // Each edit gets its capped value at once: a 3-character edit could not
-    // show an uncapped product, and an edit that is not a number stops the
-    // tool with the edits before it already done.
+    // Every edit is scaled first and capped only once all are: an edit that
+    // is not a number stops the tool with the edits before it scaled and not
+    // yet capped, and OK then refuses what lies outside 3..127.
     for (std::string& text : laps)
-        text = std::to_string(ScaledLaps(percent, vyr::StrToInt(text)));
+        text = std::to_string(UncappedLaps(percent, vyr::StrToInt(text)));
+    for (std::string& text : laps)
+        text = std::to_string(CappedLaps(vyr::StrToInt(text)));
 }
 
 LapsOutcome StoreRaceLaps(const LapTexts& laps, vyr::EditSet& set)
@@ -166,8 +178,12 @@ LapTexts TRaceLapsDlg::GatherLaps() const
 
 void TRaceLapsDlg::ShowLaps(const LapTexts& laps)
 {
-    for (int i = 0; i < TrackCount; ++i)
-        lapEdits_[i]->setText(FromBytes(laps[i]));
+    // A product not yet capped can be longer than an edit takes; it shows whole.
+    for (int i = 0; i < TrackCount; ++i) {
+        const QString text = FromBytes(laps[i]);
+        lapEdits_[i]->setMaxLength(std::max<int>(LapsEditLength, static_cast<int>(text.size())));
+        lapEdits_[i]->setText(text);
+    }
 }
 
 void TRaceLapsDlg::FormShow()
