@@ -44,11 +44,16 @@ QString SwatchAccessibleName(const QString& teamName, int part, int colour)
         .arg(team, QLatin1String(PartNames[std::clamp(part, 1, CockpitParts) - 1]), PaletteEntryName(colour));
 }
 
-CockpitColours TakeWorkColours(vyr::EditSet& set)
+void NormaliseCockpitColours(vyr::EditSet& set)
 {
     for (std::uint8_t& colour : set.CockpitColour)
         if (colour == 146 || colour == 147)
             colour = 148;
+}
+
+CockpitColours TakeWorkColours(vyr::EditSet& set)
+{
+    NormaliseCockpitColours(set);
     return set.CockpitColour;
 }
 

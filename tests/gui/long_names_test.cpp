@@ -21,7 +21,6 @@
 #include "support/find.h"
 #include "support/sample_set.h"
 
-
 class LongNamesTest : public QObject {
     Q_OBJECT
 

@@ -46,8 +46,10 @@ QStringList CutTexts(QWidget* window)
             needed = std::max(needed, label->fontMetrics().horizontalAdvance(line));
         const QRect whole(label->mapTo(window, QPoint(0, 0)), label->size());
         if (label->contentsRect().width() < needed)
-            cut << QStringLiteral("%1 \"%2\": %3 of %4 pixels").arg(label->objectName(), text)
-                       .arg(label->contentsRect().width()).arg(needed);
+            cut << QStringLiteral("%1 \"%2\": %3 of %4 pixels")
+                       .arg(label->objectName(), text)
+                       .arg(label->contentsRect().width())
+                       .arg(needed);
         else if (VisiblePart(label) != whole)
             cut << QStringLiteral("%1 \"%2\": partly outside the window").arg(label->objectName(), text);
     }
@@ -60,7 +62,11 @@ QStringList CutTexts(QWidget* window)
             const int needed = QFontMetrics(item->font()).horizontalAdvance(item->text());
             if (place.width() < needed + 4 || place.right() > list->viewport()->width())
                 cut << QStringLiteral("%1 entry %2 \"%3\": %4 of %5 pixels")
-                           .arg(list->objectName()).arg(i).arg(item->text()).arg(place.width()).arg(needed);
+                           .arg(list->objectName())
+                           .arg(i)
+                           .arg(item->text())
+                           .arg(place.width())
+                           .arg(needed);
         }
     }
     for (const QTreeWidget* tree : window->findChildren<QTreeWidget*>()) {
@@ -70,7 +76,10 @@ QStringList CutTexts(QWidget* window)
             const int right = tree->header()->sectionViewportPosition(column) + tree->columnWidth(column);
             if (right > tree->viewport()->width())
                 cut << QStringLiteral("%1 column %2 ends at %3, beyond the view's %4")
-                           .arg(tree->objectName()).arg(column).arg(right).arg(tree->viewport()->width());
+                           .arg(tree->objectName())
+                           .arg(column)
+                           .arg(right)
+                           .arg(tree->viewport()->width());
         }
         for (QTreeWidgetItemIterator it(const_cast<QTreeWidget*>(tree)); *it; ++it)
             for (int column = 1; column < tree->columnCount(); ++column) {
@@ -80,9 +89,11 @@ QStringList CutTexts(QWidget* window)
                 if (!text.isEmpty() && !(*it)->isFirstColumnSpanned() && place.isValid() &&
                     tree->columnWidth(column) < needed)
                     cut << QStringLiteral("%1 \"%2\": column %3 is %4 of %5 pixels")
-                               .arg(tree->objectName(), text).arg(column).arg(tree->columnWidth(column)).arg(needed);
+                               .arg(tree->objectName(), text)
+                               .arg(column)
+                               .arg(tree->columnWidth(column))
+                               .arg(needed);
             }
     }
     return cut;
 }
-
