@@ -46,7 +46,34 @@ std::string IoErrorTextFor(const std::string& what, int code)
     std::string system = std::strerror(code);
     if (what.rfind("I/O error", 0) == 0 || what == system)
         return system;
+    // The system's reason goes beside the editor's words for that errno
+    // ("File access denied (Read-only file system)"); a refusal in words of
+    // its own ("... is not a regular file (it is a named pipe).") says it all.
+    const auto endsWith = [&](const std::string& end) {
+        return what.size() >= end.size() && what.compare(what.size() - end.size(), end.size(), end) == 0;
+    };
+    if (!endsWith(IoErrorText(code)) && !endsWith("Path not found"))
+        return what;
     return what + " (" + system + ")";
+}
+
+void RefuseUnlessPlain(const std::string& path)
+{
+    struct stat target {};
+    if (::stat(path.c_str(), &target) == 0 && !S_ISREG(target.st_mode) && !S_ISDIR(target.st_mode))
+        throw Failure(msg::NotPlainFile(path));
+}
+
+std::string FileErrorText(const std::string& path, const IoError& e)
+{
+    const std::string name = DisplayName(path);
+    const std::string what = e.what();
+    const bool notRegular = dynamic_cast<const NotRegularFileError*>(&e) != nullptr;
+    const bool namesTheFile = notRegular || dynamic_cast<const FileTooLargeError*>(&e) != nullptr || e.Code() == ELOOP;
+    const std::string part = FileNamePart(path);
+    if (namesTheFile && path != "-" && !part.empty() && what.rfind(part + " ", 0) == 0)
+        return name + what.substr(part.size());
+    return name + ": " + (notRegular ? what : IoErrorTextFor(what, e.Code()));
 }
 
 Input ReadInput(const std::string& path, std::uint64_t bound)
@@ -90,7 +117,7 @@ Input ReadInput(const std::string& path, std::uint64_t bound)
         input.bytes.clear();
         return input;
     } catch (const NotRegularFileError& e) {
-        throw Failure(input.name + ": " + e.what());
+        throw Failure(FileErrorText(path, e));
     } catch (const IoError& e) {
         Fail(input, e.Code() != 0 ? e.Code() : EIO);
     }
