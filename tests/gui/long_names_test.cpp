@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Names of the greatest length in the widest letters, in every window that
 // shows them: each window opens from the main window as the player opens it
 // (a click on its button, a menu by keyboard), and no label, list entry or
