@@ -22,6 +22,7 @@
 #include "editors/cockpit_dlg.h"
 #include "editors/palette_dlg.h"
 #include "editors/palette_image.h"
+#include "model/messages.h"
 #include "model/defaults.h"
 #include "model/editor_file.h"
 #include "model/file_io.h"
@@ -613,6 +614,29 @@ private slots:
         QCOMPARE(open->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
         QCOMPARE(Find<QAction>(form, QStringLiteral("Save1"))->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
         QCOMPARE(form.style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 2000);
+    }
+
+    // Edit > Check Set... lists what the editors would refuse, named as they
+    // name it, and says so when there is nothing.
+    void checkSetListsTheValuesTheEditorsWouldRefuse()
+    {
+        vyr::EditSet set;
+        FakePrompter prompter;
+        TMainForm form(set, prompter, Ini());
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        ChooseMenuItem(form, QStringLiteral("&Edit"), QStringLiteral("&Check Set..."));
+        QCOMPARE(prompter.Messages(), QStringList{QString::fromLatin1(vyr::msg::SetKeepsTheRules)});
+
+        prompter.Clear();
+        set.RaceLaps[4] = 200;
+        set.SlotCarNumber[6] = 0;
+        ChooseMenuItem(form, QStringLiteral("&Edit"), QStringLiteral("&Check Set..."));
+        QCOMPARE(prompter.Count(Kind::Information), 1);
+        QCOMPARE(prompter.Messages().front(), QString::fromLatin1(vyr::msg::SetBreaksTheRules) +
+                                                  QStringLiteral("\nCar number, team 3 2nd driver: 0 (must be 1-40)"
+                                                                 "\nRace laps, Monte Carlo: 200 (must be 3-127)"));
+        QCOMPARE(set.RaceLaps[4], std::uint8_t{200});  // a check changes nothing
     }
 
     // A last file the editor cannot read (too short, empty, a folder, not readable)
