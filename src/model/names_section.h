@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Names and car numbers: team and engine names, the car number, driver name
 // and "Select driver" mark of both seats of the 14 teams.
