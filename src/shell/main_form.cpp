@@ -308,7 +308,10 @@ void TMainForm::FormCreate()
         set_.CurrentFileName = ec ? startFile_ : full.string();
     }
     if (!set_.CurrentFileName.empty()) {
-        LoadAtStart(set_.CurrentFileName);
+        // A set named on the command line that does not open leaves the
+        // remembered set as it was: one typo must not forget it.
+        if (!LoadAtStart(set_.CurrentFileName) && !startFile_.empty())
+            keptLastFile_ = settings.LastFile;
     } else {
         vyr::SetDefaults(set_);
         fillingMemo_ = true;
@@ -318,7 +321,7 @@ void TMainForm::FormCreate()
     set_.Saved = true;
 }
 
-void TMainForm::LoadAtStart(std::string fileName)
+bool TMainForm::LoadAtStart(std::string fileName)
 {
     bool loaded = false;
     RunCommand(prompter_, [&] { loaded = LoadAndReport(fileName) == vyr::LoadOutcome::Loaded; });
@@ -330,6 +333,7 @@ void TMainForm::LoadAtStart(std::string fileName)
         set_.CurrentFileName.clear();
     }
     ShowSet();
+    return loaded;
 }
 
 void TMainForm::ShowFileName()
@@ -347,6 +351,7 @@ void TMainForm::ShowSet()
 
 void TMainForm::ShowRestoredSet()
 {
+    keptLastFile_.reset();  // the set undone or redone to names its own file
     ShowSet();
     if (set_.CurrentFileName.empty())
         fileNameLabel_->setText(QString::fromLatin1(vyr::msg::NoFileName));
@@ -397,7 +402,8 @@ bool TMainForm::FormCloseQuery()
 void TMainForm::FormClose()
 {
     RunCommand(prompter_, [this] {
-        vyr::WriteSettings(settingsPath_, {set_.CurrentFileName, set_.GamePath().Str(), recent_});
+        vyr::WriteSettings(settingsPath_,
+                           {keptLastFile_.value_or(set_.CurrentFileName), set_.GamePath().Str(), recent_});
     });
 }
 
