@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QStyle>
 #include <QTimer>
 #include <QToolButton>
@@ -137,6 +138,12 @@ void TMainForm::BuildWindow()
     setAcceptDrops(true);
     // The memo takes dropped text itself; a dropped set file is the window's.
     descriptionMemo_->viewport()->installEventFilter(this);
+    // A line at the foot says what a command that cannot be undone did, for
+    // some seconds, without a click; errors still come in message boxes.
+    QStatusBar* status = statusBar();
+    status->setObjectName(QStringLiteral("StatusBar1"));
+    status->setAccessibleName(QStringLiteral("Status"));
+    status->setSizeGripEnabled(false);
     // The window keeps the size its contents need, never less than the
     // original 484 x 403; it cannot be maximised.
     const QSize size = sizeHint().expandedTo(QSize(484, 403));

@@ -125,6 +125,8 @@ private:
     void AddHistoryButtons(QHBoxLayout* strip, int at);
     void NoteOutsideCommands();
     void ShowRestoredSet();
+    // A short line in the status bar that needs no click.
+    void Confirm(const std::string& text);
 
     vyr::EditSet& set_;
     Prompter& prompter_;
