@@ -183,12 +183,29 @@ std::string GamePathFor(const std::string& folder)
 
 struct Verdict {
     bool holds;
-    const char* checksum;  // "holds", "fails", "none"
+    const char* checksum;  // "holds", "fails", "short", "none"
     std::string text;
+    bool tooShort = false;  // shorter than its loader reads
 };
+
+FileKind FileKindOf(Kind kind)
+{
+    switch (kind) {
+    case Kind::SetFile: return FileKind::SetFile;
+    case Kind::StateFile: return FileKind::StateFile;
+    case Kind::Executable: return FileKind::Executable;
+    }
+    return FileKind::Executable;
+}
 
 Verdict VerdictOf(Kind kind, const Input& input)
 {
+    // Shorter than its loader reads: refused by it, so never sound here.
+    if (const std::uint64_t needed = LoaderReads(FileKindOf(kind)); input.size < needed) {
+        if (kind == Kind::Executable)
+            return {false, "short", msg::ExeTooShort(input.name, input.size, needed), true};
+        return {false, "short", msg::ShortFile(KindText(kind), needed), true};
+    }
     switch (kind) {
     case Kind::SetFile:
         if (EditorFileChecksumHolds(Block<EditorFileBytes>(input.bytes)))
@@ -229,6 +246,14 @@ int Info(const Invocation& run)
     Json doc = FileJson(input, kind, verdict);
     std::ostringstream text;
     text << input.name << ": " << KindText(kind) << " (" << input.size << " bytes), " << verdict.text << '\n';
+    const auto print = [&] {
+        if (!run.options.quiet)
+            run.out << (run.options.json ? JsonLine(doc, 2) + "\n" : text.str());
+        return verdict.holds ? ExitOk : ExitFailedCheck;
+    };
+    // A file too short for its loader has nothing to show.
+    if (verdict.tooShort)
+        return print();
     EditSet set;
     switch (kind) {
     case Kind::SetFile:
@@ -260,9 +285,7 @@ int Info(const Invocation& run)
         ExeSettingsJson(set, doc);
         break;
     }
-    if (!run.options.quiet)
-        run.out << (run.options.json ? JsonLine(doc, 2) + "\n" : text.str());
-    return verdict.holds ? ExitOk : ExitFailedCheck;
+    return print();
 }
 
 int Check(const Invocation& run)

@@ -179,6 +179,11 @@ inline std::string NotPlainFile(std::string_view path)
 {
     return std::string(path) + ": not a plain file; nothing changed.";
 }
+// A file shorter than its loader reads, in the words that loader ends with.
+inline std::string ShortFile(std::string_view kind, unsigned long long needed)
+{
+    return "Read beyond end of file (a " + std::string(kind) + " has " + std::to_string(needed) + " bytes)";
+}
 inline constexpr char ExeNameNeeded[] = "(its values are read from a file named vyr.exe)";
 inline constexpr char ChecksumHolds[] = "checksum holds";
 inline constexpr char NoChecksum[] = "no checksum";
