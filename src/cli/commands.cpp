@@ -348,17 +348,14 @@ int Load(const Invocation& run)
     const Input input = ReadInput(run.args[0], JsonBound);
     if (!input.complete)
         throw Failure(input.name + ": not a set dump (more than " + std::to_string(JsonBound >> 20) + " MiB).");
-    Json doc;
-    try {
-        doc = Json::parse(input.bytes.begin(), input.bytes.end());
-    } catch (const nlohmann::json::parse_error& e) {
-        throw Failure(input.name + ": not valid JSON: " + ParseErrorText(e.what()));
-    }
     EditorFileBytes bytes;
     try {
-        bytes = LoadSetJson(doc);
+        bytes = LoadSetJson(ParseSetJson(input.bytes));
     } catch (const JsonError& e) {
         throw Failure(input.name + ": " + e.what());
+    } catch (const nlohmann::json::exception& e) {
+        // A syntax error, and a number too large for any value (1e999).
+        throw Failure(input.name + ": not valid JSON: " + ParseErrorText(e.what()));
     }
     RefuseAllZero(bytes, run.args[1] == "-" ? std::string("the standard output") : run.args[1]);
     WriteResult(run, run.args[1], "a set file", bytes, true);

@@ -71,7 +71,8 @@ FileKindResult KindOfFile(const std::string& path)
 {
     FileKindResult result;
     result.size = RegularFileSize(path);
-    const auto head = ReadFileStart(path, static_cast<std::size_t>(std::min<std::uint64_t>(result.size, EditorFileSize)));
+    const auto head =
+        ReadFileStart(path, static_cast<std::size_t>(std::min<std::uint64_t>(result.size, EditorFileSize)));
     result.kind = KindOfContent(path, result.size, head);
     return result;
 }

@@ -184,6 +184,15 @@ inline std::string ShortFile(std::string_view kind, unsigned long long needed)
 {
     return "Read beyond end of file (a " + std::string(kind) + " has " + std::to_string(needed) + " bytes)";
 }
+// A set dump that cannot be what vyr-set dump wrote.
+inline std::string JsonTooDeep(int levels)
+{
+    return "not a set dump: arrays and objects are nested more than " + std::to_string(levels) + " deep";
+}
+inline std::string JsonKeyTwice(std::string_view key)
+{
+    return "the key \"" + std::string(key) + "\" is given twice in one object";
+}
 inline constexpr char ExeNameNeeded[] = "(its values are read from a file named vyr.exe)";
 inline constexpr char ChecksumHolds[] = "checksum holds";
 inline constexpr char NoChecksum[] = "no checksum";

@@ -682,6 +682,37 @@ TEST_F(VyrSet, LoadRefusesAValueOutOfRangeAndWritesNothing)
     EXPECT_EQ(broken.status, 2);
     EXPECT_EQ(broken.err.rfind("vyr-set: broken.json: not valid JSON: ", 0), 0u) << broken.err;
     EXPECT_FALSE(Exists("new.vye"));
+
+    // Texts no dump can be, each refused with the file named: nesting far
+    // beyond a dump's, refused before it can exhaust the stack; a key given
+    // twice, of which the last would win unseen; a number beyond any value.
+    std::string dump = Call({"dump", "a.vye"}).out;
+    std::string twice = dump;
+    twice.insert(twice.find("\"RaceLaps\""), "\"RaceLaps\": [],\n  ");
+    const auto nested = [](int levels) { return std::string(levels, '[') + std::string(levels, ']'); };
+    const struct {
+        const char* title;
+        std::string text;
+        std::string err;
+    } texts[] = {
+        {"50000 deep", nested(50000), msg::JsonTooDeep(cli::MaxDumpNesting)},
+        {"one level too deep", nested(cli::MaxDumpNesting + 1), msg::JsonTooDeep(cli::MaxDumpNesting)},
+        {"as deep as may be", nested(cli::MaxDumpNesting),
+         "set: " + nested(cli::MaxDumpNesting) + " is not an object of fields"},
+        {"a key twice", twice, msg::JsonKeyTwice("RaceLaps")},
+        {"a number beyond any value", "{\"SpeedLimit\": 1e999}", "not valid JSON: number overflow parsing '1e999'"},
+    };
+    for (const auto& t : texts) {
+        SCOPED_TRACE(t.title);
+        WriteText(dir.File("odd.json"), t.text);
+        const Result load = Call({"load", "odd.json", "new.vye"});
+        EXPECT_EQ(load.status, 2);
+        EXPECT_EQ(load.err, "vyr-set: odd.json: " + t.err + "\n");
+        EXPECT_FALSE(Exists("new.vye"));
+    }
+    // The dump itself nests within the bound.
+    WriteText(dir.File("dump.json"), dump);
+    EXPECT_EQ(Call({"load", "dump.json", "new.vye"}).status, 0);
 }
 
 TEST_F(VyrSet, ACorruptedOrShortSetIsRefusedWithTheWindowsMessage)
