@@ -306,7 +306,8 @@ int Check(const Invocation& run)
                 status = ExitFailedCheck;
         } catch (const Failure& e) {
             // One unreadable file does not keep the others from being checked.
-            run.err << "vyr-set: " << e.what() << '\n';
+            for (const std::string& line : e.Lines())
+                run.err << "vyr-set: " << OneLine(line) << '\n';
             if (run.options.json && !run.options.quiet)
                 run.out << JsonLine({{"file", PathJson(path)}, {"error", e.what()}}) << '\n';
             status = ExitError;
@@ -556,7 +557,7 @@ int ExportExe(const Invocation& run)
 void Invocation::Note(const std::string& text) const
 {
     if (!options.quiet)
-        err << "vyr-set: " << text << '\n';
+        err << "vyr-set: " << OneLine(text) << '\n';
 }
 
 void AddCommand(CommandTable& table, Command command)

@@ -387,6 +387,9 @@ TEST_F(VyrSet, EveryInvocationEndsWithItsStatusAndFirstErrorLine)
          {"good.vye"}},
 
         {{"info", "-"}, 2, "vyr-set: standard input: not a set file, saved-state file or game executable (0 bytes)."},
+        // A name with a line break or another control character cannot begin a line of its own.
+        {{"info", "a\nvyr-set: forged.vye"}, 2, "vyr-set: a\\nvyr-set: forged.vye don't exist."},
+        {{"check", "b\r\n\x1b[2J.vye"}, 2, "vyr-set: b\\r\\n\\x1b[2J.vye don't exist."},
         // A FIFO is read like a pipe.
         {{"info", "fifo"}, 0, "", "fifo: set file (24577 bytes), checksum holds\n", {}, "good.vye"},
         {{"load", "fifo", "x.vye"}, 0, "", "", {}, "a.json"},
