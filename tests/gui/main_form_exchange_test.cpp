@@ -6,6 +6,8 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -138,7 +140,10 @@ private slots:
     {
         set_.GamePath().Assign(game_->path().toStdString() + "/gone/");
         form_->ExportSAVClick();
-        QCOMPARE(prompter_.Messages(), QStringList{QStringLiteral("Path not found")});
+        // The editor's words, and the file with the system's reason on a line of their own.
+        QCOMPARE(prompter_.Messages(),
+                 QStringList{QStringLiteral("Path not found\r\n%1/gone/qelstate.sav: %2")
+                                 .arg(game_->path(), QString::fromLocal8Bit(std::strerror(ENOENT)))});
         QVERIFY(set_.Saved);
     }
 
