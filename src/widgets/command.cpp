@@ -5,6 +5,7 @@
 #include <new>
 
 #include "model/errors.h"
+#include "model/messages.h"
 #include "widgets/prompter.h"
 #include "widgets/text.h"
 
@@ -13,6 +14,8 @@ bool RunCommand(Prompter& prompter, const std::function<void()>& command)
     try {
         command();
         return true;
+    } catch (const vyr::IoError& error) {
+        prompter.ShowError(FromMessage(vyr::msg::FileErrorReport(error)));
     } catch (const vyr::VyrError& error) {
         prompter.ShowError(FromMessage(error.what()));
     } catch (const std::bad_alloc&) {
