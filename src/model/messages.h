@@ -23,6 +23,23 @@ inline std::string ErrorIn(std::string_view fileNamePart)
 }
 
 inline constexpr char SaveChanges[] = "Do you want to save changes?";
+
+// The confirmations of the commands that change the game's files; `folder`
+// as the player knows it (the game folder, or "the current folder").
+inline std::string StateExported(std::string_view folder)
+{
+    return "qelstate.sav exported to " + std::string(folder) + " (the original is kept as qelstate.sav.bak)";
+}
+inline std::string ExeExported(std::string_view folder)
+{
+    return "vyr.exe exported to " + std::string(folder) + " (the original is kept as vyr.exe.bak)";
+}
+inline std::string ConverterStarted(std::size_t teams, std::string_view folder)
+{
+    return "vyrjam.exe started for " + std::to_string(teams) + (teams == 1 ? " team" : " teams") + " in " +
+           std::string(folder);
+}
+inline constexpr char CurrentFolder[] = "the current folder";
 inline constexpr char NoFileName[] = "[no file name]";
 // An empty value in a list of differences, as the compare window and vyr-set diff show it.
 inline constexpr char EmptyValue[] = "(empty)";
