@@ -275,7 +275,9 @@ private slots:
         set_.GamePath().Assign(game_->path().toStdString() + "/gone/");
         status->clearMessage();
         QTest::mouseClick(Find<QPushButton>(*form_, "ExportSAV"), Qt::LeftButton);
-        QCOMPARE(prompter_.Messages(), QStringList{QStringLiteral("Path not found")});
+        QCOMPARE(prompter_.Messages().size(), 1);
+        QVERIFY2(prompter_.Messages()[0].startsWith(QStringLiteral("Path not found\r\n")),
+                 qPrintable(prompter_.Messages()[0]));
         QVERIFY(status->currentMessage().isEmpty());
     }
 
