@@ -1,8 +1,8 @@
 #include "bitmaps/jam_runner.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
-#include <QStandardPaths>
 #include <QStringList>
 #include <QTimer>
 #include <array>
@@ -19,9 +19,11 @@
 #include <unistd.h>
 
 #include "bitmaps/jam_progress_dlg.h"
+#include "bitmaps/jam_running_dlg.h"
 #include "model/errors.h"
 #include "model/file_io.h"
 #include "model/messages.h"
+#include "model/text_codec.h"
 #include "widgets/prompter.h"
 #include "widgets/text.h"
 
@@ -61,21 +63,47 @@ std::string WholeName(const std::string& folder)
     return whole ? std::string(whole.get()) : folder;
 }
 
-// The texture folder's own converter first, then the search path. Empty
-// when there is none.
+bool IsRegularFile(const std::string& path)
+{
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+// The texture folder's own converter first, then the search path. One that
+// is there but cannot run is used all the same, so its failure reaches the
+// player instead of another converter running in its place, or of a word
+// that there is none; on the search path a later one that can run comes
+// before it, as the shell would take it. Empty when there is none.
 std::string FindConverter(const std::string& textureFolder)
 {
     std::string local = textureFolder + "/" + ConverterName;
-    // One that is there but cannot run is used all the same, so its failure
-    // reaches the player instead of another converter running in its place.
-    struct stat info {};
-    if (::stat(local.c_str(), &info) == 0 && S_ISREG(info.st_mode))
+    if (IsRegularFile(local))
         return local;
-    const QString onPath = QStandardPaths::findExecutable(QString::fromLatin1(ConverterName));
-    if (onPath.isEmpty())
+    const char* searchPath = std::getenv("PATH");
+    if (!searchPath)
         return {};
-    const std::string found = QFile::encodeName(onPath).toStdString();
-    return found.front() == '/' ? found : WholeName(".") + "/" + found;
+    const char separator = QDir::listSeparator().toLatin1();
+    std::string cannotRun;
+    std::string_view rest = searchPath;
+    while (true) {
+        const std::size_t end = rest.find(separator);
+        std::string folder(rest.substr(0, end));
+        if (folder.empty())
+            folder = ".";  // an empty entry is the current folder
+        std::string candidate = folder + "/" + ConverterName;
+        if (IsRegularFile(candidate)) {
+            if (candidate.front() != '/')
+                candidate = WholeName(folder) + "/" + ConverterName;
+            if (::access(candidate.c_str(), X_OK) == 0)
+                return candidate;
+            if (cannotRun.empty())
+                cannotRun = candidate;
+        }
+        if (end == std::string_view::npos)
+            break;
+        rest.remove_prefix(end + 1);
+    }
+    return cannotRun;
 }
 
 // Starts `program` with `arguments` (bytes, passed as they are) in
@@ -112,6 +140,45 @@ pid_t StartConverter(const std::string& program, const std::vector<std::string>&
     if (code != 0)
         throw std::system_error(code, std::generic_category());
     return pid;
+}
+
+// Why `program` did not start, in the player's words.
+std::string StartFailureText(const std::string& program, int code, bool windowsProgram)
+{
+    switch (code) {
+    case EACCES:
+    case EPERM: return vyr::msg::ConverterNotExecutable(program);
+    case ENOEXEC: return vyr::msg::ConverterNoHandler(program, windowsProgram);
+    case ENOENT: return vyr::msg::ConverterHandlerMissing(program, windowsProgram);
+    default: return vyr::msg::ConverterStartError(program, std::strerror(code));
+    }
+}
+
+// How a collected converter ended, as waitpid gave it.
+ConverterEnd EndOf(int status)
+{
+    ConverterEnd end;
+    if (WIFEXITED(status)) {
+        end.how = ConverterEnd::How::Exited;
+        end.code = static_cast<std::uint32_t>(WEXITSTATUS(status));
+    } else if (WIFSIGNALED(status)) {
+        end.how = ConverterEnd::How::Signalled;
+        end.code = static_cast<std::uint32_t>(WTERMSIG(status));
+    }
+    return end;
+}
+
+// Asks a converter of this run to end, or ends it outright. Only a process
+// the watcher has not collected is named, so the id is still its own.
+void EndProcess(pid_t pid, bool outright)
+{
+    ::kill(pid, outright ? SIGKILL : SIGTERM);
+}
+
+std::string HomeFolder()
+{
+    const char* home = std::getenv("HOME");
+    return home ? home : "";
 }
 
 // Where the texture file at `path` stands now. Its metadata only: nothing
@@ -194,6 +261,14 @@ QString NotStartedMessage(const std::vector<NotStarted>& notStarted)
 
 }  // namespace
 
+namespace {
+
+// The run whose converters are watched; a second run is refused while it
+// has some still running.
+QPointer<JamWatcher> activeRun;
+
+}  // namespace
+
 JamWatcher::JamWatcher(Prompter& prompter, std::vector<Converter> converters, const JamWatchTimes& times,
                        QObject* owner)
     : QObject(owner), prompter_(prompter), converters_(std::move(converters)), times_(times)
@@ -202,6 +277,26 @@ JamWatcher::JamWatcher(Prompter& prompter, std::vector<Converter> converters, co
     timer_ = new QTimer(this);
     timer_->setInterval(times_.poll);
     connect(timer_, &QTimer::timeout, this, &JamWatcher::Poll);
+    stopTimer_ = new QTimer(this);
+    stopTimer_->setSingleShot(true);
+    connect(stopTimer_, &QTimer::timeout, this, [this] {
+        for (const Converter& c : converters_)
+            if (!c.ended)
+                EndProcess(c.pid, true);
+    });
+    activeRun = this;
+}
+
+JamWatcher::~JamWatcher()
+{
+    delete running_.data();
+}
+
+JamWatcher* JamWatcher::Active()
+{
+    if (activeRun && activeRun->Running().empty())
+        return nullptr;
+    return activeRun.data();
 }
 
 void JamWatcher::Start()
@@ -218,6 +313,58 @@ std::vector<pid_t> JamWatcher::Running() const
     return running;
 }
 
+TJamRunningDlg* JamWatcher::RunningWindow() const
+{
+    return running_.data();
+}
+
+void JamWatcher::Stop()
+{
+    bool any = false;
+    for (Converter& c : converters_) {
+        if (c.ended)
+            continue;
+        c.stopped = true;
+        any = true;
+        EndProcess(c.pid, false);
+    }
+    if (!any)
+        return;
+    if (running_)
+        running_->ShowStopping();
+    stopTimer_->start(times_.stopGrace);
+}
+
+void JamWatcher::ShowRunning()
+{
+    if (Running().empty())
+        return;
+    if (!running_) {
+        auto* parentWindow = qobject_cast<QWidget*>(parent());
+        running_ = new TJamRunningDlg(parentWindow);
+        running_->SetNote(note_);
+        connect(running_, &TJamRunningDlg::stopRequested, this, &JamWatcher::Stop);
+        if (std::any_of(converters_.begin(), converters_.end(), [](const Converter& c) { return c.stopped; }))
+            running_->ShowStopping();
+    }
+    RenewRunningWindow();
+    running_->show();
+    running_->raise();
+    running_->activateWindow();
+}
+
+void JamWatcher::RenewRunningWindow()
+{
+    if (!running_)
+        return;
+    std::vector<TJamRunningDlg::Row> rows;
+    const std::chrono::milliseconds age(age_.elapsed());
+    for (const Converter& c : converters_)
+        if (!c.ended)
+            rows.push_back({c.label, age});
+    running_->ShowRows(rows);
+}
+
 void JamWatcher::Poll()
 {
     bool allEnded = true;
@@ -228,14 +375,21 @@ void JamWatcher::Poll()
         const pid_t done = ::waitpid(c.pid, &status, WNOHANG);
         if (done == c.pid) {
             c.ended = true;
-            c.statusKnown = true;
-            c.status = status;
+            c.end = EndOf(status);
         } else if (done < 0 && errno != EINTR) {
             // Collected by someone else: it has ended, how is not known.
             c.ended = true;
         } else {
             allEnded = false;
         }
+    }
+    if (allEnded) {
+        stopTimer_->stop();
+        delete running_.data();  // gone before the report comes
+    } else if (!running_ && std::chrono::milliseconds(age_.elapsed()) >= times_.showRunning) {
+        ShowRunning();
+    } else {
+        RenewRunningWindow();
     }
     if (!reported_ && (allEnded || std::chrono::milliseconds(age_.elapsed()) >= times_.limit)) {
         const QPointer<JamWatcher> alive(this);
@@ -257,16 +411,15 @@ void JamWatcher::Report()
     QStringList lines;
     for (const Converter& c : converters_) {
         std::vector<std::string> reasons;
+        const TextureStamp now = c.ended ? StampOf(c.texturePath) : TextureStamp{};
         if (!c.ended) {
             reasons.push_back(vyr::msg::ConverterStillRunning(DurationText(times_.limit)));
+        } else if (c.stopped && (c.end.how != ConverterEnd::How::Exited || !Renewed(c.before, now))) {
+            // What the converter did up to then is of no use to the player.
+            reasons.push_back(vyr::msg::ConverterStopped);
         } else {
-            if (c.statusKnown && WIFEXITED(c.status) && WEXITSTATUS(c.status) != 0)
-                reasons.push_back(vyr::msg::ConverterExited(WEXITSTATUS(c.status)));
-            if (c.statusKnown && WIFSIGNALED(c.status)) {
-                const char* name = ::sigabbrev_np(WTERMSIG(c.status));
-                reasons.push_back(vyr::msg::ConverterKilled(WTERMSIG(c.status), name ? name : ""));
-            }
-            const TextureStamp now = StampOf(c.texturePath);
+            if (std::string reason = EndReason(c.end); !reason.empty())
+                reasons.push_back(std::move(reason));
             if (!now.exists)
                 reasons.push_back(vyr::msg::TextureMissing(c.textureName));
             else if (!Renewed(c.before, now))
@@ -288,6 +441,74 @@ void JamWatcher::Report()
         emit settled();
 }
 
+WineLayout WineLayout::System()
+{
+    WineLayout layout{"/usr/lib/wine/wine", "/usr/lib/wine/wine64", {}};
+    const char* prefix = std::getenv("WINEPREFIX");
+    layout.prefix = prefix && *prefix ? std::string(prefix) : HomeFolder() + "/.wine";
+    return layout;
+}
+
+ProgramKind ProgramKindOf(const std::string& path)
+{
+    // A PE file: "MZ", at 0x3C the offset of "PE\0\0", and 24 bytes after
+    // that the optional header's magic, 0x10B for 32 bits, 0x20B for 64.
+    constexpr std::size_t HeaderStart = 0x40;
+    constexpr std::size_t MaxPeOffset = 0x10000;
+    try {
+        const std::uint64_t size = vyr::RegularFileSize(path);
+        if (size < 2)
+            return ProgramKind::Other;
+        const std::vector<std::uint8_t> start =
+            vyr::ReadFileStart(path, static_cast<std::size_t>(std::min<std::uint64_t>(size, HeaderStart)));
+        if (start[0] != 'M' || start[1] != 'Z')
+            return ProgramKind::Other;
+        if (start.size() < HeaderStart)
+            return ProgramKind::Windows;
+        const std::size_t peOffset =
+            start[0x3C] | (start[0x3D] << 8U) | (start[0x3E] << 16U) | (static_cast<std::size_t>(start[0x3F]) << 24U);
+        if (peOffset < HeaderStart || peOffset > MaxPeOffset || size < peOffset + 26)
+            return ProgramKind::Windows;
+        const std::vector<std::uint8_t> header = vyr::ReadFileStart(path, peOffset + 26);
+        if (header[peOffset] != 'P' || header[peOffset + 1] != 'E' || header[peOffset + 2] != 0 ||
+            header[peOffset + 3] != 0)
+            return ProgramKind::Windows;
+        const unsigned magic = header[peOffset + 24] | (header[peOffset + 25] << 8U);
+        if (magic == 0x10B)
+            return ProgramKind::Windows32;
+        if (magic == 0x20B)
+            return ProgramKind::Windows64;
+        return ProgramKind::Windows;
+    } catch (const vyr::IoError&) {
+        // Unreadable: starting it says more.
+        return ProgramKind::Other;
+    }
+}
+
+std::string BitmapFilePart(const std::string& bitmapName)
+{
+    const std::size_t separator = bitmapName.find_last_of("/\\");
+    return separator == std::string::npos ? bitmapName : bitmapName.substr(separator + 1);
+}
+
+std::string EndReason(const ConverterEnd& end)
+{
+    switch (end.how) {
+    case ConverterEnd::How::Exited:
+        if (end.code >= 0xC0000000U)
+            return vyr::msg::ConverterCrashed(end.code);
+        if (end.code != 0)
+            return vyr::msg::ConverterExited(end.code);
+        return {};
+    case ConverterEnd::How::Signalled: {
+        const char* name = ::sigabbrev_np(static_cast<int>(end.code));
+        return vyr::msg::ConverterKilled(static_cast<int>(end.code), name ? name : "");
+    }
+    case ConverterEnd::How::Unknown: break;
+    }
+    return {};
+}
+
 const vyr::Table<std::string_view, 1, vyr::TeamCount> TextureName = [] {
     vyr::Table<std::string_view, 1, vyr::TeamCount> table;
     for (int t = 1; t <= vyr::TeamCount; ++t)
@@ -301,9 +522,19 @@ std::string TextureFolder(const vyr::EditSet& set)
 }
 
 JamRunOutcome RunVyrjam(vyr::EditSet& set, Prompter& prompter, QWidget* parent, const ProgressWatcher& watch,
-                        const JamWatchTimes& times)
+                        const JamWatchTimes& times, const WineLayout& wine)
 {
     JamRunOutcome outcome;
+    // A second run's report would stand on top of the first one's, and its
+    // converters would write the same texture files at the same time.
+    if (const QPointer<JamWatcher> going = JamWatcher::Active()) {
+        outcome.refused = true;
+        prompter.ShowInformation(FromMessage(vyr::msg::ConverterRunGoing));
+        if (going)
+            going->ShowRunning();
+        return outcome;
+    }
+
     auto progress = std::make_unique<TJamProgressDlg>(parent);
     progress->show();
     // Lets the window appear; the player's input waits until the command is done.
@@ -316,18 +547,43 @@ JamRunOutcome RunVyrjam(vyr::EditSet& set, Prompter& prompter, QWidget* parent, 
     CheckWorkingFolder(TextureFolder(set));
     const std::string textureFolder = WholeName(TextureFolder(set));
     const std::string converter = FindConverter(textureFolder);
+    const ProgramKind kind = converter.empty() ? ProgramKind::Other : ProgramKindOf(converter);
+    const bool windowsProgram = kind != ProgramKind::Other;
+
+    // Said once for the run, not once a team.
+    QString refusal;
+    if (converter.empty())
+        refusal = FromMessage(vyr::msg::ConverterNotFound(textureFolder));
+    else if (kind == ProgramKind::Windows32 && !wine.loader64.empty() && IsRegularFile(wine.loader64) &&
+             !IsRegularFile(wine.loader32))
+        refusal = FromMessage(vyr::msg::ConverterNoWine32(converter));
+
+    if (refusal.isEmpty() && windowsProgram) {
+        QStringList changed;
+        for (int t = 1; t <= vyr::TeamCount; ++t) {
+            const std::string bitmap = set.BitmapName[t].Str();
+            if (!BitmapFilePart(bitmap).empty() && !vyr::IsUtf8(bitmap))
+                changed << TeamLabel(set, t) + QStringLiteral(": ") + FromPath(bitmap);
+        }
+        if (!changed.isEmpty()) {
+            changed.prepend(FromMessage(vyr::msg::BitmapNamesNotUtf8));
+            changed << FromMessage(vyr::msg::RunAllTheSame);
+            if (!prompter.Confirm(changed.join(QStringLiteral("\r\n")))) {
+                outcome.refused = true;
+                return outcome;
+            }
+        }
+    }
 
     std::vector<NotStarted> notStarted;
     std::vector<JamWatcher::Converter> watched;
     for (int t = 1; t <= vyr::TeamCount; ++t) {
         const std::string bitmap = set.BitmapName[t].Str();
-        if (vyr::FileNamePart(bitmap).empty())
+        if (BitmapFilePart(bitmap).empty())
             continue;
         const std::vector<std::string> arguments{"-b" + bitmap, "-j" + std::string(TextureName[t]), "/y"};
-        QString reason;
-        if (converter.empty()) {
-            reason = FromMessage(vyr::msg::ConverterNotFound(textureFolder));
-        } else {
+        QString reason = refusal;
+        if (reason.isEmpty()) {
             JamWatcher::Converter watch;
             watch.team = t;
             watch.label = TeamLabel(set, t);
@@ -339,7 +595,7 @@ JamRunOutcome RunVyrjam(vyr::EditSet& set, Prompter& prompter, QWidget* parent, 
                 outcome.processes.push_back(watch.pid);
                 watched.push_back(std::move(watch));
             } catch (const std::system_error& error) {
-                reason = QStringLiteral("execv: ") + QString::fromLocal8Bit(std::strerror(error.code().value()));
+                reason = FromMessage(StartFailureText(converter, error.code().value(), windowsProgram));
             }
         }
         if (reason.isEmpty()) {
@@ -356,6 +612,10 @@ JamRunOutcome RunVyrjam(vyr::EditSet& set, Prompter& prompter, QWidget* parent, 
     if (!watched.empty()) {
         QObject* owner = parent ? static_cast<QObject*>(parent) : QCoreApplication::instance();
         outcome.watcher = new JamWatcher(prompter, std::move(watched), times, owner);
+        // Wine's first start in a prefix sets it up, for a minute or so,
+        // with a window of its own that does not say whose it is.
+        if (windowsProgram && !wine.prefix.empty() && !IsRegularFile(wine.prefix + "/system.reg"))
+            outcome.watcher->SetNote(FromMessage(vyr::msg::WinePrefixNew(wine.prefix)));
     }
     if (!notStarted.empty())
         prompter.ShowError(NotStartedMessage(notStarted));
