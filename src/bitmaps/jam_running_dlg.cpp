@@ -24,7 +24,6 @@ TJamRunningDlg::TJamRunningDlg(QWidget* parent) : QDialog(parent)
     list_->setHeaderLabels({QStringLiteral("Team"), QStringLiteral("Running for")});
     list_->setRootIsDecorated(false);
     list_->setSelectionMode(QAbstractItemView::NoSelection);
-    list_->setFocusPolicy(Qt::NoFocus);
     list_->header()->setStretchLastSection(false);
     list_->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     list_->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
