@@ -47,17 +47,19 @@ screenshots: build-tests
 bench: test-deps
 	cmake --preset bench
 	cmake --build --preset bench -j $(JOBS)
-	./build-bench/bench/core_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+	./build-bench/bench/core_bench
 	./build-bench/bench/startup_bench build-bench/bench/startup_editor build-bench/bench/startup_bare \
 	  build-bench/bench/startup_bare_text build-bench/bench/startup_widgets build-bench/bench/libopen_count.so 21
 	./build-bench/bench/history_bench
+	./build-bench/bench/dialog_bench 21
 
-# Fuzzers: every target for FUZZ_SECONDS (default 180) on a copy of its seed corpus.
+# Fuzzers: every target for FUZZ_SECONDS (default 180) on a copy of its seed corpus,
+# JOBS of them side by side.
 FUZZ_SECONDS ?= 180
 fuzz: test-deps
 	cmake --preset fuzz
 	cmake --build --preset fuzz -j $(JOBS)
-	./scripts/run-fuzzers build-fuzz $(FUZZ_SECONDS)
+	FUZZ_JOBS=$(JOBS) ./scripts/run-fuzzers build-fuzz $(FUZZ_SECONDS)
 
 # The whole test suite again with address and undefined-behaviour sanitizers.
 test-asan: test-deps
