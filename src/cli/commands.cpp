@@ -337,6 +337,7 @@ int Load(const Invocation& run)
     } catch (const JsonError& e) {
         throw Failure(input.name + ": " + e.what());
     }
+    RefuseAllZero(bytes, run.args[1] == "-" ? std::string("the standard output") : run.args[1]);
     WriteResult(run, run.args[1], "a set file", bytes, true);
     return ExitOk;
 }
@@ -399,9 +400,10 @@ int FixChecksum(const Invocation& run)
     const std::string& path = run.args[0];
     if (path == "-")
         throw UsageError("FILE cannot be - (the file is renewed in place)");
+    RefuseUnlessPlain(path);
     const Input input = ReadInput(path, FileBound);
     if (!input.regular)
-        throw Failure(path + ": not a plain file; nothing changed.");
+        throw Failure(msg::NotPlainFile(path));
     // Only a file of the state file's size: the same four bytes of a set file
     // lie inside its image, and renewing them would break the set's own checksum.
     const std::string size = std::to_string(input.size) + (input.size == 1 ? " byte" : " bytes");
@@ -419,6 +421,8 @@ int FixChecksum(const Invocation& run)
             run.out << path << ": " << msg::ChecksumHolds << '\n';
         return ExitOk;
     }
+    // A file that may not be replaced gets no backup either: a refusal changes nothing.
+    OnFile(path, [&] { RequireReplaceable(path); });
     const std::string backup = path + ".bak";
     const bool backedUp = OnFile(backup, [&] { return KeepBackupOnce(path, backup); });
     RenewStateImageChecksum(image);
@@ -454,6 +458,7 @@ void RequireRewritable(const Invocation& run)
 {
     if (run.args[0] == "-")
         throw UsageError("SET cannot be - (the set file is rewritten)");
+    RefuseUnlessPlain(run.args[0]);
 }
 
 // An import leaves the set's own game folder as the set file had it.
