@@ -684,6 +684,71 @@ TEST_F(VyrSet, LoadRefusesAValueOutOfRangeAndWritesNothing)
     EXPECT_FALSE(Exists("new.vye"));
 }
 
+// load keeps the windows' rules: a value no window would store is refused in
+// the window's words unless --force, which writes it as given and says so;
+// dump marks it, and the dump of such a set still loads back byte for byte.
+TEST_F(VyrSet, LoadRefusesWhatNoWindowWouldStoreUnlessForced)
+{
+    WriteSet("a.vye", DefaultFile());
+    Json doc = Json::parse(Call({"dump", "a.vye"}).out);
+    EXPECT_FALSE(doc.contains("refused"));
+    doc["RaceLaps"][3] = 200;
+    WriteText(dir.File("laps.json"), doc.dump());
+
+    const Result refused = Call({"load", "laps.json", "b.vye"});
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_EQ(refused.err, "vyr-set: laps.json: Race laps, Monte Carlo: 200 (must be 3-127): "
+                           "All values must be between 3-127 (--force writes it as given)\n");
+    EXPECT_FALSE(Exists("b.vye"));
+
+    const Result forced = Call({"load", "--force", "laps.json", "b.vye"});
+    ASSERT_EQ(forced.status, 0) << forced.err;
+    EXPECT_NE(forced.err.find("written as given: Race laps, Monte Carlo: 200"), std::string::npos) << forced.err;
+    const Result dump = Call({"dump", "b.vye"});
+    const Json dumped = Json::parse(dump.out);
+    EXPECT_EQ(dumped["RaceLaps"][3], 200);
+    EXPECT_EQ(dumped["refused"], Json::parse(R"j(["Race laps, Monte Carlo: 200 (must be 3-127)"])j"));
+
+    // The marked dump loads back with --force to the same bytes.
+    WriteText(dir.File("b.json"), dump.out);
+    ASSERT_EQ(Call({"load", "-f", "b.json", "c.vye"}).status, 0);
+    EXPECT_EQ(Read("c.vye"), Read("b.vye"));
+
+    // 3 and 127 are what the window stores: no --force needed.
+    doc["RaceLaps"][3] = 3;
+    doc["RaceLaps"][4] = 127;
+    WriteText(dir.File("edges.json"), doc.dump());
+    EXPECT_EQ(Call({"load", "edges.json", "d.vye"}).status, 0);
+}
+
+TEST_F(VyrSet, CheckRulesListsEveryRefusedValueAndNothingForTheDefaults)
+{
+    WriteSet("good.vye", DefaultFile());
+    const Result clean = Call({"check", "--rules", "good.vye"});
+    EXPECT_EQ(clean.status, 0) << clean.err;
+    EXPECT_EQ(clean.out, "");
+
+    EditSet set;
+    SetDefaults(set);
+    set.RaceLaps[4] = 200;
+    set.RaceLaps[16] = 1;
+    WriteSet("bad.vye", EncodeEditorFile(set));
+    const Result listed = Call({"check", "--rules", "good.vye", "bad.vye"});
+    EXPECT_EQ(listed.status, 1);
+    EXPECT_EQ(listed.out, "bad.vye: Race laps, Monte Carlo: 200 (must be 3-127)\n"
+                          "bad.vye: Race laps, Adelaide: 1 (must be 3-127)\n");
+
+    const Result json = Call({"check", "--rules", "--json", "bad.vye"});
+    EXPECT_EQ(json.status, 1);
+    const Json line = Json::parse(json.out);
+    EXPECT_EQ(line["file"], "bad.vye");
+    ASSERT_EQ(line["findings"].size(), 2u);
+    EXPECT_EQ(
+        line["findings"][0],
+        Json::parse(
+            R"j({"field": "Race laps, Monte Carlo", "value": "200", "rule": "must be 3-127", "refused": true})j"));
+}
+
 TEST_F(VyrSet, ACorruptedOrShortSetIsRefusedWithTheWindowsMessage)
 {
     auto corrupted = Bytes(DefaultFile());
