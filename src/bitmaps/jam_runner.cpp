@@ -1,22 +1,13 @@
 #include "bitmaps/jam_runner.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
+#include <algorithm>
+#include <cstdlib>
 #include <QStringList>
 #include <QTimer>
 #include <array>
-#include <cerrno>
-#include <cstdlib>
-#include <cstring>
-#include <fcntl.h>
 #include <memory>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
 #include <system_error>
-#include <unistd.h>
 
 #include "bitmaps/jam_progress_dlg.h"
 #include "bitmaps/jam_running_dlg.h"
@@ -36,173 +27,6 @@ constexpr std::array<std::string_view, vyr::TeamCount> TextureFiles = {
 
 constexpr char ConverterName[] = "vyrjam.exe";
 
-// The texture folder as the converter's working folder: it must be a folder
-// that can be entered. One that is not there is reported as the platform
-// reports a missing path.
-void CheckWorkingFolder(const std::string& path)
-{
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0) {
-        const int code = errno;
-        if (code == ENOENT || code == ENOTDIR)
-            throw vyr::IoError("Path not found", code);
-        throw vyr::IoError(vyr::IoErrorText(code), code);
-    }
-    if (!S_ISDIR(info.st_mode))
-        throw vyr::IoError("Path not found", ENOTDIR);
-    if (::access(path.c_str(), X_OK) != 0) {
-        const int code = errno;
-        throw vyr::IoError(vyr::IoErrorText(code), code);
-    }
-}
-
-// The folder's whole name for messages, as the platform resolves it.
-std::string WholeName(const std::string& folder)
-{
-    std::unique_ptr<char, decltype(&std::free)> whole(::realpath(folder.c_str(), nullptr), &std::free);
-    return whole ? std::string(whole.get()) : folder;
-}
-
-bool IsRegularFile(const std::string& path)
-{
-    struct stat info {};
-    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
-}
-
-// The texture folder's own converter first, then the search path. One that
-// is there but cannot run is used all the same, so its failure reaches the
-// player instead of another converter running in its place, or of a word
-// that there is none; on the search path a later one that can run comes
-// before it, as the shell would take it. Empty when there is none.
-std::string FindConverter(const std::string& textureFolder)
-{
-    std::string local = textureFolder + "/" + ConverterName;
-    if (IsRegularFile(local))
-        return local;
-    const char* searchPath = std::getenv("PATH");
-    if (!searchPath)
-        return {};
-    const char separator = QDir::listSeparator().toLatin1();
-    std::string cannotRun;
-    std::string_view rest = searchPath;
-    while (true) {
-        const std::size_t end = rest.find(separator);
-        std::string folder(rest.substr(0, end));
-        if (folder.empty())
-            folder = ".";  // an empty entry is the current folder
-        std::string candidate = folder + "/" + ConverterName;
-        if (IsRegularFile(candidate)) {
-            if (candidate.front() != '/')
-                candidate = WholeName(folder) + "/" + ConverterName;
-            if (::access(candidate.c_str(), X_OK) == 0)
-                return candidate;
-            if (cannotRun.empty())
-                cannotRun = candidate;
-        }
-        if (end == std::string_view::npos)
-            break;
-        rest.remove_prefix(end + 1);
-    }
-    return cannotRun;
-}
-
-// Starts `program` with `arguments` (bytes, passed as they are) in
-// `workingFolder`, directly and without waiting, its input from the null
-// device. Returns the process id, or throws the reason it did not start.
-pid_t StartConverter(const std::string& program, const std::vector<std::string>& arguments,
-                     const std::string& workingFolder)
-{
-    std::vector<char*> argv;
-    argv.push_back(const_cast<char*>(program.c_str()));
-    for (const std::string& a : arguments)
-        argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addchdir_np(&actions, workingFolder.c_str());
-    posix_spawnattr_t attributes;
-    posix_spawnattr_init(&attributes);
-    // The converter starts with every signal as the system has it, not as
-    // the editor set them.
-    sigset_t none, all;
-    sigemptyset(&none);
-    sigfillset(&all);
-    posix_spawnattr_setsigmask(&attributes, &none);
-    posix_spawnattr_setsigdefault(&attributes, &all);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
-
-    pid_t pid = 0;
-    const int code = ::posix_spawn(&pid, program.c_str(), &actions, &attributes, argv.data(), environ);
-    posix_spawnattr_destroy(&attributes);
-    posix_spawn_file_actions_destroy(&actions);
-    if (code != 0)
-        throw std::system_error(code, std::generic_category());
-    return pid;
-}
-
-// Why `program` did not start, in the player's words.
-std::string StartFailureText(const std::string& program, int code, bool windowsProgram)
-{
-    switch (code) {
-    case EACCES:
-    case EPERM: return vyr::msg::ConverterNotExecutable(program);
-    case ENOEXEC: return vyr::msg::ConverterNoHandler(program, windowsProgram);
-    case ENOENT: return vyr::msg::ConverterHandlerMissing(program, windowsProgram);
-    default: return vyr::msg::ConverterStartError(program, std::strerror(code));
-    }
-}
-
-// How a collected converter ended, as waitpid gave it.
-ConverterEnd EndOf(int status)
-{
-    ConverterEnd end;
-    if (WIFEXITED(status)) {
-        end.how = ConverterEnd::How::Exited;
-        end.code = static_cast<std::uint32_t>(WEXITSTATUS(status));
-    } else if (WIFSIGNALED(status)) {
-        end.how = ConverterEnd::How::Signalled;
-        end.code = static_cast<std::uint32_t>(WTERMSIG(status));
-    }
-    return end;
-}
-
-// Asks a converter of this run to end, or ends it outright. Only a process
-// the watcher has not collected is named, so the id is still its own.
-void EndProcess(pid_t pid, bool outright)
-{
-    ::kill(pid, outright ? SIGKILL : SIGTERM);
-}
-
-std::string HomeFolder()
-{
-    const char* home = std::getenv("HOME");
-    return home ? home : "";
-}
-
-// Where the texture file at `path` stands now. Its metadata only: nothing
-// is opened, so a named pipe of that name cannot make the editor wait.
-TextureStamp StampOf(const std::string& path)
-{
-    TextureStamp stamp;
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
-        return stamp;
-    stamp.exists = true;
-    stamp.device = info.st_dev;
-    stamp.inode = info.st_ino;
-    stamp.size = info.st_size;
-    stamp.modified = info.st_mtim;
-    stamp.changed = info.st_ctim;
-    return stamp;
-}
-
-bool SameTime(const timespec& a, const timespec& b)
-{
-    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
-}
-
 // Written by its converter: there now, and not the file that was there
 // before (a write or a rename changes its change time at least). A file
 // left over from an earlier run is older than this one.
@@ -212,8 +36,8 @@ bool Renewed(const TextureStamp& before, const TextureStamp& now)
         return false;
     if (!before.exists)
         return true;
-    return before.device != now.device || before.inode != now.inode || before.size != now.size ||
-           !SameTime(before.modified, now.modified) || !SameTime(before.changed, now.changed);
+    return before.device != now.device || before.file != now.file || before.size != now.size ||
+           before.modified != now.modified || before.changed != now.changed;
 }
 
 // "10 minutes", "1 minute", "90 seconds".
@@ -259,6 +83,17 @@ QString NotStartedMessage(const std::vector<NotStarted>& notStarted)
     return lines.join(QStringLiteral("\r\n"));
 }
 
+bool IsRegularFile(const std::string& path)
+{
+    return !path.empty() && vyr::StatusOf(path).regular;
+}
+
+std::string HomeFolder()
+{
+    const char* home = std::getenv("HOME");
+    return home ? home : "";
+}
+
 }  // namespace
 
 namespace {
@@ -282,7 +117,7 @@ JamWatcher::JamWatcher(Prompter& prompter, std::vector<Converter> converters, co
     connect(stopTimer_, &QTimer::timeout, this, [this] {
         for (const Converter& c : converters_)
             if (!c.ended)
-                EndProcess(c.pid, true);
+                jam_process::End(c.pid, true);
     });
     activeRun = this;
 }
@@ -326,7 +161,7 @@ void JamWatcher::Stop()
             continue;
         c.stopped = true;
         any = true;
-        EndProcess(c.pid, false);
+        jam_process::End(c.pid, false);
     }
     if (!any)
         return;
@@ -372,15 +207,14 @@ void JamWatcher::Poll()
         if (c.ended)
             continue;
         int status = 0;
-        const pid_t done = ::waitpid(c.pid, &status, WNOHANG);
-        if (done == c.pid) {
+        switch (jam_process::Poll(c.pid, status)) {
+        case jam_process::State::Ended:
             c.ended = true;
-            c.end = EndOf(status);
-        } else if (done < 0 && errno != EINTR) {
-            // Collected by someone else: it has ended, how is not known.
-            c.ended = true;
-        } else {
-            allEnded = false;
+            c.statusKnown = true;
+            c.status = status;
+            break;
+        case jam_process::State::Lost: c.ended = true; break;
+        case jam_process::State::Running: allEnded = false; break;
         }
     }
     if (allEnded) {
@@ -411,19 +245,21 @@ void JamWatcher::Report()
     QStringList lines;
     for (const Converter& c : converters_) {
         std::vector<std::string> reasons;
-        const TextureStamp now = c.ended ? StampOf(c.texturePath) : TextureStamp{};
         if (!c.ended) {
             reasons.push_back(vyr::msg::ConverterStillRunning(DurationText(times_.limit)));
-        } else if (c.stopped && (c.end.how != ConverterEnd::How::Exited || !Renewed(c.before, now))) {
-            // What the converter did up to then is of no use to the player.
-            reasons.push_back(vyr::msg::ConverterStopped);
         } else {
-            if (std::string reason = EndReason(c.end); !reason.empty())
-                reasons.push_back(std::move(reason));
-            if (!now.exists)
+            if (c.statusKnown)
+                reasons = jam_process::EndReasons(c.status);
+            const TextureStamp now = jam_process::StampOf(c.texturePath);
+            if (c.stopped && (!reasons.empty() || !Renewed(c.before, now))) {
+                // Unless it had finished its work by itself, what it did up
+                // to then is of no use to the player.
+                reasons = {vyr::msg::ConverterStopped};
+            } else if (!now.exists) {
                 reasons.push_back(vyr::msg::TextureMissing(c.textureName));
-            else if (!Renewed(c.before, now))
+            } else if (!Renewed(c.before, now)) {
                 reasons.push_back(vyr::msg::TextureOlderThanRun(c.textureName));
+            }
         }
         if (reasons.empty())
             continue;
@@ -439,6 +275,18 @@ void JamWatcher::Report()
     }
     if (alive)
         emit settled();
+}
+
+const vyr::Table<std::string_view, 1, vyr::TeamCount> TextureName = [] {
+    vyr::Table<std::string_view, 1, vyr::TeamCount> table;
+    for (int t = 1; t <= vyr::TeamCount; ++t)
+        table[t] = TextureFiles[static_cast<std::size_t>(t - 1)];
+    return table;
+}();
+
+std::string TextureFolder(const vyr::EditSet& set)
+{
+    return set.GamePath().Str() + "gamejams";
 }
 
 WineLayout WineLayout::System()
@@ -491,36 +339,6 @@ std::string BitmapFilePart(const std::string& bitmapName)
     return separator == std::string::npos ? bitmapName : bitmapName.substr(separator + 1);
 }
 
-std::string EndReason(const ConverterEnd& end)
-{
-    switch (end.how) {
-    case ConverterEnd::How::Exited:
-        if (end.code >= 0xC0000000U)
-            return vyr::msg::ConverterCrashed(end.code);
-        if (end.code != 0)
-            return vyr::msg::ConverterExited(end.code);
-        return {};
-    case ConverterEnd::How::Signalled: {
-        const char* name = ::sigabbrev_np(static_cast<int>(end.code));
-        return vyr::msg::ConverterKilled(static_cast<int>(end.code), name ? name : "");
-    }
-    case ConverterEnd::How::Unknown: break;
-    }
-    return {};
-}
-
-const vyr::Table<std::string_view, 1, vyr::TeamCount> TextureName = [] {
-    vyr::Table<std::string_view, 1, vyr::TeamCount> table;
-    for (int t = 1; t <= vyr::TeamCount; ++t)
-        table[t] = TextureFiles[static_cast<std::size_t>(t - 1)];
-    return table;
-}();
-
-std::string TextureFolder(const vyr::EditSet& set)
-{
-    return set.GamePath().Str() + "gamejams";
-}
-
 JamRunOutcome RunVyrjam(vyr::EditSet& set, Prompter& prompter, QWidget* parent, const ProgressWatcher& watch,
                         const JamWatchTimes& times, const WineLayout& wine)
 {
@@ -544,9 +362,9 @@ JamRunOutcome RunVyrjam(vyr::EditSet& set, Prompter& prompter, QWidget* parent, 
 
     // The converter is named by its whole path: it is looked for before the
     // child enters its working folder.
-    CheckWorkingFolder(TextureFolder(set));
-    const std::string textureFolder = WholeName(TextureFolder(set));
-    const std::string converter = FindConverter(textureFolder);
+    jam_process::CheckWorkingFolder(TextureFolder(set));
+    const std::string textureFolder = jam_process::WholeName(TextureFolder(set));
+    const std::string converter = jam_process::FindConverter(textureFolder, ConverterName);
     const ProgramKind kind = converter.empty() ? ProgramKind::Other : ProgramKindOf(converter);
     const bool windowsProgram = kind != ProgramKind::Other;
 
@@ -588,14 +406,14 @@ JamRunOutcome RunVyrjam(vyr::EditSet& set, Prompter& prompter, QWidget* parent, 
             watch.team = t;
             watch.label = TeamLabel(set, t);
             watch.textureName = std::string(TextureName[t]);
-            watch.texturePath = textureFolder + "/" + watch.textureName;
-            watch.before = StampOf(watch.texturePath);
+            watch.texturePath = textureFolder + vyr::PathSeparator() + watch.textureName;
+            watch.before = jam_process::StampOf(watch.texturePath);
             try {
-                watch.pid = StartConverter(converter, arguments, textureFolder);
+                watch.pid = jam_process::Start(converter, arguments, textureFolder);
                 outcome.processes.push_back(watch.pid);
                 watched.push_back(std::move(watch));
             } catch (const std::system_error& error) {
-                reason = FromMessage(StartFailureText(converter, error.code().value(), windowsProgram));
+                reason = FromMessage(jam_process::StartFailure(error, converter, windowsProgram));
             }
         }
         if (reason.isEmpty()) {
@@ -614,7 +432,8 @@ JamRunOutcome RunVyrjam(vyr::EditSet& set, Prompter& prompter, QWidget* parent, 
         outcome.watcher = new JamWatcher(prompter, std::move(watched), times, owner);
         // Wine's first start in a prefix sets it up, for a minute or so,
         // with a window of its own that does not say whose it is.
-        if (windowsProgram && !wine.prefix.empty() && !IsRegularFile(wine.prefix + "/system.reg"))
+        const bool wineThere = IsRegularFile(wine.loader32) || IsRegularFile(wine.loader64);
+        if (windowsProgram && wineThere && !wine.prefix.empty() && !IsRegularFile(wine.prefix + "/system.reg"))
             outcome.watcher->SetNote(FromMessage(vyr::msg::WinePrefixNew(wine.prefix)));
     }
     if (!notStarted.empty())

@@ -27,7 +27,6 @@
 #include <QPointer>
 #include <QString>
 #include <chrono>
-#include <cstdint>
 #include <ctime>
 #include <functional>
 #include <string>
@@ -35,6 +34,7 @@
 #include <sys/types.h>
 #include <vector>
 
+#include "bitmaps/converter_process.h"
 #include "model/edit_set.h"
 #include "model/table.h"
 
@@ -83,15 +83,6 @@ ProgramKind ProgramKindOf(const std::string& path);
 // (Wine takes both as separators). Empty means the team has no bitmap.
 std::string BitmapFilePart(const std::string& bitmapName);
 
-// How a converter ended, alike on every platform: an exit code as the
-// program gave it (whole where the platform keeps it whole) or a signal.
-struct ConverterEnd {
-    enum class How { Exited, Signalled, Unknown } how = How::Unknown;
-    std::uint32_t code = 0;
-};
-// The reason for the report, empty for a clean exit.
-std::string EndReason(const ConverterEnd& end);
-
 struct JamRunOutcome {
     bool refused = false;          // not run: one was going, or the player said no
     std::vector<int> started;      // teams whose converter was started
@@ -103,19 +94,8 @@ struct JamRunOutcome {
     QPointer<JamWatcher> watcher;
 };
 
-// A texture file as it was before its converter started, to tell a file
-// the converter wrote from one it left alone.
-struct TextureStamp {
-    bool exists = false;
-    dev_t device = 0;
-    ino_t inode = 0;
-    off_t size = 0;
-    timespec modified{};
-    timespec changed{};
-};
-
-// Watches the converters of one run from the event loop: waitpid(WNOHANG) on
-// its own processes only, on a timer, so the window never waits. It makes
+// Watches the converters of one run from the event loop: a look that does not
+// wait (waitpid(WNOHANG) on Linux) at its own processes only, on a timer, so the window never waits. It makes
 // its one report when the last converter has ended or the time limit has
 // passed, and then goes on collecting the ones still running, silently, so
 // none is left as a zombie. Dropping it neither waits for nor stops them.
@@ -132,7 +112,8 @@ public:
         TextureStamp before;
         bool ended = false;
         bool stopped = false;  // Stop was asked while it ran
-        ConverterEnd end;
+        bool statusKnown = false;
+        int status = 0;  // as jam_process::Poll gives it
     };
 
     JamWatcher(Prompter& prompter, std::vector<Converter> converters, const JamWatchTimes& times, QObject* owner);

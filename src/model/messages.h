@@ -179,20 +179,19 @@ inline constexpr char ConverterRunGoing[] =
 // failed or left no new texture file, "TEAM: " and its reasons joined by "; ".
 inline constexpr char ConverterFailed[] = "vyrjam.exe did not convert the bitmaps of these teams:";
 
-inline std::string ConverterExited(std::uint32_t status)
+inline std::string ConverterExited(int status)
 {
     return "vyrjam.exe exited with status " + std::to_string(status);
 }
 
-// A Windows program's own status where it is known whole (an exception
-// code from 0xC0000000 on: the program crashed).
-inline std::string ConverterCrashed(std::uint32_t code)
+// On Windows a converter that crashes ends with the exception's code as its status.
+inline std::string ConverterCrashed(unsigned exceptionCode)
 {
-    static constexpr char digits[] = "0123456789ABCDEF";
+    static const char digits[] = "0123456789ABCDEF";
     std::string hex = "0x";
     for (int shift = 28; shift >= 0; shift -= 4)
-        hex += digits[(code >> shift) & 0xFU];
-    return "vyrjam.exe crashed (Windows exception " + hex + ")";
+        hex += digits[(exceptionCode >> shift) & 0xF];
+    return "vyrjam.exe crashed with exception " + hex;
 }
 
 inline constexpr char ConverterStopped[] = "vyrjam.exe was stopped";

@@ -399,31 +399,29 @@ private slots:
         QCOMPARE(int(ProgramKindOf(QFile::encodeName(path).toStdString())), kind);
     }
 
+    // A Windows converter that crashes under Wine ends with the low 8 bits
+    // of its exception code: 0xC0000005 arrives as status 5.
     void endReasonSaysHowTheConverterEnded_data()
     {
-        QTest::addColumn<int>("how");
-        QTest::addColumn<quint32>("code");
-        QTest::addColumn<QString>("reason");
-        using How = ConverterEnd::How;
-        QTest::newRow("clean exit") << int(How::Exited) << 0U << QString();
-        QTest::newRow("exit status") << int(How::Exited) << 3U << "vyrjam.exe exited with status 3";
-        QTest::newRow("status Wine cut to 8 bits from 0xC0000005")
-            << int(How::Exited) << 5U << "vyrjam.exe exited with status 5";
-        QTest::newRow("large status") << int(How::Exited) << 70000U << "vyrjam.exe exited with status 70000";
-        QTest::newRow("Windows access violation")
-            << int(How::Exited) << 0xC0000005U << "vyrjam.exe crashed (Windows exception 0xC0000005)";
-        QTest::newRow("Windows stack overrun")
-            << int(How::Exited) << 0xC0000409U << "vyrjam.exe crashed (Windows exception 0xC0000409)";
-        QTest::newRow("signal") << int(How::Signalled) << 11U << "vyrjam.exe was killed by signal 11 (SIGSEGV)";
-        QTest::newRow("not known") << int(How::Unknown) << 0U << QString();
+        QTest::addColumn<int>("status");  // as waitpid gives it
+        QTest::addColumn<QStringList>("reasons");
+        QTest::newRow("clean exit") << W_EXITCODE(0, 0) << QStringList();
+        QTest::newRow("exit status") << W_EXITCODE(3, 0)
+                                     << QStringList{QStringLiteral("vyrjam.exe exited with status 3")};
+        QTest::newRow("access violation under Wine")
+            << W_EXITCODE(5, 0) << QStringList{QStringLiteral("vyrjam.exe exited with status 5")};
+        QTest::newRow("signal") << W_EXITCODE(0, SIGSEGV)
+                                << QStringList{QStringLiteral("vyrjam.exe was killed by signal 11 (SIGSEGV)")};
     }
 
     void endReasonSaysHowTheConverterEnded()
     {
-        QFETCH(int, how);
-        QFETCH(quint32, code);
-        QFETCH(QString, reason);
-        QCOMPARE(QString::fromStdString(EndReason({ConverterEnd::How(how), code})), reason);
+        QFETCH(int, status);
+        QFETCH(QStringList, reasons);
+        QStringList got;
+        for (const std::string& reason : jam_process::EndReasons(status))
+            got << QString::fromStdString(reason);
+        QCOMPARE(got, reasons);
     }
 
     void missingTextureFolderStartsNothing_data()
