@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "bitmaps/jam_running_dlg.h"
 
 #include <QHBoxLayout>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Converting Bitmaps": while the converters of a run are going, names each
 // team still converting and how long it has run, and offers Stop. Closing
