@@ -31,7 +31,7 @@ inline constexpr int ExitFailedCheck = 1;
 inline constexpr int ExitError = 2;
 
 // The options a command may take; each command lists those it takes.
-enum class Flag { Force, IgnoreChecksum, Quiet, Json, Stat, Output, Sav, Exe };
+enum class Flag { Force, IgnoreChecksum, Quiet, Json, Stat, Output, Sav, Exe, Only, Field, DryRun, Bom };
 
 struct FlagUse {
     Flag flag;
@@ -53,6 +53,11 @@ struct Options {
     bool sav = false;
     bool exe = false;
     std::string output = "-";
+    bool dryRun = false;
+    bool bom = false;
+    std::vector<std::string> only;    // --only GROUP[,GROUP...], each list split
+    std::vector<std::string> fields;  // --field NAME, as often as given
+    bool outputGiven = false;
 };
 
 // One run of a command: its arguments in order, its options, its streams.

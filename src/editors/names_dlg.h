@@ -6,6 +6,7 @@
 #include <string>
 
 #include "model/edit_set.h"
+#include "model/names_rules.h"
 #include "widgets/form_dialog.h"
 
 class Prompter;
@@ -14,40 +15,16 @@ class QLabel;
 class QLineEdit;
 class QTabWidget;
 
-// Edit limits of the dialog; texts taken over from a set are cut to them when stored.
-inline constexpr int TeamNameLimit = 12;
-inline constexpr int DriverNameLimit = 23;
-inline constexpr int CarNumberLimit = 2;
-
-// One team as the dialog holds it, the car numbers already converted.
-// Index 0 is the team's first car (seat 2t - 1), index 1 its second (seat 2t).
-struct NamesRow {
-    std::string TeamName;
-    std::string EngineName;
-    std::array<int, 2> Number{};
-    std::array<std::string, 2> Driver;
-    std::array<bool, 2> Flag{};
-};
-using NamesRows = std::array<NamesRow, vyr::TeamCount>;  // team t at [t - 1]
-
-inline bool IsCarNumber(int n)
-{
-    return n >= 1 && n <= vyr::MaxCarNumber;
-}
-
-// The driver name a seat shows: the name of its car number, or empty when the
-// seat holds no usable number (a damaged file).
-std::string SeatDriverName(const vyr::EditSet& set, int seat);
-
-// True when any row differs from what the set holds (texts compared exactly).
-bool NamesDiffer(const vyr::EditSet& set, const NamesRows& rows);
-
-// Stores the rows: keeps each seat's performance values under its old number,
-// clears every name, number and mark, stores the rows, resets the values of
-// every car number and puts the kept ones back under the seats' new numbers.
-// Every number must be 1..40; otherwise throws RangeError and changes nothing.
-// Leaves Saved alone.
-void StoreNames(vyr::EditSet& set, const NamesRows& rows);
+// The rules live in vyr_core, where vyr-set and the tables use them too.
+using vyr::CarNumberLimit;
+using vyr::DriverNameLimit;
+using vyr::IsCarNumber;
+using vyr::NamesDiffer;
+using vyr::NamesRow;
+using vyr::NamesRows;
+using vyr::SeatDriverName;
+using vyr::StoreNames;
+using vyr::TeamNameLimit;
 
 class TNamesDlg : public TFormDialog {
     Q_OBJECT

@@ -1128,9 +1128,8 @@ TEST_F(VyrSet, BashCompletesCommandsOptionsAndTheFilesEachArgumentTakes)
     const std::string out = ReadText(outFile);
     for (const char* expected : {
              "complete -F _vyr_set vyr-set\n",
-             "vyr-set \n--help --version check diff dump export-exe export-sav fix-checksum help import-exe import-sav "
-             "info "
-             "load new \n",
+             "vyr-set \n--help --version check diff dump export-csv export-exe export-sav fix-checksum help import-csv "
+             "import-exe import-sav info load new take \n",
              "vyr-set d\ndiff dump \n",
              "vyr-set dump --\n--force --help --ignore-checksum --output --quiet \n",
              "vyr-set diff --j\n--json \n",
