@@ -16,6 +16,7 @@
 #include "model/messages.h"
 #include "widgets/command.h"
 #include "widgets/dialog_buttons.h"
+#include "widgets/row_name.h"
 #include "widgets/prompter.h"
 #include "widgets/text.h"
 
@@ -191,7 +192,7 @@ void TNamesDlg::FormShow()
         const QString teamName = FromBytes(vyr::TextOf(set_.TeamName[t]));
         ShowName(teamNameEdits_[row], teamName, TeamNameLimit);
         ShowName(engineNameEdits_[row], FromBytes(vyr::TextOf(set_.EngineName[t])), TeamNameLimit);
-        driverRowLabels_[row]->setText(teamName);
+        ShowRowName(driverRowLabels_[row], TeamRowName(teamName, t));
         for (int k = 0; k < 2; ++k) {
             const int seat = 2 * t - 1 + k;
             ShowText(carNumberEdits_[row][k], QString::number(set_.SlotCarNumber[seat]), CarNumberLimit);

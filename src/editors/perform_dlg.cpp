@@ -18,6 +18,7 @@
 #include "model/defaults.h"
 #include "widgets/command.h"
 #include "widgets/dialog_buttons.h"
+#include "widgets/row_name.h"
 #include "widgets/prompter.h"
 #include "widgets/text.h"
 
@@ -371,11 +372,14 @@ void TPerformDlg::FormShow()
     noCar_ = cells.NoCar;
     for (int t = 1; t <= TeamCount; ++t) {
         const auto row = static_cast<std::size_t>(t - 1);
-        rowLabels_[EnginePage][row]->setText(FromBytes(vyr::TextOf(set_.TeamName[t])));
+        ShowRowName(rowLabels_[EnginePage][row], TeamRowName(FromBytes(vyr::TextOf(set_.TeamName[t])), t));
         for (int driver = 0; driver < 2; ++driver) {
             const int n = DriverCar(set_, t, driver);
-            rowLabels_[static_cast<std::size_t>(FirstDriverPage) + static_cast<std::size_t>(driver)][row]->setText(
-                n == 0 ? QString() : FromBytes(vyr::TextOf(set_.DriverName[n])));
+            QLabel* label = rowLabels_[static_cast<std::size_t>(FirstDriverPage) + static_cast<std::size_t>(driver)][row];
+            if (n == 0)
+                ShowRowName(label, {});
+            else
+                ShowRowName(label, DriverRowName(FromBytes(vyr::TextOf(set_.DriverName[n])), n));
             for (int column = 0; column < 3; ++column)
                 cells_[static_cast<std::size_t>(FirstDriverPage) + static_cast<std::size_t>(driver)]
                       [static_cast<std::size_t>(column)][row]

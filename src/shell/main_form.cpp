@@ -180,6 +180,7 @@ void TMainForm::BuildWindow()
     addItem(fileMenu, "Save1", "&Save", &TMainForm::Save1Click, QKeySequence(Qt::CTRL | Qt::Key_S));
     addItem(fileMenu, "SaveAs1", "Save &As...", &TMainForm::SaveAs1Click);
     AddCompareRestoreItems(fileMenu);
+    AddTableItems(fileMenu);
     fileMenu->addSeparator();
     addItem(fileMenu, "Exit1", "E&xit", &TMainForm::Exit1Click);
     BuildEditMenu(menu);
@@ -900,8 +901,10 @@ void TMainForm::CompareSet1Click()
         if (!chosen)
             return;
         TCompareWindow window(this);
-        if (window.CompareWithSetFile(set_, ToPath(*chosen), prompter_))
-            RunDialog(window);
+        if (!window.CompareWithSetFile(set_, ToPath(*chosen), prompter_))
+            return;
+        EnableTaking(window);
+        RunDialog(window);
     });
 }
 
@@ -911,6 +914,7 @@ void TMainForm::CompareGame1Click()
         history_->EndTyping();
         TCompareWindow window(this);
         window.CompareWithGameFiles(set_);
+        EnableTaking(window);
         RunDialog(window);
     });
 }

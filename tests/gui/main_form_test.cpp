@@ -689,7 +689,9 @@ private slots:
                              QStringLiteral("&New"), QStringLiteral("&Open..."), QStringLiteral("Open &Recent"),
                              QStringLiteral("&Save"), QStringLiteral("Save &As..."), QStringLiteral("-"),
                              QStringLiteral("&Compare with set file..."), QStringLiteral("Compare with &game files..."),
-                             QStringLiteral("&Restore game files..."), QStringLiteral("-"), QStringLiteral("E&xit")}));
+                             QStringLiteral("&Restore game files..."), QStringLiteral("-"),
+                             QStringLiteral("&Export Table"), QStringLiteral("&Import Table"), QStringLiteral("-"),
+                             QStringLiteral("E&xit")}));
             if (top->text() == QLatin1String("&Help"))
                 QCOMPARE(ItemsOf(top->menu()), QStringList{QStringLiteral("&About")});
         }
