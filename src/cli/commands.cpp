@@ -498,7 +498,6 @@ int ExportExe(const Invocation& run)
     return ExitOk;
 }
 
-
 // ---- sharing: taking fields of another set, tables for spreadsheets ----
 
 // The biggest table a spreadsheet hands back; a table is a few kB.
@@ -542,7 +541,9 @@ void PrintChanges(const Invocation& run, const std::vector<FieldDifference>& ent
                                    {"label", entry.label},
                                    {"old", entry.before},
                                    {"new", entry.after}});
-        const Json doc{{"a", set}, {"b", from}, {"written", !run.options.dryRun && !entries.empty()},
+        const Json doc{{"a", set},
+                       {"b", from},
+                       {"written", !run.options.dryRun && !entries.empty()},
                        {"differences", std::move(differences)}};
         run.out << doc.dump(2) << '\n';
         return;
@@ -635,8 +636,8 @@ int ExportCsv(const Invocation& run)
     EditSet set;
     DecodeEditorFile(ReadSetFile(run.args[0], run), set);
     const std::string text = TableCsv(set, table, run.options.bom);
-    WriteResult(run, run.options.output, "a table",
-                {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}, false);
+    WriteResult(run, run.options.output, "a table", {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()},
+                false);
     return ExitOk;
 }
 

@@ -109,11 +109,11 @@ void SetValue(Flag flag, const std::string& value, Options& options)
 Parsed Parse(const Command& command, const std::vector<std::string>& words)
 {
     static const std::pair<const char*, Flag> longNames[] = {
-        {"force", Flag::Force}, {"ignore-checksum", Flag::IgnoreChecksum},
-        {"quiet", Flag::Quiet}, {"json", Flag::Json},
-        {"stat", Flag::Stat},   {"output", Flag::Output},
-        {"sav", Flag::Sav},     {"exe", Flag::Exe},
-        {"only", Flag::Only},   {"field", Flag::Field},
+        {"force", Flag::Force},    {"ignore-checksum", Flag::IgnoreChecksum},
+        {"quiet", Flag::Quiet},    {"json", Flag::Json},
+        {"stat", Flag::Stat},      {"output", Flag::Output},
+        {"sav", Flag::Sav},        {"exe", Flag::Exe},
+        {"only", Flag::Only},      {"field", Flag::Field},
         {"dry-run", Flag::DryRun}, {"bom", Flag::Bom}};
     static const std::pair<char, Flag> shortNames[] = {{'f', Flag::Force}, {'q', Flag::Quiet}, {'o', Flag::Output}};
 
@@ -144,8 +144,9 @@ Parsed Parse(const Command& command, const std::vector<std::string>& words)
                 else if (i + 1 < words.size())
                     SetValue(known->second, words[++i], parsed.options);
                 else
-                    throw UsageError("option --" + name + " needs" +
-                                     (known->second == Flag::Output ? std::string(" a FILE") : FlagArgument(known->second)));
+                    throw UsageError(
+                        "option --" + name + " needs" +
+                        (known->second == Flag::Output ? std::string(" a FILE") : FlagArgument(known->second)));
             } else if (equals != std::string::npos) {
                 throw UsageError("option --" + name + " takes no value");
             }

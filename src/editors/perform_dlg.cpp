@@ -375,7 +375,8 @@ void TPerformDlg::FormShow()
         ShowRowName(rowLabels_[EnginePage][row], TeamRowName(FromBytes(vyr::TextOf(set_.TeamName[t])), t));
         for (int driver = 0; driver < 2; ++driver) {
             const int n = DriverCar(set_, t, driver);
-            QLabel* label = rowLabels_[static_cast<std::size_t>(FirstDriverPage) + static_cast<std::size_t>(driver)][row];
+            QLabel* label =
+                rowLabels_[static_cast<std::size_t>(FirstDriverPage) + static_cast<std::size_t>(driver)][row];
             if (n == 0)
                 ShowRowName(label, {});
             else

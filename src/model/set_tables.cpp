@@ -30,8 +30,15 @@ struct Refused {
 };
 
 constexpr std::array<const char*, 9> NamesColumns{
-    "Team",           "Team name",           "Engine name",       "1st driver selected", "1st driver number",
-    "1st driver name", "2nd driver selected", "2nd driver number", "2nd driver name",
+    "Team",
+    "Team name",
+    "Engine name",
+    "1st driver selected",
+    "1st driver number",
+    "1st driver name",
+    "2nd driver selected",
+    "2nd driver number",
+    "2nd driver name",
 };
 constexpr std::array<const char*, 5> TeamsColumns{"Team", "Team name", "Power in Practices & Race",
                                                   "Power in Qualifying", "Car Failure"};
@@ -157,7 +164,8 @@ auto Checked(const Row<N>& row, const std::array<const char*, N>& captions, std:
 // the key's place (0-based) or nothing for a row that is not in the table.
 template <std::size_t N>
 std::vector<const Row<N>*> ByKey(const std::vector<Row<N>>& rows, const std::array<const char*, N>& captions,
-                                 std::size_t count, const std::function<std::optional<std::size_t>(const Row<N>&)>& keyOf,
+                                 std::size_t count,
+                                 const std::function<std::optional<std::size_t>(const Row<N>&)>& keyOf,
                                  const std::function<std::string(std::size_t)>& nameOf)
 {
     std::vector<const Row<N>*> placed(count, nullptr);
@@ -270,9 +278,8 @@ std::string TeamsCsv(const EditSet& set)
     Header(out, TeamsColumns);
     for (int t = 1; t <= TeamCount; ++t)
         Line(out, std::array<std::string, TeamsColumns.size()>{
-                      std::to_string(t), Shown(set.TeamName[t], TeamNameLimit),
-                      cells.Cell(EnginePage, RaceColumn, t), cells.Cell(EnginePage, QualifyingColumn, t),
-                      cells.Cell(EnginePage, ThirdColumn, t)});
+                      std::to_string(t), Shown(set.TeamName[t], TeamNameLimit), cells.Cell(EnginePage, RaceColumn, t),
+                      cells.Cell(EnginePage, QualifyingColumn, t), cells.Cell(EnginePage, ThirdColumn, t)});
     return out;
 }
 
@@ -351,7 +358,7 @@ void ImportDrivers(EditSet& set, std::string_view csv)
     PerformCells cells = PerformFromSet(set);
     for (int t = 1; t <= TeamCount; ++t)
         for (int k = 0; k < 2; ++k) {
-            const auto& row = *placed[static_cast<std::size_t>(2 * (t - 1) + k)];
+            const auto& row = *placed[2 * static_cast<std::size_t>(t - 1) + static_cast<std::size_t>(k)];
             const int page = FirstDriverPage + k;
             for (std::size_t column = 4; column < 7; ++column) {
                 if (!cells.HasValues(page, t)) {
@@ -371,8 +378,8 @@ std::string LapsCsv(const EditSet& set)
     std::string out;
     Header(out, LapsColumns);
     for (int i = 1; i <= TrackCount; ++i)
-        Line(out, std::array<std::string, 2>{TrackNames[static_cast<std::size_t>(i - 1)],
-                                             std::to_string(set.RaceLaps[i])});
+        Line(out,
+             std::array<std::string, 2>{TrackNames[static_cast<std::size_t>(i - 1)], std::to_string(set.RaceLaps[i])});
     return out;
 }
 

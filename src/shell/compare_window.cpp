@@ -340,8 +340,9 @@ void TCompareWindow::AddCheckBoxes()
                     if (other.key == key)
                         partners << FromUtf8(other.label);
             if (!partners.isEmpty()) {
-                item->setText(FieldColumn, QStringLiteral("%1 (taken with %2)")
-                                               .arg(FromUtf8(d.label), partners.join(QStringLiteral(", "))));
+                item->setText(
+                    FieldColumn,
+                    QStringLiteral("%1 (taken with %2)").arg(FromUtf8(d.label), partners.join(QStringLiteral(", "))));
                 item->setToolTip(FieldColumn, QStringLiteral("%1: one byte of the set file holds this field and %2, "
                                                              "so they are taken together")
                                                   .arg(FromUtf8(d.key), partners.join(QStringLiteral(", "))));

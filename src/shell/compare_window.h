@@ -74,7 +74,7 @@ private:
 
     // The other side: a set file's set, or what the game's files hold.
     std::optional<vyr::EditSet> other_;
-    QString otherName_;      // "season97.vye", "the game files"
+    QString otherName_;           // "season97.vye", "the game files"
     bool otherIsBefore_ = false;  // the game's side is the before column
     vyr::EditSet* set_ = nullptr;
     Prompter* prompter_ = nullptr;

@@ -24,8 +24,8 @@ struct ShellRun {
 // Runs `command` (a shell line, vyr-set being $V) in the folder; ten seconds at most.
 ShellRun Shell(const TempDir& dir, const std::string& command)
 {
-    const std::string line = "cd '" + dir.Path() + "' && export V='" VYR_SET_BINARY "' && timeout 10 sh -c '" + command +
-                             "' > .out 2> .err < /dev/null";
+    const std::string line = "cd '" + dir.Path() + "' && export V='" VYR_SET_BINARY "' && timeout 10 sh -c '" +
+                             command + "' > .out 2> .err < /dev/null";
     const int raw = std::system(line.c_str());
     ShellRun run;
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -93,7 +93,8 @@ TEST_F(ShareCommands, TakeRewritesTheSetWithTheGroupAndPrintsWhatChanged)
 
     // One field, to another file; the set itself stays as it is.
     const auto before = ReadAllBytes(dir.File("my.vye"));
-    ASSERT_EQ(Shell(dir, "$V new fresh.vye && $V take season97.vye fresh.vye --field RaceLaps[2] -o out.vye").status, 0);
+    ASSERT_EQ(Shell(dir, "$V new fresh.vye && $V take season97.vye fresh.vye --field RaceLaps[2] -o out.vye").status,
+              0);
     EXPECT_EQ(Load(dir.File("out.vye")).RaceLaps[2], 50);
     EXPECT_EQ(Load(dir.File("out.vye")).RaceLaps[3], 61);
     EXPECT_EQ(ReadAllBytes(dir.File("my.vye")), before);
@@ -160,8 +161,8 @@ with open(path, "w", newline="", encoding="utf-8-sig") as f:
     for (const char* table : {"names", "teams", "drivers", "laps"}) {
         SCOPED_TRACE(table);
         const std::string t(table);
-        const ShellRun run = Shell(dir, "$V export-csv --bom -o " + t + ".csv my.vye " + t + " && python3 edit.py " + t +
-                                       " " + t + ".csv && $V import-csv my.vye " + t + " " + t + ".csv");
+        const ShellRun run = Shell(dir, "$V export-csv --bom -o " + t + ".csv my.vye " + t + " && python3 edit.py " +
+                                            t + " " + t + ".csv && $V import-csv my.vye " + t + " " + t + ".csv");
         ASSERT_EQ(run.status, 0) << run.err;
     }
     const EditSet set = Load(dir.File("my.vye"));
@@ -178,12 +179,14 @@ with open(path, "w", newline="", encoding="utf-8-sig") as f:
 TEST_F(ShareCommands, AnImportRefusedNamesRowAndColumnAndWritesNothing)
 {
     const auto mine = ReadAllBytes(dir.File("my.vye"));
-    const ShellRun run = Shell(dir, "$V export-csv my.vye laps | sed s/Monza,53/Monza,300/ | $V import-csv my.vye laps -");
+    const ShellRun run =
+        Shell(dir, "$V export-csv my.vye laps | sed s/Monza,53/Monza,300/ | $V import-csv my.vye laps -");
     EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(run.err, "vyr-set: standard input: " + msg::TableCell(13, "Laps", msg::RaceLapsRange) +
-                           " (nothing was stored)\n");
+    EXPECT_EQ(run.err,
+              "vyr-set: standard input: " + msg::TableCell(13, "Laps", msg::RaceLapsRange) + " (nothing was stored)\n");
     EXPECT_EQ(ReadAllBytes(dir.File("my.vye")), mine);
     const ShellRun unknown = Shell(dir, "$V export-csv my.vye wheels");
     EXPECT_EQ(unknown.status, 2);
-    EXPECT_NE(unknown.err.find("unknown table 'wheels'; the tables are names, teams, drivers, laps"), std::string::npos);
+    EXPECT_NE(unknown.err.find("unknown table 'wheels'; the tables are names, teams, drivers, laps"),
+              std::string::npos);
 }

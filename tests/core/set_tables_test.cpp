@@ -21,7 +21,7 @@ EditSet Season()
         StoreText(set.EngineName[t], "Motor " + std::to_string(t));
     }
     StoreText(set.TeamName[2], "Rossi, Ltd");  // a comma: the cell is quoted
-    StoreText(set.TeamName[3], "Dr\xF6gen");       // a Latin-1 letter: UTF-8 in the table
+    StoreText(set.TeamName[3], "Dr\xF6gen");   // a Latin-1 letter: UTF-8 in the table
     for (int seat = 1; seat <= SeatCount; ++seat)
         StoreText(set.DriverName[set.SlotCarNumber[seat]], "Driver \"" + std::to_string(seat) + "\"");
     set.SlotFlag[4] = 1;
@@ -93,9 +93,9 @@ TEST(SetTables, ATableInAnotherOrderStoresItsValuesAsTheDialogsOkWould)
     // Rows and columns in another order, lines ended by LF alone, no BOM.
     const std::string laps = "Laps,Track\nLaps\n";
     std::string csv = "Laps,Track\n";
-    const char* tracks[] = {"Adelaide", "Suzuka", "Jerez", "Estoril", "Monza", "Spa", "Hungaroring", "Hockenheim",
-                            "Silverstone", "Magny-Cours", "Montreal", "Barcelona", "Monte Carlo", "Imola", "Aida",
-                            "Interlagos"};
+    const char* tracks[] = {"Adelaide",    "Suzuka",     "Jerez",       "Estoril",     "Monza",    "Spa",
+                            "Hungaroring", "Hockenheim", "Silverstone", "Magny-Cours", "Montreal", "Barcelona",
+                            "Monte Carlo", "Imola",      "Aida",        "Interlagos"};
     for (int i = 0; i < 16; ++i)
         csv += std::to_string(10 + i) + "," + tracks[i] + "\n";
     ASSERT_TRUE(ImportTableCsv(set, SetTable::Laps, csv).stored);
@@ -106,7 +106,8 @@ TEST(SetTables, ATableInAnotherOrderStoresItsValuesAsTheDialogsOkWould)
     // A new car number moves the seat's performance values along, as the names dialog does.
     set = Season();
     const std::uint16_t grip = set.CarPerfA[2];
-    const std::string names = Edited(TableCsv(set, SetTable::Names), "\r\n1,Team A,Motor 1,no,1,", "\r\n1,Team A,Motor 1,no,21,");
+    const std::string names =
+        Edited(TableCsv(set, SetTable::Names), "\r\n1,Team A,Motor 1,no,1,", "\r\n1,Team A,Motor 1,no,21,");
     ASSERT_TRUE(ImportTableCsv(set, SetTable::Names, names).stored);
     EXPECT_EQ(set.SlotCarNumber[1], 21);
     EXPECT_EQ(set.CarPerfA[42], grip);
@@ -115,8 +116,9 @@ TEST(SetTables, ATableInAnotherOrderStoresItsValuesAsTheDialogsOkWould)
 
     // Power is typed as shown and stored with its shift.
     set = Season();
-    ASSERT_TRUE(ImportTableCsv(set, SetTable::Teams, Edited(TableCsv(set, SetTable::Teams), "1,Team A,780,", "1,Team A,1000,"))
-                    .stored);
+    ASSERT_TRUE(
+        ImportTableCsv(set, SetTable::Teams, Edited(TableCsv(set, SetTable::Teams), "1,Team A,780,", "1,Team A,1000,"))
+            .stored);
     EXPECT_EQ(set.TeamPerf[1][1], StoredPower(1000));
 }
 
@@ -130,17 +132,21 @@ TEST(SetTables, ABadCellRefusesTheWholeTableWithRowColumnAndTheWindowsMessage)
     };
     const Case cases[] = {
         {"laps too few", SetTable::Laps, "Imola,61", "Imola,2", msg::TableCell(4, "Laps", msg::RaceLapsRange)},
-        {"laps too many", SetTable::Laps, "Adelaide,81", "Adelaide,128", msg::TableCell(17, "Laps", msg::RaceLapsRange)},
+        {"laps too many", SetTable::Laps, "Adelaide,81", "Adelaide,128",
+         msg::TableCell(17, "Laps", msg::RaceLapsRange)},
         {"laps not a number", SetTable::Laps, "Aida,83", "Aida,8x3",
          msg::TableCell(3, "Laps", "'8x3' is not a valid integer value")},
-        {"unknown track", SetTable::Laps, "Aida,83", "Monaco,83", msg::TableCell(3, "Track", msg::UnknownRow("\"Monaco\""))},
+        {"unknown track", SetTable::Laps, "Aida,83", "Monaco,83",
+         msg::TableCell(3, "Track", msg::UnknownRow("\"Monaco\""))},
         {"track twice", SetTable::Laps, "Aida,83", "Imola,83", msg::TableCell(4, "Track", msg::RowTwice("Imola", 3))},
         {"car number 41", SetTable::Names, "Motor 1,no,1,", "Motor 1,no,41,",
          msg::TableCell(2, "1st driver number", msg::DriverNumbers)},
         {"car number empty", SetTable::Names, "Motor 1,no,1,", "Motor 1,no,,",
          msg::TableCell(2, "1st driver number", "'' is not a valid integer value")},
-        {"name outside Latin-1", SetTable::Names, "Motor 1", "Motor \xE2\x82\xAC", msg::TableCell(2, "Engine name", msg::NotLatin1)},
-        {"name too long", SetTable::Names, "Motor 1", "Motor 1234567", msg::TableCell(2, "Engine name", msg::NameTooLong(12))},
+        {"name outside Latin-1", SetTable::Names, "Motor 1", "Motor \xE2\x82\xAC",
+         msg::TableCell(2, "Engine name", msg::NotLatin1)},
+        {"name too long", SetTable::Names, "Motor 1", "Motor 1234567",
+         msg::TableCell(2, "Engine name", msg::NameTooLong(12))},
         {"mark not yes or no", SetTable::Names, "Motor 1,no,", "Motor 1,maybe,",
          msg::TableCell(2, "1st driver selected", msg::YesOrNo)},
         {"power too high", SetTable::Teams, "1,Team A,780,", "1,Team A,32719,",
@@ -178,6 +184,7 @@ TEST(SetTables, ASeatWithoutACarKeepsItsDriverCellsEmpty)
     EXPECT_NE(csv.find("\r\n3,2nd,0,,,,\r\n"), std::string::npos) << csv;
     EditSet copy = set;
     EXPECT_TRUE(ImportTableCsv(copy, SetTable::Drivers, csv).stored);
-    const TableImport refused = ImportTableCsv(copy, SetTable::Drivers, Edited(csv, "\r\n3,2nd,0,,,,", "\r\n3,2nd,0,,5,,"));
+    const TableImport refused =
+        ImportTableCsv(copy, SetTable::Drivers, Edited(csv, "\r\n3,2nd,0,,,,", "\r\n3,2nd,0,,5,,"));
     EXPECT_EQ(refused.message, msg::TableCell(7, "Grip in Practices & Race", msg::NoCarCell));
 }

@@ -154,11 +154,15 @@ TEST(SetTake, AValueAWindowRefusesTakesNothing)
     };
     const Case cases[] = {
         {"car number 0", [](EditSet& s) { s.SlotCarNumber[5] = 0; }, {"SlotCarNumber[5]"}, msg::DriverNumbers},
-        {"car number 41 with a good field", [](EditSet& s) { s.SlotCarNumber[5] = 41; },
-         {"RaceLaps[3]", "SlotFlag[5]"}, msg::DriverNumbers},
+        {"car number 41 with a good field",
+         [](EditSet& s) { s.SlotCarNumber[5] = 41; },
+         {"RaceLaps[3]", "SlotFlag[5]"},
+         msg::DriverNumbers},
         {"2 laps", [](EditSet& s) { s.RaceLaps[7] = 2; }, {"RaceLaps[7]"}, msg::RaceLapsRange},
         {"128 laps", [](EditSet& s) { s.RaceLaps[7] = 128; }, {"RaceLaps[7]"}, msg::RaceLapsRange},
-        {"power word below its shift", [](EditSet& s) { s.TeamPerf[2][4] = 100; }, {"TeamPerf[2][4]"},
+        {"power word below its shift",
+         [](EditSet& s) { s.TeamPerf[2][4] = 100; },
+         {"TeamPerf[2][4]"},
          "Range check error"},
     };
     for (const Case& c : cases) {

@@ -174,7 +174,8 @@ private slots:
         prompter_.files.push_back(QString::fromStdString(File("laps.csv")));
         Find<QAction>(*form_, "ExportTable_laps")->trigger();
         const std::string written = ReadText(File("laps.csv"));
-        QCOMPARE(QString::fromStdString(written), QString::fromStdString(vyr::TableCsv(set_, vyr::SetTable::Laps, true)));
+        QCOMPARE(QString::fromStdString(written),
+                 QString::fromStdString(vyr::TableCsv(set_, vyr::SetTable::Laps, true)));
 
         std::string edited = written;
         edited.replace(edited.find("Monza,53"), 8, "Monza,60");
@@ -242,8 +243,9 @@ private slots:
         QStringList captions;
         for (QAction* action : exportMenu->actions())
             captions << action->text();
-        QCOMPARE(captions, (QStringList{QStringLiteral("Names and car numbers..."), QStringLiteral("Team performance..."),
-                                        QStringLiteral("Driver performance..."), QStringLiteral("Race laps...")}));
+        QCOMPARE(captions,
+                 (QStringList{QStringLiteral("Names and car numbers..."), QStringLiteral("Team performance..."),
+                              QStringLiteral("Driver performance..."), QStringLiteral("Race laps...")}));
     }
 };
 
