@@ -1,5 +1,5 @@
-# make run   - install what is missing, build, start the editor
-# make test  - install what is missing, build, run every test headless
+# make run   - install what building and running need, build, start the editor
+# make test  - install what the tests need too, build, run every test headless
 # make lint  - clang-tidy over src/ and tools/, and the layer check
 # make format - reformat every tracked source with .clang-format
 # make deb   - build the Debian package in build-deb/
@@ -10,10 +10,14 @@
 # deb), in a folder of its own; `cmake --preset NAME` gives the same build by hand.
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build deps screenshots bench fuzz test-asan deb deb-check wine-check lint format format-check
+.PHONY: run test build build-tests deps test-deps screenshots bench fuzz test-asan deb deb-check wine-check lint format format-check
 
+# What building and running need; test-deps adds what tests, lint, fuzzers and benchmarks need.
 deps:
 	@./scripts/install-deps
+
+test-deps:
+	@./scripts/install-deps --test
 
 build/CMakeCache.txt: | deps
 	cmake --preset default
@@ -21,36 +25,44 @@ build/CMakeCache.txt: | deps
 build: deps build/CMakeCache.txt
 	cmake --build --preset default -j $(JOBS)
 
+# The tests need GoogleTest: a build/ configured before it was there (make run)
+# is configured again to take the tests in.
+build-tests: test-deps build/CMakeCache.txt
+	@grep -qx 'VYR_TESTS_BUILT:INTERNAL=ON' build/CMakeCache.txt || cmake --preset default
+	cmake --build --preset default -j $(JOBS)
+
 run: build
 	./build/src/vyr-editor
 
-test: build
+test: build-tests
 	ctest --preset default -j $(JOBS)
 
 # Renders every window to docs/screenshots/ (offscreen), and four of them at 200 % and in a dark palette.
-screenshots: build
+screenshots: build-tests
 	QT_QPA_PLATFORM=offscreen ./build/tools/screenshots docs/screenshots
 	QT_QPA_PLATFORM=offscreen ./build/tools/screenshots --scale=2 docs/screenshots
 	QT_QPA_PLATFORM=offscreen ./build/tools/screenshots --dark docs/screenshots
 
 # Benchmarks: each operation beside its floor, in a release build.
-bench: deps
+bench: test-deps
 	cmake --preset bench
 	cmake --build --preset bench -j $(JOBS)
-	./build-bench/bench/core_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+	./build-bench/bench/core_bench
 	./build-bench/bench/startup_bench build-bench/bench/startup_editor build-bench/bench/startup_bare \
 	  build-bench/bench/startup_bare_text build-bench/bench/startup_widgets build-bench/bench/libopen_count.so 21
 	./build-bench/bench/history_bench
+	./build-bench/bench/dialog_bench 21
 
-# Fuzzers: every target for FUZZ_SECONDS (default 180) on a copy of its seed corpus.
+# Fuzzers: every target for FUZZ_SECONDS (default 180) on a copy of its seed corpus,
+# JOBS of them side by side.
 FUZZ_SECONDS ?= 180
-fuzz: deps
+fuzz: test-deps
 	cmake --preset fuzz
 	cmake --build --preset fuzz -j $(JOBS)
-	./scripts/run-fuzzers build-fuzz $(FUZZ_SECONDS)
+	FUZZ_JOBS=$(JOBS) ./scripts/run-fuzzers build-fuzz $(FUZZ_SECONDS)
 
 # The whole test suite again with address and undefined-behaviour sanitizers.
-test-asan: deps
+test-asan: test-deps
 	cmake --preset asan
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
@@ -61,7 +73,7 @@ test-asan: deps
 # source `make format` would change (LINT_FORMAT=0 leaves it out). Every check runs,
 # so one run lists all there is to mend.
 LINT_FORMAT ?= 1
-lint: build
+lint: build-tests
 	@status=0; \
 	echo "run-clang-tidy-14 -p build -j $(JOBS) -quiet '^$(CURDIR)/(src|tools)/'"; \
 	run-clang-tidy-14 -p build -j $(JOBS) -quiet '^$(CURDIR)/(src|tools)/' || status=1; \
@@ -71,10 +83,10 @@ lint: build
 	exit $$status
 
 SOURCES = git ls-files -z -- '*.cpp' '*.h'
-format: deps
+format: test-deps
 	$(SOURCES) | xargs -0 clang-format-14 -i
 
-format-check: deps
+format-check: test-deps
 	$(SOURCES) | xargs -0 clang-format-14 --dry-run --Werror
 
 # The Debian package: a release build with Debian's hardening flags, packed by
@@ -99,5 +111,5 @@ deb-check: deb
 # Windows stand-in for vyrjam.exe and checks through the real Wine that the
 # runner's arguments and working folder arrive as the set stores them.
 # Says SKIPPED and succeeds where Wine or binfmt_misc is missing.
-wine-check: build
+wine-check: build-tests
 	./scripts/wine-check build

@@ -1,8 +1,14 @@
 #include "bench_report.h"
 
+#include "bench_table.h"
+
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <map>
 
 namespace {
@@ -13,42 +19,136 @@ public:
     bool ReportContext(const Context&) override { return true; }
     void ReportRuns(const std::vector<Run>& runs) override
     {
-        for (const auto& run : runs) {
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median")
-                continue;
-            std::string name = run.benchmark_name();
-            const auto slash = name.find("_median");
-            if (slash != std::string::npos)
-                name.resize(slash);
-            times[name] = run.GetAdjustedRealTime();  // in the run's time unit (ns)
-        }
+        for (const auto& run : runs)
+            if (run.run_type == Run::RT_Iteration)
+                times[run.benchmark_name()] = run.GetAdjustedRealTime();  // in the run's time unit (ns)
     }
     std::map<std::string, double> times;
 };
+
+// One run of one benchmark, found by its whole name; its time per iteration.
+double RunOne(const std::string& name)
+{
+    Collector collector;
+    benchmark::RunSpecifiedBenchmarks(&collector, "^" + name + "$");
+    const auto found = collector.times.find(name);
+    if (found == collector.times.end()) {
+        std::fprintf(stderr, "no benchmark named %s\n", name.c_str());
+        std::exit(2);
+    }
+    return found->second;
+}
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// The ranks that bound the median of n paired ratios at about 95 %: the
+// order statistics n/2 -+ 0.98 sqrt(n) (the sign test's interval).
+std::pair<double, double> MedianBounds(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const double n = static_cast<double>(values.size());
+    const double spread = 0.98 * std::sqrt(n);
+    const auto lo = static_cast<std::size_t>(std::max(0.0, std::floor(n / 2 - spread)));
+    const auto hi = static_cast<std::size_t>(std::min(n - 1, std::ceil(n / 2 + spread) - 1));
+    return {values[lo], values[hi]};
+}
+
+struct Measure {
+    std::vector<double> operation, floor, ratios;
+    // A goal is settled once the median's bounds lie on one side of it; a report has none to settle.
+    bool Settled(double goal) const
+    {
+        if (goal == 0)
+            return true;
+        const auto [lo, hi] = MedianBounds(ratios);
+        return hi <= goal || lo > goal;
+    }
+};
+
+int Flag(int& argc, char** argv, const char* name, int fallback)
+{
+    const std::size_t length = std::strlen(name);
+    for (int i = 1; i < argc; ++i)
+        if (std::strncmp(argv[i], name, length) == 0 && argv[i][length] == '=') {
+            const int value = std::atoi(argv[i] + length + 1);
+            std::copy(argv + i + 1, argv + argc, argv + i);
+            --argc;
+            return value;
+        }
+    return fallback;
+}
 
 }  // namespace
 
 int RunAndReport(int argc, char** argv, const std::vector<BenchPair>& pairs)
 {
-    benchmark::Initialize(&argc, argv);
-    Collector collector;
-    benchmark::RunSpecifiedBenchmarks(&collector);
+    const int minRounds = std::max(3, Flag(argc, argv, "--rounds", 15));
+    const int maxRounds = std::max(minRounds, Flag(argc, argv, "--max-rounds", 61));
+    // Many short runs instead of a few long ones, so that each round is brief
+    // and the machine's drift falls on both sides of a pair alike.
+    std::vector<char*> args(argv, argv + argc);
+    std::string minTime = "--benchmark_min_time=0.05";
+    const bool timeGiven = std::any_of(args.begin() + 1, args.end(),
+                                       [](const char* a) { return std::strncmp(a, "--benchmark_min_time", 20) == 0; });
+    if (!timeGiven)
+        args.push_back(minTime.data());
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
 
+    // Round by round, each operation and then its floor (the other way round
+    // every second round), each pair's ratio taken within the round.
+    std::vector<Measure> measures(pairs.size());
+    int rounds = 0;
+    for (; rounds < maxRounds; ++rounds) {
+        bool settled = rounds >= minRounds;
+        for (std::size_t i = 0; i < pairs.size(); ++i)
+            settled = settled && measures[i].Settled(pairs[i].goal);
+        if (settled)
+            break;
+        for (std::size_t i = 0; i < pairs.size(); ++i) {
+            if (rounds >= minRounds && measures[i].Settled(pairs[i].goal))
+                continue;
+            double op = 0, fl = 0;
+            if (rounds % 2 == 0) {
+                op = RunOne(pairs[i].operation);
+                fl = RunOne(pairs[i].floor);
+            } else {
+                fl = RunOne(pairs[i].floor);
+                op = RunOne(pairs[i].operation);
+            }
+            measures[i].operation.push_back(op);
+            measures[i].floor.push_back(fl);
+            measures[i].ratios.push_back(op / fl);
+        }
+    }
+
+    std::printf("each operation beside its floor, interleaved: median ratio of the pairs (95 %% bounds)\n");
+    std::printf("%-40s %10s %10s %7s %13s %7s %6s\n", "operation", "editor ns", "floor ns", "ratio", "bounds", "goal",
+                "pairs");
     int missed = 0;
-    std::printf("%-44s %12s %12s %8s %8s\n", "operation", "editor ns", "floor ns", "ratio", "goal");
-    for (const auto& p : pairs) {
-        const auto op = collector.times.find(p.operation);
-        const auto fl = collector.times.find(p.floor);
-        if (op == collector.times.end() || fl == collector.times.end())
-            continue;
-        const double ratio = op->second / fl->second;
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+        const BenchPair& p = pairs[i];
+        const Measure& m = measures[i];
+        const double ratio = Median(m.ratios);
+        const auto [lo, hi] = MedianBounds(m.ratios);
         const bool ok = p.goal == 0 || ratio <= p.goal;
         missed += ok ? 0 : 1;
         char goal[16] = "report";
         if (p.goal > 0)
             std::snprintf(goal, sizeof goal, "<=%.1f", p.goal);
-        std::printf("%-44s %12.0f %12.0f %8.2f %8s%s\n", p.label.c_str(), op->second, fl->second, ratio, goal,
-                    ok ? "" : "  MISSED");
+        char bounds[32];
+        std::snprintf(bounds, sizeof bounds, "%.2f-%.2f", lo, hi);
+        const char* verdict = ok ? "" : "  MISSED";
+        if (!m.Settled(p.goal))
+            verdict = ok ? "  (too close to tell)" : "  MISSED (too close to tell)";
+        std::printf("%-40s %10.0f %10.0f %7.2f %13s %7s %6zu%s\n", p.label.c_str(), Median(m.operation),
+                    Median(m.floor), ratio, bounds, goal, m.ratios.size(), verdict);
+        BenchTableRow(p.tableLabel, p.tableFloor, ratio, p.goal);
     }
     return missed;
 }

@@ -1,15 +1,21 @@
 #pragma once
-// Runs the registered benchmarks and prints each operation beside its floor
-// with the ratio and the goal.
+// Runs each operation beside its floor, interleaved: round by round the
+// operation and then its floor (the other way round every second round), a
+// ratio per round, until at least --rounds=N rounds (default 15) are done and
+// every goal's median ratio lies clearly on one side of it, or --max-rounds=N
+// (default 61) are. Prints each operation beside its floor with the median
+// ratio, its bounds and the goal, and gives each its row of the README's table.
 
 #include <string>
 #include <vector>
 
 struct BenchPair {
-    std::string label;      // what is measured
-    std::string operation;  // benchmark name of the editor's operation
-    std::string floor;      // benchmark name of the floor
-    double goal;            // ratio goal; 0 = report only
+    std::string label;       // what is measured
+    std::string operation;   // benchmark name of the editor's operation
+    std::string floor;       // benchmark name of the floor
+    double goal;             // ratio goal; 0 = report only
+    std::string tableLabel;  // the operation and its floor as the README's table says them
+    std::string tableFloor;
 };
 
 // Returns the number of goals missed.

@@ -280,17 +280,30 @@ BENCHMARK(BM_RawExeWrites);
 
 int main(int argc, char** argv)
 {
+    const std::string checksummed = std::to_string(vyr::EditorChecksumOffset);
+    const std::string image = std::to_string(vyr::StateImageSize), file = std::to_string(vyr::EditorFileSize);
+    const std::string places = std::to_string(vyr::ExePatchTable.size());
     const std::vector<BenchPair> pairs = {
-        {"BlockChecksum over 24573 bytes", "BM_BlockChecksum", "BM_PlainByteSum", 2.0},
-        {"UnpackStateImage + PackStateImage", "BM_UnpackPack", "BM_MemcpyImage", 0},
-        {"LoadEditorFile", "BM_LoadEditorFile", "BM_RawRead", 1.5},
-        {"LoadEditorFile vs read + checksum", "BM_LoadEditorFile", "BM_RawReadAndChecksum", 0},
-        {"SaveEditorFile (atomic)", "BM_SaveEditorFile/real_time", "BM_RawAtomicWrite/real_time", 1.3},
-        {"saved-state import", "BM_SavImport", "BM_RawSavRead", 1.5},
-        {"saved-state import vs read + checksum", "BM_SavImport", "BM_RawSavReadAndChecksum", 0},
-        {"saved-state export (atomic)", "BM_SavExport/real_time", "BM_RawSavWrite/real_time", 1.3},
-        {"executable import", "BM_ExeImport", "BM_RawExeReads", 2.0},
-        {"executable export", "BM_ExeExport", "BM_RawExeWrites", 2.0},
+        {"BlockChecksum over " + checksummed + " bytes", "BM_BlockChecksum", "BM_PlainByteSum", 2.0,
+         "`BlockChecksum` over " + checksummed + " bytes", "a scalar byte-sum loop"},
+        {"UnpackStateImage + PackStateImage", "BM_UnpackPack", "BM_MemcpyImage", 4.0,
+         "`UnpackStateImage` + `PackStateImage`", "memcpy of " + image + " bytes"},
+        {"LoadEditorFile", "BM_LoadEditorFile", "BM_RawRead", 1.5, "`LoadEditorFile`",
+         "open + read " + file + " bytes + close"},
+        {"LoadEditorFile vs read + checksum", "BM_LoadEditorFile", "BM_RawReadAndChecksum", 1.3, "`LoadEditorFile`",
+         "the same read + `BlockChecksum`"},
+        {"SaveEditorFile (atomic)", "BM_SaveEditorFile/real_time", "BM_RawAtomicWrite/real_time", 1.3,
+         "`SaveEditorFile` (atomic)", "temp file + write + fsync + rename"},
+        {"saved-state import", "BM_SavImport", "BM_RawSavRead", 1.5, "saved-state import",
+         "raw read of " + image + " bytes"},
+        {"saved-state import vs read + checksum", "BM_SavImport", "BM_RawSavReadAndChecksum", 1.3, "saved-state import",
+         "the same read + `BlockChecksum`"},
+        {"saved-state export (atomic)", "BM_SavExport/real_time", "BM_RawSavWrite/real_time", 1.3, "saved-state export",
+         "raw atomic write of " + image + " bytes"},
+        {"executable import", "BM_ExeImport", "BM_RawExeReads", 2.0, "executable import",
+         places + " raw preads at the table's places"},
+        {"executable export", "BM_ExeExport", "BM_RawExeWrites", 2.0, "executable export",
+         places + " raw pwrites at the table's places"},
     };
     const int missed = RunAndReport(argc, argv, pairs);
     std::filesystem::remove_all(ScratchDir());

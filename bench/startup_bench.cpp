@@ -33,6 +33,8 @@
 #include <string>
 #include <vector>
 
+#include "bench_table.h"
+
 namespace {
 
 struct Sample {
@@ -122,7 +124,13 @@ struct Program {
 
 int missed = 0;
 
-void Row(const char* label, double editor, double floor, const char* unit, double goal)
+const char* const BareWindow = "a bare Qt window";
+const char* const TextWindow = "a bare Qt window with one text box";
+const char* const SameWidgets = "the editor's window of the same Qt widgets alone";
+
+// One line of the table, and its row of the README's (counts show both figures there).
+void Row(const char* label, double editor, double floor, const char* unit, double goal, const char* tableLabel,
+         const char* tableFloor, bool counts = false)
 {
     const double ratio = editor / floor;
     char goalText[16] = "report";
@@ -132,6 +140,10 @@ void Row(const char* label, double editor, double floor, const char* unit, doubl
     missed += ok ? 0 : 1;
     std::printf("%-46s %10.1f%-2s %10.1f%-2s %7.2f %8s%s\n", label, editor, unit, floor, unit, ratio, goalText,
                 ok ? "" : "  MISSED");
+    char both[48] = "";
+    if (counts)
+        std::snprintf(both, sizeof both, "(%.0f : %.0f)", editor, floor);
+    BenchTableRow(tableLabel, tableFloor, ratio, goal, both);
 }
 
 }  // namespace
@@ -171,22 +183,32 @@ int main(int argc, char** argv)
     std::printf("%-46s %12s %12s %7s %8s\n", "", "editor", "floor", "ratio", "goal");
     const double tEditor = Median(editor.ms), tBare = Median(bare.ms), tText = Median(text.ms);
     const double kEditor = Median(editor.kb), kBare = Median(bare.kb), kText = Median(text.kb);
-    Row("time, beside the bare window", tEditor, tBare, "ms", 1.6);
-    Row("time, beside the one-text-box window", tEditor, tText, "ms", 1.15);
-    Row("time, beside the same widgets alone", tEditor, Median(widgets.ms), "ms", 0);
+    const char* time = "start-up time to the first painted window";
+    Row("time, beside the bare window", tEditor, tBare, "ms", 1.6, time, BareWindow);
+    Row("time, beside the one-text-box window", tEditor, tText, "ms", 1.15, time, TextWindow);
+    Row("time, beside the same widgets alone", tEditor, Median(widgets.ms), "ms", 0, time, SameWidgets);
     // Processor time is what the program itself spends; on a busy machine
     // the wall time also holds the waits for a processor.
     const double cEditor = Median(editor.cpuMs), cBare = Median(bare.cpuMs), cText = Median(text.cpuMs);
-    Row("processor time, beside the bare window", cEditor, cBare, "ms", 0);
-    Row("processor time, beside the one-text-box window", cEditor, cText, "ms", 0);
-    Row("processor time, beside the same widgets alone", cEditor, Median(widgets.cpuMs), "ms", 0);
-    Row("peak memory, beside the bare window", kEditor / 1024, kBare / 1024, "MB", 1.2);
-    Row("peak memory, beside the one-text-box window", kEditor / 1024, kText / 1024, "MB", 0);
-    Row("peak memory, beside the same widgets alone", kEditor / 1024, Median(widgets.kb) / 1024, "MB", 0);
-    Row("files opened, beside the bare window", editor.counts.files, bare.counts.files, "", 0);
-    Row("files opened, beside the one-text-box window", editor.counts.files, text.counts.files, "", 1.3);
-    Row("files opened, beside the same widgets alone", editor.counts.files, widgets.counts.files, "", 0);
-    Row("plugins loaded, beside the bare window", editor.counts.plugins, bare.counts.plugins, "", 0);
-    Row("plugins loaded, beside the one-text-box window", editor.counts.plugins, text.counts.plugins, "", 0);
+    const char* cpu = "start-up processor time";
+    Row("processor time, beside the bare window", cEditor, cBare, "ms", 0, cpu, BareWindow);
+    Row("processor time, beside the one-text-box window", cEditor, cText, "ms", 0, cpu, TextWindow);
+    Row("processor time, beside the same widgets alone", cEditor, Median(widgets.cpuMs), "ms", 0, cpu, SameWidgets);
+    const char* memory = "start-up peak memory";
+    Row("peak memory, beside the bare window", kEditor / 1024, kBare / 1024, "MB", 1.2, memory, BareWindow);
+    Row("peak memory, beside the one-text-box window", kEditor / 1024, kText / 1024, "MB", 0, memory, TextWindow);
+    Row("peak memory, beside the same widgets alone", kEditor / 1024, Median(widgets.kb) / 1024, "MB", 0, memory,
+        SameWidgets);
+    const char* files = "files opened at start-up";
+    Row("files opened, beside the bare window", editor.counts.files, bare.counts.files, "", 0, files, BareWindow, true);
+    Row("files opened, beside the one-text-box window", editor.counts.files, text.counts.files, "", 1.3, files,
+        TextWindow, true);
+    Row("files opened, beside the same widgets alone", editor.counts.files, widgets.counts.files, "", 0, files,
+        SameWidgets, true);
+    const char* plugins = "plugins loaded at start-up";
+    Row("plugins loaded, beside the bare window", editor.counts.plugins, bare.counts.plugins, "", 0, plugins,
+        BareWindow, true);
+    Row("plugins loaded, beside the one-text-box window", editor.counts.plugins, text.counts.plugins, "", 0, plugins,
+        TextWindow, true);
     return 0;
 }

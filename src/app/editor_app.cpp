@@ -20,8 +20,10 @@ struct CommandLine {
     QCommandLineParser parser;
     QCommandLineOption help =
         QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show the options and end."));
-    QCommandLineOption version = QCommandLineOption({QStringLiteral("v"), QStringLiteral("version")},
-                                                    QStringLiteral("Show the version and end."));
+    // -V as well, as vyr-set takes it.
+    QCommandLineOption version =
+        QCommandLineOption({QStringLiteral("v"), QStringLiteral("V"), QStringLiteral("version")},
+                           QStringLiteral("Show the version and end."));
 
     CommandLine()
     {

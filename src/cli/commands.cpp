@@ -1,5 +1,6 @@
 #include "cli/commands.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -40,11 +41,23 @@ auto OnFile(const std::string& path, Fn fn)
 {
     try {
         return fn();
-    } catch (const NotRegularFileError& e) {
-        throw Failure(DisplayName(path) + ": " + e.what());  // its own words say it all
     } catch (const IoError& e) {
-        throw Failure(DisplayName(path) + ": " + IoErrorTextFor(e.what(), e.Code()));
+        throw Failure(FileErrorText(path, e));
     }
+}
+
+// Whether writing `output` would replace the file `input` is read from (-
+// being the standard input), under any name or link: the result would take
+// the place of what it was made from.
+bool SameFile(const std::string& input, const std::string& output)
+{
+    if (output == "-")
+        return false;
+    struct stat in {};
+    struct stat out {};
+    const int read = input == "-" ? ::fstat(STDIN_FILENO, &in) : ::stat(input.c_str(), &in);
+    return read == 0 && S_ISREG(in.st_mode) && ::stat(output.c_str(), &out) == 0 && in.st_dev == out.st_dev &&
+           in.st_ino == out.st_ino;
 }
 
 enum class Kind { SetFile, StateFile, Executable };
@@ -149,10 +162,13 @@ void WriteResult(const Invocation& run, const std::string& path, const std::stri
         return;
     }
     OnFile(path, [&] {
-        if (run.options.force)
+        if (run.options.force) {
             ReplaceFile(path, bytes);
-        else if (!CreateFileOnce(path, bytes))
+        } else if (!CreateFileOnce(path, bytes)) {
+            // A folder or a device is there, or a file that may not be written: --force would not help.
+            RequireReplaceable(path);
             throw Failure(path + " already exists (--force replaces it).");
+        }
     });
 }
 
@@ -189,9 +205,16 @@ Verdict VerdictOf(Kind kind, const Input& input)
     return {};
 }
 
+// The machine forms name files by the path rule, and never stop on a text
+// that is not UTF-8: a message that quotes such a name gets U+FFFD in its place.
+std::string JsonLine(const Json& doc, int indent = -1)
+{
+    return doc.dump(indent, ' ', false, Json::error_handler_t::replace);
+}
+
 Json FileJson(const Input& input, Kind kind, const Verdict& verdict)
 {
-    return {{"file", input.path},
+    return {{"file", PathJson(input.path)},
             {"kind", KindName(kind)},
             {"size", input.size},
             {"checksum", verdict.checksum},
@@ -240,12 +263,14 @@ int Info(const Invocation& run)
         break;
     }
     if (!run.options.quiet)
-        run.out << (run.options.json ? doc.dump(2) + "\n" : text.str());
+        run.out << (run.options.json ? JsonLine(doc, 2) + "\n" : text.str());
     return verdict.holds ? ExitOk : ExitFailedCheck;
 }
 
 int Check(const Invocation& run)
 {
+    if (std::count(run.args.begin(), run.args.end(), "-") > 1)
+        throw UsageError("only one FILE can be - (the standard input is read once)");
     int status = ExitOk;
     for (const auto& path : run.args) {
         Json line;
@@ -255,14 +280,14 @@ int Check(const Invocation& run)
             const Verdict verdict = VerdictOf(kind, input);
             line = FileJson(input, kind, verdict);
             if (!run.options.quiet)
-                run.out << (run.options.json ? line.dump() : input.name + ": " + verdict.text) << '\n';
+                run.out << (run.options.json ? JsonLine(line) : input.name + ": " + verdict.text) << '\n';
             if (!verdict.holds && status == ExitOk)
                 status = ExitFailedCheck;
         } catch (const Failure& e) {
             // One unreadable file does not keep the others from being checked.
             run.err << "vyr-set: " << e.what() << '\n';
             if (run.options.json && !run.options.quiet)
-                run.out << Json{{"file", path}, {"error", e.what()}}.dump() << '\n';
+                run.out << JsonLine({{"file", PathJson(path)}, {"error", e.what()}}) << '\n';
             status = ExitError;
         }
         run.out.flush();
@@ -280,6 +305,8 @@ int New(const Invocation& run)
 
 int Dump(const Invocation& run)
 {
+    if (SameFile(run.args[0], run.options.output))
+        throw Failure(run.options.output + " is the set being dumped; write the dump to another file.");
     const std::string text = FormatSetJson(DumpSetJson(ReadSetFile(run.args[0], run)));
     WriteResult(run, run.options.output, "a dump", {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()},
                 false);
@@ -295,6 +322,8 @@ std::string ParseErrorText(const std::string& what)
 
 int Load(const Invocation& run)
 {
+    if (SameFile(run.args[0], run.args[1]))
+        throw Failure(run.args[1] + " is the dump being loaded; write the set to another file.");
     const Input input = ReadInput(run.args[0], JsonBound);
     if (!input.complete)
         throw Failure(input.name + ": not a set dump (more than " + std::to_string(JsonBound >> 20) + " MiB).");
@@ -355,13 +384,14 @@ int Diff(const Invocation& run)
                                    {"label", entry.label},
                                    {"old", entry.before},
                                    {"new", entry.after}});
-        const Json doc{{"a", run.args[0]}, {"b", run.args[1]}, {"differences", std::move(differences)}};
-        run.out << doc.dump(2) << '\n';
+        const Json doc{
+            {"a", PathJson(run.args[0])}, {"b", PathJson(run.args[1])}, {"differences", std::move(differences)}};
+        run.out << JsonLine(doc, 2) << '\n';
     } else if (run.options.stat) {
         PrintStat(entries, run.out);
     } else {
         for (const auto& entry : entries)
-            run.out << DescribeDifference(entry) << '\n';
+            run.out << ForTerminal(DescribeDifference(entry)) << '\n';
     }
     return entries.empty() ? ExitOk : ExitFailedCheck;
 }
@@ -739,8 +769,8 @@ CommandTable BuiltInCommands()
         table,
         {"diff",
          "The fields in which two sets differ; status 1 when any does",
-         "Prints one line per field that differs, \"NAME: OLD -> NEW\", by the names\n"
-         "of the dump. One of A and B may be -.",
+         "Prints one line per field that differs, named as the editor shows it:\n"
+         "\"Race laps, Imola: 61 \u2192 62\". One of A and B may be -.",
          {{"A", "a .vye set file, or - for the standard input"}, {"B", "a .vye set file, or - for the standard input"}},
          {{Flag::Json, "print one JSON object listing the differences"},
           {Flag::Stat, "print how many entries of each field differ"},

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "cli/all_commands.h"
 #include "cli/commands.h"
 #include "cli/read_input.h"
-#include "cli/restore_command.h"
 
 namespace {
 
@@ -62,8 +62,7 @@ int main(int argc, char** argv)
 {
     using namespace vyr::cli;
 
-    CommandTable commands = BuiltInCommands();
-    AddCommand(commands, RestoreCommand());
+    const CommandTable commands = AllCommands();
 
     DescriptorBuffer outBuffer(STDOUT_FILENO);
     std::ostream out(&outBuffer);

@@ -49,6 +49,18 @@ std::string IoErrorTextFor(const std::string& what, int code)
     return what + " (" + system + ")";
 }
 
+std::string FileErrorText(const std::string& path, const IoError& e)
+{
+    const std::string name = DisplayName(path);
+    const std::string what = e.what();
+    const bool notRegular = dynamic_cast<const NotRegularFileError*>(&e) != nullptr;
+    const bool namesTheFile = notRegular || dynamic_cast<const FileTooLargeError*>(&e) != nullptr || e.Code() == ELOOP;
+    const std::string part = FileNamePart(path);
+    if (namesTheFile && path != "-" && !part.empty() && what.rfind(part + " ", 0) == 0)
+        return name + what.substr(part.size());
+    return name + ": " + (notRegular ? what : IoErrorTextFor(what, e.Code()));
+}
+
 Input ReadInput(const std::string& path, std::uint64_t bound)
 {
     Input input;
@@ -90,7 +102,7 @@ Input ReadInput(const std::string& path, std::uint64_t bound)
         input.bytes.clear();
         return input;
     } catch (const NotRegularFileError& e) {
-        throw Failure(input.name + ": " + e.what());
+        throw Failure(FileErrorText(path, e));
     } catch (const IoError& e) {
         Fail(input, e.Code() != 0 ? e.Code() : EIO);
     }

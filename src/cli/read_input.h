@@ -8,6 +8,10 @@
 #include <string>
 #include <vector>
 
+namespace vyr {
+class IoError;
+}  // namespace vyr
+
 namespace vyr::cli {
 
 struct Input {
@@ -32,5 +36,10 @@ std::string ErrnoText(int errnoValue);
 std::string IoErrorTextFor(const std::string& what, int code);
 
 std::string DisplayName(const std::string& path);
+
+// A file layer error on `path` for the terminal, naming the whole path once:
+// the file layer names a file by its last part, as a window's title does
+// ("/dev/full is not a regular file (it is a character device).").
+std::string FileErrorText(const std::string& path, const IoError& e);
 
 }  // namespace vyr::cli

@@ -80,6 +80,8 @@ Json TextJson(const std::uint8_t* bytes, std::size_t size)
     return form;
 }
 
+}  // namespace
+
 // A path's bytes: a string when they are UTF-8 (the string's own UTF-8 is
 // the bytes), otherwise {"hex": "..."} with every byte, so nothing is lost.
 Json PathJson(std::string_view bytes)
@@ -90,6 +92,8 @@ Json PathJson(std::string_view bytes)
     form["hex"] = ToHex(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
     return form;
 }
+
+namespace {
 
 // A short string (a path): its text as PathJson gives it, or an object with
 // that text, its length byte when above 79 and the bytes behind the text

@@ -12,6 +12,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "model/editor_file.h"
 
@@ -36,6 +37,10 @@ std::string FormatSetJson(const Json& doc);
 
 // The set file a dump describes, its checksum renewed. Throws JsonError.
 EditorFileBytes LoadSetJson(const Json& doc);
+
+// A path's bytes by the path rule: a string when they are UTF-8, otherwise
+// {"hex": "..."} with every byte. File names in info, check and diff follow it too.
+Json PathJson(std::string_view bytes);
 
 // What a file byte is to the dump: given back by a field, written by the
 // editor as a second copy of a field, or free (kept in "other_bytes").

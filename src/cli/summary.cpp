@@ -31,21 +31,7 @@ std::string ShownPath(const std::string& bytes)
 {
     if (bytes.empty())
         return "-";
-    const std::string text = PathAsUtf8(bytes);
-    std::string safe;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto b = static_cast<unsigned char>(text[i]);
-        const bool c1 = b == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) < 0xA0;
-        if (b < 0x20 || b == 0x7F) {
-            safe += '?';
-        } else if (c1) {
-            safe += '?';
-            ++i;
-        } else {
-            safe += text[i];
-        }
-    }
-    return safe;
+    return ForTerminal(PathAsUtf8(bytes));
 }
 
 std::string Right(const std::string& text, std::size_t width)
@@ -82,6 +68,24 @@ std::string Text(const std::string& bytes)
 }
 
 }  // namespace
+
+std::string ForTerminal(const std::string& utf8)
+{
+    std::string safe;
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        const auto b = static_cast<unsigned char>(utf8[i]);
+        const bool c1 = b == 0xC2 && i + 1 < utf8.size() && static_cast<unsigned char>(utf8[i + 1]) < 0xA0;
+        if (b < 0x20 || b == 0x7F) {
+            safe += '?';
+        } else if (c1) {
+            safe += '?';
+            ++i;
+        } else {
+            safe += utf8[i];
+        }
+    }
+    return safe;
+}
 
 void DescribeSetOnly(const EditSet& set, std::ostream& out)
 {
@@ -140,7 +144,7 @@ void DescribeExeSettings(const EditSet& set, std::ostream& out)
 void SetOnlyJson(const EditSet& set, Json& object)
 {
     object["description"] = Text(TextOf(set.Description));
-    object["game_folder"] = Text(set.GamePath().Str());
+    object["game_folder"] = PathJson(set.GamePath().Str());
 }
 
 void StateImageJson(const EditSet& set, Json& object)

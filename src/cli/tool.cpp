@@ -276,7 +276,7 @@ std::string ToolHelpText(const CommandTable& table)
     rows.emplace_back("help", "Show the help of vyr-set or of one command");
     Rows(out, rows);
     out << "\nOptions:\n";
-    Rows(out, {{"-h, --help", "show this help"}, {"-V, --version", "print the version"}});
+    Rows(out, {{"-h, --help", "show this help"}, {"-V, -v, --version", "print the version"}});
     out << "\nExit status:\n";
     Rows(out, {{"0", "done"},
                {"1", "a checksum fails (info, check) or the sets differ (diff)"},
@@ -297,7 +297,7 @@ int RunTool(const CommandTable& table, const std::vector<std::string>& args, con
         out << ToolHelpText(table);
         return ExitOk;
     }
-    if (first == "-V" || first == "--version") {
+    if (first == "-V" || first == "-v" || first == "--version") {
         out << "vyr-set " << version << '\n';
         return ExitOk;
     }
@@ -310,7 +310,8 @@ int RunTool(const CommandTable& table, const std::vector<std::string>& args, con
             out << ToolHelpText(table);
             return ExitOk;
         }
-        if (args[1] == "help") {
+        // The help of help is the tool's, in whatever form it is asked for.
+        if (args[1] == "help" || args[1] == "--help" || args[1] == "-h") {
             out << ToolHelpText(table);
             return ExitOk;
         }

@@ -1,7 +1,9 @@
 #include "model/field_table.h"
 
 #include <algorithm>
+#include <cstring>
 #include <type_traits>
+#include <vector>
 
 #include "model/edit_set.h"
 #include "model/errors.h"
@@ -217,79 +219,304 @@ std::string ElementName(const FieldRow& row, std::size_t k)
     return name;
 }
 
-void WriteFields(std::span<const FieldRow> rows, const EditSet& set, std::span<std::uint8_t> bytes)
+namespace {
+
+// Writes and reads one row element by element through its member. The plans
+// below do the same in runs; this is what they stand for, and what a row that
+// cannot become a run (none at present) still goes through.
+void WriteRow(const FieldRow& row, const EditSet& set, std::span<std::uint8_t> bytes)
 {
-    for (const auto& row : rows) {
-        if (row.End() > bytes.size())
-            throw RangeError();
-        for (std::size_t k = 0; k < row.count; ++k) {
-            const std::size_t at = row.offset + k * row.width;
-            switch (row.kind) {
-            case FieldKind::Byte:
-            case FieldKind::Slot: bytes[at] = static_cast<std::uint8_t>(ElementValue(set, row, k)); break;
-            case FieldKind::Word: {
-                const auto word = static_cast<std::uint16_t>(ElementValue(set, row, k));
-                const bool big = row.order == ByteOrder::BigEndian;
-                bytes[at] = static_cast<std::uint8_t>(big ? word >> 8 : word & 0xFF);
-                bytes[at + 1] = static_cast<std::uint8_t>(big ? word & 0xFF : word >> 8);
-                break;
-            }
-            case FieldKind::Text:
-            case FieldKind::Image: {
-                const auto field = ElementBytes(set, row, k);
-                std::copy(field.begin(), field.end(), bytes.begin() + static_cast<std::ptrdiff_t>(at));
-                break;
-            }
-            case FieldKind::ShortText: {
-                // A length byte above the field's capacity is written as the capacity.
-                const auto field = ElementBytes(set, row, k);
-                std::copy(field.begin(), field.end(), bytes.begin() + static_cast<std::ptrdiff_t>(at));
-                bytes[at] = std::min<std::uint8_t>(bytes[at], ShortString::MaxLength);
-                break;
-            }
-            case FieldKind::Reserved: bytes[at] = 0; break;
-            case FieldKind::Checksum: break;
-            }
+    for (std::size_t k = 0; k < row.count; ++k) {
+        const std::size_t at = row.offset + k * row.width;
+        switch (row.kind) {
+        case FieldKind::Byte:
+        case FieldKind::Slot: bytes[at] = static_cast<std::uint8_t>(ElementValue(set, row, k)); break;
+        case FieldKind::Word: {
+            const auto word = static_cast<std::uint16_t>(ElementValue(set, row, k));
+            const bool big = row.order == ByteOrder::BigEndian;
+            bytes[at] = static_cast<std::uint8_t>(big ? word >> 8 : word & 0xFF);
+            bytes[at + 1] = static_cast<std::uint8_t>(big ? word & 0xFF : word >> 8);
+            break;
+        }
+        case FieldKind::Text:
+        case FieldKind::Image: {
+            const auto field = ElementBytes(set, row, k);
+            std::copy(field.begin(), field.end(), bytes.begin() + static_cast<std::ptrdiff_t>(at));
+            break;
+        }
+        case FieldKind::ShortText: {
+            // A length byte above the field's capacity is written as the capacity.
+            const auto field = ElementBytes(set, row, k);
+            std::copy(field.begin(), field.end(), bytes.begin() + static_cast<std::ptrdiff_t>(at));
+            bytes[at] = std::min<std::uint8_t>(bytes[at], ShortString::MaxLength);
+            break;
+        }
+        case FieldKind::Reserved: bytes[at] = 0; break;
+        case FieldKind::Checksum: break;
         }
     }
 }
 
-void ReadFields(std::span<const FieldRow> rows, std::span<const std::uint8_t> bytes, EditSet& set)
+void ReadRow(const FieldRow& row, std::span<const std::uint8_t> bytes, EditSet& set)
 {
-    for (const auto& row : rows) {
-        if (row.copy || row.kind == FieldKind::Reserved || row.kind == FieldKind::Checksum)
-            continue;
-        if (row.End() > bytes.size())
-            throw RangeError();
-        for (std::size_t k = 0; k < row.count; ++k) {
-            const std::size_t at = row.offset + k * row.width;
-            switch (row.kind) {
-            case FieldKind::Byte:
-            case FieldKind::Slot: SetElementValue(set, row, k, bytes[at]); break;
-            case FieldKind::Word: {
-                const bool big = row.order == ByteOrder::BigEndian;
-                const unsigned first = bytes[at], second = bytes[at + 1];
-                SetElementValue(set, row, k, big ? first * 256 + second : second * 256 + first);
-                break;
-            }
-            case FieldKind::Text:
-            case FieldKind::Image: {
-                const auto field = ElementBytes(set, row, k);
-                std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(at), field.size(), field.begin());
-                break;
-            }
-            case FieldKind::ShortText: {
-                // A length byte above the field's capacity is read as the capacity.
-                const auto field = ElementBytes(set, row, k);
-                std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(at), field.size(), field.begin());
-                field[0] = std::min<std::uint8_t>(field[0], ShortString::MaxLength);
-                break;
-            }
-            case FieldKind::Reserved:
-            case FieldKind::Checksum: break;
-            }
+    for (std::size_t k = 0; k < row.count; ++k) {
+        const std::size_t at = row.offset + k * row.width;
+        switch (row.kind) {
+        case FieldKind::Byte:
+        case FieldKind::Slot: SetElementValue(set, row, k, bytes[at]); break;
+        case FieldKind::Word: {
+            const bool big = row.order == ByteOrder::BigEndian;
+            const unsigned first = bytes[at], second = bytes[at + 1];
+            SetElementValue(set, row, k, big ? first * 256 + second : second * 256 + first);
+            break;
+        }
+        case FieldKind::Text:
+        case FieldKind::Image: {
+            const auto field = ElementBytes(set, row, k);
+            std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(at), field.size(), field.begin());
+            break;
+        }
+        case FieldKind::ShortText: {
+            // A length byte above the field's capacity is read as the capacity.
+            const auto field = ElementBytes(set, row, k);
+            std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(at), field.size(), field.begin());
+            field[0] = std::min<std::uint8_t>(field[0], ShortString::MaxLength);
+            break;
+        }
+        case FieldKind::Reserved:
+        case FieldKind::Checksum: break;
         }
     }
+}
+
+constexpr bool IsRead(const FieldRow& row)
+{
+    return !row.copy && row.kind != FieldKind::Reserved && row.kind != FieldKind::Checksum;
+}
+
+// A layout's rows turned into runs, once per layout: a run of bytes that lie
+// in the same order in the file and in the set is one copy, however many rows
+// and elements it spans (the three name tables of the image, the image in the
+// set file), and a table of words, slot bytes or short strings is one loop
+// over its elements. Where each element of a row lies in the set is asked of
+// the row's member once, through the same checked path the element-wise walk
+// takes, on a set made for the purpose; a row whose elements do not follow
+// each other at their own width stays element-wise.
+enum class RunKind : std::uint8_t { Copy, Words, Slots, ShortTexts, Zeros, Row };
+
+struct Run {
+    RunKind kind;
+    bool big = false;               // Words: big-endian
+    std::size_t fileAt = 0;         // first byte in the file
+    std::size_t setAt = 0;          // first byte in the set (Slots: the car numbers)
+    std::size_t flagAt = 0;         // Slots: the flags
+    std::size_t count = 0;          // Copy, Zeros: bytes; otherwise elements
+    const FieldRow* row = nullptr;  // Row: the row walked element by element
+};
+
+struct Plan {
+    std::vector<Run> writes;  // every row, in the rows' order
+    std::vector<Run> reads;   // the rows read back
+    std::size_t writeEnd = 0, readEnd = 0;
+};
+
+std::size_t PlaceIn(const EditSet& set, const void* p)
+{
+    return static_cast<std::size_t>(static_cast<const std::uint8_t*>(p) - reinterpret_cast<const std::uint8_t*>(&set));
+}
+
+// Where element k of a row starts in `set`, and whether the elements follow each other at `stride`.
+template <typename Place>
+bool Evenly(const FieldRow& row, std::size_t stride, Place&& place, std::size_t& first)
+{
+    first = place(0);
+    for (std::size_t k = 1; k < row.count; ++k)
+        if (place(k) != first + k * stride)
+            return false;
+    return true;
+}
+
+Run RunOf(const FieldRow& row, const EditSet& probe)
+{
+    Run run{RunKind::Row};
+    run.row = &row;
+    run.fileAt = row.offset;
+    run.count = row.count;
+    const auto value = [&](std::size_t k) {
+        return WithMember(probe, row.id,
+                          [&](const auto& member) -> std::size_t { return PlaceIn(probe, &Element(member, row, k)); });
+    };
+    const auto bytesAt = [&](std::size_t k) { return PlaceIn(probe, ElementBytes(probe, row, k).data()); };
+    std::size_t first = 0;
+    switch (row.kind) {
+    case FieldKind::Byte:
+        if (Evenly(row, 1, value, first))
+            run = {RunKind::Copy, false, row.offset, first, 0, row.count};
+        break;
+    case FieldKind::Word:
+        if (row.width == 2 && Evenly(row, 2, value, first))
+            run = {RunKind::Words, row.order == ByteOrder::BigEndian, row.offset, first, 0, row.count};
+        break;
+    case FieldKind::Slot: {
+        std::size_t flags = 0;
+        const auto flagAt = [&](std::size_t k) { return PlaceIn(probe, &probe.SlotFlag[row.Index(k)]); };
+        if (Evenly(row, 1, value, first) && Evenly(row, 1, flagAt, flags))
+            run = {RunKind::Slots, false, row.offset, first, flags, row.count};
+        break;
+    }
+    case FieldKind::Text:
+    case FieldKind::Image:
+        if (Evenly(row, row.width, bytesAt, first))
+            run = {RunKind::Copy, false, row.offset, first, 0, row.width * row.count};
+        break;
+    case FieldKind::ShortText:
+        if (row.width == ShortString::Size && Evenly(row, row.width, bytesAt, first))
+            run = {RunKind::ShortTexts, false, row.offset, first, 0, row.count};
+        break;
+    case FieldKind::Reserved: run = {RunKind::Zeros, false, row.offset, 0, 0, row.width * row.count}; break;
+    case FieldKind::Checksum: break;
+    }
+    return run;
+}
+
+// Appends a run, joined to the one before where both go on from where it ends.
+void Append(std::vector<Run>& runs, const Run& run)
+{
+    if (!runs.empty() && (run.kind == RunKind::Copy || run.kind == RunKind::Zeros)) {
+        Run& last = runs.back();
+        const bool follows = last.kind == run.kind && last.fileAt + last.count == run.fileAt &&
+                             (run.kind == RunKind::Zeros || last.setAt + last.count == run.setAt);
+        if (follows) {
+            last.count += run.count;
+            return;
+        }
+    }
+    runs.push_back(run);
+}
+
+Plan MakePlan(std::span<const FieldRow> rows)
+{
+    static const EditSet probe{};
+    Plan plan;
+    for (const auto& row : rows) {
+        plan.writeEnd = std::max(plan.writeEnd, row.End());
+        if (row.kind == FieldKind::Checksum)
+            continue;
+        const Run run = RunOf(row, probe);
+        Append(plan.writes, run);
+        if (IsRead(row)) {
+            plan.readEnd = std::max(plan.readEnd, row.End());
+            Append(plan.reads, run);
+        }
+    }
+    return plan;
+}
+
+// The two layouts' plans are made on first use and kept; any other rows get one per call.
+template <typename Use>
+void WithPlan(std::span<const FieldRow> rows, Use&& use)
+{
+    const auto same = [&](std::span<const FieldRow> layout) {
+        return rows.data() == layout.data() && rows.size() == layout.size();
+    };
+    if (same(StateImageFields)) {
+        static const Plan image = MakePlan(StateImageFields);
+        use(image);
+    } else if (same(EditorFileFields)) {
+        static const Plan file = MakePlan(EditorFileFields);
+        use(file);
+    } else {
+        use(MakePlan(rows));
+    }
+}
+
+std::uint16_t WordAt(const std::uint8_t* p)
+{
+    std::uint16_t word;
+    std::memcpy(&word, p, sizeof word);
+    return word;
+}
+
+}  // namespace
+
+void WriteFields(std::span<const FieldRow> rows, const EditSet& set, std::span<std::uint8_t> bytes)
+{
+    WithPlan(rows, [&](const Plan& plan) {
+        if (plan.writeEnd > bytes.size())
+            throw RangeError();
+        const auto* from = reinterpret_cast<const std::uint8_t*>(&set);
+        std::uint8_t* to = bytes.data();
+        for (const Run& run : plan.writes) {
+            std::uint8_t* out = to + run.fileAt;
+            const std::uint8_t* in = from + run.setAt;
+            switch (run.kind) {
+            case RunKind::Copy: std::memcpy(out, in, run.count); break;
+            case RunKind::Zeros: std::memset(out, 0, run.count); break;
+            case RunKind::Words:
+                for (std::size_t k = 0; k < run.count; ++k) {
+                    const std::uint16_t word = WordAt(in + 2 * k);
+                    out[2 * k] = static_cast<std::uint8_t>(run.big ? word >> 8 : word & 0xFF);
+                    out[2 * k + 1] = static_cast<std::uint8_t>(run.big ? word & 0xFF : word >> 8);
+                }
+                break;
+            case RunKind::Slots: {
+                const std::uint8_t* flags = from + run.flagAt;
+                for (std::size_t k = 0; k < run.count; ++k)
+                    out[k] = static_cast<std::uint8_t>(flags[k] != 0 ? (in[k] | 0x80u) : in[k]);
+                break;
+            }
+            case RunKind::ShortTexts:
+                std::memcpy(out, in, run.count * ShortString::Size);
+                for (std::size_t k = 0; k < run.count; ++k) {
+                    std::uint8_t& length = out[k * ShortString::Size];
+                    length = std::min<std::uint8_t>(length, ShortString::MaxLength);
+                }
+                break;
+            case RunKind::Row: WriteRow(*run.row, set, bytes); break;
+            }
+        }
+    });
+}
+
+void ReadFields(std::span<const FieldRow> rows, std::span<const std::uint8_t> bytes, EditSet& set)
+{
+    WithPlan(rows, [&](const Plan& plan) {
+        if (plan.readEnd > bytes.size())
+            throw RangeError();
+        auto* to = reinterpret_cast<std::uint8_t*>(&set);
+        const std::uint8_t* from = bytes.data();
+        for (const Run& run : plan.reads) {
+            const std::uint8_t* in = from + run.fileAt;
+            std::uint8_t* out = to + run.setAt;
+            switch (run.kind) {
+            case RunKind::Copy: std::memcpy(out, in, run.count); break;
+            case RunKind::Zeros: break;
+            case RunKind::Words:
+                for (std::size_t k = 0; k < run.count; ++k) {
+                    const unsigned first = in[2 * k], second = in[2 * k + 1];
+                    const auto word = static_cast<std::uint16_t>(run.big ? first * 256 + second : second * 256 + first);
+                    std::memcpy(out + 2 * k, &word, sizeof word);
+                }
+                break;
+            case RunKind::Slots: {
+                std::uint8_t* flags = to + run.flagAt;
+                for (std::size_t k = 0; k < run.count; ++k) {
+                    flags[k] = (in[k] & 0x80u) != 0 ? 1 : 0;
+                    out[k] = static_cast<std::uint8_t>(in[k] & 0x7Fu);
+                }
+                break;
+            }
+            case RunKind::ShortTexts:
+                std::memcpy(out, in, run.count * ShortString::Size);
+                for (std::size_t k = 0; k < run.count; ++k) {
+                    std::uint8_t& length = out[k * ShortString::Size];
+                    length = std::min<std::uint8_t>(length, ShortString::MaxLength);
+                }
+                break;
+            case RunKind::Row: ReadRow(*run.row, bytes, set); break;
+            }
+        }
+    });
 }
 
 namespace {

@@ -1,8 +1,13 @@
 #pragma once
 // The main window: the set's file, its description, the file commands, and
-// one button per editor and exchange.
+// one button per editor and exchange. Its parts are in files of their own:
+// main_form.cpp builds the window and starts and closes it,
+// main_form_files.cpp holds the file commands, main_form_editors.cpp the
+// editors and other dialogs, main_form_game.cpp the exchanges with the game,
+// main_form_menus.cpp the menus.
 
 #include <QMainWindow>
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -10,11 +15,12 @@
 #include "model/edit_set.h"
 #include "model/editor_file.h"
 #include "model/set_tables.h"
+#include "shell/editor_rows.h"
 #include "shell/set_history.h"
 #include "widgets/prompter.h"
 
 class QDialog;
-class TCockpitDlg;
+class QGridLayout;
 class TCompareWindow;
 class QHBoxLayout;
 class QLabel;
@@ -23,6 +29,7 @@ class QMenuBar;
 class QPlainTextEdit;
 class QPushButton;
 class QToolButton;
+class QVBoxLayout;
 
 class TMainForm : public QMainWindow {
     Q_OBJECT
@@ -56,16 +63,10 @@ public:
     // Recent set files, the most recent first.
     const std::vector<std::string>& RecentFiles() const { return recent_; }
 
-    // Editors, exchanges and the converter.
-    void Names1Click();
-    void Performance1Click();
-    void Options1Click();
-    void Options2Click();
-    void RaceLaps1Click();
-    void PitOrder1Click();
-    void DrivAids1Click();
-    void Cockpit1Click();
-    void bmpjam1Click();
+    // Opens an editor of the rows of shell/editor_rows.h, as its button does;
+    // what OK changed is one step of the history.
+    void ShowEditor(EditorId editor);
+    // Exchanges with the game and the converter.
     void vyrjam1Click();
     void ImportSAVClick();
     void ExportSAVClick();
@@ -101,7 +102,12 @@ private:
     void LoadAtStart(std::string fileName);  // a copy: a failed load clears the name
     void NoteRecent(const std::string& fileName);
     void FillRecentMenu();
+    // The window's parts, built once by the constructor.
     void BuildWindow();
+    void BuildMenus();
+    void BuildToolStrip(QWidget* central, QVBoxLayout* column);
+    void BuildFields(QWidget* central, QVBoxLayout* body);
+    QGridLayout* BuildCommandGrid(QWidget* central);
     void Memo1Change();
     void ShowSet();  // file label and memo from the set
     void ShowFileName();
@@ -115,8 +121,6 @@ private:
     void OpenAsStep(const std::string& fileName);
     FileRequest CurrentFileRequest() const;
     int RunDialog(QDialog& dialog);
-    template <typename Dialog>
-    void ShowEditor(const char* stepName);
 
     // Edit › Undo, Redo, History; the Game menu; the compare and restore items of File.
     void BuildEditMenu(QMenuBar* menu);
@@ -136,9 +140,9 @@ private:
     std::vector<std::string> recent_;
     QMenu* recentMenu_ = nullptr;
     DialogRunner runDialog_;
-    // The cockpit colours dialog and its picker: built by the first
-    // Cockpit1Click, kept (with their state) for the rest of the run.
-    TCockpitDlg* cockpitDlg_ = nullptr;
+    // The editors kept for the run (EditorRow::keptForRun), by their row;
+    // built by their first opening.
+    std::array<QDialog*, EditorCount> keptEditors_{};
     bool fillingMemo_ = false;
     SetHistory* history_ = nullptr;
     QAction* undoAction_ = nullptr;

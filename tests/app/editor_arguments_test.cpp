@@ -54,7 +54,7 @@ TEST(EditorArguments, HelpAndVersion)
         EXPECT_NE(a.text.find("Usage: vyr-editor [options] [FILE]"), std::string::npos) << a.text;
         EXPECT_NE(a.text.find("--version"), std::string::npos) << a.text;
     }
-    for (const char* option : {"-v", "--version"}) {
+    for (const char* option : {"-v", "-V", "--version"}) {
         const EditorArguments a = Parse({option});
         EXPECT_EQ(a.action, Action::Version);
         EXPECT_EQ(a.text, "vyr-editor " VYR_VERSION "\n");

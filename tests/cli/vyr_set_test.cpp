@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <thread>
 #include <sstream>
@@ -15,6 +16,7 @@
 
 #include <filesystem>
 
+#include "cli/all_commands.h"
 #include "cli/commands.h"
 #include "cli/set_json.h"
 #include "support/core/game_folder.h"
@@ -221,7 +223,7 @@ TEST_F(VyrSet, HelpAndCommandHelpPrintTheSameText)
     for (const char* part : {"usage: vyr-set COMMAND", "Exit status:", "vyr-set help COMMAND"})
         EXPECT_NE(top.out.find(part), std::string::npos) << part;
 
-    for (const auto& command : cli::BuiltInCommands()) {
+    for (const auto& command : cli::AllCommands()) {
         const Result help = Call(std::vector<std::string>{"help", command.name});
         EXPECT_EQ(help.status, 0) << command.name;
         EXPECT_EQ(help.out.rfind("usage: vyr-set " + command.name + " ", 0), 0u) << help.out;
@@ -239,7 +241,11 @@ TEST_F(VyrSet, HelpAndCommandHelpPrintTheSameText)
         EXPECT_NE(top.out.find("\n  " + command.name + " "), std::string::npos) << command.name;
     }
 
-    for (const char* flag : {"--version", "-V"}) {
+    // The help of help is the tool's, asked for in any form.
+    for (const char* form : {"help", "--help", "-h"})
+        EXPECT_EQ(Call({"help", form}).out, top.out) << form;
+
+    for (const char* flag : {"--version", "-V", "-v"}) {
         const Result version = Call({flag});
         EXPECT_EQ(version.status, 0);
         EXPECT_EQ(version.out, std::string("vyr-set ") + VYR_VERSION + "\n");
@@ -344,7 +350,23 @@ TEST_F(VyrSet, EveryInvocationEndsWithItsStatusAndFirstErrorLine)
         {{"dump", "game"}, 2, "vyr-set: game: Is a directory"},
         {{"load", "game", "x.vye"}, 2, "vyr-set: game: Is a directory"},
         {{"fix-checksum", "game"}, 2, "vyr-set: game: Is a directory"},
-        {{"new", "game"}, 2, "vyr-set: game already exists (--force replaces it)."},
+        // A folder or a device is named once, whole, and --force is not offered for what it cannot replace.
+        {{"new", "game"}, 2, "vyr-set: game is not a regular file (it is a folder)."},
+        {{"new", "--force", "game"}, 2, "vyr-set: game is not a regular file (it is a folder)."},
+        {{"load", "a.json", "game"}, 2, "vyr-set: game is not a regular file (it is a folder)."},
+        {{"dump", "-o", "/dev/full", "good.vye"},
+         2,
+         "vyr-set: /dev/full is not a regular file (it is a character device)."},
+        {{"dump", "-f", "-o", "/dev/full", "good.vye"},
+         2,
+         "vyr-set: /dev/full is not a regular file (it is a character device)."},
+        // The standard input is read once.
+        {{"check", "-", "good.vye", "-"},
+         2,
+         "vyr-set: check: only one FILE can be - (the standard input is read once); see 'vyr-set help check'",
+         "",
+         {"good.vye"}},
+
         {{"info", "-"}, 2, "vyr-set: standard input: not a set file, saved-state file or game executable (0 bytes)."},
         // A FIFO is read like a pipe.
         {{"info", "fifo"}, 0, "", "fifo: set file (24577 bytes), checksum holds\n", {}, "good.vye"},
@@ -1041,6 +1063,145 @@ TEST_F(VyrSet, DiffJsonListsEachFieldWithItsOldAndNewValue)
     EXPECT_EQ(same["differences"], Json::array());
 }
 
+// File names and the game folder follow the path rule in every machine form,
+// so a name that is not UTF-8 neither stops the output nor loses a byte.
+TEST_F(VyrSet, MachineFormsNameFilesAndTheGameFolderByThePathRule)
+{
+    const std::string latin1 = "\xe9t\xe9.vye";
+    const Json latin1Json = Json::parse(R"({"hex": "e974e92e767965"})");
+    WriteSet("s.vye", DefaultFile());
+    WriteSet(latin1, DefaultFile());
+
+    const Result check = Call({"check", "--json", "s.vye", latin1, "gone\xe9.vye", "s.vye"});
+    EXPECT_EQ(check.status, 2);
+    std::vector<Json> lines;
+    std::istringstream text(check.out);
+    for (std::string line; std::getline(text, line);)
+        lines.push_back(Json::parse(line));
+    ASSERT_EQ(lines.size(), 4u) << check.out << check.err;
+    EXPECT_EQ(lines[1]["file"], latin1Json);
+    EXPECT_EQ(lines[1]["checksum"], "holds");
+    EXPECT_EQ(lines[2]["file"], Json::parse(R"({"hex": "676f6e65e92e767965"})"));
+    EXPECT_TRUE(lines[2].contains("error")) << lines[2].dump();
+    EXPECT_EQ(lines[3]["file"], "s.vye");
+
+    const Result info = Call({"info", "--json", latin1});
+    ASSERT_EQ(info.status, 0) << info.err;
+    EXPECT_EQ(Json::parse(info.out)["file"], latin1Json);
+
+    const Result diff = Call({"diff", "--json", "s.vye", latin1});
+    ASSERT_EQ(diff.status, 0) << diff.err;
+    EXPECT_EQ(Json::parse(diff.out)["a"], "s.vye");
+    EXPECT_EQ(Json::parse(diff.out)["b"], latin1Json);
+
+    // The game folder as the dump and the windows take it; plain info shows it as the windows do.
+    const struct {
+        std::string folder;
+        Json json;
+        std::string shown;
+    } folders[] = {
+        {"/games/\u0141\u00f3d\u017a/", Json("/games/\u0141\u00f3d\u017a/"),
+         "Game folder: /games/\u0141\u00f3d\u017a/\n"},
+        {"/games/\xe9/", Json::parse(R"({"hex": "2f67616d65732fe92f"})"), "Game folder: /games/\u00e9/\n"},
+    };
+    for (const auto& f : folders) {
+        EditSet set = NamedSet();
+        set.GamePath().Assign(f.folder);
+        WriteSet("folder.vye", EncodeEditorFile(set));
+        const Result json = Call({"info", "--json", "folder.vye"});
+        ASSERT_EQ(json.status, 0) << json.err;
+        EXPECT_EQ(Json::parse(json.out)["game_folder"], f.json) << f.shown;
+        EXPECT_NE(Call({"info", "folder.vye"}).out.find(f.shown), std::string::npos) << f.shown;
+    }
+}
+
+TEST_F(VyrSet, DiffShowsControlCharactersAsQuestionMarks)
+{
+    EditSet a;
+    SetDefaults(a);
+    EditSet b = a;
+    a.Description.fill(0);
+    b.Description.fill(0);
+    StoreText(a.Description, "plain");
+    // ESC [31m colours a terminal red, BEL rings it, CSI (C1) starts a sequence too.
+    StoreText(b.Description, "\x1b[31mred\x07\x9b"
+                             "2J");
+    WriteSet("a.vye", EncodeEditorFile(a));
+    WriteSet("b.vye", EncodeEditorFile(b));
+
+    const Result r = Call({"diff", "a.vye", "b.vye"});
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_EQ(r.out.find_first_of("\x1b\x07"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("\xc2\x9b"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find(": plain \u2192 ?[31mred??2J\n"), std::string::npos) << r.out;
+
+    // The machine form keeps every character, escaped by JSON.
+    const Json doc = Json::parse(Call({"diff", "--json", "a.vye", "b.vye"}).out);
+    ASSERT_EQ(doc["differences"].size(), 1u) << doc.dump();
+    EXPECT_EQ(doc["differences"][0]["new"], "\x1b[31mred\x07\u009b2J");
+}
+
+// Writing a dump or a set over the file it is made from would lose that file:
+// refused under any name, through a link or the standard input, and the file is kept.
+TEST_F(VyrSet, AnOutputThatIsTheInputIsRefusedAndTheFileKept)
+{
+    WriteSet("s.vye", DefaultFile());
+    std::filesystem::create_symlink("s.vye", dir.File("link.vye"));
+    WriteText(dir.File("s.json"), cli::FormatSetJson(cli::DumpSetJson(DefaultFile())));
+    const auto set = Read("s.vye");
+    const auto json = Read("s.json");
+    const std::string dumpRefused = " is the set being dumped; write the dump to another file.\n";
+    const std::string loadRefused = " is the dump being loaded; write the set to another file.\n";
+    const struct {
+        std::vector<std::string> args;
+        std::string input;
+        std::string err;
+    } cases[] = {
+        {{"dump", "--force", "-o", "s.vye", "s.vye"}, "/dev/null", "vyr-set: s.vye" + dumpRefused},
+        {{"dump", "-o", "s.vye", "s.vye"}, "/dev/null", "vyr-set: s.vye" + dumpRefused},
+        {{"dump", "-f", "--output=link.vye", "s.vye"}, "/dev/null", "vyr-set: link.vye" + dumpRefused},
+        {{"dump", "-f", "-o", "./s.vye", "link.vye"}, "/dev/null", "vyr-set: ./s.vye" + dumpRefused},
+        {{"dump", "-f", "-o", "s.vye", "-"}, dir.File("s.vye"), "vyr-set: s.vye" + dumpRefused},
+        {{"load", "--force", "s.json", "s.json"}, "/dev/null", "vyr-set: s.json" + loadRefused},
+        {{"load", "--force", "-", "s.json"}, dir.File("s.json"), "vyr-set: s.json" + loadRefused},
+    };
+    for (const auto& c : cases) {
+        const Result r = Call(c.args, c.input);
+        EXPECT_EQ(r.status, 2) << c.err;
+        EXPECT_EQ(r.err, c.err);
+        EXPECT_EQ(Read("s.vye"), set) << c.err;
+        EXPECT_EQ(Read("s.json"), json) << c.err;
+        EXPECT_TRUE(std::filesystem::is_symlink(dir.File("link.vye")));
+    }
+    // Another file, and the standard output, are written as ever.
+    EXPECT_EQ(Call({"dump", "-o", "t.json", "s.vye"}).status, 0);
+    EXPECT_EQ(Call({"dump", "-o", "-", "-"}, dir.File("s.vye")).status, 0);
+    EXPECT_EQ(Call({"load", "--force", "s.json", "link.vye"}).status, 0);
+}
+
+// What diff --help and the manual page show is a line diff really prints.
+TEST_F(VyrSet, DiffHelpAndManualPageShowTheLinesDiffPrints)
+{
+    EditSet a;
+    SetDefaults(a);
+    EditSet b = a;
+    b.RaceLaps[3] = 62;
+    WriteSet("a.vye", EncodeEditorFile(a));
+    WriteSet("b.vye", EncodeEditorFile(b));
+    const Result diff = Call({"diff", "a.vye", "b.vye"});
+    ASSERT_EQ(diff.status, 1) << diff.err;
+    const std::string line = FirstLine(diff.out);
+    ASSERT_EQ(line, "Race laps, Imola: 61 \u2192 62");
+
+    const Result help = Call({"diff", "--help"});
+    EXPECT_NE(help.out.find("\"" + line + "\""), std::string::npos) << help.out;
+    // The page writes the arrow as roff's \(->.
+    std::string inPage = line;
+    inPage.replace(inPage.find("\u2192"), std::string("\u2192").size(), "\\(->");
+    const std::string page = ReadText(std::string(VYR_DATA_DIR) + "/vyr-set.1");
+    EXPECT_NE(page.find("\n" + inPage + "\n"), std::string::npos) << inPage;
+}
+
 TEST_F(VyrSet, InfoShowsADescriptionOfSeveralLinesLineUnderLine)
 {
     EditSet set = NamedSet();
@@ -1103,45 +1264,63 @@ TEST_F(VyrSet, BashCompletesCommandsOptionsAndTheFilesEachArgumentTakes)
     for (const char* name : {"a.vye", "b.VYE", "c.json", "d.txt", "qelstate.sav"})
         WriteText(dir.File(name), "");
     std::filesystem::create_directory(dir.File("game"));
+    std::string asks = "ask vyr-set d\n"
+                       "ask vyr-set diff --j\n"
+                       "ask vyr-set diff --s\n"
+                       "ask vyr-set load ''\n"
+                       "ask vyr-set load c.json ''\n"
+                       "ask vyr-set export-sav a.vye ''\n"
+                       "ask vyr-set fix-checksum ''\n"
+                       "ask vyr-set dump -o ''\n"
+                       "ask vyr-set help fi\n"
+                       "ask vyr-set restore ''\n"
+                       "ask vyr-set restore game ''\n";
+    std::vector<std::string> expected{
+        "complete -F _vyr_set vyr-set\n",     "vyr-set d\ndiff dump \n",
+        "vyr-set diff --j\n--json \n",        "vyr-set diff --s\n--stat \n",
+        "vyr-set load \nc.json game \n",      "vyr-set load c.json \na.vye b.VYE game \n",
+        "vyr-set export-sav a.vye \ngame \n", "vyr-set fix-checksum \ngame qelstate.sav \n",
+        "vyr-set dump -o \nc.json game \n",   "vyr-set help fi\nfix-checksum \n",
+        "vyr-set restore \ngame \n",          "vyr-set restore game \n \n",
+    };
+    const auto joined = [](std::vector<std::string> words) {
+        std::sort(words.begin(), words.end());
+        std::string line;
+        for (const auto& w : words)
+            line += w + " ";
+        return line;
+    };
+    // Every command, and each command's options, as the tool's own table has them.
+    std::vector<std::string> names{"help", "--help", "--version"};
+    for (const auto& command : cli::AllCommands()) {
+        names.push_back(command.name);
+        std::vector<std::string> options{"--help"};
+        for (const auto& flag : command.flags) {
+            const std::string spelled = cli::FlagNames(flag.flag);
+            options.push_back(spelled.substr(spelled.find("--")));
+        }
+        asks += "ask vyr-set " + command.name + " --\n";
+        expected.push_back("vyr-set " + command.name + " --\n" + joined(options) + "\n");
+    }
+    asks += "ask vyr-set ''\n";
+    expected.push_back("vyr-set \n" + joined(names) + "\n");
+
     const std::string script = dir.File(".complete.sh");
-    WriteText(script,
-              std::string("source '") + VYR_DATA_DIR +
-                  "/vyr-set.bash-completion'\n"
-                  "complete -p vyr-set\n"
-                  "ask() { COMP_WORDS=(\"$@\"); COMP_CWORD=$((${#COMP_WORDS[@]} - 1)); COMPREPLY=(); _vyr_set;\n"
-                  "  printf '%s\\n' \"$*\"; printf '%s\\n' \"${COMPREPLY[@]}\" | sort | tr '\\n' ' '; echo; }\n"
-                  "ask vyr-set ''\n"
-                  "ask vyr-set d\n"
-                  "ask vyr-set dump --\n"
-                  "ask vyr-set diff --j\n"
-                  "ask vyr-set diff --s\n"
-                  "ask vyr-set load ''\n"
-                  "ask vyr-set load c.json ''\n"
-                  "ask vyr-set export-sav a.vye ''\n"
-                  "ask vyr-set fix-checksum ''\n"
-                  "ask vyr-set dump -o ''\n"
-                  "ask vyr-set help fi\n");
+    WriteText(
+        script,
+        std::string("source '") + VYR_DATA_DIR +
+            "/vyr-set.bash-completion'\n"
+            "complete -p vyr-set\n"
+            "ask() { COMP_WORDS=(\"$@\"); COMP_CWORD=$((${#COMP_WORDS[@]} - 1)); COMPREPLY=(); _vyr_set;\n"
+            "  printf '%s\\n' \"$*\"; printf '%s\\n' \"${COMPREPLY[@]}\" | LC_ALL=C sort | tr '\\n' ' '; echo; }\n" +
+            asks);
     const std::string outFile = dir.File(".bash.out");
     const std::string command =
         "cd '" + dir.Path() + "' && bash --norc --noprofile '" + script + "' > '" + outFile + "' 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0) << ReadText(outFile);
     const std::string out = ReadText(outFile);
-    for (const char* expected : {
-             "complete -F _vyr_set vyr-set\n",
-             "vyr-set \n--help --version check diff dump export-csv export-exe export-sav fix-checksum help import-csv "
-             "import-exe import-sav info load new take \n",
-             "vyr-set d\ndiff dump \n",
-             "vyr-set dump --\n--force --help --ignore-checksum --output --quiet \n",
-             "vyr-set diff --j\n--json \n",
-             "vyr-set diff --s\n--stat \n",
-             "vyr-set load \nc.json game \n",
-             "vyr-set load c.json \na.vye b.VYE game \n",
-             "vyr-set export-sav a.vye \ngame \n",
-             "vyr-set fix-checksum \ngame qelstate.sav \n",
-             "vyr-set dump -o \nc.json game \n",
-             "vyr-set help fi\nfix-checksum \n",
-         })
-        EXPECT_NE(out.find(expected), std::string::npos) << expected << "\n--- in ---\n" << out;
+    for (const auto& line : expected)
+        EXPECT_NE(out.find(line), std::string::npos) << line << "\n--- in ---\n" << out;
 }
 
 // The man page is written by hand: it must still name every command and option the tool has.
@@ -1149,7 +1328,7 @@ TEST(VyrSetManPage, NamesEveryCommandAndOption)
 {
     const std::string page = ReadText(std::string(VYR_DATA_DIR) + "/vyr-set.1");
     ASSERT_FALSE(page.empty());
-    for (const auto& command : cli::BuiltInCommands()) {
+    for (const auto& command : cli::AllCommands()) {
         EXPECT_NE(page.find(".BR " + command.name + " "), std::string::npos) << command.name;
         for (const auto& flag : command.flags) {
             // Every - of an option is written \- in the page.
@@ -1199,7 +1378,9 @@ TEST_F(VyrSet, LoadReadsPipesRefusesWhatIsNoFileAndBoundsItsInput)
     ASSERT_EQ(::mkfifo(target.c_str(), 0600), 0);
     const Result toPipe = Call({"load", "--force", "a.json", "out.vye"});
     EXPECT_EQ(toPipe.status, 2);
-    EXPECT_EQ(toPipe.err, "vyr-set: out.vye: " + msg::NotRegularFile("out.vye", "a named pipe") + "\n");
+    EXPECT_EQ(toPipe.err, "vyr-set: " + msg::NotRegularFile("out.vye", "a named pipe") + "\n");
+    // Without --force too: --force could not replace it.
+    EXPECT_EQ(Call({"load", "a.json", "out.vye"}).err, toPipe.err);
     struct stat st {};
     ASSERT_EQ(::lstat(target.c_str(), &st), 0);
     EXPECT_TRUE(S_ISFIFO(st.st_mode));

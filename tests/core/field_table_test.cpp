@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <vector>
 
+#include "model/edit_set.h"
 #include "model/editor_file.h"
 #include "model/field_table.h"
 
@@ -171,4 +174,120 @@ TEST(FieldTable, ElementNamesAreTheDumpsNames)
         if (row.id == FieldId::GameOptions && row.kind == FieldKind::Text && !row.copy)
             options.push_back(ElementName(row, 0));
     EXPECT_EQ(options, (std::vector<std::string>{"GameOptions[51-90]", "GameOptions[91-131]"}));
+}
+
+namespace {
+
+// Every element of every row, moved one at a time through its member the way
+// a row describes it: what WriteFields and ReadFields must do in their runs.
+void WriteElementwise(std::span<const FieldRow> rows, const EditSet& set, std::span<std::uint8_t> bytes)
+{
+    for (const auto& row : rows)
+        for (std::size_t k = 0; k < row.count; ++k) {
+            std::uint8_t* at = bytes.data() + row.offset + k * row.width;
+            switch (row.kind) {
+            case FieldKind::Byte:
+            case FieldKind::Slot: *at = static_cast<std::uint8_t>(ElementValue(set, row, k)); break;
+            case FieldKind::Word: {
+                const std::uint32_t word = ElementValue(set, row, k);
+                const bool big = row.order == ByteOrder::BigEndian;
+                at[0] = static_cast<std::uint8_t>(big ? word >> 8 : word);
+                at[1] = static_cast<std::uint8_t>(big ? word : word >> 8);
+                break;
+            }
+            case FieldKind::Text:
+            case FieldKind::Image:
+            case FieldKind::ShortText: {
+                const auto field = ElementBytes(set, row, k);
+                std::copy(field.begin(), field.end(), at);
+                if (row.kind == FieldKind::ShortText)
+                    at[0] = std::min<std::uint8_t>(at[0], 79);
+                break;
+            }
+            case FieldKind::Reserved: *at = 0; break;
+            case FieldKind::Checksum: break;
+            }
+        }
+}
+
+std::vector<std::uint8_t> Noise(std::size_t size, unsigned seed)
+{
+    std::vector<std::uint8_t> bytes(size);
+    for (auto& b : bytes) {
+        seed = seed * 1103515245u + 12345u;
+        b = static_cast<std::uint8_t>(seed >> 16);
+    }
+    return bytes;
+}
+
+// A set whose every field holds bytes of noise, put in element by element.
+EditSet NoisySet(unsigned seed)
+{
+    EditSet set;
+    for (const auto layout : {StateImageFields, EditorFileFields})
+        for (const auto& row : layout) {
+            if (row.copy || row.kind == FieldKind::Reserved || row.kind == FieldKind::Checksum)
+                continue;
+            const auto noise = Noise(row.width * row.count, seed++);
+            for (std::size_t k = 0; k < row.count; ++k) {
+                const std::uint8_t* from = noise.data() + k * row.width;
+                if (row.kind == FieldKind::Byte || row.kind == FieldKind::Slot)
+                    SetElementValue(set, row, k, from[0]);
+                else if (row.kind == FieldKind::Word)
+                    SetElementValue(set, row, k, from[0] * 256u + from[1]);
+                else {
+                    const auto field = ElementBytes(set, row, k);
+                    std::copy_n(from, field.size(), field.begin());
+                }
+            }
+        }
+    return set;
+}
+
+}  // namespace
+
+TEST(FieldTable, WritingAndReadingInRunsMovesEveryElementAsItsRowSays)
+{
+    for (const auto layout : {StateImageFields, EditorFileFields}) {
+        const std::size_t size = LayoutSize(layout);
+        for (unsigned seed : {1u, 77u, 4096u}) {
+            // Writing: bytes no row covers keep what they held, later rows win where rows share a byte.
+            const EditSet set = NoisySet(seed);
+            auto written = Noise(size, seed + 1000);
+            auto expected = written;
+            WriteFields(layout, set, written);
+            WriteElementwise(layout, set, expected);
+            EXPECT_EQ(written, expected) << "layout of " << size << " bytes, seed " << seed;
+
+            // Reading: every element read back holds the bytes at its place, a short string's length at most 79.
+            const auto file = Noise(size, seed + 2000);
+            EditSet read;
+            ReadFields(layout, file, read);
+            for (const auto& row : layout) {
+                if (row.copy || row.kind == FieldKind::Reserved || row.kind == FieldKind::Checksum)
+                    continue;
+                for (std::size_t k = 0; k < row.count; ++k) {
+                    const std::uint8_t* at = file.data() + row.offset + k * row.width;
+                    const std::string where = ElementName(row, k);
+                    switch (row.kind) {
+                    case FieldKind::Byte:
+                    case FieldKind::Slot: EXPECT_EQ(ElementValue(read, row, k), at[0]) << where; break;
+                    case FieldKind::Word: {
+                        const bool big = row.order == ByteOrder::BigEndian;
+                        EXPECT_EQ(ElementValue(read, row, k), big ? at[0] * 256u + at[1] : at[1] * 256u + at[0])
+                            << where;
+                        break;
+                    }
+                    default: {
+                        const auto field = ElementBytes(read, row, k);
+                        std::vector<std::uint8_t> want(at, at + row.width);
+                        if (row.kind == FieldKind::ShortText)
+                            want[0] = std::min<std::uint8_t>(want[0], 79);
+                        EXPECT_EQ(std::vector<std::uint8_t>(field.begin(), field.end()), want) << where;
+                    }
+                    }
+                }
+            }
+        }
+    }
 }

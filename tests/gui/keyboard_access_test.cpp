@@ -257,13 +257,15 @@ struct Rig {
             return dialog.result();
         });
         cockpit.show();
-        Activate();
+        active = Activate();
     }
-    void Activate()
+    // False when the window never became active: the keys would go elsewhere.
+    [[nodiscard]] bool Activate()
     {
         QApplication::setActiveWindow(&cockpit);
-        QTest::qWaitForWindowActive(&cockpit);
+        return QTest::qWaitForWindowActive(&cockpit);
     }
+    bool active = false;
     PaletteImage* Swatch(int team, int part)
     {
         return Find<PaletteImage>(cockpit, QStringLiteral("Image%1").arg(SwatchNumber(team, part)));
@@ -532,6 +534,7 @@ private slots:
     {
         QFETCH(bool, useKeys);
         Rig rig;
+        QVERIFY(rig.active);
         PaletteImage* swatch = rig.Swatch(3, 2);
         int opened = 0;
         // First pick: choice 10 (dark blue 144) marked, then OK.
@@ -588,7 +591,7 @@ private slots:
 
         // Arrows move between swatches as they are laid out: right is the
         // next part, down the next team.
-        rig.Activate();
+        QVERIFY(rig.Activate());
         swatch->setFocus();
         QTest::keyClick(swatch, Qt::Key_Right);
         QCOMPARE(Focused(), static_cast<QWidget*>(rig.Swatch(3, 3)));
@@ -609,6 +612,7 @@ private slots:
     void picturesArePressableButtons()
     {
         Rig rig;
+        QVERIFY(rig.active);
         int opened = 0;
         rig.onPick = [&](TPaletteDlg& p) {
             ++opened;

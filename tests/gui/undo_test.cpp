@@ -76,6 +76,12 @@ struct StepCase {
     SavedAt saved = Changes;
 };
 
+// Opens an editor as its button in the main window does.
+std::function<void(TMainForm&)> Editor(EditorId editor)
+{
+    return [editor](TMainForm& form) { form.ShowEditor(editor); };
+}
+
 QString UndoText(TMainForm& form)
 {
     return Find<QAction>(form, "Undo1")->text().remove(QLatin1Char('&'));
@@ -98,20 +104,20 @@ class UndoTest : public QObject {
     static const std::vector<StepCase>& Cases()
     {
         static const std::vector<StepCase> cases = {
-            {"Names and car numbers", &TMainForm::Names1Click, [](QDialog& d) { Toggle(d, "CheckBox1"); }},
-            {"Teams and drivers performance", &TMainForm::Performance1Click, [](QDialog& d) { Nudge(d, "Edit1"); }},
-            {"Standard options", &TMainForm::Options1Click,
+            {"Names and car numbers", Editor(EditorId::Names), [](QDialog& d) { Toggle(d, "CheckBox1"); }},
+            {"Teams and drivers performance", Editor(EditorId::Performance), [](QDialog& d) { Nudge(d, "Edit1"); }},
+            {"Standard options", Editor(EditorId::Options),
              [](QDialog& d) {
                  auto* box = d.findChild<QCheckBox*>();
                  QVERIFY(box);
                  box->setChecked(!box->isChecked());
              }},
-            {"Speed limit and car damage", &TMainForm::Options2Click, [](QDialog& d) { Toggle(d, "CheckBox1"); }},
-            {"Race laps", &TMainForm::RaceLaps1Click, [](QDialog& d) { Nudge(d, "Edit1"); }},
+            {"Speed limit and car damage", Editor(EditorId::SpeedDamage), [](QDialog& d) { Toggle(d, "CheckBox1"); }},
+            {"Race laps", Editor(EditorId::RaceLaps), [](QDialog& d) { Nudge(d, "Edit1"); }},
             // The start file holds a pit order that is not the original one.
-            {"Pitlane order", &TMainForm::PitOrder1Click, [](QDialog& d) { Click(d, "OrigBtn"); }},
-            {"Driving aids", &TMainForm::DrivAids1Click, [](QDialog& d) { Toggle(d, "CheckBox1"); }},
-            {"Bitmaps", &TMainForm::bmpjam1Click,
+            {"Pitlane order", Editor(EditorId::PitOrder), [](QDialog& d) { Click(d, "OrigBtn"); }},
+            {"Driving aids", Editor(EditorId::DrivingAids), [](QDialog& d) { Toggle(d, "CheckBox1"); }},
+            {"Bitmaps", Editor(EditorId::Bitmaps),
              [](QDialog& d) { Find<QLineEdit>(d, "Edit1")->setText(QStringLiteral("/home/player/team1.bmp")); }},
             {"Game folder", &TMainForm::Configure1Click,
              [](QDialog& d) { Find<QLineEdit>(d, "VyrPathEB")->setText(QStringLiteral("/elsewhere/vyr/")); }},
@@ -126,7 +132,7 @@ class UndoTest : public QObject {
              },
              {}},
             // Showing the dialog turns team 13's colours 146 into 148, even when it is cancelled.
-            {"Cockpit colours", &TMainForm::Cockpit1Click, [](QDialog& d) { Click(d, "CancelBtn"); }, KeepsSaved},
+            {"Cockpit colours", Editor(EditorId::Cockpit), [](QDialog& d) { Click(d, "CancelBtn"); }, KeepsSaved},
             {"New", &TMainForm::New1Click, {}, Replaces},
             {"Open other.vye", &TMainForm::Open1Click, {}, Replaces},
         };
@@ -232,9 +238,9 @@ private slots:
     void aCommandThatChangesNothingLeavesNoStep()
     {
         act_ = [](QDialog& d) { Click(d, "CancelBtn"); };
-        form_->RaceLaps1Click();
+        form_->ShowEditor(EditorId::RaceLaps);
         act_ = {};
-        form_->DrivAids1Click();  // OK without a change
+        form_->ShowEditor(EditorId::DrivingAids);  // OK without a change
         form_->ExportSAVClick();
         form_->ExportEXEClick();
         QCOMPARE(form_->History().Stack().count(), 0);
@@ -249,7 +255,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(form_.get()));
         const auto start = Encode(set_);
         act_ = [](QDialog& d) { Nudge(d, "Edit1"); };
-        form_->RaceLaps1Click();
+        form_->ShowEditor(EditorId::RaceLaps);
         const auto laps = Encode(set_);
         QVERIFY(laps != start);
         form_->activateWindow();
@@ -319,9 +325,9 @@ private slots:
     void savingMovesTheSavedState()
     {
         act_ = [](QDialog& d) { Nudge(d, "Edit1"); };
-        form_->RaceLaps1Click();
+        form_->ShowEditor(EditorId::RaceLaps);
         act_ = [](QDialog& d) { Toggle(d, "CheckBox1"); };
-        form_->DrivAids1Click();
+        form_->ShowEditor(EditorId::DrivingAids);
         QVERIFY(!set_.Saved);
         form_->Save1Click();
         QVERIFY(set_.Saved);
@@ -341,7 +347,7 @@ private slots:
         // A new step after an undo replaces the saved state's future.
         stack.undo();
         act_ = [](QDialog& d) { Toggle(d, "CheckBox2"); };
-        form_->DrivAids1Click();
+        form_->ShowEditor(EditorId::DrivingAids);
         QCOMPARE(stack.count(), 2);
         QCOMPARE(stack.cleanIndex(), -1);
         stack.undo();
@@ -423,7 +429,7 @@ private slots:
     {
         const auto start = Encode(set_);
         act_ = [](QDialog& d) { Nudge(d, "Edit1"); };
-        form_->RaceLaps1Click();
+        form_->ShowEditor(EditorId::RaceLaps);
         form_->ImportSAVClick();
         const auto imported = Encode(set_);
         Find<QAction>(*form_, "History1")->trigger();

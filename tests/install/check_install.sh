@@ -53,6 +53,10 @@ grep -qx "Icon=$id" "$share/applications/$id.desktop" || fail "Icon line"
 out=$(appstreamcli validate --no-net --no-color "$share/metainfo/$id.metainfo.xml" 2>&1) || fail "metainfo: $out"
 if grep -E '^[EW]:' <<<"$out"; then fail "metainfo: $out"; fi
 grep -q '<screenshot' "$share/metainfo/$id.metainfo.xml" || fail "metainfo has no screenshot"
+# The licence, in the words of the software centre and of Debian's copyright format.
+grep -qx '  <project_license>GPL-3.0-or-later</project_license>' "$share/metainfo/$id.metainfo.xml" ||
+  fail "metainfo names no project licence"
+grep -qx 'License: GPL-3+' "$share/doc/vyr-editor/copyright" || fail "the copyright file names no licence"
 
 xmllint --noout "$share/mime/packages/$id.xml" || fail "MIME type is not well-formed"
 # update-mime-database reads the package file as the desktop will and builds
@@ -70,4 +74,27 @@ grep -qx '50:application/x-vyr-set:\*.vye' "$scratch/data/mime/globs2" ||
   fail "vyr-editor --version: $(QT_QPA_PLATFORM=offscreen "$root/bin/vyr-editor" --version 2>&1)"
 QT_QPA_PLATFORM=offscreen "$root/bin/vyr-editor" --help | grep -q 'FILE' || fail "vyr-editor --help names no FILE"
 "$root/bin/vyr-set" --version | grep -qF "$version" || fail "vyr-set --version"
+
+# On X11 a dock groups a window with its launcher when the menu entry's
+# StartupWMClass names the window's WM_CLASS: the editor's real window, on an
+# X server of its own, must carry the name the entry gives.
+wmclass=$(sed -n 's/^StartupWMClass=//p' "$share/applications/$id.desktop")
+[ -n "$wmclass" ] || fail "the menu entry has no StartupWMClass"
+cat > "$scratch/window-class.sh" <<'SH'
+"$1" & editor=$!
+for _ in $(seq 200); do
+  for window in $(xwininfo -root -children | awk '/^ +0x/ {print $1}'); do
+    xwininfo -id "$window" | grep -q 'Map State: IsViewable' || continue
+    class=$(xprop -id "$window" WM_CLASS 2>/dev/null | sed -n 's/^WM_CLASS(STRING) = //p')
+    if [ -n "$class" ]; then echo "$class"; kill "$editor"; exit 0; fi
+  done
+  sleep 0.1
+done
+kill "$editor"; exit 1
+SH
+mkdir "$scratch/home"
+class=$(HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/home/.config" QT_QPA_PLATFORM=xcb \
+        timeout 60 xvfb-run -a bash "$scratch/window-class.sh" "$root/bin/vyr-editor" 2>/dev/null) ||
+  fail "vyr-editor showed no window on an X server"
+[ "$class" = "\"$wmclass\", \"VYR Editor\"" ] || fail "WM_CLASS $class does not name StartupWMClass=$wmclass"
 echo "install tree OK"

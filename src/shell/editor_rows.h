@@ -1,0 +1,32 @@
+#pragma once
+// The nine editors of the main window, one row each: the button that opens
+// the editor, its caption, the dialog it shows and the name its undo step
+// takes. The window builds its buttons and runs its editors from these rows.
+
+#include <array>
+#include <cstddef>
+
+#include "model/edit_set.h"
+
+class Prompter;
+class QDialog;
+class QWidget;
+
+enum class EditorId { Names, Performance, Options, SpeedDamage, RaceLaps, PitOrder, DrivingAids, Cockpit, Bitmaps };
+
+struct EditorRow {
+    EditorId id;
+    const char* button;    // the button's object name
+    const char* caption;   // the button's text
+    const char* stepName;  // the undo step's name ("Race laps")
+    // Builds the editor on the set, a child of `parent`.
+    QDialog* (*make)(vyr::EditSet& set, Prompter& prompter, QWidget* parent);
+    // Built by its first opening and kept, with its state, for the rest of
+    // the run; any other editor is built for each opening.
+    bool keptForRun;
+};
+
+inline constexpr std::size_t EditorCount = 9;
+
+const std::array<EditorRow, EditorCount>& EditorRows();
+const EditorRow& EditorRowOf(EditorId id);

@@ -1,0 +1,62 @@
+#include <memory>
+
+#include "shell/about_box.h"
+#include "shell/config_dlg.h"
+#include "shell/history_window.h"
+#include "shell/main_form.h"
+#include "widgets/command.h"
+
+// The editors of the set, Configure, About and the history window.
+
+void TMainForm::ShowEditor(EditorId editor)
+{
+    const EditorRow& row = EditorRowOf(editor);
+    RunCommand(prompter_, [this, &row] {
+        if (!row.keptForRun) {
+            history_->Record(QString::fromLatin1(row.stepName), [this, &row] {
+                const std::unique_ptr<QDialog> dialog(row.make(set_, prompter_, this));
+                RunDialog(*dialog);
+            });
+            return;
+        }
+        // Built on first use, not at start-up: the first paint does not show
+        // it. A child of this window, it lives as long as it does.
+        QDialog*& kept = keptEditors_.at(static_cast<std::size_t>(&row - EditorRows().data()));
+        if (!kept)
+            kept = row.make(set_, prompter_, this);
+        history_->Record(QString::fromLatin1(row.stepName), [this, kept] { RunDialog(*kept); });
+    });
+}
+
+void TMainForm::Configure1Click()
+{
+    RunCommand(prompter_, [this] {
+        history_->Record(QString::fromLatin1(step_name::GameFolder), [this] {
+            TConfigDlg dialog(set_, this);
+            RunDialog(dialog);
+        });
+    });
+}
+
+void TMainForm::About2Click()
+{
+    RunCommand(prompter_, [this] {
+        TAboutBox box(this);
+        RunDialog(box);
+    });
+}
+
+void TMainForm::History1Click()
+{
+    RunCommand(prompter_, [this] {
+        if (!historyWindow_) {
+            historyWindow_ = new THistoryWindow(history_->Stack(), this);
+            // The keys undo and redo in the history's own window too.
+            historyWindow_->addAction(undoAction_);
+            historyWindow_->addAction(redoAction_);
+        }
+        historyWindow_->show();
+        historyWindow_->raise();
+        historyWindow_->activateWindow();
+    });
+}

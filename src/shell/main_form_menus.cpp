@@ -1,0 +1,144 @@
+#include <QMenu>
+#include <QMenuBar>
+#include <filesystem>
+
+#include "shell/main_form.h"
+#include "shell/main_form_parts.h"
+#include "widgets/text.h"
+
+// The menus: File with its recent files, Edit, Game and Help.
+
+using main_form::Glyph;
+
+namespace {
+
+bool FileExists(const std::string& path)
+{
+    std::error_code ec;
+    return std::filesystem::is_regular_file(path, ec);
+}
+
+}  // namespace
+
+void TMainForm::BuildMenus()
+{
+    auto* menu = menuBar();
+    menu->setObjectName(QStringLiteral("MainMenu1"));
+    auto* fileMenu = menu->addMenu(QStringLiteral("&File"));
+    auto addItem = [this](QMenu* m, const char* name, const char* caption, void (TMainForm::*handler)(),
+                          const QKeySequence& keys = {}) {
+        QAction* action = m->addAction(QString::fromLatin1(caption));
+        action->setObjectName(QLatin1String(name));
+        action->setShortcut(keys);
+        connect(action, &QAction::triggered, this, handler);
+    };
+    addItem(fileMenu, "New1", "&New", &TMainForm::New1Click);
+    addItem(fileMenu, "Open1", "&Open...", &TMainForm::Open1Click, QKeySequence(Qt::CTRL | Qt::Key_O));
+    recentMenu_ = fileMenu->addMenu(QStringLiteral("Open &Recent"));
+    recentMenu_->setObjectName(QStringLiteral("OpenRecent1"));
+    // Looked at again each time it opens: a file may have gone since.
+    connect(recentMenu_, &QMenu::aboutToShow, this, &TMainForm::FillRecentMenu);
+    addItem(fileMenu, "Save1", "&Save", &TMainForm::Save1Click, QKeySequence(Qt::CTRL | Qt::Key_S));
+    addItem(fileMenu, "SaveAs1", "Save &As...", &TMainForm::SaveAs1Click);
+    AddCompareRestoreItems(fileMenu);
+    AddTableItems(fileMenu);
+    fileMenu->addSeparator();
+    addItem(fileMenu, "Exit1", "E&xit", &TMainForm::Exit1Click);
+    BuildEditMenu(menu);
+    BuildGameMenu(menu);
+    auto* helpMenu = menu->addMenu(QStringLiteral("&Help"));
+    addItem(helpMenu, "About2", "&About", &TMainForm::About2Click);
+}
+
+void TMainForm::BuildEditMenu(QMenuBar* menu)
+{
+    auto* editMenu = menu->addMenu(QStringLiteral("&Edit"));
+    // The actions follow the stack: disabled when there is nothing to undo,
+    // their text naming the step ("Undo Race laps").
+    undoAction_ = history_->Stack().createUndoAction(this, QStringLiteral("&Undo"));
+    undoAction_->setObjectName(QStringLiteral("Undo1"));
+    undoAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    undoAction_->setIcon(Glyph("undo"));
+    undoAction_->setIconVisibleInMenu(false);
+    redoAction_ = history_->Stack().createRedoAction(this, QStringLiteral("&Redo"));
+    redoAction_->setObjectName(QStringLiteral("Redo1"));
+    redoAction_->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    redoAction_->setIcon(Glyph("redo"));
+    redoAction_->setIconVisibleInMenu(false);
+    editMenu->addAction(undoAction_);
+    editMenu->addAction(redoAction_);
+    editMenu->addSeparator();
+    QAction* history = editMenu->addAction(QStringLiteral("&History"));
+    history->setObjectName(QStringLiteral("History1"));
+    connect(history, &QAction::triggered, this, &TMainForm::History1Click);
+}
+
+void TMainForm::BuildGameMenu(QMenuBar* menu)
+{
+    // The same commands as the buttons. Exports and the converter change the
+    // game's files, not the set: Undo cannot take them back, and the menu says so.
+    auto* gameMenu = menu->addMenu(QStringLiteral("&Game"));
+    const struct {
+        const char* name;
+        const char* caption;
+        void (TMainForm::*handler)();
+        bool separatorBefore;
+    } items[] = {
+        {"ImportSAV1", "Import from &qelstate.sav", &TMainForm::ImportSAVClick, false},
+        {"ImportEXE1", "Import from &vyr.exe", &TMainForm::ImportEXEClick, false},
+        {"ExportSAV1", "&Export to qelstate.sav (cannot be undone)", &TMainForm::ExportSAVClick, true},
+        {"ExportEXE1", "Export to vyr.e&xe (cannot be undone)", &TMainForm::ExportEXEClick, false},
+        {"vyrjam2", "&Run vyrjam.exe (cannot be undone)", &TMainForm::vyrjam1Click, false},
+    };
+    for (const auto& item : items) {
+        if (item.separatorBefore)
+            gameMenu->addSeparator();
+        QAction* action = gameMenu->addAction(QString::fromLatin1(item.caption));
+        action->setObjectName(QLatin1String(item.name));
+        connect(action, &QAction::triggered, this, item.handler);
+    }
+}
+
+void TMainForm::AddCompareRestoreItems(QMenu* fileMenu)
+{
+    fileMenu->addSeparator();
+    const struct {
+        const char* name;
+        const char* caption;
+        void (TMainForm::*handler)();
+    } items[] = {
+        {"CompareSet1", "&Compare with set file...", &TMainForm::CompareSet1Click},
+        {"CompareGame1", "Compare with &game files...", &TMainForm::CompareGame1Click},
+        {"Restore1", "&Restore game files...", &TMainForm::Restore1Click},
+    };
+    for (const auto& item : items) {
+        QAction* action = fileMenu->addAction(QString::fromLatin1(item.caption));
+        action->setObjectName(QLatin1String(item.name));
+        connect(action, &QAction::triggered, this, item.handler);
+    }
+}
+
+void TMainForm::FillRecentMenu()
+{
+    recentMenu_->clear();
+    int number = 0;
+    for (const std::string& file : recent_) {
+        ++number;
+        QString caption = FromPath(file);
+        caption.replace(QLatin1Char('&'), QStringLiteral("&&"));  // a name, never a shortcut
+        caption = QStringLiteral("&%1 %2").arg(number).arg(caption);
+        const bool exists = FileExists(file);
+        if (!exists)
+            caption += QStringLiteral(" (missing)");
+        QAction* action = recentMenu_->addAction(caption);
+        action->setObjectName(QStringLiteral("Recent%1").arg(number));
+        action->setEnabled(exists);
+        connect(action, &QAction::triggered, this, [this, file] { OpenFile(file); });
+    }
+    if (!recent_.empty())
+        recentMenu_->addSeparator();
+    QAction* clear = recentMenu_->addAction(QStringLiteral("&Clear list"));
+    clear->setObjectName(QStringLiteral("ClearRecent1"));
+    clear->setEnabled(!recent_.empty());
+    connect(clear, &QAction::triggered, this, &TMainForm::ClearRecentClick);
+}

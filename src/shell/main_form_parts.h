@@ -1,0 +1,43 @@
+#pragma once
+// What the files of the main window share: its glyphs, its file dialogs'
+// filter and the lengths the set keeps. For those files alone.
+
+#include <QIcon>
+#include <QString>
+#include <cstddef>
+#include <string>
+
+#include "widgets/png_icon.h"
+
+namespace main_form {
+
+inline constexpr int HintDelayMs = 2000;
+inline constexpr std::size_t MaxPathLength = 79;
+inline constexpr std::size_t MaxDescriptionLength = 255;
+
+inline QString EditorFileFilter()
+{
+    return QStringLiteral("Zazir save (*.vye)");
+}
+inline QString EditorFileSuffix()
+{
+    return QStringLiteral("vye");
+}
+
+// The program's own glyphs, drawn for it (src/resources/glyphs/NAME.svg,
+// rendered by scripts/render-icons). The desktop's icon theme is not asked:
+// the buttons look the same on every desktop, and looking through a theme
+// costs start-up more than the whole toolbar.
+inline QIcon Glyph(const char* name)
+{
+    return PngIcon(QStringLiteral(":/glyphs/") + QLatin1String(name));
+}
+
+inline std::string Cut(std::string text, std::size_t length)
+{
+    if (text.size() > length)
+        text.resize(length);
+    return text;
+}
+
+}  // namespace main_form
