@@ -69,6 +69,7 @@ void SetFlag(const Command& command, Flag flag, const std::string& spelled, Opti
     case Flag::Stat: options.stat = true; break;
     case Flag::Sav: options.sav = true; break;
     case Flag::Exe: options.exe = true; break;
+    case Flag::Rules: options.rules = true; break;
     case Flag::DryRun: options.dryRun = true; break;
     case Flag::Bom: options.bom = true; break;
     case Flag::Output:
@@ -109,12 +110,13 @@ void SetValue(Flag flag, const std::string& value, Options& options)
 Parsed Parse(const Command& command, const std::vector<std::string>& words)
 {
     static const std::pair<const char*, Flag> longNames[] = {
-        {"force", Flag::Force},    {"ignore-checksum", Flag::IgnoreChecksum},
-        {"quiet", Flag::Quiet},    {"json", Flag::Json},
-        {"stat", Flag::Stat},      {"output", Flag::Output},
-        {"sav", Flag::Sav},        {"exe", Flag::Exe},
-        {"only", Flag::Only},      {"field", Flag::Field},
-        {"dry-run", Flag::DryRun}, {"bom", Flag::Bom}};
+        {"force", Flag::Force}, {"ignore-checksum", Flag::IgnoreChecksum},
+        {"quiet", Flag::Quiet}, {"json", Flag::Json},
+        {"stat", Flag::Stat},   {"output", Flag::Output},
+        {"sav", Flag::Sav},     {"exe", Flag::Exe},
+        {"rules", Flag::Rules}, {"only", Flag::Only},
+        {"field", Flag::Field}, {"dry-run", Flag::DryRun},
+        {"bom", Flag::Bom}};
     static const std::pair<char, Flag> shortNames[] = {{'f', Flag::Force}, {'q', Flag::Quiet}, {'o', Flag::Output}};
 
     Parsed parsed;
@@ -225,6 +227,7 @@ std::string FlagNames(Flag flag)
     case Flag::Output: return "-o, --output";
     case Flag::Sav: return "--sav";
     case Flag::Exe: return "--exe";
+    case Flag::Rules: return "--rules";
     case Flag::Only: return "--only";
     case Flag::Field: return "--field";
     case Flag::DryRun: return "--dry-run";

@@ -16,7 +16,7 @@
 #include "model/messages.h"
 #include "model/names_rules.h"
 #include "model/perform_rules.h"
-#include "model/race_laps_rules.h"
+#include "model/race_laps_section.h"
 #include "model/text_codec.h"
 #include "model/text_field.h"
 
@@ -401,9 +401,9 @@ void ImportLaps(EditSet& set, std::string_view csv)
         const int value = Checked(row, c, 1, [](const std::string& text) { return StrToInt(text); });
         if (value < MinRaceLaps || value > MaxRaceLaps)
             RefuseCell(row, c, 1, msg::RaceLapsRange);
-        laps[i] = row.cells[1];
+        laps[static_cast<int>(i) + 1] = row.cells[1];
     }
-    StoreRaceLaps(laps, set);
+    RaceLapsSection::FromTexts(laps).Store(set);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include "model/errors.h"
 #include "model/messages.h"
 #include "model/names_rules.h"
-#include "model/race_laps_rules.h"
+#include "model/race_laps_section.h"
 
 namespace vyr {
 
