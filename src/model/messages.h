@@ -127,6 +127,16 @@ inline std::string ConverterExited(int status)
     return "vyrjam.exe exited with status " + std::to_string(status);
 }
 
+// On Windows a converter that crashes ends with the exception's code as its status.
+inline std::string ConverterCrashed(unsigned exceptionCode)
+{
+    static const char digits[] = "0123456789ABCDEF";
+    std::string hex = "0x";
+    for (int shift = 28; shift >= 0; shift -= 4)
+        hex += digits[(exceptionCode >> shift) & 0xF];
+    return "vyrjam.exe crashed with exception " + hex;
+}
+
 inline std::string ConverterKilled(int signal, std::string_view signalName)
 {
     return "vyrjam.exe was killed by signal " + std::to_string(signal) +
