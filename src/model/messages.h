@@ -23,6 +23,8 @@ inline std::string ErrorIn(std::string_view fileNamePart)
 
 inline constexpr char SaveChanges[] = "Do you want to save changes?";
 inline constexpr char NoFileName[] = "[no file name]";
+// An empty value in a list of differences, as the compare window and vyr-set diff show it.
+inline constexpr char EmptyValue[] = "(empty)";
 
 inline constexpr char SavDontExist[] = "Qelstate.sav don't exist.\r\nCheck VYR path in File/Config.";
 inline constexpr char SavError[] = "Error in qelstate.sav file!";

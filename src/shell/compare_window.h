@@ -53,6 +53,9 @@ public:
     QString Text() const;
     void CopyBtnClick();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     QLabel* summaryLabel_ = nullptr;
     QLabel* noteLabel_ = nullptr;
@@ -62,6 +65,7 @@ private:
     QPushButton* takeButton_ = nullptr;
 
     void ApplyFilter();
+    void FitColumns();
     void AddCheckBoxes();
     void CheckChanged(QTreeWidgetItem* item, int column);
     // Compares again after a take: the fields taken drop out of the list.
