@@ -356,6 +356,7 @@ void TCompareWindow::EnableTaking(vyr::EditSet& set, Prompter& prompter, Taker t
     taker_ = std::move(taker);
     takeButton_->setVisible(other_.has_value());
     AddCheckBoxes();
+    FitColumns();  // the boxes and the notes of shared bytes widen the first column
 }
 
 void TCompareWindow::AddCheckBoxes()
