@@ -1,12 +1,14 @@
 #pragma once
 // "Team and driver names": team and engine names, car numbers, driver names
-// and the "Select driver" marks of the 14 teams.
+// and the "Select driver" marks of the 14 teams. The rules are the names
+// section's (model/names_section.h).
 
 #include <array>
 #include <string>
 
 #include "model/edit_set.h"
-#include "model/names_rules.h"
+#include "model/names_section.h"
+#include "model/table.h"
 #include "widgets/form_dialog.h"
 
 class Prompter;
@@ -14,17 +16,6 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QTabWidget;
-
-// The rules live in vyr_core, where vyr-set and the tables use them too.
-using vyr::CarNumberLimit;
-using vyr::DriverNameLimit;
-using vyr::IsCarNumber;
-using vyr::NamesDiffer;
-using vyr::NamesRow;
-using vyr::NamesRows;
-using vyr::SeatDriverName;
-using vyr::StoreNames;
-using vyr::TeamNameLimit;
 
 class TNamesDlg : public TFormDialog {
     Q_OBJECT
@@ -44,10 +35,11 @@ private:
     Prompter& prompter_;
 
     QTabWidget* notebook_ = nullptr;
-    std::array<QLineEdit*, vyr::TeamCount> teamNameEdits_{};
-    std::array<QLineEdit*, vyr::TeamCount> engineNameEdits_{};
-    std::array<QLabel*, vyr::TeamCount> driverRowLabels_{};
-    std::array<std::array<QCheckBox*, 2>, vyr::TeamCount> selectDriverBoxes_{};
-    std::array<std::array<QLineEdit*, 2>, vyr::TeamCount> carNumberEdits_{};
-    std::array<std::array<QLineEdit*, 2>, vyr::TeamCount> driverNameEdits_{};
+    // Team t's controls at [t]; of a seat pair, [k] the 1st (0) or 2nd (1) driver's.
+    vyr::Table<QLineEdit*, 1, vyr::TeamCount> teamNameEdits_;
+    vyr::Table<QLineEdit*, 1, vyr::TeamCount> engineNameEdits_;
+    vyr::Table<QLabel*, 1, vyr::TeamCount> driverRowLabels_;
+    vyr::Table<std::array<QCheckBox*, 2>, 1, vyr::TeamCount> selectDriverBoxes_;
+    vyr::Table<std::array<QLineEdit*, 2>, 1, vyr::TeamCount> carNumberEdits_;
+    vyr::Table<std::array<QLineEdit*, 2>, 1, vyr::TeamCount> driverNameEdits_;
 };

@@ -112,6 +112,11 @@ inline std::string RestoreFailed(std::string_view file, std::string_view error)
 inline constexpr char DriverNumbers[] = "Driver numbers must be between 1-40.";
 inline constexpr char RaceLapsRange[] = "All values must be between 3-127";
 
+// Edit > Check Set...
+inline constexpr char SetKeepsTheRules[] = "Every value of the set is one the editors would store.";
+inline constexpr char SetBreaksTheRules[] = "These values of the set would not be stored by the editors, or the "
+                                            "game is known to go wrong on them:";
+
 // The converter run: teams whose vyrjam.exe did not start, one line per reason.
 inline constexpr char ConverterNotStarted[] = "vyrjam.exe could not be started for these teams:";
 

@@ -14,7 +14,7 @@
 #include "model/errors.h"
 #include "model/labels.h"
 #include "model/messages.h"
-#include "model/names_rules.h"
+#include "model/names_section.h"
 #include "model/perform_rules.h"
 #include "model/race_laps_section.h"
 #include "model/text_codec.h"
@@ -251,10 +251,10 @@ void ImportNames(EditSet& set, std::string_view csv)
     const auto& c = NamesColumns;
     const auto rows = ReadRows(csv, c);
     const auto placed = ByKey<c.size()>(rows, c, TeamCount, TeamKey<c.size()>, TeamWords);
-    NamesRows names;
+    NamesSection names;
     for (std::size_t i = 0; i < placed.size(); ++i) {
         const auto& row = *placed[i];
-        NamesRow& r = names[i];
+        NamesRow& r = names.Rows[static_cast<int>(i) + 1];
         r.TeamName = NameCell(row, c, 1, TeamNameLimit);
         r.EngineName = NameCell(row, c, 2, TeamNameLimit);
         for (std::size_t k = 0; k < 2; ++k) {
@@ -266,9 +266,7 @@ void ImportNames(EditSet& set, std::string_view csv)
             r.Driver[k] = NameCell(row, c, at + 2, DriverNameLimit);
         }
     }
-    if (NamesDiffer(set, names))
-        set.Saved = false;
-    StoreNames(set, names);
+    names.Store(set);
 }
 
 std::string TeamsCsv(const EditSet& set)

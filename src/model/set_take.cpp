@@ -6,7 +6,7 @@
 #include "model/editor_file.h"
 #include "model/errors.h"
 #include "model/messages.h"
-#include "model/names_rules.h"
+#include "model/names_section.h"
 #include "model/race_laps_section.h"
 
 namespace vyr {

@@ -76,6 +76,9 @@ public:
     // The undo history, the compare windows and the restore of the game's files.
     SetHistory& History() { return *history_; }
     void History1Click();
+    // Edit › Check Set...: every value of the set that an editor would
+    // refuse or the game mishandles, or that there is none.
+    void CheckSet1Click();
     void CompareSet1Click();
     void CompareGame1Click();
     void Restore1Click();

@@ -22,6 +22,7 @@
 #include "editors/cockpit_dlg.h"
 #include "editors/palette_dlg.h"
 #include "editors/palette_image.h"
+#include "model/messages.h"
 #include "model/defaults.h"
 #include "model/editor_file.h"
 #include "model/file_io.h"
@@ -548,6 +549,17 @@ private slots:
         QVERIFY(!set.Saved);
         QCOMPARE(set.GamePath().Str(), std::string("/games/vyr/"));
 
+        // The typed text is compared before the separator is added: a folder
+        // typed without its separator differs from the stored one, even though
+        // it is stored as the same folder.
+        set.Saved = true;
+        TConfigDlg noSeparator(set);
+        noSeparator.show();
+        Find<QLineEdit>(noSeparator, QStringLiteral("VyrPathEB"))->setText(QStringLiteral("/games/vyr"));
+        QTest::mouseClick(Find<QPushButton>(noSeparator, QStringLiteral("OKBtn")), Qt::LeftButton);
+        QCOMPARE(set.GamePath().Str(), std::string("/games/vyr/"));
+        QVERIFY(!set.Saved);
+
         set.Saved = true;
         TConfigDlg cancelled(set);
         cancelled.show();
@@ -613,6 +625,63 @@ private slots:
         QCOMPARE(open->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
         QCOMPARE(Find<QAction>(form, QStringLiteral("Save1"))->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
         QCOMPARE(form.style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 2000);
+    }
+
+    // Open with its file dialog cancelled opens nothing: a set with changes
+    // still counts as changed, so closing asks before they are lost.
+    void openCancelledKeepsTheSetChanged_data()
+    {
+        QTest::addColumn<bool>("answerNo");
+        QTest::newRow("changes kept unsaved (No), dialog cancelled") << true;
+        QTest::newRow("no changes, dialog cancelled") << false;
+    }
+    void openCancelledKeepsTheSetChanged()
+    {
+        QFETCH(bool, answerNo);
+        vyr::EditSet set;
+        FakePrompter prompter;
+        TMainForm form(set, prompter, Ini());
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        if (answerNo) {
+            set.RaceLaps[2] = 9;
+            set.Saved = false;
+            prompter.answers.push_back(Answer::No);
+        }
+        prompter.files.push_back(std::nullopt);
+        QTest::mouseClick(Find<QToolButton>(form, "SpeedButton2"), Qt::LeftButton);
+        QCOMPARE(prompter.Count(Kind::OpenFile), 1);
+        QCOMPARE(set.Saved, !answerNo);
+        QCOMPARE(set.RaceLaps[2], std::uint8_t(answerNo ? 9 : 83));
+        if (answerNo) {
+            // Closing now still asks.
+            prompter.answers.push_back(Answer::Cancel);
+            QVERIFY(!form.FormCloseQuery());
+            QCOMPARE(prompter.Count(Kind::Question), 2);
+        }
+    }
+
+    // Edit > Check Set... lists what the editors would refuse, named as they
+    // name it, and says so when there is nothing.
+    void checkSetListsTheValuesTheEditorsWouldRefuse()
+    {
+        vyr::EditSet set;
+        FakePrompter prompter;
+        TMainForm form(set, prompter, Ini());
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        ChooseMenuItem(form, QStringLiteral("&Edit"), QStringLiteral("&Check Set..."));
+        QCOMPARE(prompter.Messages(), QStringList{QString::fromLatin1(vyr::msg::SetKeepsTheRules)});
+
+        prompter.Clear();
+        set.RaceLaps[4] = 200;
+        set.SlotCarNumber[6] = 0;
+        ChooseMenuItem(form, QStringLiteral("&Edit"), QStringLiteral("&Check Set..."));
+        QCOMPARE(prompter.Count(Kind::Information), 1);
+        QCOMPARE(prompter.Messages().front(), QString::fromLatin1(vyr::msg::SetBreaksTheRules) +
+                                                  QStringLiteral("\nCar number, team 3 2nd driver: 0 (must be 1-40)"
+                                                                 "\nRace laps, Monte Carlo: 200 (must be 3-127)"));
+        QCOMPARE(set.RaceLaps[4], std::uint8_t{200});  // a check changes nothing
     }
 
     // A last file the editor cannot read (too short, empty, a folder, not readable)

@@ -1,6 +1,10 @@
-#include "model/names_rules.h"
+#include "model/names_section.h"
+
+#include <map>
 
 #include "model/errors.h"
+#include "model/messages.h"
+#include "model/text_codec.h"
 
 namespace vyr {
 
@@ -8,6 +12,17 @@ namespace {
 
 constexpr int FreeCarPerfA = 32135;
 constexpr int FreeCarPerfB = 938;
+
+// The set keeps a car's seat counted from 0.
+constexpr int CarSeatByte(int seat)
+{
+    return seat - 1;
+}
+
+std::string SeatName(int seat)
+{
+    return "team " + std::to_string((seat + 1) / 2) + (seat % 2 == 1 ? " 1st" : " 2nd") + " driver";
+}
 
 }  // namespace
 
@@ -20,11 +35,11 @@ std::string SeatDriverName(const EditSet& set, int seat)
 bool NamesDiffer(const EditSet& set, const NamesRows& rows)
 {
     for (int t = 1; t <= TeamCount; ++t) {
-        const NamesRow& row = rows[static_cast<std::size_t>(t - 1)];
+        const NamesRow& row = rows[t];
         if (row.TeamName != TextOf(set.TeamName[t]) || row.EngineName != TextOf(set.EngineName[t]))
             return true;
         for (int k = 0; k < 2; ++k) {
-            const int seat = 2 * t - 1 + k;
+            const int seat = SeatOf(t, k);
             if (row.Number[k] != set.SlotCarNumber[seat] || row.Driver[k] != SeatDriverName(set, seat) ||
                 (row.Flag[k] ? 1 : 0) != set.SlotFlag[seat])
                 return true;
@@ -47,12 +62,11 @@ void StoreNames(EditSet& set, const NamesRows& rows)
         bool held = false;
         std::uint16_t qualifyingGrip = 0, raceGrip = 0, randomGrip = 0;  // A[2n - 1], A[2n], B[2n - 1]
     };
-    std::array<Kept, SeatCount> kept{};
+    Table<Kept, 1, SeatCount> kept;
     for (int s = 1; s <= SeatCount; ++s) {
         const int old = set.SlotCarNumber[s];
         if (IsCarNumber(old))
-            kept[static_cast<std::size_t>(s - 1)] = {true, set.CarPerfA[2 * old - 1], set.CarPerfA[2 * old],
-                                                     set.CarPerfB[2 * old - 1]};
+            kept[s] = {true, set.CarPerfA[2 * old - 1], set.CarPerfA[2 * old], set.CarPerfB[2 * old - 1]};
     }
 
     set.CarSeat.Fill(0);
@@ -63,17 +77,17 @@ void StoreNames(EditSet& set, const NamesRows& rows)
     set.EngineName.Fill(TeamNameText{});
 
     for (int t = 1; t <= TeamCount; ++t) {
-        const NamesRow& row = rows[static_cast<std::size_t>(t - 1)];
+        const NamesRow& row = rows[t];
         StoreText(set.TeamName[t], row.TeamName, TeamNameLimit);
         StoreText(set.EngineName[t], row.EngineName, TeamNameLimit);
         for (int k = 0; k < 2; ++k)
-            set.SlotCarNumber[2 * t - 1 + k] = static_cast<std::uint8_t>(row.Number[k]);
+            set.SlotCarNumber[SeatOf(t, k)] = static_cast<std::uint8_t>(row.Number[k]);
         for (int k = 0; k < 2; ++k)
             StoreText(set.DriverName[row.Number[k]], row.Driver[k], DriverNameLimit);
         for (int k = 0; k < 2; ++k)
-            set.CarSeat[row.Number[k]] = static_cast<std::uint8_t>(2 * t - 2 + k);
+            set.CarSeat[row.Number[k]] = static_cast<std::uint8_t>(CarSeatByte(SeatOf(t, k)));
         for (int k = 0; k < 2; ++k)
-            set.SlotFlag[2 * t - 1 + k] = row.Flag[k] ? 1 : 0;
+            set.SlotFlag[SeatOf(t, k)] = row.Flag[k] ? 1 : 0;
     }
 
     set.CarPerfA.Fill(FreeCarPerfA);
@@ -81,7 +95,7 @@ void StoreNames(EditSet& set, const NamesRows& rows)
         set.CarPerfB[2 * n - 1] = FreeCarPerfB;
 
     for (int s = 1; s <= SeatCount; ++s) {
-        const Kept& k = kept[static_cast<std::size_t>(s - 1)];
+        const Kept& k = kept[s];
         if (!k.held)
             continue;
         const int n = set.SlotCarNumber[s];
@@ -89,6 +103,54 @@ void StoreNames(EditSet& set, const NamesRows& rows)
         set.CarPerfA[2 * n] = k.raceGrip;
         set.CarPerfB[2 * n - 1] = k.randomGrip;
     }
+}
+
+NamesSection NamesSection::FromSet(const EditSet& set)
+{
+    NamesSection section;
+    for (int t = section.Rows.Low; t <= section.Rows.High; ++t) {
+        NamesRow& row = section.Rows[t];
+        row.TeamName = TextOf(set.TeamName[t]);
+        row.EngineName = TextOf(set.EngineName[t]);
+        for (int k = 0; k < 2; ++k) {
+            const int seat = SeatOf(t, k);
+            row.Number[k] = set.SlotCarNumber[seat];
+            row.Driver[k] = SeatDriverName(set, seat);
+            row.Flag[k] = set.SlotFlag[seat] == 1;
+        }
+    }
+    return section;
+}
+
+CheckOutcome NamesSection::Check() const
+{
+    CheckOutcome outcome;
+    outcome.information = true;
+    std::map<int, int> seatOfNumber;
+    for (int t = Rows.Low; t <= Rows.High; ++t)
+        for (int k = 0; k < 2; ++k) {
+            const int number = Rows[t].Number[k];
+            const int seat = SeatOf(t, k);
+            if (!IsCarNumber(number)) {
+                outcome.Refuse(msg::DriverNumbers,
+                               {"Car number, " + SeatName(seat), std::to_string(number), "must be 1-40"});
+                continue;
+            }
+            const auto [first, isNew] = seatOfNumber.emplace(number, seat);
+            if (!isNew)
+                outcome.Note({"Car number, " + SeatName(seat), std::to_string(number),
+                              "also the number of " + SeatName(first->second)});
+        }
+    return outcome;
+}
+
+void NamesSection::Store(EditSet& set) const
+{
+    if (Check().Refused())
+        throw RangeError();
+    if (NamesDiffer(set, Rows))
+        set.Saved = false;
+    StoreNames(set, Rows);
 }
 
 }  // namespace vyr
