@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rules of the team and driver performance: what the performance dialog,
 // the tables for spreadsheets and vyr-set check and store. The dialog's state

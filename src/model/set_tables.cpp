@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/set_tables.h"
 
 // The reader of Debian's fast C++ CSV parser (libfccp), header only. Its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Tables for spreadsheets: the names and car numbers, the team performance,
 // the driver performance and the race laps as CSV (RFC 4180, UTF-8), one row

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Taking fields of another set into this one: the Compare window's "Take
 // into my set" and `vyr-set take`. A field is named by its dump name, as the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's sharing commands: taking fields of another set from a
 // compare window, and the tables for spreadsheets of File › Export Table and
 // Import Table.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A name where it labels a row of a window: a team in the pit lane, the
 // cockpit colours, the bitmaps and the performance pages, a driver on the

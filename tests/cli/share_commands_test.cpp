@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vyr-set take, export-csv and import-csv: the real binary on sets made in
 // the test, and tables written by Python's csv module as a spreadsheet would.
 

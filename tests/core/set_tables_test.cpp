@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tables for spreadsheets: what a table shows, that it reads back to the same
 // set, and that a bad cell refuses the whole table with the window's words.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Taking fields of another set: exactly the fields named and those sharing a
 // byte with them change, every other field stays, and a value a window would
 // refuse takes nothing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sharing sets in the window: the compare window's check boxes and "Take into
 // my set", and File › Export Table and Import Table, each one undoable step.
 
