@@ -449,6 +449,10 @@ bool StopRound(const std::string& converter, const std::string& base)
     for (pid_t pid : outcome.processes)
         ok = Check(Gone(pid), "process " + std::to_string(pid) + " of this run has gone") && ok;
     ok = Check(ProcessesWith("hang ") == 0, "no Windows process with \"hang\" is left") && ok;
+    // A watcher that failed to see its converters end is dropped here, while
+    // this round's prompter and the application still stand.
+    delete watcher.data();
+    delete second.watcher.data();
     EndWine(prefix);
     qputenv("WINEPREFIX", oldPrefix);
     return ok;
