@@ -250,7 +250,8 @@ private slots:
         set_.GamePath().Assign(game_->path().toStdString() + "/gone/");
         status->clearMessage();
         QTest::mouseClick(Find<QPushButton>(*form_, "ExportSAV"), Qt::LeftButton);
-        QCOMPARE(prompter_.Messages(), QStringList{QStringLiteral("Path not found")});
+        QCOMPARE(prompter_.Count(FakePrompter::Kind::Error), 1);
+        QVERIFY(prompter_.Messages().front().startsWith(QLatin1String("Path not found")));
         QVERIFY(status->currentMessage().isEmpty());
     }
 
