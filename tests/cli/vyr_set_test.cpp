@@ -56,6 +56,7 @@ Result RunIn(const TempDir& folder, const std::vector<std::string>& args, const 
     std::vector<std::string> argStrings{VYR_SET_BINARY};
     argStrings.insert(argStrings.end(), args.begin(), args.end());
     std::vector<char*> argv;
+    argv.reserve(argStrings.size() + 1);
     for (auto& a : argStrings)
         argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -116,8 +117,9 @@ public:
         pid_ = ::fork();
         if (pid_ == 0) {
             const int fd = ::open(path.c_str(), O_WRONLY);
-            while (stalls)
-                ::pause();
+            if (stalls)
+                for (;;)
+                    ::pause();
             std::size_t done = 0;
             while (fd >= 0 && done < bytes.size()) {
                 const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
