@@ -14,6 +14,8 @@
 #include <QTest>
 #include <QStyle>
 #include <QToolButton>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -391,10 +393,54 @@ private slots:
         const bool closed = form.close();
         vyr::SetFaultInjector(nullptr);
 
-        QCOMPARE(prompter.Messages(), (QStringList{QStringLiteral("Disk full"), QStringLiteral("Disk full")}));
+        const QString report = QStringLiteral("Disk full\r\n%1: %2")
+                                   .arg(QString::fromStdString(file), QString::fromLocal8Bit(std::strerror(ENOSPC)));
+        QCOMPARE(prompter.Messages(), (QStringList{report, report}));
         QVERIFY(!set.Saved);
         QVERIFY(!closed);
         QCOMPARE(ReadText(file), before);
+    }
+
+    // A failed write keeps the editor's words and says on a line of its own
+    // which file it was and the system's reason, so a read-only disk is told
+    // from a missing right: the save, the export and the settings at close.
+    void failedWritesNameTheFileAndTheSystemsReason_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("error");
+        QTest::addColumn<QString>("words");
+        for (const char* command : {"save", "export", "settings"}) {
+            QTest::addRow("%s, read-only disk", command) << command << EROFS << "File access denied";
+            QTest::addRow("%s, no right", command) << command << EACCES << "File access denied";
+            QTest::addRow("%s, disk full", command) << command << ENOSPC << "Disk full";
+        }
+    }
+    void failedWritesNameTheFileAndTheSystemsReason()
+    {
+        QFETCH(QString, command);
+        QFETCH(int, error);
+        QFETCH(QString, words);
+        const std::string file = SaveSample("keep.vye");
+        vyr::WriteSettings(Ini(), {file, ""});
+        vyr::EditSet set;
+        FakePrompter prompter;
+        TMainForm form(set, prompter, Ini());
+        set.GamePath().Assign(Path(""));
+        vyr::SetFaultInjector([error](vyr::FileOp op) { return op == vyr::FileOp::Write ? error : 0; });
+        std::string target = file;
+        if (command == QLatin1String("save")) {
+            form.Save1Click();
+        } else if (command == QLatin1String("export")) {
+            target = Path("qelstate.sav");
+            form.ExportSAVClick();
+        } else {
+            target = Ini();
+            form.FormClose();
+        }
+        vyr::SetFaultInjector(nullptr);
+        QCOMPARE(prompter.Messages(), QStringList{QStringLiteral("%1\r\n%2: %3")
+                                                      .arg(words, QString::fromStdString(target),
+                                                           QString::fromLocal8Bit(std::strerror(error)))});
     }
 
     void openLoadsWhateverTheOutcome()
