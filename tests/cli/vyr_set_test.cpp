@@ -1586,7 +1586,9 @@ TEST_F(VyrSet, InfoAndCheckAgreeWithTheLoaders)
     // holds: a set cut short keeps a sound state image, a vyr.exe one byte
     // short may start with a sound set. The name says which loader.
     const auto set = Bytes(DefaultFile());
-    const auto cut = [&](std::size_t size) { return std::vector<std::uint8_t>(set.begin(), set.begin() + size); };
+    const auto cut = [&](std::size_t size) {
+        return std::vector<std::uint8_t>(set.begin(), set.begin() + static_cast<std::ptrdiff_t>(size));
+    };
     auto exe = SyntheticExecutable(ExeMinimumSize - 1);
     std::copy(set.begin(), set.end(), exe.begin());
     auto stateInSet = set;
