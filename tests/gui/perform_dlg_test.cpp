@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QScreen>
-#include <QTabWidget>
 #include <QTest>
 #include <utility>
 #include <vector>
