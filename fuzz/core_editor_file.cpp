@@ -1,9 +1,12 @@
 // The editor-file loader on any bytes: a file that fails its checksum must
-// change nothing; one that passes must decode and encode back to itself.
+// change nothing; one that passes must decode and encode back to itself, and
+// what loads and saves loads again (or its save is refused before writing,
+// when the set would be a file of zeros).
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -19,12 +22,41 @@ using namespace vyr;
 
 namespace {
 
+std::string ScratchName(const char* suffix)
+{
+    return std::string(access("/dev/shm", W_OK) == 0 ? "/dev/shm/vyr-fuzz-editor-" : "/tmp/vyr-fuzz-editor-") +
+           std::to_string(::getpid()) + suffix;
+}
+
 const std::string& ScratchFile()
 {
-    static const std::string name =
-        std::string(access("/dev/shm", W_OK) == 0 ? "/dev/shm/vyr-fuzz-editor-" : "/tmp/vyr-fuzz-editor-") +
-        std::to_string(::getpid()) + ".vye";
+    static const std::string name = ScratchName(".vye");
     return name;
+}
+
+const std::string& SavedFile()
+{
+    static const std::string name = ScratchName(".saved.vye");
+    return name;
+}
+
+// Saves the loaded set; the file it writes loads again to the same set. A set
+// that would save as zeros is refused, and no file is made.
+void SaveAndLoadAgain(EditSet& loaded)
+{
+    std::remove(SavedFile().c_str());
+    try {
+        SaveEditorFile(loaded, SavedFile());
+    } catch (const ZeroFileError&) {
+        if (access(SavedFile().c_str(), F_OK) == 0)
+            std::abort();
+        return;
+    }
+    EditSet again;
+    if (LoadEditorFile(again, SavedFile()) != LoadOutcome::Loaded)
+        std::abort();
+    if (EncodeEditorFile(again) != EncodeEditorFile(loaded))
+        std::abort();
 }
 
 void WriteFile(const std::uint8_t* data, std::size_t size)
@@ -84,6 +116,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     EditSet set = reference;
     try {
         const LoadOutcome outcome = LoadEditorFile(set, ScratchFile());
+        if (outcome == LoadOutcome::Loaded)
+            SaveAndLoadAgain(set);
         if (outcome == LoadOutcome::BadChecksum &&
             (set.StateImage != reference.StateImage || set.CarPerfA != reference.CarPerfA ||
              set.CurrentFileName != reference.CurrentFileName))
@@ -101,7 +135,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         EditSet decoded = reference;
         DecodeEditorFile(bytes, decoded);
         EditorFileBytes again = EncodeEditorFile(decoded);
-        if (!EditorFileChecksumHolds(again))
+        if (AllZero(again.data(), again.size()))
+            SaveAndLoadAgain(decoded);  // must be refused
+        else if (!EditorFileChecksumHolds(again))
             std::abort();
         // A short string's length byte above its room is read and written as its room.
         for (const FieldRow& row : EditorFileFields)

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "exchange/exe_exchange.h"
+#include "model/checksum.h"
 #include "model/defaults.h"
 #include "model/editor_file.h"
 #include "model/file_io.h"
@@ -110,6 +111,12 @@ int main(int argc, char** argv)
     Write(root / "editor_file" / "default.vye", EncodeEditorFile(defaults));
     EditSet odd = OddSet();
     Write(root / "editor_file" / "odd.vye", EncodeEditorFile(odd));
+    // Every field zero and one reserved byte set, its checksum holding: it
+    // loads as a set of zeros, whose save would be a file of zeros.
+    EditorFileBytes zeroFields{};
+    zeroFields.at(RowOfKind(EditorFileFields, FieldKind::Reserved).offset) = 1;
+    StoreChecksum(zeroFields.data(), EditorChecksumOffset);
+    Write(root / "editor_file" / "zero_fields.vye", zeroFields);
     // The dialogs decode their set from the same kind of file.
     Write(root / "dialogs" / "default.vye", EncodeEditorFile(defaults));
     Write(root / "dialogs" / "odd.vye", EncodeEditorFile(odd));

@@ -22,6 +22,7 @@
 #include "model/file_io.h"
 #include "model/messages.h"
 #include "model/set_compare.h"
+#include "model/set_rules.h"
 #include "model/state_image.h"
 
 namespace vyr::cli {
@@ -265,10 +266,63 @@ int Info(const Invocation& run)
     return verdict.holds ? ExitOk : ExitFailedCheck;
 }
 
+// The values of a set that the windows would refuse or the game mishandles.
+std::vector<Finding> RuleFindings(const EditorFileBytes& bytes)
+{
+    EditSet set;
+    DecodeEditorFile(bytes, set);
+    std::vector<Finding> findings;
+    for (const CheckOutcome& outcome : CheckSetRules(set))
+        findings.insert(findings.end(), outcome.findings.begin(), outcome.findings.end());
+    return findings;
+}
+
+Json FindingJson(const Finding& finding)
+{
+    return {{"field", finding.field},
+            {"value", finding.value},
+            {"rule", finding.rule},
+            {"refused", finding.kind == Finding::Kind::Refused}};
+}
+
+// check --rules: one line per finding, "FILE: Race laps, Monte Carlo: 200 (must be 3-127)".
+int CheckRules(const Invocation& run)
+{
+    int status = ExitOk;
+    for (const auto& path : run.args) {
+        try {
+            const std::vector<Finding> findings = RuleFindings(ReadSetFile(path, run));
+            const std::string name = DisplayName(path);
+            if (!run.options.quiet) {
+                if (run.options.json) {
+                    Json list = Json::array();
+                    for (const auto& finding : findings)
+                        list.push_back(FindingJson(finding));
+                    run.out << JsonLine({{"file", PathJson(path)}, {"findings", list}}) << '\n';
+                } else {
+                    for (const auto& finding : findings)
+                        run.out << name << ": " << FindingText(finding) << '\n';
+                }
+            }
+            if (!findings.empty() && status == ExitOk)
+                status = ExitFailedCheck;
+        } catch (const Failure& e) {
+            run.err << "vyr-set: " << e.what() << '\n';
+            if (run.options.json && !run.options.quiet)
+                run.out << JsonLine({{"file", PathJson(path)}, {"error", e.what()}}) << '\n';
+            status = ExitError;
+        }
+        run.out.flush();
+    }
+    return status;
+}
+
 int Check(const Invocation& run)
 {
     if (std::count(run.args.begin(), run.args.end(), "-") > 1)
         throw UsageError("only one FILE can be - (the standard input is read once)");
+    if (run.options.rules)
+        return CheckRules(run);
     int status = ExitOk;
     for (const auto& path : run.args) {
         Json line;
@@ -305,7 +359,17 @@ int Dump(const Invocation& run)
 {
     if (SameFile(run.args[0], run.options.output))
         throw Failure(run.options.output + " is the set being dumped; write the dump to another file.");
-    const std::string text = FormatSetJson(DumpSetJson(ReadSetFile(run.args[0], run)));
+    const EditorFileBytes bytes = ReadSetFile(run.args[0], run);
+    Json doc = DumpSetJson(bytes);
+    // Values no window would store are marked, so that the reader sees why
+    // loading the dump back needs --force.
+    Json refused = Json::array();
+    for (const Finding& finding : RuleFindings(bytes))
+        if (finding.kind == Finding::Kind::Refused)
+            refused.push_back(FindingText(finding));
+    if (!refused.empty())
+        doc[RefusedKey] = refused;
+    const std::string text = FormatSetJson(doc);
     WriteResult(run, run.options.output, "a dump", {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()},
                 false);
     return ExitOk;
@@ -336,6 +400,22 @@ int Load(const Invocation& run)
         bytes = LoadSetJson(doc);
     } catch (const JsonError& e) {
         throw Failure(input.name + ": " + e.what());
+    }
+    RefuseAllZero(bytes, run.args[1] == "-" ? std::string("the standard output") : run.args[1]);
+    // The windows' rules hold here too: a value no window would store is
+    // written only with --force, and then said.
+    EditSet set;
+    DecodeEditorFile(bytes, set);
+    const std::vector<CheckOutcome> outcomes = CheckSetRules(set);
+    if (AnyRefused(outcomes)) {
+        std::string refused;
+        for (const CheckOutcome& outcome : outcomes)
+            for (const Finding& finding : outcome.findings)
+                if (finding.kind == Finding::Kind::Refused)
+                    refused += (refused.empty() ? "" : "; ") + FindingText(finding) + ": " + outcome.message;
+        if (!run.options.force)
+            throw Failure(input.name + ": " + refused + " (--force writes it as given)");
+        run.Note(input.name + ": written as given: " + refused);
     }
     WriteResult(run, run.args[1], "a set file", bytes, true);
     return ExitOk;
@@ -399,9 +479,10 @@ int FixChecksum(const Invocation& run)
     const std::string& path = run.args[0];
     if (path == "-")
         throw UsageError("FILE cannot be - (the file is renewed in place)");
+    RefuseUnlessPlain(path);
     const Input input = ReadInput(path, FileBound);
     if (!input.regular)
-        throw Failure(path + ": not a plain file; nothing changed.");
+        throw Failure(msg::NotPlainFile(path));
     // Only a file of the state file's size: the same four bytes of a set file
     // lie inside its image, and renewing them would break the set's own checksum.
     const std::string size = std::to_string(input.size) + (input.size == 1 ? " byte" : " bytes");
@@ -419,6 +500,8 @@ int FixChecksum(const Invocation& run)
             run.out << path << ": " << msg::ChecksumHolds << '\n';
         return ExitOk;
     }
+    // A file that may not be replaced gets no backup either: a refusal changes nothing.
+    OnFile(path, [&] { RequireReplaceable(path); });
     const std::string backup = path + ".bak";
     const bool backedUp = OnFile(backup, [&] { return KeepBackupOnce(path, backup); });
     RenewStateImageChecksum(image);
@@ -454,6 +537,7 @@ void RequireRewritable(const Invocation& run)
 {
     if (run.args[0] == "-")
         throw UsageError("SET cannot be - (the set file is rewritten)");
+    RefuseUnlessPlain(run.args[0]);
 }
 
 // An import leaves the set's own game folder as the set file had it.
@@ -560,11 +644,17 @@ CommandTable BuiltInCommands()
     AddCommand(table, {"check",
                        "Checksum verdict per file; status 1 when one does not hold",
                        "Prints one line per FILE: \"checksum holds\", the editor's error message, or\n"
-                       "\"no checksum\" for an executable. Goes on past a file it cannot read.",
+                       "\"no checksum\" for an executable. Goes on past a file it cannot read. With\n"
+                       "--rules, lists every value of the sets that the editors would refuse or\n"
+                       "that the game mishandles, one a line; status 1 when there is any.",
                        {{"FILE", "set files, saved-state files, executables; - for the standard input", true}},
-                       {{Flag::Json, "print one JSON object per file, one a line"}, quiet},
-                       {"vyr-set check *.vye", "vyr-set check -q qelstate.sav || echo damaged"},
-                       "a checksum fails",
+                       {{Flag::Json, "print one JSON object per file, one a line"},
+                        {Flag::Rules, "check the values of set files against the editors' rules"},
+                        {Flag::Force, "with --rules, take a set whose checksum fails"},
+                        quiet},
+                       {"vyr-set check *.vye", "vyr-set check -q qelstate.sav || echo damaged",
+                        "vyr-set check --rules season.vye"},
+                       "a checksum fails, or --rules finds a value",
                        Check});
     AddCommand(table, {"new",
                        "Write a set holding the defaults",
@@ -589,10 +679,11 @@ CommandTable BuiltInCommands()
     AddCommand(table, {"load",
                        "Write the set a JSON dump describes",
                        "Reads a dump, edited or not, and writes the set file it describes, its\n"
-                       "checksum renewed. A value that does not fit writes nothing at all.",
+                       "checksum renewed. A value that does not fit writes nothing at all, nor\n"
+                       "does a value that no editor window would store (--force writes it).",
                        {{"JSON", "the dump, or - for the standard input"},
                         {"SET", "the .vye file to write, or - for the standard output"}},
-                       {{Flag::Force, "replace SET if it exists"}, quiet},
+                       {{Flag::Force, "replace SET if it exists; write values no window would store"}, quiet},
                        {"vyr-set load season.json season.vye",
                         "vyr-set dump a.vye | jq '.RaceLaps[0] = 20' | vyr-set load --force - a.vye"},
                        "",

@@ -31,7 +31,7 @@ inline constexpr int ExitFailedCheck = 1;
 inline constexpr int ExitError = 2;
 
 // The options a command may take; each command lists those it takes.
-enum class Flag { Force, IgnoreChecksum, Quiet, Json, Stat, Output, Sav, Exe };
+enum class Flag { Force, IgnoreChecksum, Quiet, Json, Stat, Output, Sav, Exe, Rules };
 
 struct FlagUse {
     Flag flag;
@@ -52,6 +52,7 @@ struct Options {
     bool stat = false;
     bool sav = false;
     bool exe = false;
+    bool rules = false;
     std::string output = "-";
 };
 

@@ -46,7 +46,22 @@ std::string IoErrorTextFor(const std::string& what, int code)
     std::string system = std::strerror(code);
     if (what.rfind("I/O error", 0) == 0 || what == system)
         return system;
+    // The system's reason goes beside the editor's words for that errno
+    // ("File access denied (Read-only file system)"); a refusal in words of
+    // its own ("... is not a regular file (it is a named pipe).") says it all.
+    const auto endsWith = [&](const std::string& end) {
+        return what.size() >= end.size() && what.compare(what.size() - end.size(), end.size(), end) == 0;
+    };
+    if (!endsWith(IoErrorText(code)) && !endsWith("Path not found"))
+        return what;
     return what + " (" + system + ")";
+}
+
+void RefuseUnlessPlain(const std::string& path)
+{
+    struct stat target {};
+    if (::stat(path.c_str(), &target) == 0 && !S_ISREG(target.st_mode) && !S_ISDIR(target.st_mode))
+        throw Failure(msg::NotPlainFile(path));
 }
 
 std::string FileErrorText(const std::string& path, const IoError& e)

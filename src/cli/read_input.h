@@ -37,6 +37,12 @@ std::string IoErrorTextFor(const std::string& what, int code);
 
 std::string DisplayName(const std::string& path);
 
+// For a command that rewrites the file at `path`: a named pipe, a device or
+// a socket there is refused ("PATH: not a plain file; nothing changed.")
+// before anything is opened or read, so no writer of a pipe is waited for.
+// A folder or a missing file is left to ReadInput, which names it.
+void RefuseUnlessPlain(const std::string& path);
+
 // A file layer error on `path` for the terminal, naming the whole path once:
 // the file layer names a file by its last part, as a window's title does
 // ("/dev/full is not a regular file (it is a character device).").

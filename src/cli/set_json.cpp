@@ -681,7 +681,9 @@ EditorFileBytes LoadSetJson(const Json& doc)
 {
     if (!doc.is_object())
         Refuse("set", doc, "is not an object of fields");
-    ExpectKeys(doc, "", DumpKeys(), {"other_bytes"});
+    // "refused" is what the dump found against the rules, for the reader;
+    // the load finds it again from the fields.
+    ExpectKeys(doc, "", DumpKeys(), {"other_bytes", RefusedKey});
     if (doc["format"] != SetJsonFormat)
         Refuse("format", doc["format"], std::string("is not \"") + SetJsonFormat + "\"");
 

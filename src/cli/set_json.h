@@ -21,6 +21,8 @@ namespace vyr::cli {
 using Json = nlohmann::ordered_json;
 
 inline constexpr char SetJsonFormat[] = "vyr-set 1";
+// The key under which a dump lists the values no window would store.
+inline constexpr char RefusedKey[] = "refused";
 
 // A JSON document that does not describe a set; the text names the field and the value.
 class JsonError : public std::runtime_error {

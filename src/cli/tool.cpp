@@ -64,6 +64,7 @@ void SetFlag(const Command& command, Flag flag, const std::string& spelled, Opti
     case Flag::Stat: options.stat = true; break;
     case Flag::Sav: options.sav = true; break;
     case Flag::Exe: options.exe = true; break;
+    case Flag::Rules: options.rules = true; break;
     case Flag::Output: break;
     }
 }
@@ -74,7 +75,8 @@ Parsed Parse(const Command& command, const std::vector<std::string>& words)
         {"force", Flag::Force}, {"ignore-checksum", Flag::IgnoreChecksum},
         {"quiet", Flag::Quiet}, {"json", Flag::Json},
         {"stat", Flag::Stat},   {"output", Flag::Output},
-        {"sav", Flag::Sav},     {"exe", Flag::Exe}};
+        {"sav", Flag::Sav},     {"exe", Flag::Exe},
+        {"rules", Flag::Rules}};
     static const std::pair<char, Flag> shortNames[] = {{'f', Flag::Force}, {'q', Flag::Quiet}, {'o', Flag::Output}};
 
     Parsed parsed;
@@ -183,6 +185,7 @@ std::string FlagNames(Flag flag)
     case Flag::Output: return "-o, --output";
     case Flag::Sav: return "--sav";
     case Flag::Exe: return "--exe";
+    case Flag::Rules: return "--rules";
     }
     return {};
 }

@@ -15,66 +15,17 @@
 #include "widgets/dialog_buttons.h"
 #include "widgets/prompter.h"
 #include "widgets/text.h"
-#include "widgets/window_place.h"
 
 namespace {
-
-static_assert(vyr::TrackNames.size() == TrackCount);
 
 constexpr int LapsEditLength = 3;
 constexpr int TracksPerColumn = 8;
 
 }  // namespace
 
-int ScaledLaps(int percent, int laps)
-{
-    // The game's tool multiplied in 32-bit signed integers; the unsigned
-    // product wraps the same way without undefined behaviour.
-    const auto product =
-        static_cast<std::int32_t>(static_cast<std::uint32_t>(percent) * static_cast<std::uint32_t>(laps));
-    int scaled = product / 100;
-    if (scaled > MaxRaceLaps)
-        scaled = MaxRaceLaps;
-    if (scaled < MinRaceLaps)
-        scaled = MinRaceLaps;
-    return scaled;
-}
-
-void CalculateLaps(const std::string& percentText, LapTexts& laps)
-{
-    if (percentText.empty())
-        return;
-    const int percent = vyr::StrToInt(percentText);
-    // Each edit gets its capped value at once: a 3-character edit could not
-    // show an uncapped product, and an edit that is not a number stops the
-    // tool with the edits before it already done.
-    for (std::string& text : laps)
-        text = std::to_string(ScaledLaps(percent, vyr::StrToInt(text)));
-}
-
-LapsOutcome StoreRaceLaps(const LapTexts& laps, vyr::EditSet& set)
-{
-    std::array<int, TrackCount> values{};
-    for (int i = 0; i < TrackCount; ++i) {
-        values[i] = vyr::StrToInt(laps[i]);
-        if (values[i] < MinRaceLaps || values[i] > MaxRaceLaps)
-            return LapsOutcome::OutOfRange;
-    }
-    for (int i = 1; i <= TrackCount; ++i)
-        if (values[i - 1] != set.RaceLaps[i])
-            set.Saved = false;
-    for (int i = 1; i <= TrackCount; ++i)
-        set.RaceLaps[i] = static_cast<std::uint8_t>(values[i - 1]);
-    return LapsOutcome::Stored;
-}
-
 TRaceLapsDlg::TRaceLapsDlg(vyr::EditSet& set, Prompter& prompter, QWidget* parent)
-    : TFormDialog(parent), set_(set), prompter_(prompter)
+    : TFormDialog({"RaceLapsDlg", "Number of laps for 100% races", true}, parent), set_(set), prompter_(prompter)
 {
-    setObjectName(QStringLiteral("RaceLapsDlg"));
-    setWindowTitle(QStringLiteral("Number of laps for 100% races"));
-    CenterOnScreenWhenShown(this);
-
     auto* tracks = new QGroupBox(this);
     tracks->setObjectName(QStringLiteral("GroupBox1"));
     auto* grid = new QGridLayout(tracks);
@@ -84,8 +35,8 @@ TRaceLapsDlg::TRaceLapsDlg(vyr::EditSet& set, Prompter& prompter, QWidget* paren
     grid->setColumnMinimumWidth(2, 24);
     grid->setColumnStretch(2, 1);
     const int editWidth = fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 12;
-    for (int i = 1; i <= TrackCount; ++i) {
-        auto* label = new QLabel(QString::fromLatin1(vyr::TrackNames[i - 1]), tracks);
+    for (int i = lapEdits_.Low; i <= lapEdits_.High; ++i) {
+        auto* label = new QLabel(QString::fromLatin1(vyr::TrackName(i)), tracks);
         label->setObjectName(QStringLiteral("Label%1").arg(i));
         auto* edit = new QLineEdit(tracks);
         edit->setObjectName(QStringLiteral("Edit%1").arg(i));
@@ -95,7 +46,7 @@ TRaceLapsDlg::TRaceLapsDlg(vyr::EditSet& set, Prompter& prompter, QWidget* paren
         label->setBuddy(edit);
         edit->setAccessibleName(QStringLiteral("Laps in %1").arg(label->text()));
         edit->setAccessibleDescription(edit->toolTip());
-        lapEdits_[i - 1] = edit;
+        lapEdits_[i] = edit;
         // Tracks 1 to 8 on the left, 9 to 16 on the right.
         const int row = (i - 1) % TracksPerColumn;
         const int column = (i - 1) / TracksPerColumn * 3;
@@ -106,10 +57,10 @@ TRaceLapsDlg::TRaceLapsDlg(vyr::EditSet& set, Prompter& prompter, QWidget* paren
     // Tab reads the tracks row by row, as they stand: 1, 9, 2, 10, ...
     QLineEdit* previous = nullptr;
     for (int row = 1; row <= TracksPerColumn; ++row)
-        for (int track = row; track <= TrackCount; track += TracksPerColumn) {
+        for (int track = row; track <= lapEdits_.High; track += TracksPerColumn) {
             if (previous)
-                setTabOrder(previous, lapEdits_[track - 1]);
-            previous = lapEdits_[track - 1];
+                setTabOrder(previous, lapEdits_[track]);
+            previous = lapEdits_[track];
         }
 
     auto* percentage = new QGroupBox(this);
@@ -156,38 +107,42 @@ TRaceLapsDlg::TRaceLapsDlg(vyr::EditSet& set, Prompter& prompter, QWidget* paren
     setFixedSize(sizeHint());
 }
 
-LapTexts TRaceLapsDlg::GatherLaps() const
+vyr::LapTexts TRaceLapsDlg::GatherLaps() const
 {
-    LapTexts laps;
-    for (int i = 0; i < TrackCount; ++i)
-        laps[i] = ToBytes(lapEdits_[i]->text());
+    vyr::LapTexts laps;
+    for (int t = lapEdits_.Low; t <= lapEdits_.High; ++t)
+        laps[t] = ToBytes(lapEdits_[t]->text());
     return laps;
 }
 
-void TRaceLapsDlg::ShowLaps(const LapTexts& laps)
+void TRaceLapsDlg::ShowLaps(const vyr::LapTexts& laps)
 {
-    for (int i = 0; i < TrackCount; ++i)
-        lapEdits_[i]->setText(FromBytes(laps[i]));
+    for (int t = lapEdits_.Low; t <= lapEdits_.High; ++t)
+        lapEdits_[t]->setText(FromBytes(laps[t]));
+}
+
+void TRaceLapsDlg::ShowSection(const vyr::RaceLapsSection& section)
+{
+    for (int t = lapEdits_.Low; t <= lapEdits_.High; ++t)
+        lapEdits_[t]->setText(QString::number(section.Laps[t]));
 }
 
 void TRaceLapsDlg::FormShow()
 {
-    for (int i = 1; i <= TrackCount; ++i)
-        lapEdits_[i - 1]->setText(QString::number(set_.RaceLaps[i]));
+    ShowSection(vyr::RaceLapsSection::FromSet(set_));
 }
 
 void TRaceLapsDlg::OrigBtnClick()
 {
-    for (int i = 0; i < TrackCount; ++i)
-        lapEdits_[i]->setText(QString::number(OrigRaceLaps[i]));
+    ShowSection(vyr::RaceLapsSection::Original());
 }
 
 void TRaceLapsDlg::BitBtn1Click()
 {
     RunCommand(prompter_, [this] {
-        LapTexts laps = GatherLaps();
+        vyr::LapTexts laps = GatherLaps();
         try {
-            CalculateLaps(ToBytes(percentEdit_->text()), laps);
+            vyr::CalculateLaps(ToBytes(percentEdit_->text()), laps);
         } catch (...) {
             ShowLaps(laps);  // the edits already recalculated keep their values
             throw;
@@ -198,11 +153,5 @@ void TRaceLapsDlg::BitBtn1Click()
 
 void TRaceLapsDlg::OKBtnClick()
 {
-    RunCommand(prompter_, [this] {
-        if (StoreRaceLaps(GatherLaps(), set_) == LapsOutcome::OutOfRange) {
-            prompter_.ShowError(QString::fromLatin1(vyr::msg::RaceLapsRange));
-            return;
-        }
-        accept();
-    });
+    StoreChecked(prompter_, set_, [this] { return vyr::RaceLapsSection::FromTexts(GatherLaps()); });
 }

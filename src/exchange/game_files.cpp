@@ -20,6 +20,32 @@ int FileMode(const std::string& path)
     return static_cast<int>(st.st_mode & 07777);
 }
 
+// A failure while making the backup is the backup's, and the message names
+// it, not the game's file.
+IoError BackupFailure(const std::string& backupPath, const IoError& reason)
+{
+    return IoError(msg::BackupFailed(FileNamePart(backupPath), reason.what()), reason.Code());
+}
+
+// True when a backup is there: a regular file, or a link to one. False when
+// nothing is. Whatever else holds the name (a named pipe, a device, a folder,
+// a socket, a link to nothing or a link loop) is no backup, and no copy can
+// be put in its place, so the caller must not touch the game's file.
+bool BackupIsThere(const std::string& backupPath)
+{
+    try {
+        if (!FileExists(backupPath)) {
+            if (FinalTarget(backupPath) != backupPath)
+                throw IoError(msg::DanglingLink(FileNamePart(backupPath)), ENOENT);
+            return false;
+        }
+        (void)RegularFileSize(backupPath);
+        return true;
+    } catch (const IoError& e) {
+        throw BackupFailure(backupPath, e);
+    }
+}
+
 }  // namespace
 
 std::uint64_t FileLength(const std::string& path)
@@ -29,7 +55,7 @@ std::uint64_t FileLength(const std::string& path)
 
 bool KeepBackupOnce(const std::string& path, const std::string& backupPath)
 {
-    if (FileExists(backupPath))
+    if (BackupIsThere(backupPath))
         return false;
     const std::uint64_t size = RegularFileSize(path);
     if (size > BackupCopyLimit)
@@ -37,12 +63,14 @@ bool KeepBackupOnce(const std::string& path, const std::string& backupPath)
     const auto bytes = ReadFileStart(path, static_cast<std::size_t>(size));
     const int mode = FileMode(path);
     // The copy keeps the original's permission bits, so renaming it back restores the game as it was.
-    // A failure here is the backup's, and the message names it, not the game's file.
+    bool made = false;
     try {
-        return CreateFileOnce(backupPath, bytes, mode);
+        made = CreateFileOnce(backupPath, bytes, mode);
     } catch (const IoError& e) {
-        throw IoError(msg::BackupFailed(FileNamePart(backupPath), e.what()), e.Code());
+        throw BackupFailure(backupPath, e);
     }
+    // Something took the name meanwhile: it is the backup only if it is a file.
+    return made || !BackupIsThere(backupPath);
 }
 
 }  // namespace vyr

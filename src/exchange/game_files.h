@@ -17,7 +17,8 @@ std::uint64_t FileLength(const std::string& path);
 // Copies the whole file at `path` to `backupPath` unless a backup is already
 // there; an existing backup is never read or replaced. Returns true when it
 // made one. Throws IoError; `path` itself is never changed. An error while
-// making the backup names the backup.
+// making the backup names the backup ("The backup NAME could not be made: ..."),
+// and so does a name held by anything but a regular file or a link to one.
 bool KeepBackupOnce(const std::string& path, const std::string& backupPath);
 
 }  // namespace vyr

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "exchange/game_files.h"
+#include "model/checksum.h"
+#include "model/editor_file.h"
 #include "model/file_io.h"
 #include "model/messages.h"
 #include "model/state_image.h"
@@ -22,9 +24,8 @@ std::string StateBackupPath(const EditSet& set)
 bool StateFileAccepted(const StateImageBytes& image)
 {
     // Zeros sum to zero: a zero-filled file is the remains of a crash, never
-    // a state the game or the editor wrote.
-    const bool allZero = std::all_of(image.begin(), image.end(), [](std::uint8_t b) { return b == 0; });
-    return !allZero && StateImageChecksumHolds(image);
+    // a state the game wrote, and the export refuses to write one.
+    return !AllZero(image.data(), image.size()) && StateImageChecksumHolds(image);
 }
 
 SavImportOutcome ImportStateFile(EditSet& set)
@@ -56,6 +57,7 @@ void ExportStateFile(EditSet& set)
     RenewStateImageChecksum(set.StateImage);
 
     const std::string path = StateFilePath(set);
+    RefuseAllZero(set.StateImage, path);
     // The editor's built-in image is not the game's own factory file, so the
     // player's file is kept once before anything replaces it.
     if (FileExists(path)) {

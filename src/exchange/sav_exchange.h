@@ -41,6 +41,7 @@ SavImportOutcome ImportStateFile(EditSet& set);
 // qelstate.sav.bak; an existing backup is never overwritten. Saved is not
 // touched. Throws IoError; the game's file is then byte for byte as it was
 // (the packed image and its checksum stay in memory, as after any export).
+// An image of nothing but zeros is refused with ZeroFileError before anything is written.
 void ExportStateFile(EditSet& set);
 
 // The error text for Missing and BadChecksum; empty for Imported.

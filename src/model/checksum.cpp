@@ -30,4 +30,9 @@ void StoreChecksum(std::uint8_t* block, std::size_t count)
     std::copy(bytes.begin(), bytes.end(), block + count);
 }
 
+bool AllZero(const std::uint8_t* block, std::size_t count)
+{
+    return std::all_of(block, block + count, [](std::uint8_t b) { return b == 0; });
+}
+
 }  // namespace vyr

@@ -28,4 +28,8 @@ bool ChecksumHolds(const std::uint8_t* block, std::size_t count);
 // Writes the checksum of the first `count` bytes into the four bytes after them.
 void StoreChecksum(std::uint8_t* block, std::size_t count);
 
+// Zeros sum to zero, so a block of nothing but zeros carries a checksum that
+// holds; such a file is what a crash leaves on some file systems.
+bool AllZero(const std::uint8_t* block, std::size_t count);
+
 }  // namespace vyr

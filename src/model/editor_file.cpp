@@ -5,16 +5,23 @@
 #include "model/checksum.h"
 #include "model/defaults.h"
 #include "model/file_io.h"
+#include "model/messages.h"
 #include "model/state_image.h"
 
 namespace vyr {
 
+ZeroFileError::ZeroFileError(const std::string& name) : VyrError(msg::ZeroFile(name)) {}
+
+void RefuseAllZero(std::span<const std::uint8_t> bytes, const std::string& name)
+{
+    if (AllZero(bytes.data(), bytes.size()))
+        throw ZeroFileError(name);
+}
+
 bool EditorFileChecksumHolds(const EditorFileBytes& bytes)
 {
-    // Zeros sum to zero, so a file of zeros (what a crash leaves on some file
-    // systems) would pass; no set the editor writes is all zeros.
-    const bool allZero = std::all_of(bytes.begin(), bytes.end(), [](std::uint8_t b) { return b == 0; });
-    return !allZero && ChecksumHolds(bytes.data(), EditorChecksumOffset);
+    // A file of zeros would pass; saving refuses to write one, so none is a set.
+    return !AllZero(bytes.data(), bytes.size()) && ChecksumHolds(bytes.data(), EditorChecksumOffset);
 }
 
 EditorFileBytes EncodeEditorFile(EditSet& set)
@@ -59,6 +66,7 @@ LoadOutcome LoadEditorFile(EditSet& set, const std::string& name)
 void SaveEditorFile(EditSet& set, const std::string& name)
 {
     const auto bytes = EncodeEditorFile(set);
+    RefuseAllZero(bytes, name);
     ReplaceFile(name, bytes);
 }
 

@@ -4,9 +4,11 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "model/edit_set.h"
+#include "model/errors.h"
 
 namespace vyr {
 
@@ -50,6 +52,17 @@ void DecodeEditorFile(const EditorFileBytes& bytes, EditSet& set);
 // The checksum holds and the file is not all zeros (which would sum to zero).
 bool EditorFileChecksumHolds(const EditorFileBytes& bytes);
 
+// A file that would hold nothing but zeros is never written: its checksum
+// holds, yet it cannot be told from what a crash leaves, so every reader
+// refuses it. A set whose every field is zero (loaded from a file whose only
+// other bytes were reserved ones, or from a dump) ends here when saved.
+class ZeroFileError : public VyrError {
+public:
+    explicit ZeroFileError(const std::string& name);
+};
+// Throws ZeroFileError, naming the file, when every byte is zero.
+void RefuseAllZero(std::span<const std::uint8_t> bytes, const std::string& name);
+
 // The first EditorFileSize bytes of the file `name`, and whether their
 // checksum holds; nothing is decoded. Throws IoError on a file that cannot
 // be read whole.
@@ -62,7 +75,7 @@ EditorFileRead ReadEditorFile(const std::string& name);
 // Throws IoError on a file that cannot be read whole, or that is no regular
 // file once links are followed (NotRegularFileError); nothing changes then.
 LoadOutcome LoadEditorFile(EditSet& set, const std::string& name);
-// Throws IoError; the file of that name is then as it was.
+// Throws IoError, or ZeroFileError before writing; the file of that name is then as it was.
 void SaveEditorFile(EditSet& set, const std::string& name);
 
 }  // namespace vyr

@@ -507,6 +507,7 @@ bool CreateFileOnce(const std::string& path, std::span<const std::uint8_t> bytes
     struct stat st {};
     if (::lstat(path.c_str(), &st) == 0)
         return false;
+    RemoveLeftovers(path);
     const std::string temp = WriteTemporary(path, bytes, mode < 0 ? NewFileMode() : static_cast<mode_t>(mode));
     // link() never replaces an existing file, unlike rename().
     const bool linked = !Faulted(FileOp::Link) && ::link(temp.c_str(), path.c_str()) == 0;

@@ -89,7 +89,8 @@ void RequireReplaceable(const std::string& path);
 
 // Creates `path` with `bytes` only if it does not exist yet, atomically and
 // without ever replacing a file that is there. Returns false when one was there.
-// `mode` gives the permission bits; without it, those of a new file.
+// `mode` gives the permission bits; without it, those of a new file. Temporary
+// files of earlier killed calls for the same name are removed first, as by ReplaceFile.
 bool CreateFileOnce(const std::string& path, std::span<const std::uint8_t> bytes, int mode = -1);
 
 // An existing regular file opened for reading (and writing) in place, never

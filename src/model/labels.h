@@ -11,6 +11,12 @@ inline constexpr std::array<const char*, 16> TrackNames{
     "Hockenheim", "Hungaroring", "Spa",   "Monza",       "Estoril",   "Jerez",    "Suzuka",      "Adelaide",
 };
 
+// The name of track 1..16.
+inline const char* TrackName(int track)
+{
+    return TrackNames.at(static_cast<std::size_t>(track - 1));
+}
+
 inline constexpr std::array<const char*, 5> LevelNames{"Rookie", "Amateur", "Semi Pro", "Pro", "Ace"};
 
 inline constexpr std::array<const char*, 7> AidNames{

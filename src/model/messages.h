@@ -46,6 +46,10 @@ inline std::string LinkLoop(std::string_view name)
 {
     return std::string(name) + " is a symbolic link that leads round in a circle to no file.";
 }
+inline std::string DanglingLink(std::string_view name)
+{
+    return std::string(name) + " is a symbolic link that leads to no file.";
+}
 inline std::string FileTooLarge(std::string_view name, unsigned long long limit)
 {
     return std::string(name) + " is larger than " + std::to_string(limit) + " bytes, more than is ever read from it.";
@@ -54,6 +58,12 @@ inline std::string FileTooLarge(std::string_view name, unsigned long long limit)
 inline std::string BackupFailed(std::string_view backupName, std::string_view reason)
 {
     return "The backup " + std::string(backupName) + " could not be made: " + std::string(reason);
+}
+// A file of zeros passes its checksum yet reads as damaged, so none is written.
+inline std::string ZeroFile(std::string_view name)
+{
+    return "Nothing was written to " + std::string(name) +
+           ": every byte of it would be zero, and a file of zeros cannot be told from a damaged one.";
 }
 // The settings file is kept as it is when its content could not be read.
 inline std::string SettingsLeftAlone(std::string_view path, std::string_view reason)
@@ -163,6 +173,11 @@ inline std::string GameFolderTooLong(std::string_view folder)
 inline std::string BackupKept(std::string_view path, std::string_view backup)
 {
     return "The old " + std::string(path) + " is kept as " + std::string(backup) + ".";
+}
+// A command that rewrites its file takes a plain file only.
+inline std::string NotPlainFile(std::string_view path)
+{
+    return std::string(path) + ": not a plain file; nothing changed.";
 }
 inline constexpr char ExeNameNeeded[] = "(its values are read from a file named vyr.exe)";
 inline constexpr char ChecksumHolds[] = "checksum holds";

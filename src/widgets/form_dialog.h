@@ -1,16 +1,39 @@
 #pragma once
-// A dialog that fills its controls from the set each time it opens. The
-// window system's own show (the window restored after a minimise) is no new
-// opening: refilling then would throw away what the player has typed.
+// The base of every editor dialog: what they all share.
+// - Its look, set once by the constructor: object name, title, where it
+//   opens (centred on the screen, or where the window system puts it) and
+//   its font (the platform's, or bold where the dialog was drawn bold).
+// - Filling its controls from the set each time it opens. The window
+//   system's own show (the window restored after a minimise) is no new
+//   opening: refilling then would throw away what the player has typed.
+// - OK as check-then-store: the values gathered from the controls form the
+//   group's section (model/*_section.h); what the check refuses is shown in
+//   the window's words and the dialog stays open, anything else is stored
+//   and the dialog closes. It runs inside the command the main window
+//   records as one step of the history.
 
 #include <QDialog>
 #include <QShowEvent>
+
+#include "model/edit_set.h"
+#include "model/section.h"
+#include "widgets/command.h"
+#include "widgets/prompter.h"
+#include "widgets/text.h"
+
+struct DialogLook {
+    const char* objectName;
+    const char* title;
+    bool centred = false;  // in the middle of the screen the first time it opens
+    bool bold = false;     // the dialog's font bold, as it was drawn
+};
 
 class TFormDialog : public QDialog {
     Q_OBJECT
 
 public:
     using QDialog::QDialog;
+    TFormDialog(const DialogLook& look, QWidget* parent);
 
     // Fills every control from the set.
     virtual void FormShow() = 0;
@@ -21,5 +44,24 @@ protected:
         if (!event->spontaneous())
             FormShow();
         QDialog::showEvent(event);
+    }
+
+    // OK: `gather()` makes the section from the controls (a text that is not
+    // a number throws ConvertError there, which RunCommand shows); a refused
+    // check shows its message and keeps the dialog open; otherwise the
+    // section is stored and the dialog accepted.
+    template <typename Gather>
+    void StoreChecked(Prompter& prompter, vyr::EditSet& set, Gather gather)
+    {
+        RunCommand(prompter, [&] {
+            const auto section = gather();
+            const vyr::CheckOutcome outcome = section.Check();
+            if (outcome.Refused()) {
+                prompter.ShowError(FromMessage(outcome.message));
+                return;
+            }
+            section.Store(set);
+            accept();
+        });
     }
 };

@@ -44,6 +44,7 @@ struct Result {
 struct Streams {
     std::string input = "/dev/null";  // the standard input, a file in the folder or an absolute path
     bool closeStdout = false;         // start with descriptor 1 closed
+    bool asNobody = false;            // run as user nobody when the tests run as root
 };
 
 // Runs vyr-set with `args` in `folder`. A run that does not end within ten
@@ -73,6 +74,8 @@ Result RunIn(const TempDir& folder, const std::vector<std::string>& args, const 
         ::dup2(err, 2);
         if (streams.closeStdout)
             ::close(1);
+        if (streams.asNobody && ::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+            ::_exit(127);
         ::execv(argv[0], argv.data());
         ::_exit(127);
     }
@@ -104,14 +107,17 @@ std::string FirstLine(const std::string& text)
 }
 
 // A child that writes `bytes` into the FIFO `path` once a reader opens it,
-// killed at the end if none ever does.
+// killed at the end if none ever does. One that `stalls` opens the FIFO and
+// never writes, as `sleep 60 > fifo` does.
 class FifoWriter {
 public:
-    FifoWriter(const std::string& path, const std::vector<std::uint8_t>& bytes)
+    FifoWriter(const std::string& path, const std::vector<std::uint8_t>& bytes, bool stalls = false)
     {
         pid_ = ::fork();
         if (pid_ == 0) {
             const int fd = ::open(path.c_str(), O_WRONLY);
+            while (stalls)
+                ::pause();
             std::size_t done = 0;
             while (fd >= 0 && done < bytes.size()) {
                 const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
@@ -263,6 +269,7 @@ struct Case {
     Streams streams = {};
     const char* fifoFile = nullptr;           // a file of the folder written into "fifo" while the tool runs
     std::size_t outSize = std::string::npos;  // the length stdout must have, when given
+    bool fifoStalls = false;                  // "fifo" has a writer that never writes
 };
 
 }  // namespace
@@ -278,6 +285,14 @@ TEST_F(VyrSet, EveryInvocationEndsWithItsStatusAndFirstErrorLine)
     const std::string badChecksum = "vyr-set: bad.vye: Error in bad.vye! (its checksum fails; --force shows it anyway)";
     const std::string badShown = "vyr-set: bad.vye: the checksum fails; shown as the file holds it";
     const std::string closedStdout = "vyr-set: standard output: Bad file descriptor";
+    constexpr std::size_t npos = std::string::npos;
+    const std::string notPlain = "vyr-set: " + msg::NotPlainFile("fifo");
+    // Every field zero, one reserved byte set and the checksum holding.
+    EditorFileBytes zeroFields{};
+    zeroFields.at(RowOfKind(EditorFileFields, FieldKind::Reserved).offset) = 1;
+    StoreChecksum(zeroFields.data(), EditorChecksumOffset);
+    Json zerosDump = cli::DumpSetJson(zeroFields);
+    zerosDump.erase("other_bytes");  // the fields alone, each zero
 
     const Case cases[] = {
         // The command line itself.
@@ -334,6 +349,10 @@ TEST_F(VyrSet, EveryInvocationEndsWithItsStatusAndFirstErrorLine)
         {{"dump", "--force", "bad.vye"}, 0, badShown, "{\n"},
         {{"dump", "--ignore-checksum", "bad.vye"}, 0, badShown, "{\n"},
         {{"diff", "-f", "good.vye", "bad.vye"}, 1, badShown},
+        // A set of zeros would be a file of zeros, which reads as damaged: none is written.
+        {{"load", "zeros.json", "z.vye"}, 2, "vyr-set: " + msg::ZeroFile("z.vye")},
+        {{"load", "zeros.json", "-"}, 2, "vyr-set: " + msg::ZeroFile("the standard output")},
+        {{"export-sav", "zeros.vye", "game"}, 2, "vyr-set: " + msg::ZeroFile("game/qelstate.sav")},
         // One overwrite rule for every file a command creates.
         {{"new", "good.vye"}, 2, setAlreadyThere},
         {{"load", "a.json", "good.vye"}, 2, setAlreadyThere},
@@ -373,6 +392,11 @@ TEST_F(VyrSet, EveryInvocationEndsWithItsStatusAndFirstErrorLine)
         {{"load", "fifo", "x.vye"}, 0, "", "", {}, "a.json"},
         {{"diff", "fifo", "other.vye"}, 1, "", "Race laps, Imola: ", {}, "good.vye"},
         {{"fix-checksum", "fifo"}, 2, "vyr-set: fifo: not a plain file; nothing changed.", "", {}, "good.vye"},
+        // A command that rewrites its file refuses a FIFO before reading it, so a writer that never writes
+        // is not waited for.
+        {{"fix-checksum", "fifo"}, 2, notPlain, "", {}, "good.vye", npos, true},
+        {{"import-sav", "fifo", "game"}, 2, notPlain, "", {}, "good.vye", npos, true},
+        {{"import-exe", "fifo", "game"}, 2, notPlain, "", {}, "good.vye", npos, true},
         // A closed standard output.
         {{"info", "good.vye"}, 2, closedStdout, "", {"/dev/null", true}},
         {{"dump", "good.vye"}, 2, closedStdout, "", {"/dev/null", true}},
@@ -393,13 +417,15 @@ TEST_F(VyrSet, EveryInvocationEndsWithItsStatusAndFirstErrorLine)
         edited[14322] ^= 0x05;
         write("game/qelstate.sav", Bytes(edited));
         WriteText(folder.File("a.json"), cli::FormatSetJson(cli::DumpSetJson(DefaultFile())));
+        write("zeros.vye", Bytes(zeroFields));
+        WriteText(folder.File("zeros.json"), cli::FormatSetJson(zerosDump));
         ASSERT_EQ(::mkfifo(folder.File("fifo").c_str(), 0600), 0);
         Streams streams = c.streams;
         if (streams.input[0] != '/')
             streams.input = folder.File(streams.input);
         std::optional<FifoWriter> writer;
         if (c.fifoFile)
-            writer.emplace(folder.File("fifo"), ReadAllBytes(folder.File(c.fifoFile)));
+            writer.emplace(folder.File("fifo"), ReadAllBytes(folder.File(c.fifoFile)), c.fifoStalls);
 
         std::string shown = "vyr-set";
         for (const auto& a : c.args)
@@ -658,6 +684,71 @@ TEST_F(VyrSet, LoadRefusesAValueOutOfRangeAndWritesNothing)
     EXPECT_FALSE(Exists("new.vye"));
 }
 
+// load keeps the windows' rules: a value no window would store is refused in
+// the window's words unless --force, which writes it as given and says so;
+// dump marks it, and the dump of such a set still loads back byte for byte.
+TEST_F(VyrSet, LoadRefusesWhatNoWindowWouldStoreUnlessForced)
+{
+    WriteSet("a.vye", DefaultFile());
+    Json doc = Json::parse(Call({"dump", "a.vye"}).out);
+    EXPECT_FALSE(doc.contains("refused"));
+    doc["RaceLaps"][3] = 200;
+    WriteText(dir.File("laps.json"), doc.dump());
+
+    const Result refused = Call({"load", "laps.json", "b.vye"});
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_EQ(refused.err, "vyr-set: laps.json: Race laps, Monte Carlo: 200 (must be 3-127): "
+                           "All values must be between 3-127 (--force writes it as given)\n");
+    EXPECT_FALSE(Exists("b.vye"));
+
+    const Result forced = Call({"load", "--force", "laps.json", "b.vye"});
+    ASSERT_EQ(forced.status, 0) << forced.err;
+    EXPECT_NE(forced.err.find("written as given: Race laps, Monte Carlo: 200"), std::string::npos) << forced.err;
+    const Result dump = Call({"dump", "b.vye"});
+    const Json dumped = Json::parse(dump.out);
+    EXPECT_EQ(dumped["RaceLaps"][3], 200);
+    EXPECT_EQ(dumped["refused"], Json::parse(R"j(["Race laps, Monte Carlo: 200 (must be 3-127)"])j"));
+
+    // The marked dump loads back with --force to the same bytes.
+    WriteText(dir.File("b.json"), dump.out);
+    ASSERT_EQ(Call({"load", "-f", "b.json", "c.vye"}).status, 0);
+    EXPECT_EQ(Read("c.vye"), Read("b.vye"));
+
+    // 3 and 127 are what the window stores: no --force needed.
+    doc["RaceLaps"][3] = 3;
+    doc["RaceLaps"][4] = 127;
+    WriteText(dir.File("edges.json"), doc.dump());
+    EXPECT_EQ(Call({"load", "edges.json", "d.vye"}).status, 0);
+}
+
+TEST_F(VyrSet, CheckRulesListsEveryRefusedValueAndNothingForTheDefaults)
+{
+    WriteSet("good.vye", DefaultFile());
+    const Result clean = Call({"check", "--rules", "good.vye"});
+    EXPECT_EQ(clean.status, 0) << clean.err;
+    EXPECT_EQ(clean.out, "");
+
+    EditSet set;
+    SetDefaults(set);
+    set.RaceLaps[4] = 200;
+    set.RaceLaps[16] = 1;
+    WriteSet("bad.vye", EncodeEditorFile(set));
+    const Result listed = Call({"check", "--rules", "good.vye", "bad.vye"});
+    EXPECT_EQ(listed.status, 1);
+    EXPECT_EQ(listed.out, "bad.vye: Race laps, Monte Carlo: 200 (must be 3-127)\n"
+                          "bad.vye: Race laps, Adelaide: 1 (must be 3-127)\n");
+
+    const Result json = Call({"check", "--rules", "--json", "bad.vye"});
+    EXPECT_EQ(json.status, 1);
+    const Json line = Json::parse(json.out);
+    EXPECT_EQ(line["file"], "bad.vye");
+    ASSERT_EQ(line["findings"].size(), 2u);
+    EXPECT_EQ(
+        line["findings"][0],
+        Json::parse(
+            R"j({"field": "Race laps, Monte Carlo", "value": "200", "rule": "must be 3-127", "refused": true})j"));
+}
+
 TEST_F(VyrSet, ACorruptedOrShortSetIsRefusedWithTheWindowsMessage)
 {
     auto corrupted = Bytes(DefaultFile());
@@ -729,6 +820,27 @@ TEST_F(VyrSet, FixChecksumRenewsAStateFileAndKeepsTheOldOne)
     EXPECT_EQ(later.status, 0);
     EXPECT_EQ(later.out, "qelstate.sav: checksum renewed\n");
     EXPECT_EQ(Read("qelstate.sav.bak"), before);
+}
+
+// The file is asked whether it may be replaced before its backup is made,
+// as the exports do: a refusal leaves no qelstate.sav.bak behind.
+TEST_F(VyrSet, FixChecksumRefusesAWriteProtectedFileBeforeMakingItsBackup)
+{
+    auto state = StateFile();
+    state[3] ^= 0x10;
+    Write("qelstate.sav", Bytes(state));
+    // Root may write any file, so the run drops to nobody, who may write the
+    // folder but not the file.
+    const bool root = ::geteuid() == 0;
+    ASSERT_EQ(::chmod(dir.Path().c_str(), 0777), 0);
+    ASSERT_EQ(::chmod(dir.File("qelstate.sav").c_str(), root ? 0644 : 0444), 0);
+    Streams streams;
+    streams.asNobody = true;
+    const Result r = RunIn(dir, {"fix-checksum", "qelstate.sav"}, streams);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, "vyr-set: qelstate.sav: File access denied (Permission denied)\n");
+    EXPECT_FALSE(Exists("qelstate.sav.bak"));
+    EXPECT_EQ(Read("qelstate.sav"), Bytes(state));
 }
 
 TEST_F(VyrSet, FixChecksumRefusesWhatIsNotAStateFile)
@@ -1391,6 +1503,18 @@ TEST_F(VyrSet, LoadReadsPipesRefusesWhatIsNoFileAndBoundsItsInput)
     EXPECT_EQ(big.status, 2);
     EXPECT_EQ(big.err, "vyr-set: big.json: not a set dump (more than 4 MiB).\n");
     EXPECT_FALSE(Exists("c.vye"));
+
+    // A dump padded to the bound is read; one byte more is refused.
+    std::string padded = json;
+    padded.resize(std::size_t{4} << 20, ' ');
+    WriteText(dir.File("full.json"), padded);
+    const Result full = Call({"load", "full.json", "d.vye"});
+    EXPECT_EQ(full.status, 0) << full.err;
+    EXPECT_EQ(Read("d.vye"), Bytes(DefaultFile()));
+    WriteText(dir.File("over.json"), padded + " ");
+    const Result over = Call({"load", "over.json", "e.vye"});
+    EXPECT_EQ(over.err, "vyr-set: over.json: not a set dump (more than 4 MiB).\n");
+    EXPECT_FALSE(Exists("e.vye"));
 }
 
 // info and check take a file for what the loaders take it for: a set with a

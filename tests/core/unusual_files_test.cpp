@@ -31,9 +31,11 @@
 #include "exchange/game_files.h"
 #include "exchange/sav_exchange.h"
 #include "support/core/game_folder.h"
+#include "model/checksum.h"
 #include "model/defaults.h"
 #include "model/editor_file.h"
 #include "model/errors.h"
+#include "model/field_table.h"
 #include "model/file_io.h"
 #include "model/messages.h"
 #include "model/settings_file.h"
@@ -474,6 +476,89 @@ TEST(UnusualFiles, EveryEntryPointAgainstEveryKindOfTarget)
     EXPECT_GE(ran, 80);
 }
 
+// The backup's name held by what is no backup: the export must not touch the
+// game's file, for restore would find nothing to put back. A link to a file
+// is a backup like the file, and stays as it is.
+TEST(UnusualFiles, EveryExportAgainstEveryKindOfBackup)
+{
+    const struct {
+        Point point;
+        const char* fileName;
+        const char* backupName;
+    } exports[] = {
+        {Point::StateExport, "qelstate.sav", "qelstate.sav.bak"},
+        {Point::ExeExport, "vyr.exe", "vyr.exe.bak"},
+    };
+    int ran = 0;
+    for (const KindInfo& k : Kinds) {
+        if (k.kind == Kind::ProtectedBySeam || k.kind == Kind::ProtectedFile || k.kind == Kind::ProtectedFolder)
+            continue;  // the game folder's own table has those
+        for (const auto& x : exports) {
+            SCOPED_TRACE(std::string(x.backupName) + " is a " + k.title);
+            GameFolder game;
+            const Bytes content = ContentFor(x.point);
+            WriteAllBytes(game.File(x.fileName), content);
+            if (!Make(k.kind, game, x.backupName, content))
+                continue;
+            ++ran;
+            const Snapshot before = Take(game.dir.Path());
+            Outcome outcome;
+            {
+                Watchdog watchdog(std::string("export beside a ") + k.title);
+                outcome = RunAt(x.point, game, game.File(x.fileName));
+            }
+            const Snapshot after = Take(game.dir.Path());
+            const std::string name = x.backupName;
+            std::optional<std::string> why;
+            switch (k.kind) {
+            case Kind::LinkToFile:
+            case Kind::LinkToLink: break;
+            case Kind::DanglingLink: why = msg::DanglingLink(name); break;
+            case Kind::LinkLoop: why = msg::LinkLoop(name); break;
+            default: why = msg::NotRegularFile(name, KindText(k.kind)); break;
+            }
+            if (why) {
+                EXPECT_EQ(outcome.error.value_or("(none)"), msg::BackupFailed(name, *why));
+                EXPECT_TRUE(after == before) << "files changed";
+                continue;
+            }
+            EXPECT_EQ(outcome.done, "written") << outcome.error.value_or("");
+            ExpectWritten(x.point, game, game.File(x.fileName));
+            EXPECT_EQ(ReadAllBytes(game.File("real/file")), content) << "the backup changed";
+            EXPECT_EQ(after.size(), before.size());
+        }
+    }
+    EXPECT_GE(ran, 12);
+}
+
+// A file that is replaced keeps its permission bits whatever the umask, and
+// a backup copy takes those of the game's file: under umask 077 a 0644 file
+// must not come out 0600.
+TEST(UnusualFiles, PermissionBitsAreKeptUnderAStrictUmask)
+{
+    const mode_t oldMask = ::umask(077);
+    for (const PointInfo& p : Points) {
+        if (!p.writes && p.point != Point::Backup)
+            continue;
+        SCOPED_TRACE(p.title);
+        GameFolder game;
+        const std::string path = game.File(p.fileName);
+        WriteAllBytes(path, ContentFor(p.point));
+        ASSERT_EQ(::chmod(path.c_str(), 0644), 0);
+        const Outcome outcome = RunAt(p.point, game, path);
+        EXPECT_EQ(outcome.error.value_or("(none)"), "(none)");
+        const std::string made = p.point == Point::Backup ? game.File("copy.bak") : path;
+        struct stat st {};
+        ASSERT_EQ(::stat(made.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0644u);
+        if (p.point == Point::StateExport) {
+            ASSERT_EQ(::stat(game.File("qelstate.sav.bak").c_str(), &st), 0);
+            EXPECT_EQ(st.st_mode & 07777, 0644u) << "the backup";
+        }
+    }
+    ::umask(oldMask);
+}
+
 // The system's own /dev/null, looked at but never opened for writing: every
 // reader refuses it by name (a link to it in the folder, so each reader's own
 // file name leads there).
@@ -588,51 +673,126 @@ TEST(UnusualFiles, AllZeroFilesAreDamaged)
     EXPECT_TRUE(EditorFileChecksumHolds(EncodeEditorFile(one)));
 }
 
-// A save killed between making its temporary file and the rename leaves the
-// file behind; the next save of the same target removes it, and leaves alone
-// the temporary files of a live process and names of another pattern.
+// A set whose every field is zero loads from a file whose only other bytes
+// are reserved ones; saving it would write a file of zeros, which no reader
+// takes, so the save and the state export refuse before writing anything.
+TEST(UnusualFiles, ASetOfZerosIsNeverWritten)
+{
+    GameFolder game;
+    EditorFileBytes zeroFields{};
+    zeroFields.at(RowOfKind(EditorFileFields, FieldKind::Reserved).offset) = 1;
+    StoreChecksum(zeroFields.data(), EditorChecksumOffset);
+    const std::string source = game.File("zero-fields.vye");
+    WriteAllBytes(source, Bytes(zeroFields.begin(), zeroFields.end()));
+    EditSet zeros;
+    ASSERT_EQ(LoadEditorFile(zeros, source), LoadOutcome::Loaded);
+
+    const std::string kept = game.File("kept.vye");
+    EditSet stored = StoredSet();
+    SaveEditorFile(stored, kept);
+    const Bytes keptBytes = ReadAllBytes(kept);
+    WriteAllBytes(game.File("qelstate.sav"), SyntheticStateFile());
+    const Snapshot before = Take(game.dir.Path());
+
+    const std::string fresh = game.File("fresh.vye");
+    for (const std::string& target : {kept, fresh}) {
+        try {
+            SaveEditorFile(zeros, target);
+            ADD_FAILURE() << "a set of zeros was saved to " << target;
+        } catch (const ZeroFileError& e) {
+            EXPECT_EQ(e.what(), msg::ZeroFile(target));
+        }
+    }
+    // The game folder is a field of the set, not of its image.
+    zeros.GamePath().Assign(game.set.GamePath().Str());
+    try {
+        ExportStateFile(zeros);
+        ADD_FAILURE() << "a state image of zeros was exported";
+    } catch (const ZeroFileError& e) {
+        EXPECT_EQ(e.what(), msg::ZeroFile(StateFilePath(zeros)));
+    }
+    EXPECT_TRUE(Take(game.dir.Path()) == before) << "files changed";
+    EXPECT_EQ(ReadAllBytes(kept), keptBytes);
+}
+
+// A save killed between making its temporary file and the rename leaves
+// the file behind; the next save of the same target removes it, and leaves
+// alone the temporary files of a live process and names of another pattern.
+// The backup copy, made once beside the game's file, is written the same way
+// and cleaned up the same way.
 TEST(UnusualFiles, AKilledSavesTemporaryFileGoesWithTheNextSave)
 {
-    TempDir dir;
-    const std::string file = dir.File("k.vye");
-    EditSet set;
-    SetDefaults(set);
-    SaveEditorFile(set, file);
+    const struct {
+        const char* title;
+        const char* target;
+        bool backup;  // KeepBackupOnce of "k.sav" rather than a save of the set
+    } cases[] = {
+        {"set save", "k.vye", false},
+        {"backup copy", "k.sav.bak", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        TempDir dir;
+        const std::string file = dir.File(c.target);
+        const std::string source = dir.File("k.sav");
+        EditSet set;
+        SetDefaults(set);
+        const auto write = [&] {
+            if (c.backup)
+                KeepBackupOnce(source, file);
+            else
+                SaveEditorFile(set, file);
+        };
+        if (c.backup)
+            WriteAllBytes(source, SyntheticStateFile());
+        else
+            SaveEditorFile(set, file);
 
-    const pid_t child = ::fork();
-    if (child == 0) {
-        // Killed in the middle of writing its temporary file.
-        SetFaultInjector([](FileOp op) {
-            if (op == FileOp::Sync)
-                ::raise(SIGKILL);
-            return 0;
-        });
-        SaveEditorFile(set, file);
-        ::_exit(0);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            // Killed in the middle of writing its temporary file.
+            SetFaultInjector([](FileOp op) {
+                if (op == FileOp::Sync)
+                    ::raise(SIGKILL);
+                return 0;
+            });
+            write();
+            ::_exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status));
+        const std::string leftover = std::string(c.target) + ".tmp" + std::to_string(child);
+        auto entries = dir.Entries();
+        ASSERT_EQ(entries.size(), 2u);
+        std::sort(entries.begin(), entries.end());
+        ASSERT_EQ(entries[1].rfind(leftover + "-", 0), 0u) << entries[1];
+
+        // A live process's temporary file (this one's parent, which lives) and
+        // names that only look alike stay.
+        const std::string live = std::string(c.target) + ".tmp" + std::to_string(::getppid()) + "-7";
+        const std::vector<std::string> alike{live, std::string(c.target) + ".tmpnot-a-pid", "other.vye.tmp99999999-1"};
+        for (const std::string& name : alike)
+            WriteText(dir.File(name), "keep");
+
+        set.SpeedLimit = NewSpeed;
+        write();
+        entries = dir.Entries();
+        std::sort(entries.begin(), entries.end());
+        std::vector<std::string> expected = alike;
+        expected.emplace_back(c.target);
+        if (c.backup)
+            expected.emplace_back("k.sav");
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(entries, expected);
+        if (c.backup) {
+            EXPECT_EQ(ReadAllBytes(file), SyntheticStateFile());
+        } else {
+            EditSet back;
+            ASSERT_EQ(LoadEditorFile(back, file), LoadOutcome::Loaded);
+            EXPECT_EQ(back.SpeedLimit, NewSpeed);
+        }
     }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status));
-    const std::string leftover = "k.vye.tmp" + std::to_string(child);
-    auto entries = dir.Entries();
-    ASSERT_EQ(entries.size(), 2u);
-    std::sort(entries.begin(), entries.end());
-    ASSERT_EQ(entries[1].rfind(leftover + "-", 0), 0u) << entries[1];
-
-    // A live process's temporary file (this one's parent, which lives) and
-    // names that only look alike stay.
-    const std::string live = "k.vye.tmp" + std::to_string(::getppid()) + "-7";
-    for (const std::string& name : {live, std::string("k.vye.tmpnot-a-pid"), std::string("other.vye.tmp99999999-1")})
-        WriteText(dir.File(name), "keep");
-
-    set.SpeedLimit = NewSpeed;
-    SaveEditorFile(set, file);
-    entries = dir.Entries();
-    std::sort(entries.begin(), entries.end());
-    EXPECT_EQ(entries, (std::vector<std::string>{"k.vye", live, "k.vye.tmpnot-a-pid", "other.vye.tmp99999999-1"}));
-    EditSet back;
-    ASSERT_EQ(LoadEditorFile(back, file), LoadOutcome::Loaded);
-    EXPECT_EQ(back.SpeedLimit, NewSpeed);
 }
 
 // The bounded reader: a file beyond the bound is refused before it is read,
@@ -666,4 +826,39 @@ TEST(UnusualFiles, TheBoundedReader)
     });
     EXPECT_EQ(ReadWholeFile(fifo, 1000, Source::Streams), (Bytes{'{', '"', 'a', '"', ':', ' ', '1', '}'}));
     writer.join();
+
+    // From a stream too, the bound itself is read and one byte more is refused.
+    for (const std::size_t size : {std::size_t{4}, std::size_t{5}, std::size_t{6}}) {
+        SCOPED_TRACE(std::to_string(size) + " bytes from a pipe, bound 5");
+        std::thread feeder([&] {
+            const int fd = ::open(fifo.c_str(), O_WRONLY);
+            (void)!::write(fd, "123456", size);
+            ::close(fd);
+        });
+        if (size <= 5) {
+            EXPECT_EQ(ReadWholeFile(fifo, 5, Source::Streams).size(), size);
+        } else {
+            EXPECT_THROW(ReadWholeFile(fifo, 5, Source::Streams), FileTooLargeError);
+        }
+        feeder.join();
+    }
+}
+
+// A game file too large to copy into memory gets no backup, and so is not
+// touched: the copy is refused before a byte of it is read.
+TEST(UnusualFiles, AGameFileBeyondTheBackupBoundIsNotCopied)
+{
+    GameFolder game;
+    const std::string huge = game.File("qelstate.sav");
+    const int fd = ::open(huge.c_str(), O_WRONLY | O_CREAT, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::ftruncate(fd, static_cast<off_t>(BackupCopyLimit + 1)), 0);  // sparse
+    ::close(fd);
+    try {
+        KeepBackupOnce(huge, game.File("qelstate.sav.bak"));
+        ADD_FAILURE() << "a file beyond the bound was copied";
+    } catch (const FileTooLargeError& e) {
+        EXPECT_EQ(e.what(), msg::FileTooLarge("qelstate.sav", BackupCopyLimit));
+    }
+    EXPECT_FALSE(FileExists(game.File("qelstate.sav.bak")));
 }

@@ -51,7 +51,7 @@ void TypeEdits(QDialog& dlg, const QStringList& edits)
 QStringList EditTexts(QDialog& dlg)
 {
     QStringList texts;
-    for (int i = 1; i <= TrackCount; ++i)
+    for (int i = 1; i <= vyr::TrackCount; ++i)
         texts << Find<QLineEdit>(dlg, QStringLiteral("Edit%1").arg(i))->text();
     return texts;
 }
@@ -59,7 +59,7 @@ QStringList EditTexts(QDialog& dlg)
 QStringList StoredLaps(const vyr::EditSet& set)
 {
     QStringList texts;
-    for (int i = 1; i <= TrackCount; ++i)
+    for (int i = 1; i <= vyr::TrackCount; ++i)
         texts << QString::number(set.RaceLaps[i]);
     return texts;
 }
@@ -95,35 +95,6 @@ private slots:
     }
     void cleanup() { dlg.reset(); }
 
-    void ScaledLapsFollowsTheGamesArithmetic_data()
-    {
-        QTest::addColumn<int>("percent");
-        QTest::addColumn<int>("laps");
-        QTest::addColumn<int>("scaled");
-        QTest::newRow("half of 71") << 50 << 71 << 35;
-        QTest::newRow("half of 45") << 50 << 45 << 22;
-        QTest::newRow("99% truncates") << 99 << 71 << 70;
-        QTest::newRow("double capped") << 200 << 71 << 127;
-        QTest::newRow("exactly 127") << 100 << 127 << 127;
-        QTest::newRow("1% raised to 3") << 1 << 71 << 3;
-        QTest::newRow("zero") << 0 << 81 << 3;
-        QTest::newRow("negative percent") << -50 << 71 << 3;
-        QTest::newRow("100% keeps 3") << 100 << 3 << 3;
-        QTest::newRow("100% raises 2") << 100 << 2 << 3;
-        QTest::newRow("100% caps 128") << 100 << 128 << 127;
-        // 5e9 wraps in 32 bits to 705032704, still far above the cap.
-        QTest::newRow("32-bit wrap") << 50000000 << 100 << 127;
-        // 2^31 wraps to a negative product.
-        QTest::newRow("wraps negative") << 1073741824 << 2 << 3;
-    }
-    void ScaledLapsFollowsTheGamesArithmetic()
-    {
-        QFETCH(int, percent);
-        QFETCH(int, laps);
-        QFETCH(int, scaled);
-        QCOMPARE(ScaledLaps(percent, laps), scaled);
-    }
-
     void ShowsTheSetsLapsWithTheirTracks()
     {
         set.RaceLaps[7] = 3;
@@ -141,7 +112,7 @@ private slots:
             QStringLiteral("Hungaroring"), QStringLiteral("Spa"),         QStringLiteral("Monza"),
             QStringLiteral("Estoril"),     QStringLiteral("Jerez"),       QStringLiteral("Suzuka"),
             QStringLiteral("Adelaide")};
-        for (int i = 1; i <= TrackCount; ++i) {
+        for (int i = 1; i <= vyr::TrackCount; ++i) {
             auto* label = Find<QLabel>(*dlg, QStringLiteral("Label%1").arg(i));
             auto* edit = Find<QLineEdit>(*dlg, QStringLiteral("Edit%1").arg(i));
             QVERIFY(label && edit);
@@ -341,7 +312,7 @@ private slots:
     void CancelStoresNothing()
     {
         QFETCH(QString, button);
-        for (int i = 1; i <= TrackCount; ++i)
+        for (int i = 1; i <= vyr::TrackCount; ++i)
             set.RaceLaps[i] = static_cast<std::uint8_t>(10 + i);
         const QStringList before = StoredLaps(set);
         Open();

@@ -1,0 +1,59 @@
+#pragma once
+// What every settings group shares: the outcome of checking its values
+// against the game's rules. A group's section (names_section.h,
+// race_laps_section.h, ...) is a plain value type of one shape:
+//
+//   static X FromSet(const EditSet& set);  // the values as the set holds them
+//   CheckOutcome Check() const;            // the game's rules, in the window's words
+//   void Store(EditSet& set) const;        // checked values into the set, with the Saved rule
+//
+// The windows fill their controls from a section, hand the values back and
+// show the outcome's message; vyr-set checks and loads sets by the same
+// sections, so the two refuse the same values in the same words.
+
+#include <string>
+#include <vector>
+
+namespace vyr {
+
+// One value of a set, named as the editors name it.
+struct Finding {
+    enum class Kind {
+        Refused,     // no window would store it
+        Mishandled,  // a window stores it, but the game is known to go wrong on it
+    };
+    std::string field;  // "Race laps, Monte Carlo"
+    std::string value;  // "200"
+    std::string rule;   // "must be 3-127"
+    Kind kind = Kind::Refused;
+};
+
+struct CheckOutcome {
+    // The window's own words for the first value it refuses ("All values must
+    // be between 3-127"); empty when the values may be stored.
+    std::string message;
+    // Every value the check found, in the order of the window's controls.
+    std::vector<Finding> findings;
+
+    bool Refused() const { return !message.empty(); }
+    // Notes a refused value; the first one gives the message.
+    void Refuse(const char* windowMessage, Finding finding)
+    {
+        if (message.empty())
+            message = windowMessage;
+        findings.push_back(std::move(finding));
+    }
+    void Note(Finding finding)
+    {
+        finding.kind = Finding::Kind::Mishandled;
+        findings.push_back(std::move(finding));
+    }
+};
+
+// "Race laps, Monte Carlo: 200 (must be 3-127)".
+inline std::string FindingText(const Finding& finding)
+{
+    return finding.field + ": " + finding.value + " (" + finding.rule + ")";
+}
+
+}  // namespace vyr

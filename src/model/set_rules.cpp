@@ -1,0 +1,33 @@
+#include "model/set_rules.h"
+
+#include <algorithm>
+
+#include "model/race_laps_section.h"
+
+namespace vyr {
+
+namespace {
+
+template <typename Section>
+void CheckGroup(const EditSet& set, std::vector<CheckOutcome>& outcomes)
+{
+    CheckOutcome outcome = Section::FromSet(set).Check();
+    if (!outcome.findings.empty())
+        outcomes.push_back(std::move(outcome));
+}
+
+}  // namespace
+
+std::vector<CheckOutcome> CheckSetRules(const EditSet& set)
+{
+    std::vector<CheckOutcome> outcomes;
+    CheckGroup<RaceLapsSection>(set, outcomes);
+    return outcomes;
+}
+
+bool AnyRefused(const std::vector<CheckOutcome>& outcomes)
+{
+    return std::any_of(outcomes.begin(), outcomes.end(), [](const CheckOutcome& o) { return o.Refused(); });
+}
+
+}  // namespace vyr
