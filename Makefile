@@ -5,12 +5,14 @@
 # make deb   - build the Debian package in build-deb/
 # make deb-check - install, run, list and remove that package with apt (as root)
 # make wine-check - the converter runner through the real Wine (not part of make test)
+# make windows - vyr-editor.exe and vyr-set.exe for Windows in build-win/bin (MinGW-w64, Qt built once)
 #
 # Each build kind is a preset of CMakePresets.json (default, asan, fuzz, bench,
 # deb), in a folder of its own; `cmake --preset NAME` gives the same build by hand.
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build build-tests deps test-deps screenshots bench fuzz test-asan deb deb-check wine-check lint format format-check
+.PHONY: run test build build-tests deps test-deps screenshots bench fuzz test-asan deb deb-check wine-check lint format format-check \
+	windows
 
 # What building and running need; test-deps adds what tests, lint, fuzzers and benchmarks need.
 deps:
@@ -106,6 +108,20 @@ deb: deps
 # PATH, lists it, runs lintian, removes it and looks for leftovers.
 deb-check: deb
 	./scripts/deb-check build-deb
+
+# Windows: MinGW-w64 and Wine come from a step of their own, so the Linux
+# build never installs them. Qt for MinGW is built once from the source of
+# Debian's own Qt packages (QT_JOBS jobs) into a cache folder outside the tree,
+# ${XDG_CACHE_HOME:-~/.cache}/vyr-editor/, that make clean leaves alone; the
+# programs and the DLLs they load go to build-win/bin.
+QT_JOBS ?= $(JOBS)
+WINDOWS_TARGETS ?= vyr-editor vyr-set
+windows: test-deps
+	@./scripts/install-windows-deps
+	qt=$$(JOBS=$(QT_JOBS) ./scripts/build-qt-mingw) && \
+	cmake --preset windows -DCMAKE_PREFIX_PATH="$$qt" >/dev/null && \
+	cmake --build --preset windows -j $(JOBS) --target $(WINDOWS_TARGETS) && \
+	./scripts/deploy-windows "$$qt" build-win/bin windows,offscreen,minimal build-win/bin/*.exe
 
 # Needs Wine with binfmt support, so it is no part of make test: builds a
 # Windows stand-in for vyrjam.exe and checks through the real Wine that the

@@ -1,22 +1,11 @@
 #include "bitmaps/jam_runner.h"
 
 #include <QCoreApplication>
-#include <QFile>
-#include <QStandardPaths>
 #include <QStringList>
 #include <QTimer>
 #include <array>
-#include <cerrno>
-#include <cstdlib>
-#include <cstring>
-#include <fcntl.h>
 #include <memory>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
 #include <system_error>
-#include <unistd.h>
 
 #include "bitmaps/jam_progress_dlg.h"
 #include "model/errors.h"
@@ -34,108 +23,6 @@ constexpr std::array<std::string_view, vyr::TeamCount> TextureFiles = {
 
 constexpr char ConverterName[] = "vyrjam.exe";
 
-// The texture folder as the converter's working folder: it must be a folder
-// that can be entered. One that is not there is reported as the platform
-// reports a missing path.
-void CheckWorkingFolder(const std::string& path)
-{
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0) {
-        const int code = errno;
-        if (code == ENOENT || code == ENOTDIR)
-            throw vyr::IoError("Path not found", code);
-        throw vyr::IoError(vyr::IoErrorText(code), code);
-    }
-    if (!S_ISDIR(info.st_mode))
-        throw vyr::IoError("Path not found", ENOTDIR);
-    if (::access(path.c_str(), X_OK) != 0) {
-        const int code = errno;
-        throw vyr::IoError(vyr::IoErrorText(code), code);
-    }
-}
-
-// The folder's whole name for messages, as the platform resolves it.
-std::string WholeName(const std::string& folder)
-{
-    std::unique_ptr<char, decltype(&std::free)> whole(::realpath(folder.c_str(), nullptr), &std::free);
-    return whole ? std::string(whole.get()) : folder;
-}
-
-// The texture folder's own converter first, then the search path. Empty
-// when there is none.
-std::string FindConverter(const std::string& textureFolder)
-{
-    std::string local = textureFolder + "/" + ConverterName;
-    // One that is there but cannot run is used all the same, so its failure
-    // reaches the player instead of another converter running in its place.
-    struct stat info {};
-    if (::stat(local.c_str(), &info) == 0 && S_ISREG(info.st_mode))
-        return local;
-    const QString onPath = QStandardPaths::findExecutable(QString::fromLatin1(ConverterName));
-    if (onPath.isEmpty())
-        return {};
-    const std::string found = QFile::encodeName(onPath).toStdString();
-    return found.front() == '/' ? found : WholeName(".") + "/" + found;
-}
-
-// Starts `program` with `arguments` (bytes, passed as they are) in
-// `workingFolder`, directly and without waiting, its input from the null
-// device. Returns the process id, or throws the reason it did not start.
-pid_t StartConverter(const std::string& program, const std::vector<std::string>& arguments,
-                     const std::string& workingFolder)
-{
-    std::vector<char*> argv;
-    argv.push_back(const_cast<char*>(program.c_str()));
-    for (const std::string& a : arguments)
-        argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addchdir_np(&actions, workingFolder.c_str());
-    posix_spawnattr_t attributes;
-    posix_spawnattr_init(&attributes);
-    // The converter starts with every signal as the system has it, not as
-    // the editor set them.
-    sigset_t none, all;
-    sigemptyset(&none);
-    sigfillset(&all);
-    posix_spawnattr_setsigmask(&attributes, &none);
-    posix_spawnattr_setsigdefault(&attributes, &all);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
-
-    pid_t pid = 0;
-    const int code = ::posix_spawn(&pid, program.c_str(), &actions, &attributes, argv.data(), environ);
-    posix_spawnattr_destroy(&attributes);
-    posix_spawn_file_actions_destroy(&actions);
-    if (code != 0)
-        throw std::system_error(code, std::generic_category());
-    return pid;
-}
-
-// Where the texture file at `path` stands now. Its metadata only: nothing
-// is opened, so a named pipe of that name cannot make the editor wait.
-TextureStamp StampOf(const std::string& path)
-{
-    TextureStamp stamp;
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
-        return stamp;
-    stamp.exists = true;
-    stamp.device = info.st_dev;
-    stamp.inode = info.st_ino;
-    stamp.size = info.st_size;
-    stamp.modified = info.st_mtim;
-    stamp.changed = info.st_ctim;
-    return stamp;
-}
-
-bool SameTime(const timespec& a, const timespec& b)
-{
-    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
-}
-
 // Written by its converter: there now, and not the file that was there
 // before (a write or a rename changes its change time at least). A file
 // left over from an earlier run is older than this one.
@@ -145,8 +32,8 @@ bool Renewed(const TextureStamp& before, const TextureStamp& now)
         return false;
     if (!before.exists)
         return true;
-    return before.device != now.device || before.inode != now.inode || before.size != now.size ||
-           !SameTime(before.modified, now.modified) || !SameTime(before.changed, now.changed);
+    return before.device != now.device || before.file != now.file || before.size != now.size ||
+           before.modified != now.modified || before.changed != now.changed;
 }
 
 // "10 minutes", "1 minute", "90 seconds".
@@ -225,16 +112,14 @@ void JamWatcher::Poll()
         if (c.ended)
             continue;
         int status = 0;
-        const pid_t done = ::waitpid(c.pid, &status, WNOHANG);
-        if (done == c.pid) {
+        switch (jam_process::Poll(c.pid, status)) {
+        case jam_process::State::Ended:
             c.ended = true;
             c.statusKnown = true;
             c.status = status;
-        } else if (done < 0 && errno != EINTR) {
-            // Collected by someone else: it has ended, how is not known.
-            c.ended = true;
-        } else {
-            allEnded = false;
+            break;
+        case jam_process::State::Lost: c.ended = true; break;
+        case jam_process::State::Running: allEnded = false; break;
         }
     }
     if (!reported_ && (allEnded || std::chrono::milliseconds(age_.elapsed()) >= times_.limit)) {
@@ -260,13 +145,9 @@ void JamWatcher::Report()
         if (!c.ended) {
             reasons.push_back(vyr::msg::ConverterStillRunning(DurationText(times_.limit)));
         } else {
-            if (c.statusKnown && WIFEXITED(c.status) && WEXITSTATUS(c.status) != 0)
-                reasons.push_back(vyr::msg::ConverterExited(WEXITSTATUS(c.status)));
-            if (c.statusKnown && WIFSIGNALED(c.status)) {
-                const char* name = ::sigabbrev_np(WTERMSIG(c.status));
-                reasons.push_back(vyr::msg::ConverterKilled(WTERMSIG(c.status), name ? name : ""));
-            }
-            const TextureStamp now = StampOf(c.texturePath);
+            if (c.statusKnown)
+                reasons = jam_process::EndReasons(c.status);
+            const TextureStamp now = jam_process::StampOf(c.texturePath);
             if (!now.exists)
                 reasons.push_back(vyr::msg::TextureMissing(c.textureName));
             else if (!Renewed(c.before, now))
@@ -313,9 +194,9 @@ JamRunOutcome RunVyrjam(vyr::EditSet& set, Prompter& prompter, QWidget* parent, 
 
     // The converter is named by its whole path: it is looked for before the
     // child enters its working folder.
-    CheckWorkingFolder(TextureFolder(set));
-    const std::string textureFolder = WholeName(TextureFolder(set));
-    const std::string converter = FindConverter(textureFolder);
+    jam_process::CheckWorkingFolder(TextureFolder(set));
+    const std::string textureFolder = jam_process::WholeName(TextureFolder(set));
+    const std::string converter = jam_process::FindConverter(textureFolder, ConverterName);
 
     std::vector<NotStarted> notStarted;
     std::vector<JamWatcher::Converter> watched;
@@ -332,14 +213,14 @@ JamRunOutcome RunVyrjam(vyr::EditSet& set, Prompter& prompter, QWidget* parent, 
             watch.team = t;
             watch.label = TeamLabel(set, t);
             watch.textureName = std::string(TextureName[t]);
-            watch.texturePath = textureFolder + "/" + watch.textureName;
-            watch.before = StampOf(watch.texturePath);
+            watch.texturePath = textureFolder + vyr::PathSeparator() + watch.textureName;
+            watch.before = jam_process::StampOf(watch.texturePath);
             try {
-                watch.pid = StartConverter(converter, arguments, textureFolder);
+                watch.pid = jam_process::Start(converter, arguments, textureFolder);
                 outcome.processes.push_back(watch.pid);
                 watched.push_back(std::move(watch));
             } catch (const std::system_error& error) {
-                reason = QStringLiteral("execv: ") + QString::fromLocal8Bit(std::strerror(error.code().value()));
+                reason = FromMessage(jam_process::StartFailure(error));
             }
         }
         if (reason.isEmpty()) {

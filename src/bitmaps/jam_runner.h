@@ -25,6 +25,7 @@
 #include <sys/types.h>
 #include <vector>
 
+#include "bitmaps/converter_process.h"
 #include "model/edit_set.h"
 #include "model/table.h"
 
@@ -59,19 +60,8 @@ struct JamRunOutcome {
     QPointer<JamWatcher> watcher;
 };
 
-// A texture file as it was before its converter started, to tell a file
-// the converter wrote from one it left alone.
-struct TextureStamp {
-    bool exists = false;
-    dev_t device = 0;
-    ino_t inode = 0;
-    off_t size = 0;
-    timespec modified{};
-    timespec changed{};
-};
-
-// Watches the converters of one run from the event loop: waitpid(WNOHANG) on
-// its own processes only, on a timer, so the window never waits. It makes
+// Watches the converters of one run from the event loop: a look that does not
+// wait (waitpid(WNOHANG) on Linux) at its own processes only, on a timer, so the window never waits. It makes
 // its one report when the last converter has ended or the time limit has
 // passed, and then goes on collecting the ones still running, silently, so
 // none is left as a zombie. Dropping it neither waits for nor stops them.
@@ -88,7 +78,7 @@ public:
         TextureStamp before;
         bool ended = false;
         bool statusKnown = false;
-        int status = 0;  // as waitpid gives it
+        int status = 0;  // as jam_process::Poll gives it
     };
 
     JamWatcher(Prompter& prompter, std::vector<Converter> converters, const JamWatchTimes& times, QObject* owner);

@@ -1,14 +1,12 @@
 #include "cli/commands.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cctype>
 #include <iterator>
 #include <sstream>
 
 #include "cli/read_input.h"
+#include "cli/std_streams.h"
 #include "cli/set_json.h"
 #include "cli/summary.h"
 #include "exchange/exe_exchange.h"
@@ -43,20 +41,6 @@ auto OnFile(const std::string& path, Fn fn)
     } catch (const IoError& e) {
         throw Failure(FileErrorText(path, e));
     }
-}
-
-// Whether writing `output` would replace the file `input` is read from (-
-// being the standard input), under any name or link: the result would take
-// the place of what it was made from.
-bool SameFile(const std::string& input, const std::string& output)
-{
-    if (output == "-")
-        return false;
-    struct stat in {};
-    struct stat out {};
-    const int read = input == "-" ? ::fstat(STDIN_FILENO, &in) : ::stat(input.c_str(), &in);
-    return read == 0 && S_ISREG(in.st_mode) && ::stat(output.c_str(), &out) == 0 && in.st_dev == out.st_dev &&
-           in.st_ino == out.st_ino;
 }
 
 enum class Kind { SetFile, StateFile, Executable };
@@ -155,7 +139,7 @@ void WriteResult(const Invocation& run, const std::string& path, const std::stri
                  std::span<const std::uint8_t> bytes, bool binary)
 {
     if (path == "-") {
-        if (binary && ::isatty(STDOUT_FILENO))
+        if (binary && StandardOutputIsTerminal())
             throw Failure("will not write " + what + " to a terminal; redirect the standard output");
         run.out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         return;
@@ -175,8 +159,8 @@ void WriteResult(const Invocation& run, const std::string& path, const std::stri
 std::string GamePathFor(const std::string& folder)
 {
     std::string path = folder;
-    if (!path.empty() && path.back() != '/')
-        path += '/';
+    if (!path.empty() && !EndsWithSeparator(path))
+        path += PathSeparator();
     if (path.size() > ShortString::MaxLength)
         throw Failure(msg::GameFolderTooLong(folder));
     return path;

@@ -1,7 +1,5 @@
 // vyr-set: the editor's file operations without a window.
 
-#include <unistd.h>
-
 #include <cerrno>
 #include <iostream>
 #include <streambuf>
@@ -11,14 +9,15 @@
 #include "cli/all_commands.h"
 #include "cli/commands.h"
 #include "cli/read_input.h"
+#include "cli/std_streams.h"
 
 namespace {
 
-// The standard output written straight to its descriptor, so that a failed
+// The standard output written straight to the system, so that a failed
 // write keeps its errno (a closed descriptor, a full disk) for the message.
 class DescriptorBuffer : public std::streambuf {
 public:
-    explicit DescriptorBuffer(int fd) : fd_(fd) { setp(buffer_, buffer_ + sizeof buffer_); }
+    DescriptorBuffer() { setp(buffer_, buffer_ + sizeof buffer_); }
     int Error() const { return error_; }
 
 protected:
@@ -39,11 +38,10 @@ private:
     {
         const char* at = pbase();
         while (at < pptr() && error_ == 0) {
-            const ssize_t n = ::write(fd_, at, static_cast<std::size_t>(pptr() - at));
-            if (n < 0 && errno == EINTR)
-                continue;
+            int error = 0;
+            const long long n = vyr::cli::WriteStandardOutput(at, static_cast<std::size_t>(pptr() - at), error);
             if (n <= 0)
-                error_ = n < 0 ? errno : ENOSPC;
+                error_ = n < 0 ? error : ENOSPC;
             else
                 at += n;
         }
@@ -51,7 +49,6 @@ private:
         return error_ == 0;
     }
 
-    int fd_;
     int error_ = 0;
     char buffer_[64 * 1024];
 };
@@ -64,7 +61,8 @@ int main(int argc, char** argv)
 
     const CommandTable commands = AllCommands();
 
-    DescriptorBuffer outBuffer(STDOUT_FILENO);
+    PrepareStandardStreams();
+    DescriptorBuffer outBuffer;
     std::ostream out(&outBuffer);
     int status = RunTool(commands, {argv + 1, argv + argc}, VYR_VERSION, out, std::cerr);
     out.flush();

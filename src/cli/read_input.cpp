@@ -1,13 +1,10 @@
 #include "cli/read_input.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstring>
 
 #include "cli/commands.h"
+#include "cli/std_streams.h"
 #include "model/errors.h"
 #include "model/file_io.h"
 #include "model/messages.h"
@@ -59,8 +56,8 @@ std::string IoErrorTextFor(const std::string& what, int code)
 
 void RefuseUnlessPlain(const std::string& path)
 {
-    struct stat target {};
-    if (::stat(path.c_str(), &target) == 0 && !S_ISREG(target.st_mode) && !S_ISDIR(target.st_mode))
+    const FileStatus target = StatusOf(path);
+    if (target.present && !target.regular && !target.folder)
         throw Failure(msg::NotPlainFile(path));
 }
 
@@ -87,16 +84,12 @@ Input ReadInput(const std::string& path, std::uint64_t bound)
         } else {
             // A folder, a device or a socket is refused before it is opened:
             // opening some devices acts.
-            struct stat target {};
-            if (::stat(path.c_str(), &target) == 0) {
-                if (S_ISDIR(target.st_mode))
-                    Fail(input, EISDIR);
-                if (S_ISCHR(target.st_mode) || S_ISBLK(target.st_mode) || S_ISSOCK(target.st_mode))
-                    throw Failure(msg::NotRegularFile(path, S_ISSOCK(target.st_mode)  ? "a socket"
-                                                            : S_ISBLK(target.st_mode) ? "a block device"
-                                                                                      : "a character device"));
-            }
-            if (S_ISREG(target.st_mode)) {
+            const InputLook look = LookAtInput(path);
+            if (look.kind == InputKind::Folder)
+                Fail(input, EISDIR);
+            if (look.kind == InputKind::Device)
+                throw Failure(msg::NotRegularFile(path, look.device));
+            if (look.kind == InputKind::Regular) {
                 input.regular = true;
                 input.size = RegularFileSize(path);
                 if (input.size > bound) {

@@ -5,17 +5,18 @@
 #include <vector>
 
 #include "cli/commands.h"
+#include "cli/std_streams.h"
 #include "exchange/restore.h"
 #include "model/errors.h"
+#include "model/file_io.h"
 
 namespace vyr::cli {
 
 namespace {
 
-std::string LocalTime(std::time_t when)
+std::string TimeText(std::time_t when)
 {
-    std::tm local{};
-    ::localtime_r(&when, &local);
+    const std::tm local = vyr::cli::LocalTime(when);
     char text[32];
     std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", &local);
     return text;
@@ -27,14 +28,14 @@ std::string Describe(const BackupInfo& backup)
         return "none";
     if (!backup.regular)
         return "not a file";
-    return std::to_string(backup.size) + " bytes, " + LocalTime(backup.modified);
+    return std::to_string(backup.size) + " bytes, " + TimeText(backup.modified);
 }
 
 // The folder as the set keeps it, ending with its separator.
 std::string GamePathFor(std::string folder)
 {
-    if (!folder.empty() && folder.back() != '/')
-        folder += '/';
+    if (!folder.empty() && !EndsWithSeparator(folder))
+        folder += PathSeparator();
     return folder;
 }
 

@@ -195,6 +195,17 @@ QWidget* TNamesDlg::BuildTeamsPage()
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(10);
     grid->setVerticalSpacing(3);
+    // Each value column says what it holds.
+    const struct {
+        const char* name;
+        const char* caption;
+        int column;
+    } headers[] = {{"TeamNameHeader", "Team name", 1}, {"EngineNameHeader", "Engine", 2}};
+    for (const auto& header : headers) {
+        auto* caption = new QLabel(QLatin1String(header.caption), page);
+        caption->setObjectName(QLatin1String(header.name));
+        grid->addWidget(caption, 0, header.column, Qt::AlignLeft | Qt::AlignBottom);
+    }
     for (int t = 1; t <= TeamCount; ++t) {
         auto* label = new QLabel(QStringLiteral("Team %1").arg(t), page);
         label->setObjectName(QStringLiteral("Label%1").arg(t));
@@ -205,13 +216,13 @@ QWidget* TNamesDlg::BuildTeamsPage()
         engine->setAccessibleName(QStringLiteral("Team %1 engine name").arg(t));
         teamNameEdits_[static_cast<std::size_t>(t - 1)] = team;
         engineNameEdits_[static_cast<std::size_t>(t - 1)] = engine;
-        grid->addWidget(label, t - 1, 0);
-        grid->addWidget(team, t - 1, 1);
-        grid->addWidget(engine, t - 1, 2);
+        grid->addWidget(label, t, 0);
+        grid->addWidget(team, t, 1);
+        grid->addWidget(engine, t, 2);
     }
+    // The rows start at the page's left margin, as on the Drivers page.
     auto* outer = new QHBoxLayout(page);
-    outer->setContentsMargins(24, 12, 24, 12);
-    outer->addStretch();
+    outer->setContentsMargins(10, 12, 10, 12);
     outer->addLayout(grid);
     outer->addStretch();
     return page;
@@ -244,8 +255,8 @@ QWidget* TNamesDlg::BuildDriversPage()
             flag->setAccessibleName(QStringLiteral("Team %1, %2 selected").arg(t).arg(QLatin1String(Drivers[k])));
             number->setAccessibleName(QStringLiteral("Team %1, %2").arg(t).arg(QLatin1String(NumberHints[k])));
             name->setAccessibleName(QStringLiteral("Team %1, %2").arg(t).arg(QLatin1String(NameHints[k])));
-            if (k == 0)
-                flag->setAccessibleDescription(flag->toolTip());
+            // Both boxes say what they do; only the first carries the hint.
+            flag->setAccessibleDescription(QStringLiteral("Select driver"));
             selectDriverBoxes_[row][k] = flag;
             carNumberEdits_[row][k] = number;
             driverNameEdits_[row][k] = name;

@@ -1,7 +1,5 @@
 #include "exchange/game_files.h"
 
-#include <sys/stat.h>
-
 #include <cerrno>
 
 #include "model/errors.h"
@@ -14,10 +12,10 @@ namespace {
 
 int FileMode(const std::string& path)
 {
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0)
-        throw IoError::FromErrno(errno, path);
-    return static_cast<int>(st.st_mode & 07777);
+    const FileStatus status = StatusOf(path);
+    if (!status.present)
+        throw IoError::FromErrno(ENOENT, path);
+    return static_cast<int>(status.mode);
 }
 
 // A failure while making the backup is the backup's, and the message names

@@ -1,7 +1,5 @@
 #include "exchange/restore.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 
 #include "exchange/exe_exchange.h"
@@ -52,9 +50,8 @@ std::span<const std::uint8_t> Part(const std::vector<std::uint8_t>& bytes, const
 RestoreOutcome RestoreStateFile(const BackupInfo& backup, const std::vector<std::uint8_t>& bytes)
 {
     if (FileExists(backup.path)) {
-        struct stat st {};
-        if (::stat(backup.path.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
-            static_cast<std::uint64_t>(st.st_size) == bytes.size() && ReadFileStart(backup.path, bytes.size()) == bytes)
+        const FileStatus status = StatusOf(backup.path);
+        if (status.regular && status.size == bytes.size() && ReadFileStart(backup.path, bytes.size()) == bytes)
             return RestoreOutcome::AlreadySame;
     }
     ReplaceFile(backup.path, bytes);
@@ -108,14 +105,14 @@ BackupInfo DescribeBackup(const std::string& gamePath, GameFile file)
     const bool state = file == GameFile::StateFile;
     info.path = gamePath + (state ? StateFileName : ExecutableName);
     info.backupPath = gamePath + (state ? StateBackupName : ExecutableBackupName);
-    struct stat st {};
-    if (::stat(info.backupPath.c_str(), &st) == 0) {
+    const FileStatus status = StatusOf(info.backupPath);
+    if (status.present) {
         info.present = true;
-        info.regular = S_ISREG(st.st_mode);
+        info.regular = status.regular;
         if (info.regular) {
-            info.size = static_cast<std::uint64_t>(st.st_size);
-            info.modified = st.st_mtime;
-            info.mode = static_cast<unsigned>(st.st_mode & 07777);
+            info.size = status.size;
+            info.modified = status.modified;
+            info.mode = status.mode;
         }
     }
     return info;

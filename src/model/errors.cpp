@@ -16,7 +16,10 @@ std::string IoErrorText(int errnoValue)
     case EPERM:
     case EROFS: return "File access denied";
     case ENOSPC:
-    case EDQUOT: return "Disk full";
+#ifdef EDQUOT  // a quota is no errno of Windows' C runtime
+    case EDQUOT:
+#endif
+        return "Disk full";
     default: return "I/O error " + std::to_string(errnoValue);
     }
 }

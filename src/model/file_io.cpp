@@ -329,6 +329,43 @@ std::string FolderPart(const std::string& path)
     return slash == 0 ? std::string("/") : path.substr(0, slash);
 }
 
+char PathSeparator()
+{
+    return '/';
+}
+
+bool EndsWithSeparator(const std::string& path)
+{
+    return !path.empty() && path.back() == '/';
+}
+
+FileStatus StatusOf(const std::string& path)
+{
+    FileStatus status;
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0)
+        return status;
+    status.present = true;
+    status.regular = S_ISREG(st.st_mode);
+    status.folder = S_ISDIR(st.st_mode);
+    status.size = static_cast<std::uint64_t>(st.st_size);
+    status.modified = st.st_mtime;
+    status.mode = static_cast<unsigned>(st.st_mode & 07777);
+    return status;
+}
+
+void MakeFolders(const std::string& folder)
+{
+    if (folder.empty() || folder == "/")
+        return;
+    struct stat st {};
+    if (::stat(folder.c_str(), &st) == 0)
+        return;
+    MakeFolders(FolderPart(folder));
+    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
+        throw IoError::FromErrno(errno, folder);
+}
+
 std::string FinalTarget(const std::string& path)
 {
     std::string current = path;

@@ -48,9 +48,30 @@ public:
 // circle counts too: opening it reports the loop). A dangling link is not.
 bool FileExists(const std::string& path);
 
-// The text after the last separator.
+// The text after the last separator ('/' on Linux; '\\' or '/' on Windows).
 std::string FileNamePart(const std::string& path);
 std::string FolderPart(const std::string& path);
+// The separator a folder name gets at its end ('/' on Linux, '\\' on Windows),
+// and whether a path ends with one (either of the two on Windows).
+char PathSeparator();
+bool EndsWithSeparator(const std::string& path);
+
+// What a path names, links followed; `present` false when nothing is there
+// or it cannot be looked at. `mode` holds the permission bits (on Windows
+// 0666, or 0444 for a read-only file).
+struct FileStatus {
+    bool present = false;
+    bool regular = false;
+    bool folder = false;
+    std::uint64_t size = 0;
+    std::int64_t modified = 0;  // seconds since 1970
+    unsigned mode = 0;
+};
+FileStatus StatusOf(const std::string& path);
+
+// Makes a folder and the folders above it that are missing (for the settings
+// file; its own mode 0700 on Linux). Throws IoError.
+void MakeFolders(const std::string& folder);
 
 // The file a path names once symbolic links are followed, link by link; the
 // path itself when it is no link. The end of a dangling link is returned as

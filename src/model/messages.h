@@ -23,6 +23,8 @@ inline std::string ErrorIn(std::string_view fileNamePart)
 
 inline constexpr char SaveChanges[] = "Do you want to save changes?";
 inline constexpr char NoFileName[] = "[no file name]";
+// An empty value in a list of differences, as the compare window and vyr-set diff show it.
+inline constexpr char EmptyValue[] = "(empty)";
 
 inline constexpr char SavDontExist[] = "Qelstate.sav don't exist.\r\nCheck VYR path in File/Config.";
 inline constexpr char SavError[] = "Error in qelstate.sav file!";
@@ -125,6 +127,16 @@ inline constexpr char ConverterFailed[] = "vyrjam.exe did not convert the bitmap
 inline std::string ConverterExited(int status)
 {
     return "vyrjam.exe exited with status " + std::to_string(status);
+}
+
+// On Windows a converter that crashes ends with the exception's code as its status.
+inline std::string ConverterCrashed(unsigned exceptionCode)
+{
+    static const char digits[] = "0123456789ABCDEF";
+    std::string hex = "0x";
+    for (int shift = 28; shift >= 0; shift -= 4)
+        hex += digits[(exceptionCode >> shift) & 0xF];
+    return "vyrjam.exe crashed with exception " + hex;
 }
 
 inline std::string ConverterKilled(int signal, std::string_view signalName)

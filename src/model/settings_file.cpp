@@ -1,7 +1,5 @@
 #include "model/settings_file.h"
 
-#include <sys/stat.h>
-
 // Bytes in, bytes out: no character-set conversion of keys or values.
 #define SI_NO_CONVERSION
 #define SI_IMPLEMENTATION  // the header carries the code; nothing to link
@@ -50,32 +48,7 @@ std::string ReadWhole(const std::string& path)
     return {bytes.begin(), bytes.end()};
 }
 
-void MakeFolders(const std::string& folder)
-{
-    if (folder.empty() || folder == "/")
-        return;
-    struct stat st {};
-    if (::stat(folder.c_str(), &st) == 0)
-        return;
-    MakeFolders(FolderPart(folder));
-    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
-        throw IoError::FromErrno(errno, folder);
-}
-
 }  // namespace
-
-std::string SettingsFilePath()
-{
-    const char* config = std::getenv("XDG_CONFIG_HOME");
-    std::string folder;
-    if (config && *config) {
-        folder = config;
-    } else {
-        const char* home = std::getenv("HOME");
-        folder = std::string(home ? home : "") + "/.config";
-    }
-    return folder + "/zazir.ini";
-}
 
 Settings ParseSettings(const std::string& content)
 {

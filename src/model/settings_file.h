@@ -20,7 +20,9 @@ struct Settings {
     std::vector<std::string> Recent{};
 };
 
-// $XDG_CONFIG_HOME/zazir.ini, else ~/.config/zazir.ini.
+// Where zazir.ini lives, chosen by the system the editor runs on: on Linux
+// $XDG_CONFIG_HOME/zazir.ini, else ~/.config/zazir.ini; on Windows
+// %APPDATA%\VYR Editor\zazir.ini (settings_place_posix.cpp, settings_place_win.cpp).
 std::string SettingsFilePath();
 
 // The most a settings file may hold; a larger one is not read and never replaced.

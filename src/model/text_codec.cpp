@@ -93,6 +93,39 @@ std::string PathAsUtf8(std::string_view bytes)
     return IsUtf8(bytes) ? std::string(bytes) : Latin1AsUtf8(bytes);
 }
 
+std::string Cp1252AsUtf8(std::string_view bytes)
+{
+    // 0x80..0x9F; the five bytes code page 1252 leaves free keep their own
+    // number, as Windows' own conversion does.
+    static constexpr char16_t High[32] = {
+        0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+        0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+    };
+    std::string text;
+    text.reserve(bytes.size());
+    for (const char ch : bytes) {
+        const auto b = static_cast<unsigned char>(ch);
+        const char16_t c = b >= 0x80 && b < 0xA0 ? High[b - 0x80] : char16_t{b};
+        if (c < 0x80) {
+            text += static_cast<char>(c);
+        } else if (c < 0x800) {
+            text += static_cast<char>(0xC0 | (c >> 6));
+            text += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            text += static_cast<char>(0xE0 | (c >> 12));
+            text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            text += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return text;
+}
+
+std::string SystemPathText(std::string_view bytes)
+{
+    return IsUtf8(bytes) ? std::string(bytes) : Cp1252AsUtf8(bytes);
+}
+
 std::string CutUtf8(std::string_view text, std::size_t maxBytes)
 {
     std::size_t end = 0;

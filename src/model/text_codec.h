@@ -14,6 +14,16 @@
 // encoding of it. A changed path is stored as UTF-8, and a cut at the field's
 // capacity never splits a character.
 //
+// On Windows a path reaches the system as UTF-16, and its bytes are read by
+// the same test: bytes that are valid UTF-8 as UTF-8, any others as
+// characters of code page 1252, the Windows code page the game's own tools
+// wrote them in (SystemPathText; the file layer and the converter's start
+// apply it). So a set the game's tools wrote on Windows finds its folder and
+// bitmaps, and one this editor wrote on Linux with ASCII or UTF-8 paths does
+// too; a path chosen on Windows is stored as UTF-8, as on Linux, so the same
+// set made on either system is the same file, and an unchanged path keeps
+// its bytes on both.
+//
 // Text here is UTF-8 in a std::string.
 
 #include <cstddef>
@@ -36,6 +46,13 @@ std::optional<std::string> Utf8AsLatin1(std::string_view text);
 // What a path's bytes show: themselves when they are UTF-8, otherwise their
 // Latin-1 characters.
 std::string PathAsUtf8(std::string_view bytes);
+
+// Every byte as the character of code page 1252 of that number.
+std::string Cp1252AsUtf8(std::string_view bytes);
+
+// A path's bytes as the UTF-8 a Windows system call is given: themselves when
+// they are UTF-8, otherwise their code page 1252 characters.
+std::string SystemPathText(std::string_view bytes);
 
 // At most `maxBytes` bytes of `text`, cut before a character that would not fit.
 std::string CutUtf8(std::string_view text, std::size_t maxBytes);

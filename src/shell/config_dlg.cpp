@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "model/file_io.h"
 #include "widgets/dialog_buttons.h"
 #include "widgets/text.h"
 #include "widgets/window_place.h"
@@ -16,8 +17,8 @@ std::string WithTrailingSeparator(std::string path)
     constexpr std::size_t MaxLength = vyr::ShortString::MaxLength;
     if (path.size() > MaxLength)
         path = vyr::CutUtf8(path, MaxLength);
-    if ((path.empty() || path.back() != '/') && path.size() < MaxLength)
-        path += '/';
+    if (!vyr::EndsWithSeparator(path) && path.size() < MaxLength)
+        path += vyr::PathSeparator();
     return path;
 }
 

@@ -12,6 +12,10 @@ void TMainForm::ShowEditor(EditorId editor)
 {
     const EditorRow& row = EditorRowOf(editor);
     RunCommand(prompter_, [this, &row] {
+        // Opening is no step of its own: Cancel leaves none, and undo and
+        // redo keep the state that counts as saved.
+        if (row.opening)
+            history_->RunOutside([this, &row] { row.opening(set_); });
         if (!row.keptForRun) {
             history_->Record(QString::fromLatin1(row.stepName), [this, &row] {
                 const std::unique_ptr<QDialog> dialog(row.make(set_, prompter_, this));

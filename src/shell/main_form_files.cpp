@@ -100,10 +100,12 @@ bool TMainForm::AskToSave()
 void TMainForm::New1Click()
 {
     RunCommand(prompter_, [this] {
+        // The question comes before the step: a set it saves under a new name
+        // gets that name back when New is undone.
+        if (!AskToSave())
+            return;
         bool replaced = false;
         history_->RecordReplacing(QString::fromLatin1(step_name::New), [&] {
-            if (!AskToSave())
-                return;
             vyr::SetDefaults(set_);
             fileNameLabel_->setText(QString::fromLatin1(vyr::msg::NoFileName));
             fillingMemo_ = true;

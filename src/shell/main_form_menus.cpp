@@ -25,6 +25,7 @@ void TMainForm::BuildMenus()
     auto* menu = menuBar();
     menu->setObjectName(QStringLiteral("MainMenu1"));
     auto* fileMenu = menu->addMenu(QStringLiteral("&File"));
+    fileMenu->setObjectName(QStringLiteral("FileMenu"));
     auto addItem = [this](QMenu* m, const char* name, const char* caption, void (TMainForm::*handler)(),
                           const QKeySequence& keys = {}) {
         QAction* action = m->addAction(QString::fromLatin1(caption));

@@ -54,6 +54,27 @@ TEST(TextCodec, PathsShowAsUtf8WhereValidAndByteForByteWhereNot)
     }
 }
 
+// What a Windows system call is given for a path's bytes: UTF-8 kept as it
+// is, anything else read as code page 1252, the game's tools' own.
+TEST(TextCodec, PathsReachWindowsAsUtf8OrAsCodePage1252)
+{
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::string system;
+    };
+    const Case cases[] = {
+        {"ASCII stays", "C:\\VYR\\", "C:\\VYR\\"},
+        {"UTF-8 stays", "C:\\Sp\xC3\xA9l\\", "C:\\Sp\xC3\xA9l\\"},
+        {"Latin-1 letter", "C:\\Sp\xE9l\\", "C:\\Sp\xC3\xA9l\\"},
+        {"euro and ellipsis of 1252", "\x80\x85.bmp", "\xE2\x82\xAC\xE2\x80\xA6.bmp"},
+        {"a byte 1252 leaves free keeps its number", "a\x81", "a\xC2\x81"},
+        {"last of the high row", "\x9F", "\xC5\xB8"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SystemPathText(c.bytes), c.system) << c.name;
+}
+
 TEST(TextCodec, NamesAreOneLatin1CharacterPerByte)
 {
     std::string all;

@@ -1,7 +1,9 @@
 // "Team and driver names": showing, validating and storing names and car
 // numbers, and moving the per-car values with their seats.
 
+#include <QAccessible>
 #include <QCheckBox>
+#include <QTabBar>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStyle>
@@ -108,6 +110,8 @@ private slots:
     void StoreNamesWithoutWindow();
     void NamesWithoutNulShowAsTheyWillBeStored();
     void EditsHoldTheWidestNames();
+    void TeamsPageNamesItsColumns();
+    void EverySelectBoxDescribesItself();
 
 private:
     vyr::EditSet set;
@@ -533,6 +537,47 @@ void NamesDlgTest::EditsHoldTheWidestNames()
     // The row labels of the drivers page hold the team names whole.
     const QLabel* label = Find<QLabel>(dlg, QStringLiteral("Label15"));
     QVERIFY(label->width() >= label->fontMetrics().horizontalAdvance(label->text()));
+}
+
+// The Teams page says what each value column holds and starts its rows
+// at the page's margin, as the Drivers page does.
+void NamesDlgTest::TeamsPageNamesItsColumns()
+{
+    TNamesDlg dlg(set, prompter);
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    auto* tabs = Find<QTabWidget>(dlg, QStringLiteral("TabbedNotebook1"));
+    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(1).center());
+    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(0).center());
+    QCOMPARE(tabs->currentIndex(), 0);
+    const QWidget* page = tabs->currentWidget();
+    const auto* team = Find<QLineEdit>(dlg, QStringLiteral("Edit1"));
+    const auto* engine = Find<QLineEdit>(dlg, QStringLiteral("Edit2"));
+    const auto* teamHeader = Find<QLabel>(dlg, QStringLiteral("TeamNameHeader"));
+    const auto* engineHeader = Find<QLabel>(dlg, QStringLiteral("EngineNameHeader"));
+    QCOMPARE(teamHeader->text(), QStringLiteral("Team name"));
+    QCOMPARE(engineHeader->text(), QStringLiteral("Engine"));
+    for (const auto& [header, column] : {std::pair{teamHeader, team}, std::pair{engineHeader, engine}}) {
+        QVERIFY(header->isVisible());
+        QVERIFY(header->geometry().bottom() < column->geometry().top());
+        QVERIFY(qAbs(header->x() - column->x()) <= 2);
+    }
+    QVERIFY2(Find<QLabel>(dlg, QStringLiteral("Label1"))->mapTo(page, QPoint(0, 0)).x() <= 12,
+             "a wide empty margin on the left");
+}
+
+// Both "selected" boxes of a team say what they do to a screen reader;
+// the first carries the hint as well.
+void NamesDlgTest::EverySelectBoxDescribesItself()
+{
+    TNamesDlg dlg(set, prompter);
+    dlg.show();
+    for (int box = 1; box <= 2 * vyr::TeamCount; ++box) {
+        auto* check = Find<QCheckBox>(dlg, QStringLiteral("CheckBox%1").arg(box));
+        QCOMPARE(QAccessible::queryAccessibleInterface(check)->text(QAccessible::Description),
+                 QStringLiteral("Select driver"));
+        QCOMPARE(check->toolTip(), box % 2 ? QStringLiteral("Select driver") : QString());
+    }
 }
 
 QTEST_MAIN(NamesDlgTest)

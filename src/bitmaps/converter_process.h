@@ -1,0 +1,59 @@
+#pragma once
+// The system's part of the converter runner (converter_process_posix.cpp,
+// converter_process_win.cpp, chosen by the build): entering the texture
+// folder, finding and starting vyrjam.exe, seeing it end, and the texture
+// file's stamp. On Linux the converter is started with posix_spawn and an
+// argument vector; on Windows with CreateProcessW and one command line
+// quoted so that the C runtime and CommandLineToArgvW give back exactly the
+// stored arguments. Neither goes through a shell.
+
+#include <cstdint>
+#include <string>
+#include <sys/types.h>
+#include <system_error>
+#include <vector>
+
+// A texture file as it was before its converter started, to tell a file
+// the converter wrote from one it left alone.
+struct TextureStamp {
+    bool exists = false;
+    std::uint64_t device = 0;
+    std::uint64_t file = 0;  // the inode, or Windows' file index
+    std::uint64_t size = 0;
+    std::int64_t modified = 0;  // in the system's finest steps
+    std::int64_t changed = 0;
+};
+
+namespace jam_process {
+
+// The texture folder as the converter's working folder: it must be a folder
+// that can be entered; one that is not there is "Path not found". Throws IoError.
+void CheckWorkingFolder(const std::string& path);
+
+// The folder's whole name for messages, as the system resolves it.
+std::string WholeName(const std::string& folder);
+
+// The texture folder's own converter first, then the search path; empty when
+// there is none. One that is there but cannot run is used all the same, so
+// its failure reaches the player instead of another converter running in its place.
+std::string FindConverter(const std::string& textureFolder, const char* name);
+
+// Starts `program` with `arguments` (as the set holds them) in
+// `workingFolder`, directly and without waiting, its input from the null
+// device. Returns the process id, or throws the reason it did not start.
+pid_t Start(const std::string& program, const std::vector<std::string>& arguments, const std::string& workingFolder);
+
+// The reason a start failed, in the system's words.
+std::string StartFailure(const std::system_error& error);
+
+// Looks without waiting. Ended: `status` holds how (for EndReasons). Lost:
+// it has ended, how is not known.
+enum class State { Running, Ended, Lost };
+State Poll(pid_t process, int& status);
+
+// What an ended converter's status says went wrong; empty for success.
+std::vector<std::string> EndReasons(int status);
+
+TextureStamp StampOf(const std::string& path);
+
+}  // namespace jam_process

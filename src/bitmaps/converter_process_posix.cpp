@@ -1,0 +1,135 @@
+// The converter runner's system calls on Linux and other POSIX systems.
+#include <QFile>
+#include <QStandardPaths>
+#include <QString>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <memory>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "bitmaps/converter_process.h"
+#include "model/errors.h"
+#include "model/messages.h"
+
+namespace jam_process {
+
+void CheckWorkingFolder(const std::string& path)
+{
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) {
+        const int code = errno;
+        if (code == ENOENT || code == ENOTDIR)
+            throw vyr::IoError("Path not found", code);
+        throw vyr::IoError(vyr::IoErrorText(code), code);
+    }
+    if (!S_ISDIR(info.st_mode))
+        throw vyr::IoError("Path not found", ENOTDIR);
+    if (::access(path.c_str(), X_OK) != 0) {
+        const int code = errno;
+        throw vyr::IoError(vyr::IoErrorText(code), code);
+    }
+}
+
+std::string WholeName(const std::string& folder)
+{
+    std::unique_ptr<char, decltype(&std::free)> whole(::realpath(folder.c_str(), nullptr), &std::free);
+    return whole ? std::string(whole.get()) : folder;
+}
+
+std::string FindConverter(const std::string& textureFolder, const char* name)
+{
+    std::string local = textureFolder + "/" + name;
+    struct stat info {};
+    if (::stat(local.c_str(), &info) == 0 && S_ISREG(info.st_mode))
+        return local;
+    const QString onPath = QStandardPaths::findExecutable(QString::fromLatin1(name));
+    if (onPath.isEmpty())
+        return {};
+    const std::string found = QFile::encodeName(onPath).toStdString();
+    return found.front() == '/' ? found : WholeName(".") + "/" + found;
+}
+
+pid_t Start(const std::string& program, const std::vector<std::string>& arguments, const std::string& workingFolder)
+{
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>(program.c_str()));
+    for (const std::string& a : arguments)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addchdir_np(&actions, workingFolder.c_str());
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    // The converter starts with every signal as the system has it, not as
+    // the editor set them.
+    sigset_t none, all;
+    sigemptyset(&none);
+    sigfillset(&all);
+    posix_spawnattr_setsigmask(&attributes, &none);
+    posix_spawnattr_setsigdefault(&attributes, &all);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+
+    pid_t pid = 0;
+    const int code = ::posix_spawn(&pid, program.c_str(), &actions, &attributes, argv.data(), environ);
+    posix_spawnattr_destroy(&attributes);
+    posix_spawn_file_actions_destroy(&actions);
+    if (code != 0)
+        throw std::system_error(code, std::generic_category());
+    return pid;
+}
+
+std::string StartFailure(const std::system_error& error)
+{
+    return std::string("execv: ") + std::strerror(error.code().value());
+}
+
+State Poll(pid_t process, int& status)
+{
+    const pid_t done = ::waitpid(process, &status, WNOHANG);
+    if (done == process)
+        return State::Ended;
+    // Collected by someone else: it has ended, how is not known.
+    if (done < 0 && errno != EINTR)
+        return State::Lost;
+    return State::Running;
+}
+
+std::vector<std::string> EndReasons(int status)
+{
+    std::vector<std::string> reasons;
+    if (WIFEXITED(status) && WEXITSTATUS(status) != 0)
+        reasons.push_back(vyr::msg::ConverterExited(WEXITSTATUS(status)));
+    if (WIFSIGNALED(status)) {
+        const char* name = ::sigabbrev_np(WTERMSIG(status));
+        reasons.push_back(vyr::msg::ConverterKilled(WTERMSIG(status), name ? name : ""));
+    }
+    return reasons;
+}
+
+TextureStamp StampOf(const std::string& path)
+{
+    // Its metadata only: nothing is opened, so a named pipe of that name
+    // cannot make the editor wait.
+    TextureStamp stamp;
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+        return stamp;
+    stamp.exists = true;
+    stamp.device = info.st_dev;
+    stamp.file = info.st_ino;
+    stamp.size = static_cast<std::uint64_t>(info.st_size);
+    stamp.modified = std::int64_t{info.st_mtim.tv_sec} * 1000000000 + info.st_mtim.tv_nsec;
+    stamp.changed = std::int64_t{info.st_ctim.tv_sec} * 1000000000 + info.st_ctim.tv_nsec;
+    return stamp;
+}
+
+}  // namespace jam_process
