@@ -73,12 +73,15 @@ test-asan: test-deps
 # the default build, for the sources under src/ and tools/; any finding fails.
 # Then the include check of the layers, and a format check that fails on any
 # source `make format` would change (LINT_FORMAT=0 leaves it out). Every check runs,
-# so one run lists all there is to mend.
+# so one run lists all there is to mend. scripts/tidy-cached passes a file found
+# clean before with the same preprocessed text, configuration and command
+# (VYR_TIDY_CACHE=0 checks every file).
 LINT_FORMAT ?= 1
 lint: build-tests
 	@status=0; \
-	echo "run-clang-tidy-14 -p build -j $(JOBS) -quiet '^$(CURDIR)/(src|tools)/'"; \
-	run-clang-tidy-14 -p build -j $(JOBS) -quiet '^$(CURDIR)/(src|tools)/' || status=1; \
+	echo "run-clang-tidy-14 -p build -j $(JOBS) -quiet -clang-tidy-binary scripts/tidy-cached '^$(CURDIR)/(src|tools)/'"; \
+	run-clang-tidy-14 -p build -j $(JOBS) -quiet -clang-tidy-binary $(CURDIR)/scripts/tidy-cached \
+	  '^$(CURDIR)/(src|tools)/' || status=1; \
 	if [ -e scripts/check-layers ]; then echo ./scripts/check-layers; ./scripts/check-layers || status=1; fi; \
 	if [ "$(LINT_FORMAT)" = 1 ]; then echo "clang-format-14 --dry-run --Werror"; \
 	  $(SOURCES) | xargs -0 clang-format-14 --dry-run --Werror || status=1; fi; \
