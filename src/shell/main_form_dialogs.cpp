@@ -1,10 +1,14 @@
 #include <memory>
 
+#include "model/messages.h"
+#include "model/set_rules.h"
+
 #include "shell/about_box.h"
 #include "shell/config_dlg.h"
 #include "shell/history_window.h"
 #include "shell/main_form.h"
 #include "widgets/command.h"
+#include "widgets/text.h"
 
 // The editors of the set, Configure, About and the history window.
 
@@ -62,5 +66,20 @@ void TMainForm::History1Click()
         historyWindow_->show();
         historyWindow_->raise();
         historyWindow_->activateWindow();
+    });
+}
+
+void TMainForm::CheckSet1Click()
+{
+    RunCommand(prompter_, [this] {
+        history_->EndTyping();
+        std::string text;
+        for (const vyr::CheckOutcome& outcome : vyr::CheckSetRules(set_))
+            for (const vyr::Finding& finding : outcome.findings)
+                text += "\n" + vyr::FindingText(finding);
+        if (text.empty())
+            prompter_.ShowInformation(QString::fromLatin1(vyr::msg::SetKeepsTheRules));
+        else
+            prompter_.ShowInformation(QString::fromLatin1(vyr::msg::SetBreaksTheRules) + FromMessage(text));
     });
 }

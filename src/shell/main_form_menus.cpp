@@ -71,6 +71,10 @@ void TMainForm::BuildEditMenu(QMenuBar* menu)
     QAction* history = editMenu->addAction(QStringLiteral("&History"));
     history->setObjectName(QStringLiteral("History1"));
     connect(history, &QAction::triggered, this, &TMainForm::History1Click);
+    editMenu->addSeparator();
+    QAction* checkSet = editMenu->addAction(QStringLiteral("&Check Set..."));
+    checkSet->setObjectName(QStringLiteral("CheckSet1"));
+    connect(checkSet, &QAction::triggered, this, &TMainForm::CheckSet1Click);
 }
 
 void TMainForm::BuildGameMenu(QMenuBar* menu)

@@ -172,7 +172,8 @@ void TRestoreDlg::RestoreBtnClick()
             else
                 prompter_.ShowError(text);
         } catch (const vyr::IoError& e) {
-            prompter_.ShowError(FromPath(vyr::msg::RestoreFailed(vyr::FileNamePart(backup->path), e.what())));
+            prompter_.ShowError(
+                FromPath(vyr::msg::RestoreFailed(vyr::FileNamePart(backup->path), vyr::msg::WithSystemReason(e))));
         }
         FillList();
     });

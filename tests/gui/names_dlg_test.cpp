@@ -66,20 +66,9 @@ std::string Name(const vyr::EditSet& set, int car)
     return vyr::TextOf(set.DriverName[car]);
 }
 
-NamesRows RowsOf(const vyr::EditSet& set)
+vyr::NamesRows RowsOf(const vyr::EditSet& set)
 {
-    NamesRows rows;
-    for (int t = 1; t <= vyr::TeamCount; ++t) {
-        NamesRow& row = rows[static_cast<std::size_t>(t - 1)];
-        row.TeamName = vyr::TextOf(set.TeamName[t]);
-        row.EngineName = vyr::TextOf(set.EngineName[t]);
-        for (int k = 0; k < 2; ++k) {
-            row.Number[k] = set.SlotCarNumber[2 * t - 1 + k];
-            row.Driver[k] = SeatDriverName(set, 2 * t - 1 + k);
-            row.Flag[k] = set.SlotFlag[2 * t - 1 + k] == 1;
-        }
-    }
-    return rows;
+    return vyr::NamesSection::FromSet(set).Rows;
 }
 
 }  // namespace
@@ -437,19 +426,19 @@ void NamesDlgTest::StoreNamesWithoutWindow()
 {
     // A number outside 1..40 changes nothing.
     {
-        NamesRows rows = RowsOf(set);
-        rows[13].Number[1] = 41;
+        vyr::NamesRows rows = RowsOf(set);
+        rows[14].Number[1] = 41;
         const vyr::EditSet before = set;
-        QVERIFY_THROWS_EXCEPTION(vyr::RangeError, StoreNames(set, rows));
+        QVERIFY_THROWS_EXCEPTION(vyr::RangeError, vyr::StoreNames(set, rows));
         QVERIFY(SameNames(set, before));
     }
     // A seat whose old number is damaged keeps nothing, so it cannot wipe the
     // values of a seat that shares its new number.
     {
         set.SlotCarNumber[28] = 0;
-        NamesRows rows = RowsOf(set);
-        rows[13].Number[1] = 1;  // team 14's second car takes car 1 too
-        StoreNames(set, rows);
+        vyr::NamesRows rows = RowsOf(set);
+        rows[14].Number[1] = 1;  // team 14's second car takes car 1 too
+        vyr::StoreNames(set, rows);
         QCOMPARE(set.CarPerfA[1], 31731);
         QCOMPARE(set.CarPerfB[1], 1342);
         QCOMPARE(int(set.CarSeat[1]), 27);  // the later seat still wins the index
@@ -459,11 +448,11 @@ void NamesDlgTest::StoreNamesWithoutWindow()
         MakeFactorySampleSet(set);  // the rows are written against the factory tables
         set.TeamName[2].fill('T');
         set.DriverName[3].fill('D');
-        NamesRows rows = RowsOf(set);
-        QCOMPARE(rows[1].TeamName.size(), std::size_t(13));
-        QCOMPARE(rows[1].Driver[0].size(), std::size_t(24));
-        QVERIFY(!NamesDiffer(set, rows));
-        StoreNames(set, rows);
+        vyr::NamesRows rows = RowsOf(set);
+        QCOMPARE(rows[2].TeamName.size(), std::size_t(13));
+        QCOMPARE(rows[2].Driver[0].size(), std::size_t(24));
+        QVERIFY(!vyr::NamesDiffer(set, rows));
+        vyr::StoreNames(set, rows);
         QCOMPARE(vyr::TextOf(set.TeamName[2]), std::string(12, 'T'));
         QCOMPARE(vyr::TextOf(set.DriverName[3]), std::string(23, 'D'));
     }

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTreeWidget>
 #include <cerrno>
+#include <cstring>
 
 #include "support/core/game_folder.h"
 #include "support/core/test_util.h"
@@ -129,7 +130,8 @@ private slots:
         vyr::SetFaultInjector(nullptr);
         QCOMPARE(prompter_.Count(Kind::Error), 1);
         QCOMPARE(prompter_.Messages().last(),
-                 QStringLiteral("vyr.exe was not restored: Disk full. It is as it was; the backup is kept."));
+                 QStringLiteral("vyr.exe was not restored: Disk full (%1). It is as it was; the backup is kept.")
+                     .arg(QString::fromLocal8Bit(std::strerror(ENOSPC))));
         QCOMPARE(ReadAllBytes(game_->File("vyr.exe")), patched);
     }
 
