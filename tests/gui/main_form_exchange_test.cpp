@@ -13,9 +13,13 @@
 #include <memory>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include "model/checksum.h"
+#include "model/messages.h"
 #include "model/state_image.h"
 #include "shell/main_form.h"
+#include "support/core/game_folder.h"
 #include "support/fake_prompter.h"
 #include "support/find.h"
 #include "support/sample_set.h"
@@ -199,6 +203,27 @@ private slots:
         QVERIFY(!set_.Saved);
     }
 
+    // A backup name held by a named pipe is no backup: both exports, clicked
+    // as the player clicks them, say so and leave the game's files as they were.
+    void exportsBesideAPipeNamedAsTheBackupChangeNothing()
+    {
+        const Bytes sav = SyntheticStateFile();
+        WriteBytes(Sav(), sav);
+        WriteBytes(Exe(), ShippedExecutable());
+        for (const char* backup : {"qelstate.sav.bak", "vyr.exe.bak"})
+            QCOMPARE(::mkfifo(Path(*game_, backup).c_str(), 0600), 0);
+        vyr::StoreText(set_.TeamName[1], "Changed");
+        set_.RaceLaps[1] = 99;
+        QTest::mouseClick(Find<QPushButton>(*form_, QStringLiteral("ExportSAV")), Qt::LeftButton);
+        QTest::mouseClick(Find<QPushButton>(*form_, QStringLiteral("ExportEXE")), Qt::LeftButton);
+        const auto refused = [](const char* name) {
+            return QString::fromStdString(vyr::msg::BackupFailed(name, vyr::msg::NotRegularFile(name, "a named pipe")));
+        };
+        QCOMPARE(prompter_.Messages(), (QStringList{refused("qelstate.sav.bak"), refused("vyr.exe.bak")}));
+        QVERIFY(ReadBytes(Sav()) == sav);
+        QVERIFY(ReadBytes(Exe()) == ShippedExecutable());
+    }
+
     void buttonsRunTheCommands()
     {
         const char* const names[] = {"ImportSAV", "ExportSAV", "ImportEXE", "ExportEXE"};
@@ -250,7 +275,9 @@ private slots:
         set_.GamePath().Assign(game_->path().toStdString() + "/gone/");
         status->clearMessage();
         QTest::mouseClick(Find<QPushButton>(*form_, "ExportSAV"), Qt::LeftButton);
-        QCOMPARE(prompter_.Messages(), QStringList{QStringLiteral("Path not found")});
+        QCOMPARE(prompter_.Messages().size(), 1);
+        QVERIFY2(prompter_.Messages()[0].startsWith(QStringLiteral("Path not found\r\n")),
+                 qPrintable(prompter_.Messages()[0]));
         QVERIFY(status->currentMessage().isEmpty());
     }
 
