@@ -310,4 +310,52 @@ inline constexpr char ChecksumHolds[] = "checksum holds";
 inline constexpr char NoChecksum[] = "no checksum";
 inline constexpr char ChecksumRenewed[] = "checksum renewed";
 
+// Tables for spreadsheets: what a cell, a row or the file lacks. A cell the
+// windows would refuse gets the window's own message.
+inline std::string TableCell(int row, std::string_view column, std::string_view message)
+{
+    return "Row " + std::to_string(row) + ", column \"" + std::string(column) + "\": " + std::string(message);
+}
+inline std::string NameTooLong(int limit)
+{
+    return "A name here holds at most " + std::to_string(limit) + " characters.";
+}
+inline constexpr char NotLatin1[] = "The game's names hold Latin-1 characters only (no \u20AC, no Greek, no Cyrillic).";
+inline constexpr char YesOrNo[] = "Select driver is yes or no.";
+inline constexpr char NoCarCell[] = "This seat holds no car number, so its cells stay empty.";
+inline std::string UnknownRow(std::string_view what)
+{
+    return std::string(what) + " is not a row of this table.";
+}
+inline std::string RowTwice(std::string_view what, int firstRow)
+{
+    return std::string(what) + " is already in row " + std::to_string(firstRow) + ".";
+}
+inline std::string RowMissing(std::string_view what)
+{
+    return "The table has no row for " + std::string(what) + "; every row must be there.";
+}
+inline constexpr char TableHeaderMissing[] = "The file is empty: the first row must hold the column captions.";
+inline std::string TableColumnMissing(std::string_view column)
+{
+    return "The first row has no column \"" + std::string(column) + "\".";
+}
+inline std::string TableColumnUnknown(std::string_view column)
+{
+    return "The first row holds \"" + std::string(column) + "\", which is not a column of this table.";
+}
+inline std::string TableColumnTwice(std::string_view column)
+{
+    return "The first row holds the column \"" + std::string(column) + "\" twice.";
+}
+inline std::string TableRowShape(int row, bool tooFew)
+{
+    return "Row " + std::to_string(row) + " has too " + (tooFew ? "few" : "many") + " cells.";
+}
+inline std::string TableQuoteOpen(int row)
+{
+    return "Row " + std::to_string(row) + " has a quoted cell that is not closed on its line.";
+}
+inline constexpr char TableNotUtf8[] = "The file is not UTF-8 text; save it from the spreadsheet as CSV UTF-8.";
+
 }  // namespace vyr::msg
