@@ -1,5 +1,6 @@
 #include "shell/compare_window.h"
 
+#include <QAction>
 #include <QApplication>
 #include <algorithm>
 #include <array>
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QStyle>
@@ -71,6 +73,13 @@ TCompareWindow::TCompareWindow(QWidget* parent) : QDialog(parent)
     filterEdit_->setObjectName(QStringLiteral("FilterEB"));
     filterEdit_->setPlaceholderText(QStringLiteral("Part of a field's name or value"));
     filterEdit_->setClearButtonEnabled(true);
+    // The clear button says what it does, to a screen reader too.
+    for (QAction* clear : filterEdit_->actions()) {
+        clear->setText(QStringLiteral("Clear filter"));
+        clear->setToolTip(clear->text());
+    }
+    for (QToolButton* button : filterEdit_->findChildren<QToolButton*>())
+        button->setAccessibleName(QStringLiteral("Clear filter"));
     filterLabel->setBuddy(filterEdit_);
     connect(filterEdit_, &QLineEdit::textChanged, this, &TCompareWindow::ApplyFilter);
 
@@ -374,15 +383,18 @@ void TCompareWindow::AddCheckBoxes()
             item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
             item->setCheckState(FieldColumn, Qt::Unchecked);
             // Fields that share a byte of the file go together; say so beside them.
-            QStringList partners;
+            QStringList partners, kinds;
             for (const std::string& key : vyr::SharesByteWith(d.key))
                 for (const vyr::FieldDifference& other : differences_)
-                    if (other.key == key)
+                    if (other.key == key) {
                         partners << FromUtf8(other.label);
+                        // The partner belongs to the same team or car: its kind says enough.
+                        kinds << FromUtf8(other.label.substr(0, other.label.find(',')));
+                    }
             if (!partners.isEmpty()) {
                 item->setText(
                     FieldColumn,
-                    QStringLiteral("%1 (taken with %2)").arg(FromUtf8(d.label), partners.join(QStringLiteral(", "))));
+                    QStringLiteral("%1 (taken with %2)").arg(FromUtf8(d.label), kinds.join(QStringLiteral(", "))));
                 item->setToolTip(FieldColumn, QStringLiteral("%1: one byte of the set file holds this field and %2, "
                                                              "so they are taken together")
                                                   .arg(FromUtf8(d.key), partners.join(QStringLiteral(", "))));

@@ -140,7 +140,8 @@ private slots:
             QTreeWidgetItem* mark = FieldRow(tree, QStringLiteral("Select driver, team 2 1st driver"));
             QTreeWidgetItem* number = FieldRow(tree, QStringLiteral("Car number, team 2 1st driver"));
             QVERIFY(mark && number);
-            QVERIFY(mark->text(0).endsWith(QStringLiteral("(taken with Car number, team 2 1st driver)")));
+            QVERIFY(mark->text(0).endsWith(QStringLiteral("(taken with Car number)")));
+            QVERIFY(mark->toolTip(0).contains(QStringLiteral("Car number, team 2 1st driver")));
             ToggleWithSpace(tree, mark);
             QCOMPARE(number->checkState(0), Qt::Checked);
             QTest::mouseClick(Find<QPushButton>(dialog, "TakeBtn"), Qt::LeftButton);
