@@ -135,7 +135,10 @@ windows: test-deps
 
 # Needs Wine with binfmt support, so it is no part of make test: builds a
 # Windows stand-in for vyrjam.exe and checks through the real Wine that the
-# runner's arguments and working folder arrive as the set stores them.
-# Says SKIPPED and succeeds where Wine or binfmt_misc is missing.
+# runner's arguments and working folder arrive as the set stores them, that
+# Stop ends a hanging converter while a second run is refused, and how a
+# crash, a name that is not UTF-8 and a 32-bit converter are reported.
+# Installs Wine and MinGW where it can; says SKIPPED and succeeds where Wine
+# or binfmt_misc cannot be had.
 wine-check: build-tests
 	./scripts/wine-check build
