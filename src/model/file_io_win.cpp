@@ -173,8 +173,11 @@ HANDLE OpenHandle(const std::string& path, DWORD access, DWORD disposition, DWOR
 {
     if (const int e = Faulted(FileOp::Open))
         ThrowErrno(e, path);
+    // Shared as a POSIX descriptor is: another reader, the patch's backup
+    // copy or a replacing rename never fails on a file the editor holds open.
     HANDLE h =
-        ::CreateFileW(win::SystemPath(path).c_str(), access, FILE_SHARE_READ, nullptr, disposition, flags, nullptr);
+        ::CreateFileW(win::SystemPath(path).c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                      nullptr, disposition, flags, nullptr);
     if (h == INVALID_HANDLE_VALUE)
         ThrowLast(path);
     return h;
@@ -620,10 +623,10 @@ void ReplaceFile(const std::string& path, std::span<const std::uint8_t> bytes)
 
 bool CreateFileOnce(const std::string& path, std::span<const std::uint8_t> bytes, int mode)
 {
-    if (FileExists(path))
-        return false;
     if (IsDeviceName(path))
         throw NotRegularFileError(path, "a device");
+    if (FileExists(path))
+        return false;
     const std::string temp = WriteTemporary(path, bytes);
     if (mode >= 0)
         ApplyMode(temp, static_cast<unsigned>(mode));
