@@ -168,12 +168,29 @@ std::string GamePathFor(const std::string& folder)
 
 struct Verdict {
     bool holds;
-    const char* checksum;  // "holds", "fails", "none"
+    const char* checksum;  // "holds", "fails", "short", "none"
     std::string text;
+    bool tooShort = false;  // shorter than its loader reads
 };
+
+FileKind FileKindOf(Kind kind)
+{
+    switch (kind) {
+    case Kind::SetFile: return FileKind::SetFile;
+    case Kind::StateFile: return FileKind::StateFile;
+    case Kind::Executable: return FileKind::Executable;
+    }
+    return FileKind::Executable;
+}
 
 Verdict VerdictOf(Kind kind, const Input& input)
 {
+    // Shorter than its loader reads: refused by it, so never sound here.
+    if (const std::uint64_t needed = LoaderReads(FileKindOf(kind)); input.size < needed) {
+        if (kind == Kind::Executable)
+            return {false, "short", msg::ExeTooShort(input.name, input.size, needed), true};
+        return {false, "short", msg::ShortFile(KindText(kind), needed), true};
+    }
     switch (kind) {
     case Kind::SetFile:
         if (EditorFileChecksumHolds(Block<EditorFileBytes>(input.bytes)))
@@ -214,6 +231,14 @@ int Info(const Invocation& run)
     Json doc = FileJson(input, kind, verdict);
     std::ostringstream text;
     text << input.name << ": " << KindText(kind) << " (" << input.size << " bytes), " << verdict.text << '\n';
+    const auto print = [&] {
+        if (!run.options.quiet)
+            run.out << (run.options.json ? JsonLine(doc, 2) + "\n" : text.str());
+        return verdict.holds ? ExitOk : ExitFailedCheck;
+    };
+    // A file too short for its loader has nothing to show.
+    if (verdict.tooShort)
+        return print();
     EditSet set;
     switch (kind) {
     case Kind::SetFile:
@@ -245,9 +270,7 @@ int Info(const Invocation& run)
         ExeSettingsJson(set, doc);
         break;
     }
-    if (!run.options.quiet)
-        run.out << (run.options.json ? JsonLine(doc, 2) + "\n" : text.str());
-    return verdict.holds ? ExitOk : ExitFailedCheck;
+    return print();
 }
 
 // The values of a set that the windows would refuse or the game mishandles.
@@ -321,7 +344,8 @@ int Check(const Invocation& run)
                 status = ExitFailedCheck;
         } catch (const Failure& e) {
             // One unreadable file does not keep the others from being checked.
-            run.err << "vyr-set: " << e.what() << '\n';
+            for (const std::string& line : e.Lines())
+                run.err << "vyr-set: " << OneLine(line) << '\n';
             if (run.options.json && !run.options.quiet)
                 run.out << JsonLine({{"file", PathJson(path)}, {"error", e.what()}}) << '\n';
             status = ExitError;
@@ -373,17 +397,14 @@ int Load(const Invocation& run)
     const Input input = ReadInput(run.args[0], JsonBound);
     if (!input.complete)
         throw Failure(input.name + ": not a set dump (more than " + std::to_string(JsonBound >> 20) + " MiB).");
-    Json doc;
-    try {
-        doc = Json::parse(input.bytes.begin(), input.bytes.end());
-    } catch (const nlohmann::json::parse_error& e) {
-        throw Failure(input.name + ": not valid JSON: " + ParseErrorText(e.what()));
-    }
     EditorFileBytes bytes;
     try {
-        bytes = LoadSetJson(doc);
+        bytes = LoadSetJson(ParseSetJson(input.bytes));
     } catch (const JsonError& e) {
         throw Failure(input.name + ": " + e.what());
+    } catch (const nlohmann::json::exception& e) {
+        // A syntax error, and a number too large for any value (1e999).
+        throw Failure(input.name + ": not valid JSON: " + ParseErrorText(e.what()));
     }
     RefuseAllZero(bytes, run.args[1] == "-" ? std::string("the standard output") : run.args[1]);
     // The windows' rules hold here too: a value no window would store is
@@ -599,7 +620,7 @@ int ExportExe(const Invocation& run)
 void Invocation::Note(const std::string& text) const
 {
     if (!options.quiet)
-        err << "vyr-set: " << text << '\n';
+        err << "vyr-set: " << OneLine(text) << '\n';
 }
 
 void AddCommand(CommandTable& table, Command command)

@@ -14,11 +14,30 @@
 
 namespace vyr::cli {
 
-// The text after "vyr-set: " on stderr; it names the path it is about.
+// The text after "vyr-set: " on stderr; it names the path it is about. A
+// failure of several files has a line for each; what() joins them.
 class Failure : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+    explicit Failure(const std::vector<std::string>& lines) : std::runtime_error(Joined(lines)), lines_(lines) {}
+    // Its lines: the one text, or those it was made of.
+    std::vector<std::string> Lines() const { return lines_.empty() ? std::vector<std::string>{what()} : lines_; }
+
+private:
+    static std::string Joined(const std::vector<std::string>& lines)
+    {
+        std::string text;
+        for (const auto& line : lines)
+            text += (text.empty() ? "" : "\n") + line;
+        return text;
+    }
+    std::vector<std::string> lines_;
 };
+
+// A text for one line of the terminal: a line break, a tab or any other
+// control character in it (a file name may hold them) is shown as an escape
+// ("\n", "\x1b"), so no name can begin a line that looks like the tool's own.
+std::string OneLine(const std::string& text);
 
 // A command line that does not fit the command: status 2, and a hint to its help.
 class UsageError : public std::runtime_error {

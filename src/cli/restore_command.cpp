@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cli/commands.h"
+#include "cli/read_input.h"
 #include "cli/std_streams.h"
 #include "exchange/restore.h"
 #include "model/errors.h"
@@ -56,7 +57,7 @@ int Restore(const RestoreRequest& request, std::ostream& out)
         files.push_back(GameFile::StateFile);
     if (request.executable)
         files.push_back(GameFile::Executable);
-    std::string failures;
+    std::vector<std::string> failures;
     for (const GameFile file : files) {
         try {
             const RestoreResult result = RestoreGameFile(gamePath, file);
@@ -64,10 +65,10 @@ int Restore(const RestoreRequest& request, std::ostream& out)
             if (result.outcome == RestoreOutcome::Restored || result.outcome == RestoreOutcome::AlreadySame)
                 out << text << '\n';
             else
-                failures += (failures.empty() ? "" : "\n") + text;
+                failures.push_back(text);
         } catch (const IoError& e) {
             // The terminal has no dialog that says which file failed.
-            failures += (failures.empty() ? "" : "\n") + DescribeBackup(gamePath, file).path + ": " + e.what();
+            failures.push_back(FileErrorText(DescribeBackup(gamePath, file).path, e));
         }
     }
     if (!failures.empty())

@@ -4,9 +4,12 @@
 #include <array>
 #include <initializer_list>
 #include <optional>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "model/checksum.h"
+#include "model/messages.h"
 #include "model/state_image.h"
 #include "model/text_codec.h"
 
@@ -656,6 +659,31 @@ EditorFileBytes AsRead(const EditorFileBytes& file, const EditSet& set)
     if (read != file && ChecksumHolds(file.data(), EditorChecksumOffset))
         StoreChecksum(read.data(), EditorChecksumOffset);
     return read;
+}
+
+Json ParseSetJson(const std::vector<std::uint8_t>& text)
+{
+    std::vector<std::set<std::string>> keys;  // of each object being read, the innermost last
+    const Json::parser_callback_t check = [&](int depth, Json::parse_event_t event, Json& parsed) {
+        switch (event) {
+        case Json::parse_event_t::object_start:
+        case Json::parse_event_t::array_start:
+            // `depth` is that of the enclosing value; the document itself is at 0.
+            if (depth + 1 > MaxDumpNesting)
+                throw JsonError(msg::JsonTooDeep(MaxDumpNesting));
+            if (event == Json::parse_event_t::object_start)
+                keys.emplace_back();
+            break;
+        case Json::parse_event_t::key:
+            if (!keys.back().insert(parsed.get<std::string>()).second)
+                throw JsonError(msg::JsonKeyTwice(parsed.get<std::string>()));
+            break;
+        case Json::parse_event_t::object_end: keys.pop_back(); break;
+        default: break;
+        }
+        return true;
+    };
+    return Json::parse(text.begin(), text.end(), check);
 }
 
 Json DumpSetJson(const EditorFileBytes& file)

@@ -13,6 +13,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/editor_file.h"
 
@@ -29,6 +30,16 @@ class JsonError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+// A dump nests three deep (the document, a table, a row of it); the reader
+// takes twice that, and refuses deeper nesting while it parses, before the
+// JSON library's recursive copy and destruction could run out of stack.
+inline constexpr int MaxDumpNesting = 6;
+
+// The JSON text of a dump, parsed. Throws JsonError for nesting deeper than
+// MaxDumpNesting and for a key given twice in one object (the last one would
+// win unseen), and nlohmann::json::exception for text that is not JSON.
+Json ParseSetJson(const std::vector<std::uint8_t>& text);
 
 // Every field of a set file. The file's own checksum is not looked at.
 Json DumpSetJson(const EditorFileBytes& file);

@@ -152,20 +152,46 @@ Parsed Parse(const Command& command, const std::vector<std::string>& words)
 
 constexpr char WindowHint[] = "Check VYR path in File/Config.";
 
-// Every error line starts with "vyr-set: "; a message of several lines gets it on each.
-void PrintError(std::ostream& err, const std::string& text)
+// Every error line starts with "vyr-set: "; a failure of several lines gets it on each.
+void PrintError(std::ostream& err, const std::vector<std::string>& lines)
 {
-    std::istringstream lines(text);
-    std::string line;
-    while (std::getline(lines, line)) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
+    for (std::string line : lines) {
         // The window's hint to its own dialog means nothing here.
-        if (line == WindowHint)
-            continue;
-        err << "vyr-set: " << line << '\n';
+        const std::string hint = std::string("\r\n") + WindowHint;
+        for (auto at = line.find(hint); at != std::string::npos; at = line.find(hint))
+            line.erase(at, hint.size());
+        err << "vyr-set: " << OneLine(line) << '\n';
     }
 }
+
+void PrintError(std::ostream& err, const std::string& text)
+{
+    PrintError(err, std::vector<std::string>{text});
+}
+
+}  // namespace
+
+std::string OneLine(const std::string& text)
+{
+    static constexpr char Hex[] = "0123456789abcdef";
+    std::string line;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte != 0x7F) {
+            line += c;
+            continue;
+        }
+        switch (c) {
+        case '\n': line += "\\n"; break;
+        case '\r': line += "\\r"; break;
+        case '\t': line += "\\t"; break;
+        default: line += std::string("\\x") + Hex[byte >> 4] + Hex[byte & 0xF]; break;
+        }
+    }
+    return line;
+}
+
+namespace {
 
 std::string NotACommand(const std::string& name)
 {
@@ -297,6 +323,8 @@ int RunTool(const CommandTable& table, const std::vector<std::string>& args, con
         }
         const Invocation run{std::move(parsed.args), parsed.options, out, err};
         return command->run(run);
+    } catch (const Failure& e) {
+        PrintError(err, e.Lines());
     } catch (const UsageError& e) {
         PrintError(err, command->name + ": " + e.what() + "; see 'vyr-set help " + command->name + "'");
     } catch (const std::exception& e) {

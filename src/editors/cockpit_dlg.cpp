@@ -44,11 +44,16 @@ QString SwatchAccessibleName(const QString& teamName, int part, int colour)
         .arg(team, QLatin1String(PartNames[std::clamp(part, 1, CockpitParts) - 1]), PaletteEntryName(colour));
 }
 
-CockpitColours TakeWorkColours(vyr::EditSet& set)
+void NormaliseCockpitColours(vyr::EditSet& set)
 {
     for (std::uint8_t& colour : set.CockpitColour)
         if (colour == 146 || colour == 147)
             colour = 148;
+}
+
+CockpitColours TakeWorkColours(vyr::EditSet& set)
+{
+    NormaliseCockpitColours(set);
     return set.CockpitColour;
 }
 
@@ -86,7 +91,8 @@ void TCockpitDlg::BuildWindow()
     // under its caption, 38 pixels from the next.
     grid->setContentsMargins(8, 4, 17, 8);
     grid->setHorizontalSpacing(0);
-    grid->setVerticalSpacing(4);
+    // Rows 20 pixels apart: the swatch's 16 and the margin its focus mark takes.
+    grid->setVerticalSpacing(0);
     grid->setColumnMinimumWidth(0, 105);
     for (int part = 1; part <= CockpitParts; ++part) {
         auto* caption = new QLabel(QLatin1String(PartCaptions[part - 1]), frame);
@@ -128,7 +134,14 @@ void TCockpitDlg::BuildWindow()
     column->setSpacing(8);
     column->addWidget(frame, 1);
     column->addLayout(buttons);
-    setFixedSize(ClientSize.expandedTo(sizeHint()));
+    FitToContents();
+}
+
+void TCockpitDlg::FitToContents()
+{
+    // Long team names widen the name column: the dialog grows, never cuts them.
+    layout()->invalidate();
+    setFixedSize(ClientSize.expandedTo(layout()->totalSizeHint()));
 }
 
 void TCockpitDlg::FormShow()
@@ -138,6 +151,7 @@ void TCockpitDlg::FormShow()
         teamLabels_[team]->setText(FromBytes(vyr::TextOf(set_.TeamName[team])));
     for (int swatch = 1; swatch <= SwatchCount; ++swatch)
         DrawSwatchOf(swatch);
+    FitToContents();
 }
 
 void TCockpitDlg::DrawSwatchOf(int swatch)
@@ -161,6 +175,9 @@ void TCockpitDlg::Image1Click(int swatch)
         picker_->PickColour(WorkColour_[i]);
         WorkColour_[i] = set_.PickedColour;
         DrawSwatchOf(swatch);
+        // The keyboard goes on from the swatch that opened the picker.
+        activateWindow();
+        swatches_[swatch]->setFocus(Qt::OtherFocusReason);
     });
 }
 

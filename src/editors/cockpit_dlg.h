@@ -42,8 +42,11 @@ constexpr int SwatchPart(int swatch)
     return (swatch - 1) / vyr::TeamCount + 1;
 }
 
-// What showing the dialog does to the set: colours 146 and 147 become 148 in
-// the set itself, leaving Saved as it was; returns the working copy.
+// What opening the dialog does to the set: colours 146 and 147 become 148 in
+// the set itself, leaving Saved as it was. The main window does it before the
+// dialog's undo step begins, so the rewrite is part of opening, not a step.
+void NormaliseCockpitColours(vyr::EditSet& set);
+// Showing the dialog: normalises the set's colours and returns the working copy.
 CockpitColours TakeWorkColours(vyr::EditSet& set);
 
 // OK: stores the working copy; a changed colour clears Saved, so closing the
@@ -75,6 +78,7 @@ public:
 
 private:
     void BuildWindow();
+    void FitToContents();
     void DrawSwatchOf(int swatch);
 
     vyr::EditSet& set_;

@@ -19,14 +19,12 @@
 #include "widgets/prompter.h"
 #include "widgets/text.h"
 
-using vyr::MaxCarNumber;
-using vyr::SeatCount;
+using vyr::CarNumberLimit;
+using vyr::DriverNameLimit;
 using vyr::TeamCount;
+using vyr::TeamNameLimit;
 
 namespace {
-
-constexpr int FreeCarPerfA = 32135;
-constexpr int FreeCarPerfB = 938;
 
 // A damaged set can hold a number above 99; its edit shows it whole rather
 // than cut, and OK then refuses it.
@@ -77,92 +75,9 @@ QLineEdit* NewEdit(QWidget* parent, int number, int limit, const char* hint)
 
 }  // namespace
 
-std::string SeatDriverName(const vyr::EditSet& set, int seat)
-{
-    const int n = set.SlotCarNumber[seat];
-    return IsCarNumber(n) ? vyr::TextOf(set.DriverName[n]) : std::string();
-}
-
-bool NamesDiffer(const vyr::EditSet& set, const NamesRows& rows)
-{
-    for (int t = 1; t <= TeamCount; ++t) {
-        const NamesRow& row = rows[static_cast<std::size_t>(t - 1)];
-        if (row.TeamName != vyr::TextOf(set.TeamName[t]) || row.EngineName != vyr::TextOf(set.EngineName[t]))
-            return true;
-        for (int k = 0; k < 2; ++k) {
-            const int seat = 2 * t - 1 + k;
-            if (row.Number[k] != set.SlotCarNumber[seat] || row.Driver[k] != SeatDriverName(set, seat) ||
-                (row.Flag[k] ? 1 : 0) != set.SlotFlag[seat])
-                return true;
-        }
-    }
-    return false;
-}
-
-void StoreNames(vyr::EditSet& set, const NamesRows& rows)
-{
-    for (const NamesRow& row : rows)
-        for (int n : row.Number)
-            if (!IsCarNumber(n))
-                throw vyr::RangeError();
-
-    // The performance values belong to the seat, not to the number: keep them
-    // under the old number, put them back under the new one. A seat whose old
-    // number names no car has nothing to keep.
-    struct Kept {
-        bool held = false;
-        std::uint16_t qualifyingGrip = 0, raceGrip = 0, randomGrip = 0;  // A[2n - 1], A[2n], B[2n - 1]
-    };
-    std::array<Kept, SeatCount> kept{};
-    for (int s = 1; s <= SeatCount; ++s) {
-        const int old = set.SlotCarNumber[s];
-        if (IsCarNumber(old))
-            kept[static_cast<std::size_t>(s - 1)] = {true, set.CarPerfA[2 * old - 1], set.CarPerfA[2 * old],
-                                                     set.CarPerfB[2 * old - 1]};
-    }
-
-    set.CarSeat.Fill(0);
-    set.SlotCarNumber.Fill(0);
-    set.SlotFlag.Fill(0);
-    set.DriverName.Fill(vyr::DriverNameText{});
-    set.TeamName.Fill(vyr::TeamNameText{});
-    set.EngineName.Fill(vyr::TeamNameText{});
-
-    for (int t = 1; t <= TeamCount; ++t) {
-        const NamesRow& row = rows[static_cast<std::size_t>(t - 1)];
-        vyr::StoreText(set.TeamName[t], row.TeamName, TeamNameLimit);
-        vyr::StoreText(set.EngineName[t], row.EngineName, TeamNameLimit);
-        for (int k = 0; k < 2; ++k)
-            set.SlotCarNumber[2 * t - 1 + k] = static_cast<std::uint8_t>(row.Number[k]);
-        for (int k = 0; k < 2; ++k)
-            vyr::StoreText(set.DriverName[row.Number[k]], row.Driver[k], DriverNameLimit);
-        for (int k = 0; k < 2; ++k)
-            set.CarSeat[row.Number[k]] = static_cast<std::uint8_t>(2 * t - 2 + k);
-        for (int k = 0; k < 2; ++k)
-            set.SlotFlag[2 * t - 1 + k] = row.Flag[k] ? 1 : 0;
-    }
-
-    set.CarPerfA.Fill(FreeCarPerfA);
-    for (int n = 1; n <= MaxCarNumber; ++n)
-        set.CarPerfB[2 * n - 1] = FreeCarPerfB;
-
-    for (int s = 1; s <= SeatCount; ++s) {
-        const Kept& k = kept[static_cast<std::size_t>(s - 1)];
-        if (!k.held)
-            continue;
-        const int n = set.SlotCarNumber[s];
-        set.CarPerfA[2 * n - 1] = k.qualifyingGrip;
-        set.CarPerfA[2 * n] = k.raceGrip;
-        set.CarPerfB[2 * n - 1] = k.randomGrip;
-    }
-}
-
 TNamesDlg::TNamesDlg(vyr::EditSet& set, Prompter& prompter, QWidget* parent)
-    : TFormDialog(parent), set_(set), prompter_(prompter)
+    : TFormDialog({"NamesDlg", "Team and driver names"}, parent), set_(set), prompter_(prompter)
 {
-    setObjectName(QStringLiteral("NamesDlg"));
-    setWindowTitle(QStringLiteral("Team and driver names"));
-
     notebook_ = new QTabWidget(this);
     notebook_->setObjectName(QStringLiteral("TabbedNotebook1"));
     notebook_->addTab(BuildTeamsPage(), QStringLiteral("Teams"));
@@ -195,6 +110,17 @@ QWidget* TNamesDlg::BuildTeamsPage()
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(10);
     grid->setVerticalSpacing(3);
+    // Each value column says what it holds.
+    const struct {
+        const char* name;
+        const char* caption;
+        int column;
+    } headers[] = {{"TeamNameHeader", "Team name", 1}, {"EngineNameHeader", "Engine", 2}};
+    for (const auto& header : headers) {
+        auto* caption = new QLabel(QLatin1String(header.caption), page);
+        caption->setObjectName(QLatin1String(header.name));
+        grid->addWidget(caption, 0, header.column, Qt::AlignLeft | Qt::AlignBottom);
+    }
     for (int t = 1; t <= TeamCount; ++t) {
         auto* label = new QLabel(QStringLiteral("Team %1").arg(t), page);
         label->setObjectName(QStringLiteral("Label%1").arg(t));
@@ -203,15 +129,15 @@ QWidget* TNamesDlg::BuildTeamsPage()
         label->setBuddy(team);
         team->setAccessibleName(QStringLiteral("Team %1 name").arg(t));
         engine->setAccessibleName(QStringLiteral("Team %1 engine name").arg(t));
-        teamNameEdits_[static_cast<std::size_t>(t - 1)] = team;
-        engineNameEdits_[static_cast<std::size_t>(t - 1)] = engine;
-        grid->addWidget(label, t - 1, 0);
-        grid->addWidget(team, t - 1, 1);
-        grid->addWidget(engine, t - 1, 2);
+        teamNameEdits_[t] = team;
+        engineNameEdits_[t] = engine;
+        grid->addWidget(label, t, 0);
+        grid->addWidget(team, t, 1);
+        grid->addWidget(engine, t, 2);
     }
+    // The rows start at the page's left margin, as on the Drivers page.
     auto* outer = new QHBoxLayout(page);
-    outer->setContentsMargins(24, 12, 24, 12);
-    outer->addStretch();
+    outer->setContentsMargins(10, 12, 10, 12);
     outer->addLayout(grid);
     outer->addStretch();
     return page;
@@ -226,7 +152,7 @@ QWidget* TNamesDlg::BuildDriversPage()
     static const char* const NumberHints[2] = {"1st driver number", "2nd driver number"};
     static const char* const NameHints[2] = {"1st driver name", "2nd driver name"};
     for (int t = 1; t <= TeamCount; ++t) {
-        const auto row = static_cast<std::size_t>(t - 1);
+        const int row = t;
         auto* label = new QLabel(QStringLiteral("Team %1").arg(t), page);
         label->setObjectName(QStringLiteral("Label%1").arg(14 + t));
         label->setTextFormat(Qt::PlainText);  // a team name is shown as its bytes, never as markup
@@ -234,7 +160,7 @@ QWidget* TNamesDlg::BuildDriversPage()
         grid->addWidget(label, t - 1, 0);
         for (int k = 0; k < 2; ++k) {
             auto* flag = new QCheckBox(page);
-            flag->setObjectName(QStringLiteral("CheckBox%1").arg(2 * t - 1 + k));
+            flag->setObjectName(QStringLiteral("CheckBox%1").arg(vyr::SeatOf(t, k)));
             if (k == 0)
                 flag->setToolTip(QStringLiteral("Select driver"));
             auto* number = NewEdit(page, 4 * t + 25 + 2 * k, CarNumberLimit, NumberHints[k]);
@@ -244,8 +170,8 @@ QWidget* TNamesDlg::BuildDriversPage()
             flag->setAccessibleName(QStringLiteral("Team %1, %2 selected").arg(t).arg(QLatin1String(Drivers[k])));
             number->setAccessibleName(QStringLiteral("Team %1, %2").arg(t).arg(QLatin1String(NumberHints[k])));
             name->setAccessibleName(QStringLiteral("Team %1, %2").arg(t).arg(QLatin1String(NameHints[k])));
-            if (k == 0)
-                flag->setAccessibleDescription(flag->toolTip());
+            // Both boxes say what they do; only the first carries the hint.
+            flag->setAccessibleDescription(QStringLiteral("Select driver"));
             selectDriverBoxes_[row][k] = flag;
             carNumberEdits_[row][k] = number;
             driverNameEdits_[row][k] = name;
@@ -269,17 +195,17 @@ QWidget* TNamesDlg::BuildDriversPage()
 
 void TNamesDlg::FormShow()
 {
-    for (int t = 1; t <= TeamCount; ++t) {
-        const auto row = static_cast<std::size_t>(t - 1);
-        const QString teamName = FromBytes(vyr::TextOf(set_.TeamName[t]));
-        ShowName(teamNameEdits_[row], teamName, TeamNameLimit);
-        ShowName(engineNameEdits_[row], FromBytes(vyr::TextOf(set_.EngineName[t])), TeamNameLimit);
-        driverRowLabels_[row]->setText(teamName);
+    const vyr::NamesSection section = vyr::NamesSection::FromSet(set_);
+    for (int t = section.Rows.Low; t <= section.Rows.High; ++t) {
+        const vyr::NamesRow& row = section.Rows[t];
+        const QString teamName = FromBytes(row.TeamName);
+        ShowName(teamNameEdits_[t], teamName, TeamNameLimit);
+        ShowName(engineNameEdits_[t], FromBytes(row.EngineName), TeamNameLimit);
+        driverRowLabels_[t]->setText(teamName);
         for (int k = 0; k < 2; ++k) {
-            const int seat = 2 * t - 1 + k;
-            ShowText(carNumberEdits_[row][k], QString::number(set_.SlotCarNumber[seat]), CarNumberLimit);
-            ShowName(driverNameEdits_[row][k], FromBytes(SeatDriverName(set_, seat)), DriverNameLimit);
-            selectDriverBoxes_[row][k]->setChecked(set_.SlotFlag[seat] == 1);
+            ShowText(carNumberEdits_[t][k], QString::number(row.Number[k]), CarNumberLimit);
+            ShowName(driverNameEdits_[t][k], FromBytes(row.Driver[k]), DriverNameLimit);
+            selectDriverBoxes_[t][k]->setChecked(row.Flag[k]);
         }
     }
     FitToContents();  // long team names widen the label column
@@ -287,31 +213,25 @@ void TNamesDlg::FormShow()
 
 void TNamesDlg::OKBtnClick()
 {
-    RunCommand(prompter_, [this] {
-        NamesRows rows;
-        for (int t = 1; t <= TeamCount; ++t) {
-            const auto row = static_cast<std::size_t>(t - 1);
+    StoreChecked(prompter_, set_, [this] {
+        vyr::NamesSection section;
+        // The numbers first, in the order of the seats: the first that is not
+        // 1..40 ends the reading, and the check refuses the lot.
+        bool refused = false;
+        for (int t = section.Rows.Low; t <= section.Rows.High && !refused; ++t)
+            for (int k = 0; k < 2 && !refused; ++k) {
+                section.Rows[t].Number[k] = vyr::StrToInt(ToBytes(carNumberEdits_[t][k]->text()));
+                refused = !vyr::IsCarNumber(section.Rows[t].Number[k]);
+            }
+        for (int t = section.Rows.Low; t <= section.Rows.High; ++t) {
+            vyr::NamesRow& row = section.Rows[t];
+            row.TeamName = ToLatin1Text(teamNameEdits_[t]->text());
+            row.EngineName = ToLatin1Text(engineNameEdits_[t]->text());
             for (int k = 0; k < 2; ++k) {
-                const int n = vyr::StrToInt(ToBytes(carNumberEdits_[row][k]->text()));
-                if (!IsCarNumber(n)) {
-                    prompter_.ShowInformation(QString::fromLatin1(vyr::msg::DriverNumbers));
-                    return;
-                }
-                rows[row].Number[k] = n;
+                row.Driver[k] = ToLatin1Text(driverNameEdits_[t][k]->text());
+                row.Flag[k] = selectDriverBoxes_[t][k]->isChecked();
             }
         }
-        for (int t = 1; t <= TeamCount; ++t) {
-            const auto row = static_cast<std::size_t>(t - 1);
-            rows[row].TeamName = ToLatin1Text(teamNameEdits_[row]->text());
-            rows[row].EngineName = ToLatin1Text(engineNameEdits_[row]->text());
-            for (int k = 0; k < 2; ++k) {
-                rows[row].Driver[k] = ToLatin1Text(driverNameEdits_[row][k]->text());
-                rows[row].Flag[k] = selectDriverBoxes_[row][k]->isChecked();
-            }
-        }
-        if (NamesDiffer(set_, rows))
-            set_.Saved = false;
-        StoreNames(set_, rows);
-        accept();
+        return section;
     });
 }

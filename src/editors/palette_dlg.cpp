@@ -87,8 +87,9 @@ TPaletteDlg::TPaletteDlg(vyr::EditSet& set, QWidget* parent) : QDialog(parent), 
         picture->setObjectName(QStringLiteral("Image%1").arg(ChoiceImageNumber(n)));
         const int column = (n - 1) % ChoicesPerRow;
         const int row = (n - 1) / ChoicesPerRow;
-        picture->move(ChoiceLeft + ChoiceStep * column, ChoiceTop + ChoiceStep * row);
-        picture->SetFocusInset(2);  // inside the ring that marks the picked choice
+        // The picture at its place; the focus mark goes in the margin around it.
+        picture->move(QPoint(ChoiceLeft + ChoiceStep * column, ChoiceTop + ChoiceStep * row) -
+                      picture->PictureRect().topLeft());
         picture->setAccessibleDescription(QStringLiteral("Space marks this colour, Enter picks it and closes."));
         connect(picture, &PaletteImage::clicked, this, [this, n] { Image2Click(n); });
         connect(picture, &PaletteImage::doubleClicked, this, [this, n] { Image2DblClick(n); });

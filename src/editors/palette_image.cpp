@@ -82,7 +82,7 @@ PaletteImage::PaletteImage(QSize size, QWidget* parent) : QWidget(parent), size_
         return true;
     }();
     Q_UNUSED(factoryInstalled);
-    setFixedSize(size);
+    setFixedSize(WidgetSize());
     setFocusPolicy(Qt::StrongFocus);
 }
 
@@ -101,12 +101,13 @@ void PaletteImage::paintEvent(QPaintEvent*)
     if (picture_.isNull())
         return;
     QPainter painter(this);
-    painter.drawImage(0, 0, picture_);
+    painter.drawImage(PictureRect().topLeft(), picture_);
     if (!hasFocus())
         return;
-    // Two rings of black and white dashes, offset by one dash: whatever the
-    // picture's colours and the window's theme, half the mark stands out.
-    const QRect outer = rect().adjusted(focusInset_, focusInset_, -focusInset_ - 1, -focusInset_ - 1);
+    // Two rings of black and white dashes, offset by one dash, in the margin
+    // around the picture: whatever the window's theme, half the mark stands
+    // out, and every colour of the picture stays in sight.
+    const QRect outer = rect().adjusted(0, 0, -1, -1);
     const QRect inner = outer.adjusted(1, 1, -1, -1);
     QPen dashes(Qt::black, 1, Qt::CustomDashLine);
     dashes.setDashPattern({2, 2});

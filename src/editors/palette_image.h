@@ -23,19 +23,20 @@ class PaletteImage : public QWidget {
     Q_OBJECT
 
 public:
+    // A picture of `size` with a margin of FocusMargin around it, where the
+    // focus mark is drawn: the mark frames the colours and never covers them.
     PaletteImage(QSize size, QWidget* parent = nullptr);
+    static constexpr int FocusMargin = 2;
 
     // The picture, made (Format_Indexed8, game palette) on first use so that
     // building a dialog costs no pictures until it is shown.
     QImage& Picture();
     bool HasPicture() const { return !picture_.isNull(); }
 
-    QSize sizeHint() const override { return size_; }
-    QSize minimumSizeHint() const override { return size_; }
-
-    // The focus mark is drawn this many pixels inside the picture's edge, so
-    // that it leaves a ring of the picture's own in sight.
-    void SetFocusInset(int inset) { focusInset_ = inset; }
+    QSize sizeHint() const override { return WidgetSize(); }
+    QSize minimumSizeHint() const override { return WidgetSize(); }
+    // Where the picture lies in the widget.
+    QRect PictureRect() const { return QRect(QPoint(FocusMargin, FocusMargin), size_); }
 
 signals:
     void clicked();
@@ -52,8 +53,8 @@ protected:
 
 private:
     PaletteImage* Neighbour(int dx, int dy) const;
+    QSize WidgetSize() const { return size_ + QSize(2 * FocusMargin, 2 * FocusMargin); }
 
-    int focusInset_ = 0;
     QSize size_;
     QImage picture_;
     bool pressed_ = false;

@@ -350,14 +350,14 @@ QLineEdit* NewStepBox(QWidget* parent, const char* name, const char* spoken)
     return box;
 }
 
-// "Team 3 power in qualifying", "Driver 14, 1st driver grip".
+// "Team 3 power in qualifying", "Team 14, 1st driver grip": a row is a team's.
 QString CellAccessibleName(int page, int column, int row)
 {
     static const char* const EngineCells[3] = {"power in practices and race", "power in qualifying", "car failure"};
     static const char* const DriverCells[3] = {"grip", "grip in qualifying", "random grip"};
     if (page == EnginePage)
         return QStringLiteral("Team %1 %2").arg(row).arg(QLatin1String(EngineCells[column]));
-    return QStringLiteral("Driver %1, %2 driver %3")
+    return QStringLiteral("Team %1, %2 driver %3")
         .arg(row)
         .arg(QLatin1String(page == FirstDriverPage ? "1st" : "2nd"), QLatin1String(DriverCells[column]));
 }
@@ -487,6 +487,12 @@ QWidget* TPerformDlg::BuildPage(int page)
             const StepBox& info = StepBoxes[page];
             QLineEdit* stepBox = NewStepBox(widget, info.name, info.spoken);
             stepBoxes_[static_cast<std::size_t>(page)] = stepBox;
+            // The box between the buttons says what it is for.
+            auto* caption = new QLabel(QStringLiteral("&Step:"), widget);
+            caption->setObjectName(QStringLiteral("StepLabel%1").arg(page + 1));
+            caption->setBuddy(stepBox);
+            buttons->addSpacing(4);
+            buttons->addWidget(caption);
             if (info.mirror)
                 connect(stepBox, &QLineEdit::textChanged, this, info.mirror);
             buttons->addWidget(stepBox);

@@ -27,6 +27,7 @@ const QString PitEntryFormat = QStringLiteral("application/x-vyr-pit-entry");
 constexpr int TeamRole = Qt::UserRole;
 constexpr int MinRowHeight = 16;
 constexpr int BottomEntry = PitEntryCount - 1;
+constexpr int LongestTeamName = 12;  // characters a team name holds before its NUL
 
 const QColor GlyphRed(200, 0, 0);
 
@@ -292,11 +293,12 @@ TPitLineDlg::TPitLineDlg(vyr::EditSet& set, Prompter& prompter, QWidget* parent)
         auto* item = new QListWidgetItem(pitLine_);
         item->setSizeHint(QSize(1, rowHeight));
     }
-    // Every entry in sight, as in the game's dialog.
+    // Every entry in sight, as in the game's dialog; the width follows the
+    // names each time the dialog opens (FitListToNames).
     const int frame = 2 * pitLine_->frameWidth();
-    pitLine_->setFixedSize(std::max(121, metrics.averageCharWidth() * 15 + frame),
-                           std::max(226, PitEntryCount * rowHeight + frame));
+    pitLine_->setFixedSize(121, std::max(226, PitEntryCount * rowHeight + frame));
     pitLine_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    pitLine_->setTextElideMode(Qt::ElideNone);
 
     const auto makeArrow = [this](const char* name, const char* hint, const char* spoken, bool up) {
         auto* button = new QToolButton(this);
@@ -355,8 +357,28 @@ TPitLineDlg::TPitLineDlg(vyr::EditSet& set, Prompter& prompter, QWidget* parent)
     row->setSpacing(9);
     row->addWidget(pitLine_, 0, Qt::AlignTop);
     row->addLayout(side);
-    setFixedSize(sizeHint().expandedTo(QSize(226, 246)));
+    FitListToNames();
     ok->setFocus();
+}
+
+void TPitLineDlg::FitListToNames()
+{
+    // Wide enough for the longest name shown, and never narrower than 12 of
+    // the widest letters: two teams whose names differ only at their end
+    // must still be told apart.
+    const QFontMetrics metrics(pitLine_->font());
+    int widest = std::max(metrics.horizontalAdvance(QString(LongestTeamName, QLatin1Char('W'))),
+                          metrics.horizontalAdvance(QString(LongestTeamName, QLatin1Char('M'))));
+    for (int i = 0; i < pitLine_->count(); ++i) {
+        QFont shown = pitLine_->item(i)->font();
+        widest = std::max(widest, QFontMetrics(shown).horizontalAdvance(pitLine_->item(i)->text()));
+    }
+    // The item's own margins either side of its text, and the frame.
+    const int margins = 2 * (pitLine_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, pitLine_) + 1);
+    const int frame = 2 * pitLine_->frameWidth();
+    pitLine_->setFixedWidth(std::max(121, widest + margins + frame + 4));
+    layout()->invalidate();
+    setFixedSize(layout()->totalSizeHint().expandedTo(QSize(226, 246)));
 }
 
 PitEntries TPitLineDlg::Entries() const
@@ -385,6 +407,7 @@ void TPitLineDlg::ShowEntries(const PitEntries& entries, int selected)
 void TPitLineDlg::FormShow()
 {
     ShowEntries(PitEntriesOf(set_.PitOrder), 0);
+    FitListToNames();
 }
 
 void TPitLineDlg::UpClick()

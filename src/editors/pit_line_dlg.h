@@ -112,6 +112,7 @@ public:
 private:
     PitEntries Entries() const;
     void ShowEntries(const PitEntries& entries, int selected);
+    void FitListToNames();
 
     vyr::EditSet& set_;
     Prompter& prompter_;

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "model/errors.h"
 #include "model/labels.h"
@@ -117,8 +118,12 @@ vyr::LapTexts TRaceLapsDlg::GatherLaps() const
 
 void TRaceLapsDlg::ShowLaps(const vyr::LapTexts& laps)
 {
-    for (int t = lapEdits_.Low; t <= lapEdits_.High; ++t)
-        lapEdits_[t]->setText(FromBytes(laps[t]));
+    // A product not yet capped can be longer than an edit takes; it shows whole.
+    for (int t = lapEdits_.Low; t <= lapEdits_.High; ++t) {
+        const QString text = FromBytes(laps[t]);
+        lapEdits_[t]->setMaxLength(std::max<int>(LapsEditLength, static_cast<int>(text.size())));
+        lapEdits_[t]->setText(text);
+    }
 }
 
 void TRaceLapsDlg::ShowSection(const vyr::RaceLapsSection& section)

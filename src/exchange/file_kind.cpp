@@ -28,31 +28,51 @@ bool EndsWith(const std::string& text, const std::string& end)
 
 std::optional<FileKind> KindOfContent(const std::string& path, std::uint64_t size, std::span<const std::uint8_t> head)
 {
-    if (size < StateImageSize || head.size() < std::min<std::uint64_t>(size, EditorFileSize))
+    if (head.size() < std::min<std::uint64_t>(size, EditorFileSize))
         return std::nullopt;
+    // The name says what the editor and the exchanges would take the file
+    // for, whatever its length: a short one is a damaged file of that kind,
+    // as its loader refuses it.
     const std::string name = Lower(FileNamePart(path));
+    if (EndsWith(name, ".vye"))
+        return FileKind::SetFile;
+    if (name == StateFileName)
+        return FileKind::StateFile;
+    if (name == ExecutableName)
+        return FileKind::Executable;
+    if (size < StateImageSize)
+        return std::nullopt;
     if (size >= EditorFileSize) {
         EditorFileBytes set;
         std::copy_n(head.begin(), EditorFileSize, set.begin());
-        if (EditorFileChecksumHolds(set) || EndsWith(name, ".vye"))
+        if (EditorFileChecksumHolds(set))
             return FileKind::SetFile;
     }
     StateImageBytes image;
     std::copy_n(head.begin(), StateImageSize, image.begin());
-    if (name == StateFileName || StateFileAccepted(image))
+    if (StateFileAccepted(image))
         return FileKind::StateFile;
     if (size >= ExeMinimumSize)
         return FileKind::Executable;
     return size >= EditorFileSize ? FileKind::SetFile : FileKind::StateFile;
 }
 
+std::uint64_t LoaderReads(FileKind kind)
+{
+    switch (kind) {
+    case FileKind::SetFile: return EditorFileSize;
+    case FileKind::StateFile: return StateImageSize;
+    case FileKind::Executable: return ExeMinimumSize;
+    }
+    return 0;
+}
+
 FileKindResult KindOfFile(const std::string& path)
 {
     FileKindResult result;
     result.size = RegularFileSize(path);
-    if (result.size < StateImageSize)
-        return result;
-    const auto head = ReadFileStart(path, result.size >= EditorFileSize ? EditorFileSize : StateImageSize);
+    const auto head =
+        ReadFileStart(path, static_cast<std::size_t>(std::min<std::uint64_t>(result.size, EditorFileSize)));
     result.kind = KindOfContent(path, result.size, head);
     return result;
 }

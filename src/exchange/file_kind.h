@@ -16,18 +16,22 @@ enum class FileKind {
 };
 
 struct FileKindResult {
-    std::optional<FileKind> kind;  // nothing for a file too short for any loader
+    std::optional<FileKind> kind;  // nothing for a file no loader would take
     std::uint64_t size = 0;        // the whole file's length
 };
 
 // The rule, in order:
+//  - a name ending in ".vye": a set file, sound or damaged (shorter than
+//    24577 bytes is damaged, as the set load refuses it);
+//  - the name qelstate.sav: a state file; the name vyr.exe: a game executable,
+//    shorter than its loaders read or not;
+//  - another name shorter than 15946 bytes: nothing;
 //  - at least 24577 bytes whose first 24577 a set load accepts: a set file;
-//  - a name ending in ".vye" and at least 24577 bytes: a damaged set file;
-//  - the name qelstate.sav and at least 15946 bytes: a state file, sound or damaged;
 //  - at least 15946 bytes whose first 15946 the state import accepts: a state file;
 //  - at least as long as the patch table needs: a game executable;
 //  - at least 24577 bytes: a damaged set file; at least 15946: a damaged state file.
-// Bytes past the block a loader reads are ignored by it, and so by this rule.
+// Names are matched without regard to case. Bytes past the block a loader
+// reads are ignored by it, and so by this rule.
 // Throws IoError (NotRegularFileError for anything but a regular file).
 FileKindResult KindOfFile(const std::string& path);
 
@@ -35,5 +39,9 @@ FileKindResult KindOfFile(const std::string& path);
 // length, and at least its first min(size, 24577) bytes. Only the name part of
 // `path` counts.
 std::optional<FileKind> KindOfContent(const std::string& path, std::uint64_t size, std::span<const std::uint8_t> head);
+
+// How many bytes the loader of that kind needs: a file shorter than that is
+// refused by it ("Read beyond end of file", or as too short a vyr.exe).
+std::uint64_t LoaderReads(FileKind kind);
 
 }  // namespace vyr

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <charconv>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -31,9 +32,22 @@ IoError IoError::FromErrno(int errnoValue, std::string_view path)
         std::error_code ec;
         const auto folder = p.parent_path();
         if (!folder.empty() && !std::filesystem::is_directory(folder, ec))
-            return IoError("Path not found", errnoValue);
+            return IoError("Path not found", errnoValue, std::string(path));
     }
-    return IoError(IoErrorText(errnoValue), errnoValue);
+    return IoError(IoErrorText(errnoValue), errnoValue, std::string(path));
+}
+
+std::string SystemReason(const IoError& error)
+{
+    if (error.Code() == 0)
+        return {};
+    const std::string what = error.what();
+    const auto endsWith = [&](const std::string& end) {
+        return what.size() >= end.size() && what.compare(what.size() - end.size(), end.size(), end) == 0;
+    };
+    if (!endsWith(IoErrorText(error.Code())) && !endsWith("Path not found"))
+        return {};
+    return std::strerror(error.Code());
 }
 
 IoError IoError::ShortRead()

@@ -16,8 +16,13 @@ public:
 // A failed file operation. Code() is the errno value, or 0 for a short read.
 class IoError : public VyrError {
 public:
-    IoError(const std::string& text, int code) : VyrError(text), code_(code) {}
+    IoError(const std::string& text, int code, std::string path = {})
+        : VyrError(text), code_(code), path_(std::move(path))
+    {
+    }
     int Code() const { return code_; }
+    // The file the failed call was made on, where the error knows it.
+    const std::string& Path() const { return path_; }
 
     // errno of a failed call on `path`; tells a missing folder from a missing file.
     static IoError FromErrno(int errnoValue, std::string_view path = {});
@@ -25,7 +30,13 @@ public:
 
 private:
     int code_;
+    std::string path_;
 };
+
+// The system's own words for the error ("Read-only file system", "Permission
+// denied"), where the editor's text is its words for that errno; empty where
+// the text is a refusal in words of its own, or no call failed (a short read).
+std::string SystemReason(const IoError& error);
 
 // Text that is not a decimal 32-bit integer.
 class ConvertError : public VyrError {

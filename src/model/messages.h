@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "model/edit_set.h"
+#include "model/errors.h"
 #include "model/text_field.h"
 
 namespace vyr::msg {
@@ -22,7 +23,26 @@ inline std::string ErrorIn(std::string_view fileNamePart)
 }
 
 inline constexpr char SaveChanges[] = "Do you want to save changes?";
+
+// The confirmations of the commands that change the game's files; `folder`
+// as the player knows it (the game folder, or "the current folder").
+inline std::string StateExported(std::string_view folder)
+{
+    return "qelstate.sav exported to " + std::string(folder) + " (the original is kept as qelstate.sav.bak)";
+}
+inline std::string ExeExported(std::string_view folder)
+{
+    return "vyr.exe exported to " + std::string(folder) + " (the original is kept as vyr.exe.bak)";
+}
+inline std::string ConverterStarted(std::size_t teams, std::string_view folder)
+{
+    return "vyrjam.exe started for " + std::to_string(teams) + (teams == 1 ? " team" : " teams") + " in " +
+           std::string(folder);
+}
+inline constexpr char CurrentFolder[] = "the current folder";
 inline constexpr char NoFileName[] = "[no file name]";
+// An empty value in a list of differences, as the compare window and vyr-set diff show it.
+inline constexpr char EmptyValue[] = "(empty)";
 
 inline constexpr char SavDontExist[] = "Qelstate.sav don't exist.\r\nCheck VYR path in File/Config.";
 inline constexpr char SavError[] = "Error in qelstate.sav file!";
@@ -64,6 +84,24 @@ inline std::string ZeroFile(std::string_view name)
 {
     return "Nothing was written to " + std::string(name) +
            ": every byte of it would be zero, and a file of zeros cannot be told from a damaged one.";
+}
+// The editor's words with the system's reason beside them, as vyr-set
+// shows them: "File access denied (Read-only file system)".
+inline std::string WithSystemReason(const IoError& error)
+{
+    const std::string reason = SystemReason(error);
+    return reason.empty() ? std::string(error.what()) : std::string(error.what()) + " (" + reason + ")";
+}
+// A failed file operation in a window: the editor's words as they stand, and
+// on a line of their own the file and the system's reason, so that a
+// read-only disk is told from a missing right ("File access denied" /
+// "/home/player/season.vye: Read-only file system").
+inline std::string FileErrorReport(const IoError& error)
+{
+    const std::string reason = SystemReason(error);
+    if (reason.empty() || error.Path().empty())
+        return error.what();
+    return std::string(error.what()) + "\r\n" + error.Path() + ": " + reason;
 }
 // The settings file is kept as it is when its content could not be read.
 inline std::string SettingsLeftAlone(std::string_view path, std::string_view reason)
@@ -109,6 +147,11 @@ inline std::string RestoreFailed(std::string_view file, std::string_view error)
 
 inline constexpr char DriverNumbers[] = "Driver numbers must be between 1-40.";
 inline constexpr char RaceLapsRange[] = "All values must be between 3-127";
+
+// Edit > Check Set...
+inline constexpr char SetKeepsTheRules[] = "Every value of the set is one the editors would store.";
+inline constexpr char SetBreaksTheRules[] = "These values of the set would not be stored by the editors, or the "
+                                            "game is known to go wrong on them:";
 
 // The converter run: teams whose vyrjam.exe did not start, one line per reason.
 inline constexpr char ConverterNotStarted[] = "vyrjam.exe could not be started for these teams:";
@@ -188,6 +231,20 @@ inline std::string BackupKept(std::string_view path, std::string_view backup)
 inline std::string NotPlainFile(std::string_view path)
 {
     return std::string(path) + ": not a plain file; nothing changed.";
+}
+// A file shorter than its loader reads, in the words that loader ends with.
+inline std::string ShortFile(std::string_view kind, unsigned long long needed)
+{
+    return "Read beyond end of file (a " + std::string(kind) + " has " + std::to_string(needed) + " bytes)";
+}
+// A set dump that cannot be what vyr-set dump wrote.
+inline std::string JsonTooDeep(int levels)
+{
+    return "not a set dump: arrays and objects are nested more than " + std::to_string(levels) + " deep";
+}
+inline std::string JsonKeyTwice(std::string_view key)
+{
+    return "the key \"" + std::string(key) + "\" is given twice in one object";
 }
 inline constexpr char ExeNameNeeded[] = "(its values are read from a file named vyr.exe)";
 inline constexpr char ChecksumHolds[] = "checksum holds";

@@ -8,18 +8,27 @@ namespace vyr {
 
 static_assert(TrackNames.size() == TrackCount);
 
-int ScaledLaps(int percent, int laps)
+int UncappedLaps(int percent, int laps)
 {
     // The game's tool multiplied in 32-bit signed integers; the unsigned
     // product wraps the same way without undefined behaviour.
     const auto product =
         static_cast<std::int32_t>(static_cast<std::uint32_t>(percent) * static_cast<std::uint32_t>(laps));
-    int scaled = product / 100;
-    if (scaled > MaxRaceLaps)
-        scaled = MaxRaceLaps;
-    if (scaled < MinRaceLaps)
-        scaled = MinRaceLaps;
-    return scaled;
+    return product / 100;
+}
+
+int CappedLaps(int laps)
+{
+    if (laps > MaxRaceLaps)
+        laps = MaxRaceLaps;
+    if (laps < MinRaceLaps)
+        laps = MinRaceLaps;
+    return laps;
+}
+
+int ScaledLaps(int percent, int laps)
+{
+    return CappedLaps(UncappedLaps(percent, laps));
 }
 
 void CalculateLaps(const std::string& percentText, LapTexts& laps)
@@ -27,11 +36,13 @@ void CalculateLaps(const std::string& percentText, LapTexts& laps)
     if (percentText.empty())
         return;
     const int percent = StrToInt(percentText);
-    // Each edit gets its capped value at once: a 3-character edit could not
-    // show an uncapped product, and an edit that is not a number stops the
-    // tool with the edits before it already done.
+    // Every edit is scaled first and capped only once all are: an edit that
+    // is not a number stops the tool with the edits before it scaled and not
+    // yet capped, and OK then refuses what lies outside 3..127.
     for (std::string& text : laps)
-        text = std::to_string(ScaledLaps(percent, StrToInt(text)));
+        text = std::to_string(UncappedLaps(percent, StrToInt(text)));
+    for (std::string& text : laps)
+        text = std::to_string(CappedLaps(StrToInt(text)));
 }
 
 namespace {

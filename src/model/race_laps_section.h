@@ -22,11 +22,15 @@ inline const std::array<std::uint8_t, TrackCount>& OrigRaceLaps = DefaultRaceLap
 using LapTexts = Table<std::string, 1, TrackCount>;
 
 // One lap count scaled by a percentage: the product in 32-bit signed integers,
-// the quotient truncated toward zero, then capped to 127 and raised to 3.
+// the quotient truncated toward zero (UncappedLaps), then capped to 127 and
+// raised to 3 (CappedLaps).
+int UncappedLaps(int percent, int laps);
+int CappedLaps(int laps);
 int ScaledLaps(int percent, int laps);
 
-// "Calculate". An empty percentage leaves the texts alone. A text that is not
-// a whole number throws ConvertError; the texts before it keep their new values.
+// "Calculate": scales every text, then caps every one. An empty percentage
+// leaves the texts alone. A text that is not a whole number throws
+// ConvertError; the texts before it keep their scaled, not yet capped values.
 void CalculateLaps(const std::string& percentText, LapTexts& laps);
 
 struct RaceLapsSection {

@@ -34,6 +34,8 @@ struct CheckOutcome {
     std::string message;
     // Every value the check found, in the order of the window's controls.
     std::vector<Finding> findings;
+    // The window says it in an information box rather than an error box.
+    bool information = false;
 
     bool Refused() const { return !message.empty(); }
     // Notes a refused value; the first one gives the message.

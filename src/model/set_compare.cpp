@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "model/labels.h"
+#include "model/messages.h"
 #include "model/state_image.h"
 #include "model/text_codec.h"
 
@@ -354,7 +355,7 @@ std::vector<FieldDifference> CompareSets(const EditSet& a, const EditSet& b)
 std::string DescribeDifference(const FieldDifference& difference)
 {
     // An empty text shows as an empty box in the editor; in a line it needs a word.
-    const auto shown = [](const std::string& value) { return value.empty() ? std::string("(empty)") : value; };
+    const auto shown = [](const std::string& value) { return value.empty() ? std::string(msg::EmptyValue) : value; };
     return difference.label + ": " + shown(difference.before) + " \u2192 " + shown(difference.after);
 }
 

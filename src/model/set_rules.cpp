@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/names_section.h"
 #include "model/race_laps_section.h"
 
 namespace vyr {
@@ -21,6 +22,7 @@ void CheckGroup(const EditSet& set, std::vector<CheckOutcome>& outcomes)
 std::vector<CheckOutcome> CheckSetRules(const EditSet& set)
 {
     std::vector<CheckOutcome> outcomes;
+    CheckGroup<NamesSection>(set, outcomes);
     CheckGroup<RaceLapsSection>(set, outcomes);
     return outcomes;
 }

@@ -24,6 +24,19 @@ constexpr char LastFileKey[] = "LastFile";
 constexpr char VyrPathKey[] = "Vyr path";
 constexpr char RecentSection[] = "Recent";
 
+// Values are written as they stand, unescaped, as the game's other tools read
+// them; a line break in one would start a line of its own (a stray line, or a
+// section and key the next start takes). Such a path is not remembered.
+bool Rememberable(const std::string& value)
+{
+    return value.find_first_of("\r\n") == std::string::npos;
+}
+
+std::string Remembered(const std::string& value)
+{
+    return Rememberable(value) ? value : std::string();
+}
+
 std::string RecentKey(std::size_t index)
 {
     return "File" + std::to_string(index + 1);
@@ -85,12 +98,12 @@ std::string UpdateSettingsText(const std::string& old, const Settings& settings)
     IniFile ini;
     Prepare(ini);
     ini.LoadData(old.data(), old.size());
-    ini.SetValue(Section, LastFileKey, settings.LastFile.c_str());
-    ini.SetValue(Section, VyrPathKey, settings.VyrPath.c_str());
+    ini.SetValue(Section, LastFileKey, Remembered(settings.LastFile).c_str());
+    ini.SetValue(Section, VyrPathKey, Remembered(settings.VyrPath).c_str());
     ini.Delete(RecentSection, nullptr);
     std::size_t written = 0;
     for (const std::string& file : settings.Recent) {
-        if (file.empty() || written == MaxRecentFiles)
+        if (file.empty() || !Rememberable(file) || written == MaxRecentFiles)
             continue;
         ini.SetValue(RecentSection, RecentKey(written++).c_str(), file.c_str());
     }
@@ -108,7 +121,7 @@ void WriteSettings(const std::string& path, const Settings& settings)
     try {
         old = ReadWhole(path);
     } catch (const IoError& e) {
-        throw IoError(msg::SettingsLeftAlone(path, e.what()), e.Code());
+        throw IoError(msg::SettingsLeftAlone(path, e.what()), e.Code(), e.Path());
     }
     const std::string content = UpdateSettingsText(old, settings);
     MakeFolders(FolderPart(path));

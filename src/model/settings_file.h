@@ -37,7 +37,9 @@ inline constexpr std::size_t SettingsFileLimit = std::size_t{1024} * 1024;
 Settings ReadSettings(const std::string& path);
 Settings ParseSettings(const std::string& content);
 // The text of a settings file that held `old`, with the two keys set and
-// [Recent] replaced by the list (left out when the list is empty).
+// [Recent] replaced by the list (left out when the list is empty). A path
+// with a line break in it is not remembered: its key is written empty, and
+// it is left out of the list.
 std::string UpdateSettingsText(const std::string& old, const Settings& settings);
 
 // Keeps every other section and key of the file; replaces it atomically

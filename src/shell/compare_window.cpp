@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <algorithm>
+#include <array>
+#include <utility>
 #include <QClipboard>
 #include <QHBoxLayout>
 #include <QHash>
@@ -9,6 +11,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -211,8 +215,18 @@ void TCompareWindow::ShowDifferences(std::vector<vyr::FieldDifference> differenc
         auto* item = new QTreeWidgetItem(group);
         item->setData(FieldColumn, Qt::UserRole, static_cast<qulonglong>(i));
         item->setText(FieldColumn, FromUtf8(d.label));
-        item->setText(BeforeColumn, FromUtf8(d.before));
-        item->setText(AfterColumn, FromUtf8(d.after));
+        for (const auto& [column, value] : {std::pair{BeforeColumn, &d.before}, std::pair{AfterColumn, &d.after}}) {
+            // An empty value reads as vyr-set diff prints it, in italics, so
+            // it is not taken for a name.
+            if (value->empty()) {
+                item->setText(column, QString::fromLatin1(vyr::msg::EmptyValue));
+                QFont italic = item->font(column);
+                italic.setItalic(true);
+                item->setFont(column, italic);
+            } else {
+                item->setText(column, FromUtf8(*value));
+            }
+        }
         item->setToolTip(FieldColumn, FromUtf8(d.key));
     }
     const bool any = !differences_.empty();
@@ -220,10 +234,41 @@ void TCompareWindow::ShowDifferences(std::vector<vyr::FieldDifference> differenc
     copyButton_->setEnabled(any);
     ApplyFilter();
     differenceTree_->expandAll();
+    FitColumns();
+}
+
+void TCompareWindow::showEvent(QShowEvent* event)
+{
+    // The font the window is shown in is known only now.
+    FitColumns();
+    QDialog::showEvent(event);
+}
+
+void TCompareWindow::FitColumns()
+{
+    // Every column as wide as its widest text, and the window as wide as the
+    // columns need, as far as the screen allows; where it does not, the
+    // field and first value columns give way, so the second value column
+    // never ends beyond the window's edge.
+    int total = 0;
+    std::array<int, 3> widths{};
     for (int column : {FieldColumn, BeforeColumn, AfterColumn}) {
         differenceTree_->resizeColumnToContents(column);
-        differenceTree_->setColumnWidth(column, std::min(differenceTree_->columnWidth(column) + 16, 320));
+        widths[column] = differenceTree_->columnWidth(column) + 16;
+        total += widths[column];
     }
+    const QMargins margins = layout()->contentsMargins();
+    const int overhead = margins.left() + margins.right() + 2 * differenceTree_->frameWidth() +
+                         style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, differenceTree_) + 4;
+    int room = std::max(width(), total + overhead);
+    if (const QScreen* where = screen())
+        room = std::min(room, where->availableGeometry().width() - (frameGeometry().width() - geometry().width()));
+    resize(room, height());
+    const int columnsRoom = room - overhead;
+    for (int column : {FieldColumn, BeforeColumn})
+        widths[column] = std::min(widths[column], std::max(columnsRoom / 3, columnsRoom - total + widths[column]));
+    for (int column : {FieldColumn, BeforeColumn, AfterColumn})
+        differenceTree_->setColumnWidth(column, widths[column]);
 }
 
 const vyr::FieldDifference& TCompareWindow::DifferenceOf(const QTreeWidgetItem* item) const

@@ -40,6 +40,9 @@ public:
     QString Text() const;
     void CopyBtnClick();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     QLabel* summaryLabel_ = nullptr;
     QLabel* noteLabel_ = nullptr;
@@ -48,6 +51,7 @@ private:
     QPushButton* copyButton_ = nullptr;
 
     void ApplyFilter();
+    void FitColumns();
     const vyr::FieldDifference& DifferenceOf(const QTreeWidgetItem* item) const;
 
     std::vector<vyr::FieldDifference> differences_;

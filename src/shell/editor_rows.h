@@ -24,6 +24,9 @@ struct EditorRow {
     // Built by its first opening and kept, with its state, for the rest of
     // the run; any other editor is built for each opening.
     bool keptForRun;
+    // What opening the editor does to the set before it shows (null for
+    // nothing): part of opening, outside the editor's undo step.
+    void (*opening)(vyr::EditSet& set) = nullptr;
 };
 
 inline constexpr std::size_t EditorCount = 9;

@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QStyle>
 #include <QTimer>
 #include <QToolButton>
@@ -137,6 +138,12 @@ void TMainForm::BuildWindow()
     setAcceptDrops(true);
     // The memo takes dropped text itself; a dropped set file is the window's.
     descriptionMemo_->viewport()->installEventFilter(this);
+    // A line at the foot says what a command that cannot be undone did, for
+    // some seconds, without a click; errors still come in message boxes.
+    QStatusBar* status = statusBar();
+    status->setObjectName(QStringLiteral("StatusBar1"));
+    status->setAccessibleName(QStringLiteral("Status"));
+    status->setSizeGripEnabled(false);
     // The window keeps the size its contents need, never less than the
     // original 484 x 403; it cannot be maximised.
     const QSize size = sizeHint().expandedTo(QSize(484, 403));
@@ -308,7 +315,10 @@ void TMainForm::FormCreate()
         set_.CurrentFileName = ec ? startFile_ : full.string();
     }
     if (!set_.CurrentFileName.empty()) {
-        LoadAtStart(set_.CurrentFileName);
+        // A set named on the command line that does not open leaves the
+        // remembered set as it was: one typo must not forget it.
+        if (!LoadAtStart(set_.CurrentFileName) && !startFile_.empty())
+            keptLastFile_ = settings.LastFile;
     } else {
         vyr::SetDefaults(set_);
         fillingMemo_ = true;
@@ -318,7 +328,7 @@ void TMainForm::FormCreate()
     set_.Saved = true;
 }
 
-void TMainForm::LoadAtStart(std::string fileName)
+bool TMainForm::LoadAtStart(std::string fileName)
 {
     bool loaded = false;
     RunCommand(prompter_, [&] { loaded = LoadAndReport(fileName) == vyr::LoadOutcome::Loaded; });
@@ -330,6 +340,7 @@ void TMainForm::LoadAtStart(std::string fileName)
         set_.CurrentFileName.clear();
     }
     ShowSet();
+    return loaded;
 }
 
 void TMainForm::ShowFileName()
@@ -347,6 +358,7 @@ void TMainForm::ShowSet()
 
 void TMainForm::ShowRestoredSet()
 {
+    keptLastFile_.reset();  // the set undone or redone to names its own file
     ShowSet();
     if (set_.CurrentFileName.empty())
         fileNameLabel_->setText(QString::fromLatin1(vyr::msg::NoFileName));
@@ -397,7 +409,8 @@ bool TMainForm::FormCloseQuery()
 void TMainForm::FormClose()
 {
     RunCommand(prompter_, [this] {
-        vyr::WriteSettings(settingsPath_, {set_.CurrentFileName, set_.GamePath().Str(), recent_});
+        vyr::WriteSettings(settingsPath_,
+                           {keptLastFile_.value_or(set_.CurrentFileName), set_.GamePath().Str(), recent_});
     });
 }
 

@@ -9,6 +9,7 @@
 #include <QMainWindow>
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,9 @@ public:
     // The undo history, the compare windows and the restore of the game's files.
     SetHistory& History() { return *history_; }
     void History1Click();
+    // Edit › Check Set...: every value of the set that an editor would
+    // refuse or the game mishandles, or that there is none.
+    void CheckSet1Click();
     void CompareSet1Click();
     void CompareGame1Click();
     void Restore1Click();
@@ -93,7 +97,8 @@ protected:
 
 private:
     void FormCreate();
-    void LoadAtStart(std::string fileName);  // a copy: a failed load clears the name
+    // False when the set did not load (the defaults are shown). A copy: a failed load clears the name.
+    bool LoadAtStart(std::string fileName);
     void NoteRecent(const std::string& fileName);
     void FillRecentMenu();
     // The window's parts, built once by the constructor.
@@ -112,7 +117,7 @@ private:
     void SaveAs(const QString& fileName);
     vyr::LoadOutcome LoadAndReport(const std::string& fileName);
     // Loads a file the player chose, as one step of the history.
-    void OpenAsStep(const std::string& fileName);
+    vyr::LoadOutcome OpenAsStep(const std::string& fileName);
     FileRequest CurrentFileRequest() const;
     int RunDialog(QDialog& dialog);
 
@@ -123,12 +128,18 @@ private:
     void AddHistoryButtons(QHBoxLayout* strip, int at);
     void NoteOutsideCommands();
     void ShowRestoredSet();
+    // A short line in the status bar that needs no click.
+    void Confirm(const std::string& text);
 
     vyr::EditSet& set_;
     Prompter& prompter_;
     std::string settingsPath_;
     std::string startFile_;
     std::vector<std::string> recent_;
+    // What "LastFile" keeps at close in place of the current file name, after
+    // a set named on the command line, dropped or picked from the recent list
+    // did not open; any other change of the file name ends it.
+    std::optional<std::string> keptLastFile_;
     QMenu* recentMenu_ = nullptr;
     DialogRunner runDialog_;
     // The editors kept for the run (EditorRow::keptForRun), by their row;

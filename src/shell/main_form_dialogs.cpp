@@ -1,10 +1,14 @@
 #include <memory>
 
+#include "model/messages.h"
+#include "model/set_rules.h"
+
 #include "shell/about_box.h"
 #include "shell/config_dlg.h"
 #include "shell/history_window.h"
 #include "shell/main_form.h"
 #include "widgets/command.h"
+#include "widgets/text.h"
 
 // The editors of the set, Configure, About and the history window.
 
@@ -12,6 +16,10 @@ void TMainForm::ShowEditor(EditorId editor)
 {
     const EditorRow& row = EditorRowOf(editor);
     RunCommand(prompter_, [this, &row] {
+        // Opening is no step of its own: Cancel leaves none, and undo and
+        // redo keep the state that counts as saved.
+        if (row.opening)
+            history_->RunOutside([this, &row] { row.opening(set_); });
         if (!row.keptForRun) {
             history_->Record(QString::fromLatin1(row.stepName), [this, &row] {
                 const std::unique_ptr<QDialog> dialog(row.make(set_, prompter_, this));
@@ -58,5 +66,20 @@ void TMainForm::History1Click()
         historyWindow_->show();
         historyWindow_->raise();
         historyWindow_->activateWindow();
+    });
+}
+
+void TMainForm::CheckSet1Click()
+{
+    RunCommand(prompter_, [this] {
+        history_->EndTyping();
+        std::string text;
+        for (const vyr::CheckOutcome& outcome : vyr::CheckSetRules(set_))
+            for (const vyr::Finding& finding : outcome.findings)
+                text += "\n" + vyr::FindingText(finding);
+        if (text.empty())
+            prompter_.ShowInformation(QString::fromLatin1(vyr::msg::SetKeepsTheRules));
+        else
+            prompter_.ShowInformation(QString::fromLatin1(vyr::msg::SetBreaksTheRules) + FromMessage(text));
     });
 }

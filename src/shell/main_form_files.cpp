@@ -47,6 +47,7 @@ void TMainForm::SaveAs(const QString& fileName)
     const std::string name = ToPath(fileName);
     vyr::SaveEditorFile(set_, name);
     set_.CurrentFileName = name;
+    keptLastFile_.reset();
     ShowFileName();
     NoteRecent(name);
 }
@@ -100,10 +101,12 @@ bool TMainForm::AskToSave()
 void TMainForm::New1Click()
 {
     RunCommand(prompter_, [this] {
+        // The question comes before the step: a set it saves under a new name
+        // gets that name back when New is undone.
+        if (!AskToSave())
+            return;
         bool replaced = false;
         history_->RecordReplacing(QString::fromLatin1(step_name::New), [&] {
-            if (!AskToSave())
-                return;
             vyr::SetDefaults(set_);
             fileNameLabel_->setText(QString::fromLatin1(vyr::msg::NoFileName));
             fillingMemo_ = true;
@@ -111,6 +114,7 @@ void TMainForm::New1Click()
             fillingMemo_ = false;
             set_.Saved = true;
             replaced = true;
+            keptLastFile_.reset();
         });
         if (replaced)
             history_->MarkSaved();
@@ -131,20 +135,32 @@ void TMainForm::Open1Click()
 void TMainForm::OpenFile(const std::string& fileName)
 {
     RunCommand(prompter_, [&] {
-        if (AskToSave())
-            OpenAsStep(fileName);
+        if (!AskToSave())
+            return;
+        // A dropped or recent set that does not open leaves "LastFile" as it was.
+        const std::string lastFile = keptLastFile_.value_or(set_.CurrentFileName);
+        try {
+            if (OpenAsStep(fileName) != vyr::LoadOutcome::Loaded)
+                keptLastFile_ = lastFile;
+        } catch (...) {
+            keptLastFile_ = lastFile;
+            throw;
+        }
     });
 }
 
-void TMainForm::OpenAsStep(const std::string& fileName)
+vyr::LoadOutcome TMainForm::OpenAsStep(const std::string& fileName)
 {
+    keptLastFile_.reset();
+    vyr::LoadOutcome outcome = vyr::LoadOutcome::Missing;
     history_->RecordReplacing(
         QString::fromLatin1(step_name::Open) + QLatin1Char(' ') + FromPath(vyr::FileNamePart(fileName)), [&] {
-            LoadAndReport(fileName);
+            outcome = LoadAndReport(fileName);
             ShowSet();
             set_.Saved = true;
         });
     history_->MarkSaved();
+    return outcome;
 }
 
 void TMainForm::Save1Click()

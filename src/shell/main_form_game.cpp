@@ -1,3 +1,5 @@
+#include <QStatusBar>
+
 #include "bitmaps/jam_runner.h"
 #include "exchange/exe_exchange.h"
 #include "exchange/sav_exchange.h"
@@ -22,9 +24,29 @@ void TMainForm::ImportSAVClick()
     });
 }
 
+namespace {
+
+constexpr int ConfirmationMs = 8000;
+
+// The game folder as the confirmations name it.
+std::string GameFolderText(const vyr::EditSet& set)
+{
+    return set.GamePath().Empty() ? std::string(vyr::msg::CurrentFolder) : set.GamePath().Str();
+}
+
+}  // namespace
+
+void TMainForm::Confirm(const std::string& text)
+{
+    statusBar()->showMessage(FromPath(text), ConfirmationMs);
+}
+
 void TMainForm::ExportSAVClick()
 {
-    RunCommand(prompter_, [this] { history_->RunOutside([this] { vyr::ExportStateFile(set_); }); });
+    RunCommand(prompter_, [this] {
+        history_->RunOutside([this] { vyr::ExportStateFile(set_); });
+        Confirm(vyr::msg::StateExported(GameFolderText(set_)));
+    });
 }
 
 void TMainForm::ImportEXEClick()
@@ -45,13 +67,21 @@ void TMainForm::ExportEXEClick()
             const std::string message = vyr::MessageFor(vyr::ExportExecutable(set_));
             if (!message.empty())
                 prompter_.ShowError(FromMessage(message));
+            else
+                Confirm(vyr::msg::ExeExported(GameFolderText(set_)));
         });
     });
 }
 
 void TMainForm::vyrjam1Click()
 {
-    RunCommand(prompter_, [this] { history_->RunOutside([this] { RunVyrjam(set_, prompter_, this); }); });
+    RunCommand(prompter_, [this] {
+        history_->RunOutside([this] {
+            const JamRunOutcome outcome = RunVyrjam(set_, prompter_, this);
+            if (!outcome.started.empty())
+                Confirm(vyr::msg::ConverterStarted(outcome.started.size(), TextureFolder(set_)));
+        });
+    });
 }
 
 void TMainForm::CompareGame1Click()

@@ -25,6 +25,7 @@ void TMainForm::BuildMenus()
     auto* menu = menuBar();
     menu->setObjectName(QStringLiteral("MainMenu1"));
     auto* fileMenu = menu->addMenu(QStringLiteral("&File"));
+    fileMenu->setObjectName(QStringLiteral("FileMenu"));
     auto addItem = [this](QMenu* m, const char* name, const char* caption, void (TMainForm::*handler)(),
                           const QKeySequence& keys = {}) {
         QAction* action = m->addAction(QString::fromLatin1(caption));
@@ -70,6 +71,10 @@ void TMainForm::BuildEditMenu(QMenuBar* menu)
     QAction* history = editMenu->addAction(QStringLiteral("&History"));
     history->setObjectName(QStringLiteral("History1"));
     connect(history, &QAction::triggered, this, &TMainForm::History1Click);
+    editMenu->addSeparator();
+    QAction* checkSet = editMenu->addAction(QStringLiteral("&Check Set..."));
+    checkSet->setObjectName(QStringLiteral("CheckSet1"));
+    connect(checkSet, &QAction::triggered, this, &TMainForm::CheckSet1Click);
 }
 
 void TMainForm::BuildGameMenu(QMenuBar* menu)

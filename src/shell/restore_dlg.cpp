@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -77,6 +78,30 @@ TRestoreDlg::TRestoreDlg(std::string gamePath, Prompter& prompter, QWidget* pare
     resize(QSize(520, 230).expandedTo(sizeHint()));
 }
 
+void TRestoreDlg::FitColumns()
+{
+    // Every column as wide as its texts, and the window as wide as the
+    // columns, so "15,946 bytes" is never cut, whatever the desktop's font.
+    int total = 0;
+    for (int column = BackupColumn; column <= SizeColumn; ++column) {
+        backupList_->resizeColumnToContents(column);
+        backupList_->setColumnWidth(column, backupList_->columnWidth(column) + 12);
+        total += backupList_->columnWidth(column);
+    }
+    const QMargins margins = layout()->contentsMargins();
+    const int overhead = margins.left() + margins.right() + 2 * backupList_->frameWidth() +
+                         style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, backupList_) + 4;
+    if (total + overhead > width())
+        resize(total + overhead, height());
+}
+
+void TRestoreDlg::showEvent(QShowEvent* event)
+{
+    // The font the window is shown in is known only now.
+    FitColumns();
+    QDialog::showEvent(event);
+}
+
 void TRestoreDlg::FillList()
 {
     backups_ = vyr::ListBackups(gamePath_);
@@ -100,10 +125,7 @@ void TRestoreDlg::FillList()
             item->setDisabled(true);
         }
     }
-    for (int column = BackupColumn; column <= SizeColumn; ++column) {
-        backupList_->resizeColumnToContents(column);
-        backupList_->setColumnWidth(column, backupList_->columnWidth(column) + 12);
-    }
+    FitColumns();
     noteLabel_->setText(usable == 0 ? QStringLiteral("There are no backups here yet: the first export to "
                                                      "qelstate.sav or vyr.exe keeps the game's file as it was.")
                                     : QStringLiteral("Restoring puts the backup back as the game's file and keeps "
@@ -150,7 +172,8 @@ void TRestoreDlg::RestoreBtnClick()
             else
                 prompter_.ShowError(text);
         } catch (const vyr::IoError& e) {
-            prompter_.ShowError(FromPath(vyr::msg::RestoreFailed(vyr::FileNamePart(backup->path), e.what())));
+            prompter_.ShowError(
+                FromPath(vyr::msg::RestoreFailed(vyr::FileNamePart(backup->path), vyr::msg::WithSystemReason(e))));
         }
         FillList();
     });

@@ -24,6 +24,9 @@ public:
     void FillList();
     void RestoreBtnClick();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     QLabel* folderLabel_ = nullptr;
     QTreeWidget* backupList_ = nullptr;
@@ -31,6 +34,7 @@ private:
     QPushButton* restoreButton_ = nullptr;
 
     void SelectionChanged();
+    void FitColumns();
     const vyr::BackupInfo* Selected() const;
 
     std::string gamePath_;

@@ -4,6 +4,7 @@
 #include <new>
 
 #include "model/errors.h"
+#include "model/messages.h"
 #include "widgets/prompter.h"
 #include "widgets/text.h"
 
@@ -12,6 +13,8 @@ bool RunCommand(Prompter& prompter, const std::function<void()>& command)
     try {
         command();
         return true;
+    } catch (const vyr::IoError& error) {
+        prompter.ShowError(FromMessage(vyr::msg::FileErrorReport(error)));
     } catch (const vyr::VyrError& error) {
         prompter.ShowError(FromMessage(error.what()));
     } catch (const std::bad_alloc&) {

@@ -57,7 +57,10 @@ protected:
             const auto section = gather();
             const vyr::CheckOutcome outcome = section.Check();
             if (outcome.Refused()) {
-                prompter.ShowError(FromMessage(outcome.message));
+                if (outcome.information)
+                    prompter.ShowInformation(FromMessage(outcome.message));
+                else
+                    prompter.ShowError(FromMessage(outcome.message));
                 return;
             }
             section.Store(set);

@@ -3,12 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <sstream>
 
 #include "cli/commands.h"
 #include "cli/restore_command.h"
+#include "model/file_io.h"
 #include "support/core/game_folder.h"
 #include "support/core/test_util.h"
 
@@ -65,4 +68,23 @@ TEST(RestoreCommand, TheBinaryKnowsTheCommand)
     EXPECT_EQ(std::system(command.c_str()), 0) << ReadText(dir.File("out.txt"));
     EXPECT_EQ(ReadAllBytes(dir.File("vyr.exe")), exe);
     EXPECT_EQ(ReadAllBytes(dir.File("vyr.exe.bak")), exe);
+}
+
+// A failed write names the file, with the system's reason beside the editor's words.
+TEST(RestoreCommand, AFailedRestoreGivesTheSystemsReason)
+{
+    TempDir dir;
+    WriteAllBytes(dir.File("qelstate.sav.bak"), SyntheticStateFile());
+    WriteAllBytes(dir.File("qelstate.sav"), {1, 2, 3});
+    vyr::SetFaultInjector([](vyr::FileOp op) { return op == vyr::FileOp::Write ? EROFS : 0; });
+    std::ostringstream out;
+    try {
+        Restore({dir.Path() + "/", true, false}, out);
+        ADD_FAILURE() << "the failed restore went unreported";
+    } catch (const Failure& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  dir.File("qelstate.sav") + ": File access denied (" + std::strerror(EROFS) + ")");
+    }
+    vyr::SetFaultInjector(nullptr);
+    EXPECT_EQ(ReadAllBytes(dir.File("qelstate.sav")), (std::vector<std::uint8_t>{1, 2, 3}));
 }

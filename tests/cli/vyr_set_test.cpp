@@ -387,6 +387,9 @@ TEST_F(VyrSet, EveryInvocationEndsWithItsStatusAndFirstErrorLine)
          {"good.vye"}},
 
         {{"info", "-"}, 2, "vyr-set: standard input: not a set file, saved-state file or game executable (0 bytes)."},
+        // A name with a line break or another control character cannot begin a line of its own.
+        {{"info", "a\nvyr-set: forged.vye"}, 2, "vyr-set: a\\nvyr-set: forged.vye don't exist."},
+        {{"check", "b\r\n\x1b[2J.vye"}, 2, "vyr-set: b\\r\\n\\x1b[2J.vye don't exist."},
         // A FIFO is read like a pipe.
         {{"info", "fifo"}, 0, "", "fifo: set file (24577 bytes), checksum holds\n", {}, "good.vye"},
         {{"load", "fifo", "x.vye"}, 0, "", "", {}, "a.json"},
@@ -682,6 +685,37 @@ TEST_F(VyrSet, LoadRefusesAValueOutOfRangeAndWritesNothing)
     EXPECT_EQ(broken.status, 2);
     EXPECT_EQ(broken.err.rfind("vyr-set: broken.json: not valid JSON: ", 0), 0u) << broken.err;
     EXPECT_FALSE(Exists("new.vye"));
+
+    // Texts no dump can be, each refused with the file named: nesting far
+    // beyond a dump's, refused before it can exhaust the stack; a key given
+    // twice, of which the last would win unseen; a number beyond any value.
+    std::string dump = Call({"dump", "a.vye"}).out;
+    std::string twice = dump;
+    twice.insert(twice.find("\"RaceLaps\""), "\"RaceLaps\": [],\n  ");
+    const auto nested = [](int levels) { return std::string(levels, '[') + std::string(levels, ']'); };
+    const struct {
+        const char* title;
+        std::string text;
+        std::string err;
+    } texts[] = {
+        {"50000 deep", nested(50000), msg::JsonTooDeep(cli::MaxDumpNesting)},
+        {"one level too deep", nested(cli::MaxDumpNesting + 1), msg::JsonTooDeep(cli::MaxDumpNesting)},
+        {"as deep as may be", nested(cli::MaxDumpNesting),
+         "set: " + nested(cli::MaxDumpNesting) + " is not an object of fields"},
+        {"a key twice", twice, msg::JsonKeyTwice("RaceLaps")},
+        {"a number beyond any value", "{\"SpeedLimit\": 1e999}", "not valid JSON: number overflow parsing '1e999'"},
+    };
+    for (const auto& t : texts) {
+        SCOPED_TRACE(t.title);
+        WriteText(dir.File("odd.json"), t.text);
+        const Result load = Call({"load", "odd.json", "new.vye"});
+        EXPECT_EQ(load.status, 2);
+        EXPECT_EQ(load.err, "vyr-set: odd.json: " + t.err + "\n");
+        EXPECT_FALSE(Exists("new.vye"));
+    }
+    // The dump itself nests within the bound.
+    WriteText(dir.File("dump.json"), dump);
+    EXPECT_EQ(Call({"load", "dump.json", "new.vye"}).status, 0);
 }
 
 // load keeps the windows' rules: a value no window would store is refused in
@@ -1542,7 +1576,50 @@ TEST_F(VyrSet, InfoAndCheckAgreeWithTheLoaders)
 
     ASSERT_EQ(::mkfifo(dir.File("pipe.vye").c_str(), 0600), 0);
     const Result pipe = Call({"check", "pipe.vye"});
-    EXPECT_EQ(pipe.status, 2);
-    // A named pipe no one writes to is read as empty, without waiting.
-    EXPECT_EQ(pipe.err, "vyr-set: pipe.vye: not a set file, saved-state file or game executable (0 bytes).\n");
+    EXPECT_EQ(pipe.status, 1);
+    // A named pipe no one writes to is read as empty, without waiting: a set file with nothing in it.
+    EXPECT_EQ(pipe.out, "pipe.vye: " + msg::ShortFile("set file", EditorFileSize) + "\n");
+
+    // A file shorter than its loader reads is damaged, whatever the bytes it
+    // holds: a set cut short keeps a sound state image, a vyr.exe one byte
+    // short may start with a sound set. The name says which loader.
+    const auto set = Bytes(DefaultFile());
+    const auto cut = [&](std::size_t size) { return std::vector<std::uint8_t>(set.begin(), set.begin() + size); };
+    auto exe = SyntheticExecutable(ExeMinimumSize - 1);
+    std::copy(set.begin(), set.end(), exe.begin());
+    auto stateInSet = set;
+    stateInSet.resize(EditorFileSize + 10);
+    const struct {
+        const char* name;
+        std::vector<std::uint8_t> bytes;
+        std::string line;  // what check and info say after the name
+        int status;
+    } cases[] = {
+        {"t.vye", cut(EditorFileSize - 1), msg::ShortFile("set file", EditorFileSize), 1},
+        {"s.VYE", cut(StateImageSize), msg::ShortFile("set file", EditorFileSize), 1},
+        {"qelstate.sav", cut(StateImageSize - 1), msg::ShortFile("saved-state file", StateImageSize), 1},
+        {"vyr.exe", exe, msg::ExeTooShort("vyr.exe", ExeMinimumSize - 1, ExeMinimumSize), 1},
+        // Another name: the bytes decide, as before.
+        {"t.bin", cut(EditorFileSize - 1), msg::ChecksumHolds, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Write(c.name, c.bytes);
+        const Result checked = Call({"check", c.name});
+        EXPECT_EQ(checked.status, c.status) << checked.err;
+        EXPECT_EQ(checked.out, std::string(c.name) + ": " + c.line + "\n");
+        const Result info = Call({"info", c.name});
+        EXPECT_EQ(info.status, c.status) << info.err;
+        EXPECT_EQ(FirstLine(info.out).substr(FirstLine(info.out).find("), ") + 3), c.line);
+        if (c.status != 0) {
+            EXPECT_EQ(info.out, FirstLine(info.out) + "\n") << "nothing is shown of a file its loader refuses";
+            const Json doc = Json::parse(Call({"info", "--json", c.name}).out);
+            EXPECT_EQ(doc["checksum"], "short");
+        }
+        std::remove(dir.File(c.name).c_str());
+    }
+    // A qelstate.sav is what the state import reads, even when it holds a sound set.
+    Write("qelstate.sav", stateInSet);
+    EXPECT_EQ(FirstLine(Call({"info", "qelstate.sav"}).out).rfind("qelstate.sav: saved-state file (24587 bytes), ", 0),
+              0u);
 }

@@ -25,6 +25,42 @@ TEST(SettingsFile, WritesTheLiteralKeysAndKeepsOtherContent)
     EXPECT_EQ(back.VyrPath, "C:\\VYR\\");
 }
 
+// A value is written as it stands, so one with a line break in it would
+// start lines of its own: a stray line, or a section and key that the next
+// start reads. Such a path is not remembered; every other value is kept.
+TEST(SettingsFile, APathWithALineBreakIsNotRemembered)
+{
+    const struct {
+        const char* title;
+        std::string path;
+    } cases[] = {
+        {"newline", "/sets/s\nstray"},
+        {"carriage return", "/sets/s\rstray"},
+        {"a forged section", "/sets/s\n[Configuration]\nVyr path=/x/\n"},
+        {"a forged key", "/sets/s\r\nVyr path=/x/"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        TempDir dir;
+        const std::string path = dir.File("zazir.ini");
+        WriteText(path, "[Other]\nKeep=1\n");
+        WriteSettings(path, {c.path, "/games/vyr/", {"/sets/a.vye", c.path, "/sets/b.vye"}});
+        const Settings back = ReadSettings(path);
+        EXPECT_EQ(back.LastFile, "");
+        EXPECT_EQ(back.VyrPath, "/games/vyr/");
+        EXPECT_EQ(back.Recent, (std::vector<std::string>{"/sets/a.vye", "/sets/b.vye"}));
+        const std::string text = ReadText(path);
+        EXPECT_EQ(text.find("stray"), std::string::npos) << text;
+        EXPECT_EQ(text.find("/x/"), std::string::npos) << text;
+        EXPECT_NE(text.find("Keep=1"), std::string::npos) << text;
+
+        // The game folder by the same rule.
+        WriteSettings(path, {"/sets/a.vye", c.path});
+        EXPECT_EQ(ReadSettings(path).VyrPath, "");
+        EXPECT_EQ(ReadSettings(path).LastFile, "/sets/a.vye");
+    }
+}
+
 TEST(SettingsFile, ReadsKeysWithoutRegardToCase)
 {
     const Settings s = ParseSettings("[CONFIGURATION]\nLASTFILE=/a/b.vye\nvyr PATH=/games/\n");

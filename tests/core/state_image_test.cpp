@@ -86,6 +86,19 @@ TEST(StateImage, SlotByteSplitsIntoNumberAndFlag)
     }
 }
 
+// The flag is packed when it is not 0, not only when it is 1: a set holding
+// another value (an older editor's 255, a damaged file's 2) keeps the mark.
+TEST(StateImage, AnyFlagThatIsNotZeroPacksAsTheMark)
+{
+    for (const std::uint8_t flag : {std::uint8_t{1}, std::uint8_t{2}, std::uint8_t{255}}) {
+        EditSet set;
+        set.SlotCarNumber[5] = 27;
+        set.SlotFlag[5] = flag;
+        PackStateImage(set);
+        EXPECT_EQ(set.StateImage[14322 + 4], 0x9B) << int(flag);
+    }
+}
+
 TEST(StateImage, PackWritesShowDistanceOverEntries18And19)
 {
     EditSet set;

@@ -500,8 +500,9 @@ private slots:
         for (int column = 0; column < 7; ++column) {
             const auto* top = Find<PaletteImage>(rig.picker, order[column]);
             const auto* bottom = Find<PaletteImage>(rig.picker, QStringLiteral("Image%1").arg(8 + column));
-            QCOMPARE(top->pos(), QPoint(15 + 40 * column, 20));
-            QCOMPARE(bottom->pos(), QPoint(15 + 40 * column, 60));
+            // The pictures stand at their places; the focus mark takes a margin around them.
+            QCOMPARE(top->pos() + top->PictureRect().topLeft(), QPoint(15 + 40 * column, 20));
+            QCOMPARE(bottom->pos() + bottom->PictureRect().topLeft(), QPoint(15 + 40 * column, 60));
         }
     }
 };

@@ -236,6 +236,19 @@ QString OwnNameOf(QWidget* w)
     return NameOf(w);
 }
 
+// The widget shows every pixel of its picture as the picture holds it: no
+// focus mark or ring lies over the colours.
+bool ShowsItsWholePicture(PaletteImage* w)
+{
+    const QImage shot = w->grab().toImage();
+    const QRect place = w->PictureRect();
+    for (int y = 0; y < place.height(); ++y)
+        for (int x = 0; x < place.width(); ++x)
+            if (shot.pixel(place.x() + x, place.y() + y) != w->Picture().pixel(x, y))
+                return false;
+    return true;
+}
+
 struct Rig {
     vyr::EditSet set;
     FakePrompter prompter;
@@ -384,7 +397,7 @@ private slots:
                                      << "Team 2, 2nd driver name";
         QTest::newRow("driver grip") << "teams and drivers performance"
                                      << "Edit56"
-                                     << "Driver 14, 1st driver grip";
+                                     << "Team 14, 1st driver grip";
         QTest::newRow("laps") << "race laps"
                               << "Edit4"
                               << "Laps in Monte Carlo";
@@ -662,12 +675,12 @@ private slots:
         const QRgb ring = GameColourTable()[choice->Picture().pixelIndex(0, 0)];
         QVERIFY(qAbs(qGray(ring) - qGray(ground.rgb())) > 100);
 
-        // Focused, the picture shows black and white inside the ring; unfocused, only its colour.
-        const auto marksOf = [](QWidget* w) {
+        // Focused, the picture shows black and white around it; unfocused, nothing does.
+        const auto marksOf = [](PaletteImage* w) {
             const QImage shot = w->grab().toImage();
             int black = 0, white = 0;
-            for (int x = 2; x < 22; ++x) {
-                const QRgb p = shot.pixel(x, 2);
+            for (int x = 0; x < shot.width(); ++x) {
+                const QRgb p = shot.pixel(x, 0);
                 black += p == qRgb(0, 0, 0);
                 white += p == qRgb(255, 255, 255);
             }
@@ -675,10 +688,45 @@ private slots:
         };
         const auto [black, white] = marksOf(choice);
         QVERIFY(black > 3 && white > 3);
+        QVERIFY(ShowsItsWholePicture(choice));
+        const int picked = choice->Picture().pixelIndex(0, 0);
+
+        // An arrow key moves the focus: the choice it leaves keeps its picked
+        // ring and its colour, and the mark frames the next choice without covering it.
+        QTest::keyClick(choice, Qt::Key_Right);
         auto* other = Find<PaletteImage>(picker, QStringLiteral("Image%1").arg(ChoiceImageNumber(marked + 1)));
-        other->setFocus();
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(other));
         const auto [blackAfter, whiteAfter] = marksOf(choice);
         QCOMPARE(blackAfter + whiteAfter, 0);
+        QVERIFY(ShowsItsWholePicture(choice));
+        QCOMPARE(choice->Picture().pixelIndex(0, 0), picked);
+        const auto [blackOther, whiteOther] = marksOf(other);
+        QVERIFY(blackOther > 3 && whiteOther > 3);
+        QVERIFY(ShowsItsWholePicture(other));
+    }
+
+    // A focused swatch shows every stripe of its colour, and after the picker
+    // closes the focus is back on the swatch that opened it.
+    void swatchFocusFramesTheColourAndComesBack()
+    {
+        Rig rig;
+        PaletteImage* swatch = rig.Swatch(2, 3);
+        rig.onPick = [&](TPaletteDlg& p) {
+            QTest::keyClick(Focused(), Qt::Key_Right);
+            QTest::keyClick(Focused(), Qt::Key_Space);
+            QTest::mouseClick(Find<QPushButton>(p, "OKBtn"), Qt::LeftButton);
+        };
+        swatch->setFocus();
+        QVERIFY(ShowsItsWholePicture(swatch));
+        QTest::keyClick(swatch, Qt::Key_Space);
+        QCOMPARE(rig.cockpit.focusWidget(), static_cast<QWidget*>(swatch));
+        QTRY_VERIFY_WITH_TIMEOUT(swatch->hasFocus(), 2000);
+        QVERIFY(ShowsItsWholePicture(swatch));
+        // Picked by mouse, the same.
+        PaletteImage* other = rig.Swatch(5, 1);
+        QTest::mouseClick(other, Qt::LeftButton);
+        QCOMPARE(rig.cockpit.focusWidget(), static_cast<QWidget*>(other));
+        QTRY_VERIFY_WITH_TIMEOUT(other->hasFocus(), 2000);
     }
 };
 

@@ -1,17 +1,25 @@
 // The four exchange commands of the main window, end to end on a temporary
 // game folder, with every message checked through the fake prompter.
 
+#include <QDir>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include "model/checksum.h"
+#include "model/messages.h"
 #include "model/state_image.h"
 #include "shell/main_form.h"
+#include "support/core/game_folder.h"
 #include "support/fake_prompter.h"
 #include "support/find.h"
 #include "support/sample_set.h"
@@ -136,7 +144,10 @@ private slots:
     {
         set_.GamePath().Assign(game_->path().toStdString() + "/gone/");
         form_->ExportSAVClick();
-        QCOMPARE(prompter_.Messages(), QStringList{QStringLiteral("Path not found")});
+        // The editor's words, and the file with the system's reason on a line of their own.
+        QCOMPARE(prompter_.Messages(),
+                 QStringList{QStringLiteral("Path not found\r\n%1/gone/qelstate.sav: %2")
+                                 .arg(game_->path(), QString::fromLocal8Bit(std::strerror(ENOENT)))});
         QVERIFY(set_.Saved);
     }
 
@@ -192,6 +203,27 @@ private slots:
         QVERIFY(!set_.Saved);
     }
 
+    // A backup name held by a named pipe is no backup: both exports, clicked
+    // as the player clicks them, say so and leave the game's files as they were.
+    void exportsBesideAPipeNamedAsTheBackupChangeNothing()
+    {
+        const Bytes sav = SyntheticStateFile();
+        WriteBytes(Sav(), sav);
+        WriteBytes(Exe(), ShippedExecutable());
+        for (const char* backup : {"qelstate.sav.bak", "vyr.exe.bak"})
+            QCOMPARE(::mkfifo(Path(*game_, backup).c_str(), 0600), 0);
+        vyr::StoreText(set_.TeamName[1], "Changed");
+        set_.RaceLaps[1] = 99;
+        QTest::mouseClick(Find<QPushButton>(*form_, QStringLiteral("ExportSAV")), Qt::LeftButton);
+        QTest::mouseClick(Find<QPushButton>(*form_, QStringLiteral("ExportEXE")), Qt::LeftButton);
+        const auto refused = [](const char* name) {
+            return QString::fromStdString(vyr::msg::BackupFailed(name, vyr::msg::NotRegularFile(name, "a named pipe")));
+        };
+        QCOMPARE(prompter_.Messages(), (QStringList{refused("qelstate.sav.bak"), refused("vyr.exe.bak")}));
+        QVERIFY(ReadBytes(Sav()) == sav);
+        QVERIFY(ReadBytes(Exe()) == ShippedExecutable());
+    }
+
     void buttonsRunTheCommands()
     {
         const char* const names[] = {"ImportSAV", "ExportSAV", "ImportEXE", "ExportEXE"};
@@ -203,6 +235,50 @@ private slots:
         // The export created qelstate.sav, which nothing else wrote.
         QCOMPARE(prompter_.Messages(), (QStringList{SavMissing, ExeMissing, ExeMissing}));
         QVERIFY(QFile::exists(QString::fromStdString(Sav())));
+    }
+
+    // The exports and the converter say in the status bar what they did,
+    // for some seconds and without a box to click; a failure says nothing
+    // there and shows its error box.
+    void exportsAndTheConverterConfirmInTheStatusBar()
+    {
+        WriteBytes(Exe(), ShippedExecutable());
+        const QString folder = QString::fromStdString(set_.GamePath().Str());
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        auto* status = Find<QStatusBar>(*form_, "StatusBar1");
+        QVERIFY(status->isVisible());
+        QVERIFY(status->currentMessage().isEmpty());
+
+        QTest::mouseClick(Find<QPushButton>(*form_, "ExportSAV"), Qt::LeftButton);
+        QCOMPARE(status->currentMessage(),
+                 QStringLiteral("qelstate.sav exported to %1 (the original is kept as qelstate.sav.bak)").arg(folder));
+        QTest::mouseClick(Find<QPushButton>(*form_, "ExportEXE"), Qt::LeftButton);
+        QCOMPARE(status->currentMessage(),
+                 QStringLiteral("vyr.exe exported to %1 (the original is kept as vyr.exe.bak)").arg(folder));
+        QVERIFY(prompter_.records.empty());
+
+        // A converter that writes its texture file, for the one team with a bitmap.
+        QVERIFY(QDir(game_->path()).mkpath(QStringLiteral("gamejams")));
+        const std::string converter = game_->path().toStdString() + "/gamejams/vyrjam.exe";
+        {
+            std::ofstream script(converter);
+            script << "#!/bin/sh\ntouch \"${2#-j}\"\n";
+        }
+        QFile::setPermissions(QString::fromStdString(converter),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        for (int t = 2; t <= vyr::TeamCount; ++t)
+            set_.BitmapName[t].Assign("");
+        QTest::mouseClick(Find<QPushButton>(*form_, "vyrjam1"), Qt::LeftButton);
+        QCOMPARE(status->currentMessage(), QStringLiteral("vyrjam.exe started for 1 team in %1gamejams").arg(folder));
+
+        set_.GamePath().Assign(game_->path().toStdString() + "/gone/");
+        status->clearMessage();
+        QTest::mouseClick(Find<QPushButton>(*form_, "ExportSAV"), Qt::LeftButton);
+        QCOMPARE(prompter_.Messages().size(), 1);
+        QVERIFY2(prompter_.Messages()[0].startsWith(QStringLiteral("Path not found\r\n")),
+                 qPrintable(prompter_.Messages()[0]));
+        QVERIFY(status->currentMessage().isEmpty());
     }
 
 private:

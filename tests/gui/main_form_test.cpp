@@ -14,6 +14,8 @@
 #include <QTest>
 #include <QStyle>
 #include <QToolButton>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -22,6 +24,7 @@
 #include "editors/cockpit_dlg.h"
 #include "editors/palette_dlg.h"
 #include "editors/palette_image.h"
+#include "model/messages.h"
 #include "model/defaults.h"
 #include "model/editor_file.h"
 #include "model/file_io.h"
@@ -390,10 +393,54 @@ private slots:
         const bool closed = form.close();
         vyr::SetFaultInjector(nullptr);
 
-        QCOMPARE(prompter.Messages(), (QStringList{QStringLiteral("Disk full"), QStringLiteral("Disk full")}));
+        const QString report = QStringLiteral("Disk full\r\n%1: %2")
+                                   .arg(QString::fromStdString(file), QString::fromLocal8Bit(std::strerror(ENOSPC)));
+        QCOMPARE(prompter.Messages(), (QStringList{report, report}));
         QVERIFY(!set.Saved);
         QVERIFY(!closed);
         QCOMPARE(ReadText(file), before);
+    }
+
+    // A failed write keeps the editor's words and says on a line of its own
+    // which file it was and the system's reason, so a read-only disk is told
+    // from a missing right: the save, the export and the settings at close.
+    void failedWritesNameTheFileAndTheSystemsReason_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("error");
+        QTest::addColumn<QString>("words");
+        for (const char* command : {"save", "export", "settings"}) {
+            QTest::addRow("%s, read-only disk", command) << command << EROFS << "File access denied";
+            QTest::addRow("%s, no right", command) << command << EACCES << "File access denied";
+            QTest::addRow("%s, disk full", command) << command << ENOSPC << "Disk full";
+        }
+    }
+    void failedWritesNameTheFileAndTheSystemsReason()
+    {
+        QFETCH(QString, command);
+        QFETCH(int, error);
+        QFETCH(QString, words);
+        const std::string file = SaveSample("keep.vye");
+        vyr::WriteSettings(Ini(), {file, ""});
+        vyr::EditSet set;
+        FakePrompter prompter;
+        TMainForm form(set, prompter, Ini());
+        set.GamePath().Assign(Path(""));
+        vyr::SetFaultInjector([error](vyr::FileOp op) { return op == vyr::FileOp::Write ? error : 0; });
+        std::string target = file;
+        if (command == QLatin1String("save")) {
+            form.Save1Click();
+        } else if (command == QLatin1String("export")) {
+            target = Path("qelstate.sav");
+            form.ExportSAVClick();
+        } else {
+            target = Ini();
+            form.FormClose();
+        }
+        vyr::SetFaultInjector(nullptr);
+        QCOMPARE(prompter.Messages(), QStringList{QStringLiteral("%1\r\n%2: %3")
+                                                      .arg(words, QString::fromStdString(target),
+                                                           QString::fromLocal8Bit(std::strerror(error)))});
     }
 
     void openLoadsWhateverTheOutcome()
@@ -548,6 +595,17 @@ private slots:
         QVERIFY(!set.Saved);
         QCOMPARE(set.GamePath().Str(), std::string("/games/vyr/"));
 
+        // The typed text is compared before the separator is added: a folder
+        // typed without its separator differs from the stored one, even though
+        // it is stored as the same folder.
+        set.Saved = true;
+        TConfigDlg noSeparator(set);
+        noSeparator.show();
+        Find<QLineEdit>(noSeparator, QStringLiteral("VyrPathEB"))->setText(QStringLiteral("/games/vyr"));
+        QTest::mouseClick(Find<QPushButton>(noSeparator, QStringLiteral("OKBtn")), Qt::LeftButton);
+        QCOMPARE(set.GamePath().Str(), std::string("/games/vyr/"));
+        QVERIFY(!set.Saved);
+
         set.Saved = true;
         TConfigDlg cancelled(set);
         cancelled.show();
@@ -613,6 +671,63 @@ private slots:
         QCOMPARE(open->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
         QCOMPARE(Find<QAction>(form, QStringLiteral("Save1"))->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
         QCOMPARE(form.style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 2000);
+    }
+
+    // Open with its file dialog cancelled opens nothing: a set with changes
+    // still counts as changed, so closing asks before they are lost.
+    void openCancelledKeepsTheSetChanged_data()
+    {
+        QTest::addColumn<bool>("answerNo");
+        QTest::newRow("changes kept unsaved (No), dialog cancelled") << true;
+        QTest::newRow("no changes, dialog cancelled") << false;
+    }
+    void openCancelledKeepsTheSetChanged()
+    {
+        QFETCH(bool, answerNo);
+        vyr::EditSet set;
+        FakePrompter prompter;
+        TMainForm form(set, prompter, Ini());
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        if (answerNo) {
+            set.RaceLaps[2] = 9;
+            set.Saved = false;
+            prompter.answers.push_back(Answer::No);
+        }
+        prompter.files.push_back(std::nullopt);
+        QTest::mouseClick(Find<QToolButton>(form, "SpeedButton2"), Qt::LeftButton);
+        QCOMPARE(prompter.Count(Kind::OpenFile), 1);
+        QCOMPARE(set.Saved, !answerNo);
+        QCOMPARE(set.RaceLaps[2], std::uint8_t(answerNo ? 9 : 83));
+        if (answerNo) {
+            // Closing now still asks.
+            prompter.answers.push_back(Answer::Cancel);
+            QVERIFY(!form.FormCloseQuery());
+            QCOMPARE(prompter.Count(Kind::Question), 2);
+        }
+    }
+
+    // Edit > Check Set... lists what the editors would refuse, named as they
+    // name it, and says so when there is nothing.
+    void checkSetListsTheValuesTheEditorsWouldRefuse()
+    {
+        vyr::EditSet set;
+        FakePrompter prompter;
+        TMainForm form(set, prompter, Ini());
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        ChooseMenuItem(form, QStringLiteral("&Edit"), QStringLiteral("&Check Set..."));
+        QCOMPARE(prompter.Messages(), QStringList{QString::fromLatin1(vyr::msg::SetKeepsTheRules)});
+
+        prompter.Clear();
+        set.RaceLaps[4] = 200;
+        set.SlotCarNumber[6] = 0;
+        ChooseMenuItem(form, QStringLiteral("&Edit"), QStringLiteral("&Check Set..."));
+        QCOMPARE(prompter.Count(Kind::Information), 1);
+        QCOMPARE(prompter.Messages().front(), QString::fromLatin1(vyr::msg::SetBreaksTheRules) +
+                                                  QStringLiteral("\nCar number, team 3 2nd driver: 0 (must be 1-40)"
+                                                                 "\nRace laps, Monte Carlo: 200 (must be 3-127)"));
+        QCOMPARE(set.RaceLaps[4], std::uint8_t{200});  // a check changes nothing
     }
 
     // A last file the editor cannot read (too short, empty, a folder, not readable)

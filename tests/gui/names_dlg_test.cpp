@@ -1,7 +1,9 @@
 // "Team and driver names": showing, validating and storing names and car
 // numbers, and moving the per-car values with their seats.
 
+#include <QAccessible>
 #include <QCheckBox>
+#include <QTabBar>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStyle>
@@ -64,20 +66,9 @@ std::string Name(const vyr::EditSet& set, int car)
     return vyr::TextOf(set.DriverName[car]);
 }
 
-NamesRows RowsOf(const vyr::EditSet& set)
+vyr::NamesRows RowsOf(const vyr::EditSet& set)
 {
-    NamesRows rows;
-    for (int t = 1; t <= vyr::TeamCount; ++t) {
-        NamesRow& row = rows[static_cast<std::size_t>(t - 1)];
-        row.TeamName = vyr::TextOf(set.TeamName[t]);
-        row.EngineName = vyr::TextOf(set.EngineName[t]);
-        for (int k = 0; k < 2; ++k) {
-            row.Number[k] = set.SlotCarNumber[2 * t - 1 + k];
-            row.Driver[k] = SeatDriverName(set, 2 * t - 1 + k);
-            row.Flag[k] = set.SlotFlag[2 * t - 1 + k] == 1;
-        }
-    }
-    return rows;
+    return vyr::NamesSection::FromSet(set).Rows;
 }
 
 }  // namespace
@@ -108,6 +99,8 @@ private slots:
     void StoreNamesWithoutWindow();
     void NamesWithoutNulShowAsTheyWillBeStored();
     void EditsHoldTheWidestNames();
+    void TeamsPageNamesItsColumns();
+    void EverySelectBoxDescribesItself();
 
 private:
     vyr::EditSet set;
@@ -433,19 +426,19 @@ void NamesDlgTest::StoreNamesWithoutWindow()
 {
     // A number outside 1..40 changes nothing.
     {
-        NamesRows rows = RowsOf(set);
-        rows[13].Number[1] = 41;
+        vyr::NamesRows rows = RowsOf(set);
+        rows[14].Number[1] = 41;
         const vyr::EditSet before = set;
-        QVERIFY_THROWS_EXCEPTION(vyr::RangeError, StoreNames(set, rows));
+        QVERIFY_THROWS_EXCEPTION(vyr::RangeError, vyr::StoreNames(set, rows));
         QVERIFY(SameNames(set, before));
     }
     // A seat whose old number is damaged keeps nothing, so it cannot wipe the
     // values of a seat that shares its new number.
     {
         set.SlotCarNumber[28] = 0;
-        NamesRows rows = RowsOf(set);
-        rows[13].Number[1] = 1;  // team 14's second car takes car 1 too
-        StoreNames(set, rows);
+        vyr::NamesRows rows = RowsOf(set);
+        rows[14].Number[1] = 1;  // team 14's second car takes car 1 too
+        vyr::StoreNames(set, rows);
         QCOMPARE(set.CarPerfA[1], 31731);
         QCOMPARE(set.CarPerfB[1], 1342);
         QCOMPARE(int(set.CarSeat[1]), 27);  // the later seat still wins the index
@@ -455,11 +448,11 @@ void NamesDlgTest::StoreNamesWithoutWindow()
         MakeFactorySampleSet(set);  // the rows are written against the factory tables
         set.TeamName[2].fill('T');
         set.DriverName[3].fill('D');
-        NamesRows rows = RowsOf(set);
-        QCOMPARE(rows[1].TeamName.size(), std::size_t(13));
-        QCOMPARE(rows[1].Driver[0].size(), std::size_t(24));
-        QVERIFY(!NamesDiffer(set, rows));
-        StoreNames(set, rows);
+        vyr::NamesRows rows = RowsOf(set);
+        QCOMPARE(rows[2].TeamName.size(), std::size_t(13));
+        QCOMPARE(rows[2].Driver[0].size(), std::size_t(24));
+        QVERIFY(!vyr::NamesDiffer(set, rows));
+        vyr::StoreNames(set, rows);
         QCOMPARE(vyr::TextOf(set.TeamName[2]), std::string(12, 'T'));
         QCOMPARE(vyr::TextOf(set.DriverName[3]), std::string(23, 'D'));
     }
@@ -533,6 +526,47 @@ void NamesDlgTest::EditsHoldTheWidestNames()
     // The row labels of the drivers page hold the team names whole.
     const QLabel* label = Find<QLabel>(dlg, QStringLiteral("Label15"));
     QVERIFY(label->width() >= label->fontMetrics().horizontalAdvance(label->text()));
+}
+
+// The Teams page says what each value column holds and starts its rows
+// at the page's margin, as the Drivers page does.
+void NamesDlgTest::TeamsPageNamesItsColumns()
+{
+    TNamesDlg dlg(set, prompter);
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    auto* tabs = Find<QTabWidget>(dlg, QStringLiteral("TabbedNotebook1"));
+    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(1).center());
+    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(0).center());
+    QCOMPARE(tabs->currentIndex(), 0);
+    const QWidget* page = tabs->currentWidget();
+    const auto* team = Find<QLineEdit>(dlg, QStringLiteral("Edit1"));
+    const auto* engine = Find<QLineEdit>(dlg, QStringLiteral("Edit2"));
+    const auto* teamHeader = Find<QLabel>(dlg, QStringLiteral("TeamNameHeader"));
+    const auto* engineHeader = Find<QLabel>(dlg, QStringLiteral("EngineNameHeader"));
+    QCOMPARE(teamHeader->text(), QStringLiteral("Team name"));
+    QCOMPARE(engineHeader->text(), QStringLiteral("Engine"));
+    for (const auto& [header, column] : {std::pair{teamHeader, team}, std::pair{engineHeader, engine}}) {
+        QVERIFY(header->isVisible());
+        QVERIFY(header->geometry().bottom() < column->geometry().top());
+        QVERIFY(qAbs(header->x() - column->x()) <= 2);
+    }
+    QVERIFY2(Find<QLabel>(dlg, QStringLiteral("Label1"))->mapTo(page, QPoint(0, 0)).x() <= 12,
+             "a wide empty margin on the left");
+}
+
+// Both "selected" boxes of a team say what they do to a screen reader;
+// the first carries the hint as well.
+void NamesDlgTest::EverySelectBoxDescribesItself()
+{
+    TNamesDlg dlg(set, prompter);
+    dlg.show();
+    for (int box = 1; box <= 2 * vyr::TeamCount; ++box) {
+        auto* check = Find<QCheckBox>(dlg, QStringLiteral("CheckBox%1").arg(box));
+        QCOMPARE(QAccessible::queryAccessibleInterface(check)->text(QAccessible::Description),
+                 QStringLiteral("Select driver"));
+        QCOMPARE(check->toolTip(), box % 2 ? QStringLiteral("Select driver") : QString());
+    }
 }
 
 QTEST_MAIN(NamesDlgTest)

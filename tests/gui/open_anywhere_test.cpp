@@ -12,8 +12,11 @@
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 #include <QUrl>
 #include <filesystem>
+#include <fstream>
+#include <memory>
 
 #include "model/defaults.h"
 #include "model/editor_file.h"
@@ -173,9 +176,59 @@ private slots:
             QCOMPARE(Memo(form), QStringLiteral("[no description]"));
             QCOMPARE(set.SpeedLimit, vyr::DefaultSpeedLimit);
         }
-        // The last file was not opened, and the next start finds the named one.
+        // The last file was not opened; the next start finds the named one,
+        // or the last one when the named one did not open.
         QVERIFY(form.close());
-        QCOMPARE(vyr::ReadSettings(Ini()).LastFile, set.CurrentFileName);
+        QCOMPARE(vyr::ReadSettings(Ini()).LastFile, messages.isEmpty() ? set.CurrentFileName : last);
+    }
+
+    // A dropped set, or one picked from the recent list, that does not open
+    // leaves "LastFile" naming the set that was open, even when the defaults
+    // now show; New after it ends that.
+    void aFailedOpenKeepsTheLastFile_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("thenNew");
+        QTest::newRow("missing file dropped") << QStringLiteral("drop missing") << false;
+        QTest::newRow("damaged file dropped") << QStringLiteral("drop damaged") << false;
+        QTest::newRow("damaged file from the list") << QStringLiteral("recent damaged") << false;
+        QTest::newRow("missing file dropped, then New") << QStringLiteral("drop missing") << true;
+    }
+    void aFailedOpenKeepsTheLastFile()
+    {
+        QFETCH(QString, how);
+        QFETCH(bool, thenNew);
+        const std::string last = SaveSample("last.vye", "The last set");
+        const std::string other = Path("other.vye");
+        if (how.endsWith(QLatin1String("damaged"))) {
+            SaveSample("other.vye");
+            std::fstream f(other, std::ios::in | std::ios::out | std::ios::binary);
+            f.seekp(20000);
+            f.put('X');
+        }
+        vyr::WriteSettings(Ini(), {last, "/games/", {other}});
+        vyr::EditSet set;
+        FakePrompter prompter;
+        TMainForm form(set, prompter, Ini());
+        QCOMPARE(set.CurrentFileName, last);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        if (how.startsWith(QLatin1String("drop"))) {
+            std::unique_ptr<QMimeData> data(UrlData({Local(other)}));
+            QVERIFY(DragEnter(&form, data.get()));
+            QVERIFY(Drop(&form, data.get()));
+            QTRY_COMPARE_WITH_TIMEOUT(prompter.Count(Kind::Error), 1, 5000);
+        } else {
+            QMenu* menu = OpenRecentMenu(form);
+            QVERIFY(QTest::qWaitForWindowExposed(menu));
+            Click(menu, "Recent2");  // the last set, opened at start, is Recent1
+            QCOMPARE(prompter.Count(Kind::Error), 1);
+        }
+        if (thenNew)
+            QTest::mouseClick(Find<QToolButton>(form, "SpeedButton1"), Qt::LeftButton);
+        QTest::mouseClick(Find<QToolButton>(form, "SpeedButton4"), Qt::LeftButton);  // Exit
+        QVERIFY(!form.isVisible());
+        QCOMPARE(vyr::ReadSettings(Ini()).LastFile, thenNew ? std::string() : last);
     }
 
     // ----- Dropping a file on the window -----

@@ -1,7 +1,9 @@
 // "Teams and drivers performance": the power encoding, the step buttons,
 // the original values, change detection and the store.
 
+#include <QApplication>
 #include <QLabel>
+#include <QTabBar>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -134,6 +136,7 @@ private slots:
     void DamagedSeatHasNoValues();
     void HiddenEntriesSurviveEverything();
     void LongestNamesAndHeadersShowWhole();
+    void StepBoxHasAVisibleCaption();
 
 private:
     vyr::EditSet set;
@@ -838,6 +841,34 @@ void PerformDlgTest::LongestNamesAndHeadersShowWhole()
     }
     QVERIFY(checked >= 3 * (14 + 3));  // every row label and header was seen
     QVERIFY(dlg.width() <= dlg.screen()->availableGeometry().width());
+}
+
+// Each page's step box has a caption in sight just above it, which
+// names it to a screen reader too, and Alt+S goes to it.
+void PerformDlgTest::StepBoxHasAVisibleCaption()
+{
+    TPerformDlg dlg(set, prompter);
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    auto* tabs = Find<QTabWidget>(dlg, QStringLiteral("TabbedNotebook1"));
+    const char* const boxes[3] = {"ValueEB", "Value2EB", "Value3EB"};
+    for (int page = 0; page < 3; ++page) {
+        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(page).center());
+        QCOMPARE(tabs->currentIndex(), page);
+        auto* box = Find<QLineEdit>(dlg, QLatin1String(boxes[page]));
+        const QLabel* caption = nullptr;
+        for (const QLabel* label : dlg.findChildren<QLabel*>())
+            if (label->buddy() == box)
+                caption = label;
+        QVERIFY2(caption, boxes[page]);
+        QVERIFY(caption->isVisible());
+        QCOMPARE(caption->text(), QStringLiteral("&Step:"));
+        QVERIFY(caption->geometry().bottom() <= box->geometry().top());
+        QVERIFY(box->geometry().top() - caption->geometry().bottom() < 10);
+        QApplication::setActiveWindow(&dlg);
+        QTest::keyClick(&dlg, Qt::Key_S, Qt::AltModifier);
+        QTRY_VERIFY_WITH_TIMEOUT(box->hasFocus(), 2000);
+    }
 }
 
 QTEST_MAIN(PerformDlgTest)

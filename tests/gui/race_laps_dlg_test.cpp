@@ -197,6 +197,14 @@ private slots:
                                         << QStringLiteral("'ab' is not a valid integer value")
                                         << (Laps({35, 41, 30, 39}) + QStringList{QStringLiteral("ab")} +
                                             DefaultLaps.mid(5));
+        // Capping comes once every edit is scaled: those before the bad one are not capped yet.
+        QTest::newRow("fifth lap edit at 200%")
+            << QStringList{QStringLiteral("5=ab")} << QStringLiteral("200")
+            << QStringLiteral("'ab' is not a valid integer value")
+            << (Laps({142, 166, 122, 156}) + QStringList{QStringLiteral("ab")} + DefaultLaps.mid(5));
+        QTest::newRow("third lap edit at 1%") << QStringList{QStringLiteral("3=x")} << QStringLiteral("1")
+                                              << QStringLiteral("'x' is not a valid integer value")
+                                              << (Laps({0, 0}) + QStringList{QStringLiteral("x")} + DefaultLaps.mid(3));
         QTest::newRow("empty first lap edit")
             << QStringList{QStringLiteral("1=")} << QStringLiteral("50")
             << QStringLiteral("'' is not a valid integer value") << DefaultWith(1, QString());

@@ -6,11 +6,13 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
 #include <cerrno>
+#include <cstring>
 
 #include "support/core/game_folder.h"
 #include "support/core/test_util.h"
@@ -21,6 +23,7 @@
 #include "shell/compare_window.h"
 #include "shell/main_form.h"
 #include "shell/restore_dlg.h"
+#include "support/cut_texts.h"
 #include "support/fake_prompter.h"
 #include "support/find.h"
 #include "support/sample_set.h"
@@ -127,7 +130,8 @@ private slots:
         vyr::SetFaultInjector(nullptr);
         QCOMPARE(prompter_.Count(Kind::Error), 1);
         QCOMPARE(prompter_.Messages().last(),
-                 QStringLiteral("vyr.exe was not restored: Disk full. It is as it was; the backup is kept."));
+                 QStringLiteral("vyr.exe was not restored: Disk full (%1). It is as it was; the backup is kept.")
+                     .arg(QString::fromLocal8Bit(std::strerror(ENOSPC))));
         QCOMPARE(ReadAllBytes(game_->File("vyr.exe")), patched);
     }
 
@@ -266,6 +270,72 @@ private slots:
                                       QStringLiteral("CompareWindow:Compare with Game Files"),
                                       QStringLiteral("CompareWindow:Compare with other.vye")}));
         QCOMPARE(form.History().Stack().count(), 0);
+    }
+
+    // On a desktop whose font is larger than the window was drawn for,
+    // File › Restore game files (by keyboard) still shows every column
+    // whole, "15,946 bytes" included.
+    void restoreShowsEveryColumnWhole()
+    {
+        WriteAllBytes(game_->File("qelstate.sav.bak"), SyntheticStateFile());
+        WriteAllBytes(game_->File("vyr.exe.bak"), SyntheticExecutable());
+        const QFont before = QApplication::font();
+        QFont large = before;
+        large.setPointSizeF(before.pointSizeF() * 1.6);
+        QApplication::setFont(large);
+        QTemporaryDir dir;
+        vyr::EditSet set;
+        TMainForm form(set, prompter_, dir.filePath(QStringLiteral("zazir.ini")).toStdString());
+        set.GamePath() = game_->set.GamePath();
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QStringList cut;
+        int runs = 0;
+        form.SetDialogRunner([&](QDialog& dialog) {
+            ++runs;
+            dialog.show();
+            if (QTest::qWaitForWindowExposed(&dialog))
+                cut = CutTexts(&dialog);
+            dialog.reject();
+            return dialog.result();
+        });
+        QMenu* fileMenu = Find<QMenu>(form, "FileMenu");
+        fileMenu->popup(form.mapToGlobal(QPoint(0, 0)));
+        QVERIFY(QTest::qWaitForWindowExposed(fileMenu));
+        // Open &Recent and &Restore game files share the letter: the second R, then Enter.
+        QTest::keyClick(fileMenu, Qt::Key_R);
+        QTest::keyClick(fileMenu, Qt::Key_R);
+        QCOMPARE(fileMenu->activeAction(), Find<QAction>(form, "Restore1"));
+        QTest::keyClick(fileMenu, Qt::Key_Return);
+        QTRY_COMPARE_WITH_TIMEOUT(runs, 1, 5000);
+        QApplication::setFont(before);
+        for (const QString& text : cut)
+            qWarning("%s", qPrintable(text));
+        QVERIFY2(cut.isEmpty(), "see the warnings above");
+    }
+
+    // An empty value reads "(empty)", in italics, as vyr-set diff prints it,
+    // not as a blank cell.
+    void emptyValuesReadAsEmpty()
+    {
+        vyr::EditSet set, other;
+        MakeSampleSet(set);
+        MakeSampleSet(other);
+        vyr::StoreText(other.DriverName[14], "");
+        QTemporaryDir dir;
+        const std::string file = dir.filePath(QStringLiteral("other.vye")).toStdString();
+        vyr::SaveEditorFile(other, file);
+        TCompareWindow window;
+        QVERIFY(window.CompareWithSetFile(set, file, prompter_));
+        window.show();
+        auto* tree = Find<QTreeWidget>(window, "DifferenceTree");
+        QCOMPARE(tree->topLevelItemCount(), 1);
+        const QTreeWidgetItem* row = tree->topLevelItem(0)->child(0);
+        QCOMPARE(row->text(1), QString::fromLatin1(vyr::TextOf(set.DriverName[14]).c_str()));
+        QCOMPARE(row->text(2), QStringLiteral("(empty)"));
+        QVERIFY(row->font(2).italic());
+        QVERIFY(!row->font(1).italic());
+        QVERIFY(window.Text().contains(QStringLiteral(" \u2192 (empty)")));
     }
 };
 

@@ -3,8 +3,10 @@
 
 #include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -21,6 +23,10 @@
 #include "support/core/test_util.h"
 #include "model/defaults.h"
 #include "model/editor_file.h"
+#include "model/file_io.h"
+#include "editors/cockpit_dlg.h"
+#include "editors/palette_dlg.h"
+#include "editors/palette_image.h"
 #include "model/settings_file.h"
 #include "shell/history_window.h"
 #include "shell/main_form.h"
@@ -66,14 +72,14 @@ struct SavedAt {
 constexpr SavedAt Changes{false, true, false};
 // New and Open leave a set that counts as saved; undoing them leaves one that does not.
 constexpr SavedAt Replaces{true, false, true};
-// The cockpit dialog never clears Saved; its undo and redo still move the saved state.
-constexpr SavedAt KeepsSaved{true, true, false};
 
 struct StepCase {
     const char* name;  // the step as Edit › Undo names it
     std::function<void(TMainForm&)> command;
     std::function<void(QDialog&)> act;  // empty for commands without a dialog
     SavedAt saved = Changes;
+    // What opening the command's dialog does to the set outside its step.
+    std::function<void(vyr::EditSet&)> opening = {};
 };
 
 // Opens an editor as its button in the main window does.
@@ -131,8 +137,20 @@ class UndoTest : public QObject {
                  QTest::keyClicks(memo, QStringLiteral(" and more"));
              },
              {}},
-            // Showing the dialog turns team 13's colours 146 into 148, even when it is cancelled.
-            {"Cockpit colours", Editor(EditorId::Cockpit), [](QDialog& d) { Click(d, "CancelBtn"); }, KeepsSaved},
+            // A swatch clicked and choice 5 picked in the picker.
+            {"Cockpit colours", Editor(EditorId::Cockpit),
+             [](QDialog& d) {
+                 auto* picker = d.findChild<TPaletteDlg*>();
+                 QVERIFY(picker);
+                 picker->SetDialogRunner([](QDialog& p) {
+                     p.show();
+                     QTest::mouseClick(Find<PaletteImage>(p, "Image5"), Qt::LeftButton);
+                     QTest::mouseClick(Find<QPushButton>(p, "OKBtn"), Qt::LeftButton);
+                     return p.result();
+                 });
+                 QTest::mouseClick(Find<PaletteImage>(d, "Image1"), Qt::LeftButton);
+             },
+             Changes, &NormaliseCockpitColours},
             {"New", &TMainForm::New1Click, {}, Replaces},
             {"Open other.vye", &TMainForm::Open1Click, {}, Replaces},
         };
@@ -205,7 +223,10 @@ private slots:
         QVERIFY(!undo->isEnabled());
         QCOMPARE(UndoText(*form_), QStringLiteral("Undo"));
 
-        const auto before = Encode(set_);
+        vyr::EditSet opened = set_;
+        if (c.opening)
+            c.opening(opened);
+        const auto before = Encode(opened);
         const std::string fileBefore = set_.CurrentFileName;
         c.command(*form_);
         QVERIFY2(prompter_.Messages().isEmpty(), qPrintable(prompter_.Messages().join(QLatin1Char('|'))));
@@ -233,6 +254,71 @@ private slots:
 
         undo->trigger();
         QVERIFY(Encode(set_) == before);
+    }
+
+    // Opening the cockpit colours on a set with colour 146 rewrites it to 148
+    // as part of opening: Cancel leaves no step, the set still counts as
+    // saved and closing asks nothing; a step taken before it undoes and
+    // redoes with the saved state where it was.
+    void cockpitColoursCancelLeavesNoStep()
+    {
+        QCOMPARE(set_.CockpitColour[37], 146);  // team 13's cockpit
+        form_->show();
+        form_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        act_ = [](QDialog& d) { Click(d, "CancelBtn"); };
+        QTest::mouseClick(Find<QPushButton>(*form_, "Cockpit1"), Qt::LeftButton);
+        QCOMPARE(set_.CockpitColour[37], 148);
+        QCOMPARE(form_->History().Stack().count(), 0);
+        QVERIFY(!Find<QAction>(*form_, "Undo1")->isEnabled());
+        QVERIFY(set_.Saved);
+
+        act_ = [](QDialog& d) { Nudge(d, "Edit1"); };
+        QTest::mouseClick(Find<QPushButton>(*form_, "RaceLaps1"), Qt::LeftButton);
+        act_ = [](QDialog& d) { Click(d, "CancelBtn"); };
+        QTest::mouseClick(Find<QPushButton>(*form_, "Cockpit1"), Qt::LeftButton);
+        QCOMPARE(form_->History().Stack().count(), 1);
+        QCOMPARE(UndoText(*form_), QStringLiteral("Undo Race laps"));
+        QApplication::setActiveWindow(form_.get());
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        QTest::keyClick(form_.get(), Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(set_.Saved);
+        QTest::keyClick(form_.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(!set_.Saved);
+        QTest::keyClick(form_.get(), Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(set_.Saved);
+        prompter_.Clear();
+        QVERIFY(form_->FormCloseQuery());
+        QCOMPARE(prompter_.Count(FakePrompter::Kind::Question), 0);
+    }
+
+    // New after "save changes? Yes" through the save dialog, then Undo: the
+    // set is the one just saved, under the name it was saved as.
+    void undoingNewGivesBackTheNameJustSaved()
+    {
+        vyr::WriteSettings(Path("zazir.ini"), {"", ""});
+        MakeForm();
+        QVERIFY(set_.CurrentFileName.empty());
+        form_->show();
+        form_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        act_ = [](QDialog& d) { Nudge(d, "Edit1"); };
+        QTest::mouseClick(Find<QPushButton>(*form_, "RaceLaps1"), Qt::LeftButton);
+        QVERIFY(!set_.Saved);
+        const auto edited = Encode(set_);
+        prompter_.answers.push_back(Prompter::Answer::Yes);
+        prompter_.files.push_back(QString::fromStdString(Path("Kept.vye")));
+        QTest::mouseClick(Find<QToolButton>(*form_, "SpeedButton1"), Qt::LeftButton);  // New
+        QCOMPARE(Find<QLabel>(*form_, "FNameEB")->text(), QStringLiteral("[no file name]"));
+        QVERIFY(set_.CurrentFileName.empty());
+
+        QApplication::setActiveWindow(form_.get());
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        QTest::keyClick(form_.get(), Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(Encode(set_) == edited);
+        QCOMPARE(set_.CurrentFileName, Path("Kept.vye"));
+        QCOMPARE(Find<QLabel>(*form_, "FNameEB")->text(), QStringLiteral("kept.vye"));
+        QVERIFY(vyr::FileExists(Path("Kept.vye")));
     }
 
     void aCommandThatChangesNothingLeavesNoStep()

@@ -1,11 +1,13 @@
 // make screenshots: every window of the editor rendered to docs/screenshots/.
 //
-//   screenshots [--scale=N] [--dark] [--all] [folder]
+//   screenshots [--scale=N] [--dark] [--all] [--long-names] [folder]
 //
 // --scale=N renders at N times the size (QT_SCALE_FACTOR), --dark in a dark
 // palette; either renders only the windows that show the focus marks and
 // colour rings (the main window, the cockpit colours, the picker, the pit
 // lane), named with _200 (for --scale=2) or _dark, unless --all is given.
+// --long-names renders every window on the set whose every name has its
+// greatest length in wide letters, named with _longnames: no name may be cut.
 
 #include <QApplication>
 #include <QDir>
@@ -97,6 +99,7 @@ int main(int argc, char** argv)
     QString scale;
     bool dark = false;
     bool all = false;
+    bool longNames = false;
     QString outDir = QStringLiteral("docs/screenshots");
     for (int i = 1; i < argc; ++i) {
         const QString arg = QString::fromLocal8Bit(argv[i]);
@@ -106,6 +109,8 @@ int main(int argc, char** argv)
             dark = true;
         else if (arg == QLatin1String("--all"))
             all = true;
+        else if (arg == QLatin1String("--long-names"))
+            longNames = true;
         else
             outDir = arg;
     }
@@ -130,6 +135,8 @@ int main(int argc, char** argv)
         suffix += QStringLiteral("_%1").arg(qRound(factor * 100));
     if (dark)
         suffix += QStringLiteral("_dark");
+    if (longNames)
+        suffix += QStringLiteral("_longnames");
     QDir().mkpath(outDir);
     const ScratchFolder scratch;
     qputenv("XDG_CONFIG_HOME", scratch.Path().toLocal8Bit());
@@ -141,7 +148,10 @@ int main(int argc, char** argv)
             }))
             continue;
         vyr::EditSet set;
-        MakeSampleSet(set);
+        if (longNames)
+            MakeLongNameSampleSet(set);
+        else
+            MakeSampleSet(set);
         FakePrompter prompter;
         ShotContext context{set, prompter, scratch.Path().toStdString()};
         std::unique_ptr<QWidget> widget = shot.make(context);

@@ -1,0 +1,118 @@
+// Names of the greatest length in the widest letters, in every window that
+// shows them: each window opens from the main window as the player opens it
+// (a click on its button, a menu by keyboard), and no label, list entry or
+// column shows a name cut or lies outside its window.
+
+#include <QDialog>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
+#include <functional>
+
+#include "model/editor_file.h"
+#include "shell/main_form.h"
+#include "support/cut_texts.h"
+#include "support/editors.h"
+#include "support/fake_prompter.h"
+#include "support/find.h"
+#include "support/sample_set.h"
+
+class LongNamesTest : public QObject {
+    Q_OBJECT
+
+    QStringList cut;
+
+    void Look(QWidget& window, const QString& where)
+    {
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const auto pages = window.findChildren<QTabWidget*>();
+        if (pages.isEmpty()) {
+            for (const QString& text : CutTexts(&window))
+                cut << where + QStringLiteral(": ") + text;
+            return;
+        }
+        for (int page = 0; page < pages.front()->count(); ++page) {
+            pages.front()->setCurrentIndex(page);
+            QCoreApplication::processEvents();
+            for (const QString& text : CutTexts(&window))
+                cut << where + QStringLiteral(", page %1: ").arg(page + 1) + text;
+        }
+    }
+
+private slots:
+    void init() { cut.clear(); }
+
+    void everyEditorShowsLongNamesWhole_data()
+    {
+        QTest::addColumn<QString>("button");
+        for (const EditorEntry& editor : AllEditors())
+            QTest::newRow(editor.name) << QString::fromLatin1(editor.button);
+    }
+    void everyEditorShowsLongNamesWhole()
+    {
+        QFETCH(QString, button);
+        vyr::EditSet set;
+        FakePrompter prompter;
+        QTemporaryDir config;
+        TMainForm form(set, prompter, config.filePath(QStringLiteral("zazir.ini")).toStdString());
+        MakeLongNameSampleSet(set);
+        int runs = 0;
+        form.SetDialogRunner([&](QDialog& dialog) {
+            ++runs;
+            Look(dialog, button);
+            QTest::mouseClick(Find<QPushButton>(dialog, "CancelBtn"), Qt::LeftButton);
+            return dialog.result();
+        });
+        QTest::mouseClick(Find<QPushButton>(form, button), Qt::LeftButton);
+        QCOMPARE(runs, 1);
+        for (const QString& text : cut)
+            qWarning("%s", qPrintable(text));
+        QVERIFY2(cut.isEmpty(), "see the warnings above");
+    }
+
+    // File › Compare with set file, by keyboard, with every name differing.
+    void compareShowsBothValueColumnsWhole()
+    {
+        QTemporaryDir folder;
+        // The other set holds names of the same length in the other wide letter.
+        vyr::EditSet other;
+        MakeLongNameSampleSet(other);
+        for (auto& name : other.TeamName)
+            std::replace(name.begin(), name.end(), 'W', 'M');
+        for (auto& name : other.DriverName)
+            std::replace(name.begin(), name.end(), 'W', 'M');
+        const std::string otherFile = folder.filePath(QStringLiteral("other.vye")).toStdString();
+        vyr::SaveEditorFile(other, otherFile);
+
+        vyr::EditSet set;
+        FakePrompter prompter;
+        TMainForm form(set, prompter, folder.filePath(QStringLiteral("zazir.ini")).toStdString());
+        MakeLongNameSampleSet(set);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        prompter.files.push_back(QString::fromStdString(otherFile));
+        int runs = 0;
+        form.SetDialogRunner([&](QDialog& dialog) {
+            ++runs;
+            Look(dialog, QStringLiteral("compare"));
+            dialog.reject();
+            return dialog.result();
+        });
+        QMenu* fileMenu = Find<QMenu>(form, "FileMenu");
+        fileMenu->popup(form.mapToGlobal(QPoint(0, 0)));
+        QVERIFY(QTest::qWaitForWindowExposed(fileMenu));
+        QTest::keyClick(fileMenu, Qt::Key_C);  // &Compare with set file...
+        QTRY_COMPARE_WITH_TIMEOUT(runs, 1, 5000);
+        for (const QString& text : cut)
+            qWarning("%s", qPrintable(text));
+        QVERIFY2(cut.isEmpty(), "see the warnings above");
+    }
+};
+
+QTEST_MAIN(LongNamesTest)
+#include "long_names_test.moc"
