@@ -79,7 +79,7 @@ TEST(RestoreCommand, AFailedRestoreGivesTheSystemsReason)
     vyr::SetFaultInjector([](vyr::FileOp op) { return op == vyr::FileOp::Write ? EROFS : 0; });
     std::ostringstream out;
     try {
-        Restore({dir.Path() + "/", true, false}, out);
+        Restore({dir.File(""), true, false}, out);
         ADD_FAILURE() << "the failed restore went unreported";
     } catch (const Failure& e) {
         EXPECT_EQ(std::string(e.what()),
