@@ -6,13 +6,14 @@
 # make deb-check - install, run, list and remove that package with apt (as root)
 # make wine-check - the converter runner through the real Wine (not part of make test)
 # make windows - vyr-editor.exe and vyr-set.exe for Windows in build-win/bin (MinGW-w64, Qt built once)
+# make windows-zip - the portable zip of the Windows programs, build-win/vyr-editor-VERSION-win64.zip
 #
 # Each build kind is a preset of CMakePresets.json (default, asan, fuzz, bench,
 # deb), in a folder of its own; `cmake --preset NAME` gives the same build by hand.
 JOBS ?= $(shell nproc)
 
 .PHONY: run test build build-tests deps test-deps screenshots bench fuzz test-asan deb deb-check wine-check lint format format-check \
-	windows
+	windows windows-zip
 
 # What building and running need; test-deps adds what tests, lint, fuzzers and benchmarks need.
 deps:
@@ -122,6 +123,11 @@ windows: test-deps
 	cmake --preset windows -DCMAKE_PREFIX_PATH="$$qt" >/dev/null && \
 	cmake --build --preset windows -j $(JOBS) --target $(WINDOWS_TARGETS) && \
 	./scripts/deploy-windows "$$qt" build-win/bin windows,offscreen,minimal build-win/bin/*.exe
+
+# The portable zip: the programs, the DLLs and plugins they load, stripped,
+# and the README and licence with Windows line ends (scripts/windows-zip).
+windows-zip: windows
+	qt=$$(./scripts/build-qt-mingw) && ./scripts/windows-zip "$$qt" build-win
 
 # Needs Wine with binfmt support, so it is no part of make test: builds a
 # Windows stand-in for vyrjam.exe and checks through the real Wine that the
