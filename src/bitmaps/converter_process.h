@@ -35,7 +35,9 @@ std::string WholeName(const std::string& folder);
 
 // The texture folder's own converter first, then the search path; empty when
 // there is none. One that is there but cannot run is used all the same, so
-// its failure reaches the player instead of another converter running in its place.
+// its failure reaches the player instead of another converter running in its
+// place, or of a word that there is none; on the search path a later one that
+// can run comes before it, as the shell would take it.
 std::string FindConverter(const std::string& textureFolder, const char* name);
 
 // Starts `program` with `arguments` (as the set holds them) in
@@ -43,8 +45,14 @@ std::string FindConverter(const std::string& textureFolder, const char* name);
 // device. Returns the process id, or throws the reason it did not start.
 pid_t Start(const std::string& program, const std::vector<std::string>& arguments, const std::string& workingFolder);
 
-// The reason a start failed, in the system's words.
-std::string StartFailure(const std::system_error& error);
+// The reason `program` did not start, in the player's words: what is
+// wrong, and where it is mended. `windowsProgram`: it is one (by its first
+// bytes), so a missing handler is Wine.
+std::string StartFailure(const std::system_error& error, const std::string& program, bool windowsProgram);
+
+// Ends a converter this run started and has not yet seen end (so the id is
+// still its own): asks it first, or `outright`.
+void End(pid_t process, bool outright);
 
 // Looks without waiting. Ended: `status` holds how (for EndReasons). Lost:
 // it has ended, how is not known.

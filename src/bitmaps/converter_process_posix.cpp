@@ -1,12 +1,10 @@
 // The converter runner's system calls on Linux and other POSIX systems.
-#include <QFile>
-#include <QStandardPaths>
-#include <QString>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
+#include <string_view>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
@@ -44,15 +42,37 @@ std::string WholeName(const std::string& folder)
 
 std::string FindConverter(const std::string& textureFolder, const char* name)
 {
+    const auto isRegular = [](const std::string& path) {
+        struct stat info {};
+        return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+    };
     std::string local = textureFolder + "/" + name;
-    struct stat info {};
-    if (::stat(local.c_str(), &info) == 0 && S_ISREG(info.st_mode))
+    if (isRegular(local))
         return local;
-    const QString onPath = QStandardPaths::findExecutable(QString::fromLatin1(name));
-    if (onPath.isEmpty())
+    const char* searchPath = std::getenv("PATH");
+    if (!searchPath)
         return {};
-    const std::string found = QFile::encodeName(onPath).toStdString();
-    return found.front() == '/' ? found : WholeName(".") + "/" + found;
+    std::string cannotRun;
+    std::string_view rest = searchPath;
+    while (true) {
+        const std::size_t end = rest.find(':');
+        std::string folder(rest.substr(0, end));
+        if (folder.empty())
+            folder = ".";  // an empty entry is the current folder
+        std::string candidate = folder + "/" + name;
+        if (isRegular(candidate)) {
+            if (candidate.front() != '/')
+                candidate = WholeName(folder) + "/" + name;
+            if (::access(candidate.c_str(), X_OK) == 0)
+                return candidate;
+            if (cannotRun.empty())
+                cannotRun = candidate;
+        }
+        if (end == std::string_view::npos)
+            break;
+        rest.remove_prefix(end + 1);
+    }
+    return cannotRun;
 }
 
 pid_t Start(const std::string& program, const std::vector<std::string>& arguments, const std::string& workingFolder)
@@ -87,9 +107,22 @@ pid_t Start(const std::string& program, const std::vector<std::string>& argument
     return pid;
 }
 
-std::string StartFailure(const std::system_error& error)
+std::string StartFailure(const std::system_error& error, const std::string& program, bool windowsProgram)
 {
-    return std::string("execv: ") + std::strerror(error.code().value());
+    switch (error.code().value()) {
+    case EACCES:
+    case EPERM: return vyr::msg::ConverterNotExecutable(program);
+    case ENOEXEC: return vyr::msg::ConverterNoHandler(program, windowsProgram);
+    // The file is there (it was found): what is missing is the program
+    // its first line or binfmt_misc names to start it.
+    case ENOENT: return vyr::msg::ConverterHandlerMissing(program, windowsProgram);
+    default: return vyr::msg::ConverterStartError(program, std::strerror(error.code().value()));
+    }
+}
+
+void End(pid_t process, bool outright)
+{
+    ::kill(process, outright ? SIGKILL : SIGTERM);
 }
 
 State Poll(pid_t process, int& status)

@@ -127,9 +127,18 @@ pid_t Start(const std::string& program, const std::vector<std::string>& argument
     return pid;
 }
 
-std::string StartFailure(const std::system_error& error)
+std::string StartFailure(const std::system_error& error, const std::string& program, bool)
 {
-    return "CreateProcess: " + SystemText(static_cast<DWORD>(error.code().value()));
+    return vyr::msg::ConverterStartError(program, SystemText(static_cast<DWORD>(error.code().value())));
+}
+
+void End(pid_t process, bool)
+{
+    // Windows has no request to end that a program without a window must
+    // heed: both steps end it outright, with status 1.
+    const auto found = Processes().find(process);
+    if (found != Processes().end())
+        ::TerminateProcess(found->second, 1);
 }
 
 State Poll(pid_t process, int& status)

@@ -1,6 +1,8 @@
 #include "bitmaps/jam_runner.h"
 
 #include <QCoreApplication>
+#include <algorithm>
+#include <cstdlib>
 #include <QStringList>
 #include <QTimer>
 #include <array>
@@ -8,9 +10,11 @@
 #include <system_error>
 
 #include "bitmaps/jam_progress_dlg.h"
+#include "bitmaps/jam_running_dlg.h"
 #include "model/errors.h"
 #include "model/file_io.h"
 #include "model/messages.h"
+#include "model/text_codec.h"
 #include "widgets/prompter.h"
 #include "widgets/text.h"
 
@@ -79,6 +83,25 @@ QString NotStartedMessage(const std::vector<NotStarted>& notStarted)
     return lines.join(QStringLiteral("\r\n"));
 }
 
+bool IsRegularFile(const std::string& path)
+{
+    return !path.empty() && vyr::StatusOf(path).regular;
+}
+
+std::string HomeFolder()
+{
+    const char* home = std::getenv("HOME");
+    return home ? home : "";
+}
+
+}  // namespace
+
+namespace {
+
+// The run whose converters are watched; a second run is refused while it
+// has some still running.
+QPointer<JamWatcher> activeRun;
+
 }  // namespace
 
 JamWatcher::JamWatcher(Prompter& prompter, std::vector<Converter> converters, const JamWatchTimes& times,
@@ -89,6 +112,26 @@ JamWatcher::JamWatcher(Prompter& prompter, std::vector<Converter> converters, co
     timer_ = new QTimer(this);
     timer_->setInterval(times_.poll);
     connect(timer_, &QTimer::timeout, this, &JamWatcher::Poll);
+    stopTimer_ = new QTimer(this);
+    stopTimer_->setSingleShot(true);
+    connect(stopTimer_, &QTimer::timeout, this, [this] {
+        for (const Converter& c : converters_)
+            if (!c.ended)
+                jam_process::End(c.pid, true);
+    });
+    activeRun = this;
+}
+
+JamWatcher::~JamWatcher()
+{
+    delete running_.data();
+}
+
+JamWatcher* JamWatcher::Active()
+{
+    if (activeRun && activeRun->Running().empty())
+        return nullptr;
+    return activeRun.data();
 }
 
 void JamWatcher::Start()
@@ -103,6 +146,58 @@ std::vector<pid_t> JamWatcher::Running() const
         if (!c.ended)
             running.push_back(c.pid);
     return running;
+}
+
+TJamRunningDlg* JamWatcher::RunningWindow() const
+{
+    return running_.data();
+}
+
+void JamWatcher::Stop()
+{
+    bool any = false;
+    for (Converter& c : converters_) {
+        if (c.ended)
+            continue;
+        c.stopped = true;
+        any = true;
+        jam_process::End(c.pid, false);
+    }
+    if (!any)
+        return;
+    if (running_)
+        running_->ShowStopping();
+    stopTimer_->start(times_.stopGrace);
+}
+
+void JamWatcher::ShowRunning()
+{
+    if (Running().empty())
+        return;
+    if (!running_) {
+        auto* parentWindow = qobject_cast<QWidget*>(parent());
+        running_ = new TJamRunningDlg(parentWindow);
+        running_->SetNote(note_);
+        connect(running_, &TJamRunningDlg::stopRequested, this, &JamWatcher::Stop);
+        if (std::any_of(converters_.begin(), converters_.end(), [](const Converter& c) { return c.stopped; }))
+            running_->ShowStopping();
+    }
+    RenewRunningWindow();
+    running_->show();
+    running_->raise();
+    running_->activateWindow();
+}
+
+void JamWatcher::RenewRunningWindow()
+{
+    if (!running_)
+        return;
+    std::vector<TJamRunningDlg::Row> rows;
+    const std::chrono::milliseconds age(age_.elapsed());
+    for (const Converter& c : converters_)
+        if (!c.ended)
+            rows.push_back({c.label, age});
+    running_->ShowRows(rows);
 }
 
 void JamWatcher::Poll()
@@ -121,6 +216,14 @@ void JamWatcher::Poll()
         case jam_process::State::Lost: c.ended = true; break;
         case jam_process::State::Running: allEnded = false; break;
         }
+    }
+    if (allEnded) {
+        stopTimer_->stop();
+        delete running_.data();  // gone before the report comes
+    } else if (!running_ && std::chrono::milliseconds(age_.elapsed()) >= times_.showRunning) {
+        ShowRunning();
+    } else {
+        RenewRunningWindow();
     }
     if (!reported_ && (allEnded || std::chrono::milliseconds(age_.elapsed()) >= times_.limit)) {
         const QPointer<JamWatcher> alive(this);
@@ -148,10 +251,15 @@ void JamWatcher::Report()
             if (c.statusKnown)
                 reasons = jam_process::EndReasons(c.status);
             const TextureStamp now = jam_process::StampOf(c.texturePath);
-            if (!now.exists)
+            if (c.stopped && (!reasons.empty() || !Renewed(c.before, now))) {
+                // Unless it had finished its work by itself, what it did up
+                // to then is of no use to the player.
+                reasons = {vyr::msg::ConverterStopped};
+            } else if (!now.exists) {
                 reasons.push_back(vyr::msg::TextureMissing(c.textureName));
-            else if (!Renewed(c.before, now))
+            } else if (!Renewed(c.before, now)) {
                 reasons.push_back(vyr::msg::TextureOlderThanRun(c.textureName));
+            }
         }
         if (reasons.empty())
             continue;
@@ -181,10 +289,70 @@ std::string TextureFolder(const vyr::EditSet& set)
     return set.GamePath().Str() + "gamejams";
 }
 
+WineLayout WineLayout::System()
+{
+    WineLayout layout{"/usr/lib/wine/wine", "/usr/lib/wine/wine64", {}};
+    const char* prefix = std::getenv("WINEPREFIX");
+    layout.prefix = prefix && *prefix ? std::string(prefix) : HomeFolder() + "/.wine";
+    return layout;
+}
+
+ProgramKind ProgramKindOf(const std::string& path)
+{
+    // A PE file: "MZ", at 0x3C the offset of "PE\0\0", and 24 bytes after
+    // that the optional header's magic, 0x10B for 32 bits, 0x20B for 64.
+    constexpr std::size_t HeaderStart = 0x40;
+    constexpr std::size_t MaxPeOffset = 0x10000;
+    try {
+        const std::uint64_t size = vyr::RegularFileSize(path);
+        if (size < 2)
+            return ProgramKind::Other;
+        const std::vector<std::uint8_t> start =
+            vyr::ReadFileStart(path, static_cast<std::size_t>(std::min<std::uint64_t>(size, HeaderStart)));
+        if (start[0] != 'M' || start[1] != 'Z')
+            return ProgramKind::Other;
+        if (start.size() < HeaderStart)
+            return ProgramKind::Windows;
+        const std::size_t peOffset =
+            start[0x3C] | (start[0x3D] << 8U) | (start[0x3E] << 16U) | (static_cast<std::size_t>(start[0x3F]) << 24U);
+        if (peOffset < HeaderStart || peOffset > MaxPeOffset || size < peOffset + 26)
+            return ProgramKind::Windows;
+        const std::vector<std::uint8_t> header = vyr::ReadFileStart(path, peOffset + 26);
+        if (header[peOffset] != 'P' || header[peOffset + 1] != 'E' || header[peOffset + 2] != 0 ||
+            header[peOffset + 3] != 0)
+            return ProgramKind::Windows;
+        const unsigned magic = header[peOffset + 24] | (header[peOffset + 25] << 8U);
+        if (magic == 0x10B)
+            return ProgramKind::Windows32;
+        if (magic == 0x20B)
+            return ProgramKind::Windows64;
+        return ProgramKind::Windows;
+    } catch (const vyr::IoError&) {
+        // Unreadable: starting it says more.
+        return ProgramKind::Other;
+    }
+}
+
+std::string BitmapFilePart(const std::string& bitmapName)
+{
+    const std::size_t separator = bitmapName.find_last_of("/\\");
+    return separator == std::string::npos ? bitmapName : bitmapName.substr(separator + 1);
+}
+
 JamRunOutcome RunVyrjam(vyr::EditSet& set, Prompter& prompter, QWidget* parent, const ProgressWatcher& watch,
-                        const JamWatchTimes& times)
+                        const JamWatchTimes& times, const WineLayout& wine)
 {
     JamRunOutcome outcome;
+    // A second run's report would stand on top of the first one's, and its
+    // converters would write the same texture files at the same time.
+    if (const QPointer<JamWatcher> going = JamWatcher::Active()) {
+        outcome.refused = true;
+        prompter.ShowInformation(FromMessage(vyr::msg::ConverterRunGoing));
+        if (going)
+            going->ShowRunning();
+        return outcome;
+    }
+
     auto progress = std::make_unique<TJamProgressDlg>(parent);
     progress->show();
     // Lets the window appear; the player's input waits until the command is done.
@@ -197,18 +365,43 @@ JamRunOutcome RunVyrjam(vyr::EditSet& set, Prompter& prompter, QWidget* parent, 
     jam_process::CheckWorkingFolder(TextureFolder(set));
     const std::string textureFolder = jam_process::WholeName(TextureFolder(set));
     const std::string converter = jam_process::FindConverter(textureFolder, ConverterName);
+    const ProgramKind kind = converter.empty() ? ProgramKind::Other : ProgramKindOf(converter);
+    const bool windowsProgram = kind != ProgramKind::Other;
+
+    // Said once for the run, not once a team.
+    QString refusal;
+    if (converter.empty())
+        refusal = FromMessage(vyr::msg::ConverterNotFound(textureFolder));
+    else if (kind == ProgramKind::Windows32 && !wine.loader64.empty() && IsRegularFile(wine.loader64) &&
+             !IsRegularFile(wine.loader32))
+        refusal = FromMessage(vyr::msg::ConverterNoWine32(converter));
+
+    if (refusal.isEmpty() && windowsProgram) {
+        QStringList changed;
+        for (int t = 1; t <= vyr::TeamCount; ++t) {
+            const std::string bitmap = set.BitmapName[t].Str();
+            if (!BitmapFilePart(bitmap).empty() && !vyr::IsUtf8(bitmap))
+                changed << TeamLabel(set, t) + QStringLiteral(": ") + FromPath(bitmap);
+        }
+        if (!changed.isEmpty()) {
+            changed.prepend(FromMessage(vyr::msg::BitmapNamesNotUtf8));
+            changed << FromMessage(vyr::msg::RunAllTheSame);
+            if (!prompter.Confirm(changed.join(QStringLiteral("\r\n")))) {
+                outcome.refused = true;
+                return outcome;
+            }
+        }
+    }
 
     std::vector<NotStarted> notStarted;
     std::vector<JamWatcher::Converter> watched;
     for (int t = 1; t <= vyr::TeamCount; ++t) {
         const std::string bitmap = set.BitmapName[t].Str();
-        if (vyr::FileNamePart(bitmap).empty())
+        if (BitmapFilePart(bitmap).empty())
             continue;
         const std::vector<std::string> arguments{"-b" + bitmap, "-j" + std::string(TextureName[t]), "/y"};
-        QString reason;
-        if (converter.empty()) {
-            reason = FromMessage(vyr::msg::ConverterNotFound(textureFolder));
-        } else {
+        QString reason = refusal;
+        if (reason.isEmpty()) {
             JamWatcher::Converter watch;
             watch.team = t;
             watch.label = TeamLabel(set, t);
@@ -220,7 +413,7 @@ JamRunOutcome RunVyrjam(vyr::EditSet& set, Prompter& prompter, QWidget* parent, 
                 outcome.processes.push_back(watch.pid);
                 watched.push_back(std::move(watch));
             } catch (const std::system_error& error) {
-                reason = FromMessage(jam_process::StartFailure(error));
+                reason = FromMessage(jam_process::StartFailure(error, converter, windowsProgram));
             }
         }
         if (reason.isEmpty()) {
@@ -237,6 +430,11 @@ JamRunOutcome RunVyrjam(vyr::EditSet& set, Prompter& prompter, QWidget* parent, 
     if (!watched.empty()) {
         QObject* owner = parent ? static_cast<QObject*>(parent) : QCoreApplication::instance();
         outcome.watcher = new JamWatcher(prompter, std::move(watched), times, owner);
+        // Wine's first start in a prefix sets it up, for a minute or so,
+        // with a window of its own that does not say whose it is.
+        const bool wineThere = IsRegularFile(wine.loader32) || IsRegularFile(wine.loader64);
+        if (windowsProgram && wineThere && !wine.prefix.empty() && !IsRegularFile(wine.prefix + "/system.reg"))
+            outcome.watcher->SetNote(FromMessage(vyr::msg::WinePrefixNew(wine.prefix)));
     }
     if (!notStarted.empty())
         prompter.ShowError(NotStartedMessage(notStarted));

@@ -8,10 +8,19 @@
 // name and the texture folder are the bytes the set holds, whatever they are;
 // the editor's own working folder does not change.
 //
+// Before anything starts, the converter found is looked at: a 32-bit Windows
+// program where only the 64-bit Wine is installed is refused once for the
+// run, and bitmap names a Windows program would get changed (not UTF-8) are
+// named in a question. A converter that does not start is reported in the
+// player's words, with its path and the README section that mends it.
+//
 // Once started, the converters are watched from the event loop, never
-// waited for: when the last one has ended, or after a time limit, one
-// message names the teams whose converter failed or left no new texture
-// file, and nothing is said when all went well.
+// waited for: while they run a small window names the teams still
+// converting, how long they have run, and offers Stop, which ends the
+// processes this run started, by their ids. When the last one has ended, or
+// after a time limit, one message names the teams whose converter failed,
+// was stopped or left no new texture file, and nothing is said when all went
+// well. A second run is refused while the converters of one still run.
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -31,6 +40,7 @@
 
 class JamWatcher;
 class Prompter;
+class TJamRunningDlg;
 class QTimer;
 class QWidget;
 class TJamProgressDlg;
@@ -48,9 +58,33 @@ inline constexpr std::chrono::milliseconds ConverterTimeLimit = std::chrono::min
 struct JamWatchTimes {
     std::chrono::milliseconds limit = ConverterTimeLimit;
     std::chrono::milliseconds poll = std::chrono::milliseconds(200);
+    // The running window shows only for converters that take longer, so a
+    // quick run does not flash it.
+    std::chrono::milliseconds showRunning = std::chrono::milliseconds(800);
+    // Stop asks first; what still runs after this is ended outright.
+    std::chrono::milliseconds stopGrace = std::chrono::seconds(2);
 };
 
+// Where this system's Wine keeps its two loaders and its prefix. Debian's
+// /usr/bin/wine starts the 32-bit loader when it is there and the 64-bit
+// one otherwise, which cannot run a 32-bit program.
+struct WineLayout {
+    std::string loader32;
+    std::string loader64;
+    std::string prefix;  // the folder Wine sets up on its first start
+    static WineLayout System();
+};
+
+// What a converter file is, from its first bytes.
+enum class ProgramKind { Other, Windows, Windows32, Windows64 };
+ProgramKind ProgramKindOf(const std::string& path);
+
+// The file part of a bitmap name: the text after its last '/' or '\\'
+// (Wine takes both as separators). Empty means the team has no bitmap.
+std::string BitmapFilePart(const std::string& bitmapName);
+
 struct JamRunOutcome {
+    bool refused = false;          // not run: one was going, or the player said no
     std::vector<int> started;      // teams whose converter was started
     std::vector<int> notStarted;   // teams whose converter could not be started
     std::vector<pid_t> processes;  // the converters started, in team order
@@ -77,17 +111,30 @@ public:
         std::string textureName;
         TextureStamp before;
         bool ended = false;
+        bool stopped = false;  // Stop was asked while it ran
         bool statusKnown = false;
         int status = 0;  // as jam_process::Poll gives it
     };
 
     JamWatcher(Prompter& prompter, std::vector<Converter> converters, const JamWatchTimes& times, QObject* owner);
+    ~JamWatcher() override;
 
     // Starts looking; the time limit counts from the watcher's making.
     void Start();
     bool Reported() const { return reported_; }
     // The converters not yet seen to end.
     std::vector<pid_t> Running() const;
+    // Ends the converters still running, its own processes only, and
+    // reports them as stopped.
+    void Stop();
+    // The running window at once (a refused second run points at it).
+    void ShowRunning();
+    TJamRunningDlg* RunningWindow() const;
+    // Said in the running window: Wine sets up a new prefix on this run.
+    void SetNote(const QString& note) { note_ = note; }
+
+    // The watcher of the run whose converters still run, if any.
+    static JamWatcher* Active();
 
 signals:
     // The report is made (or there was nothing to say).
@@ -96,12 +143,16 @@ signals:
 private:
     void Poll();
     void Report();
+    void RenewRunningWindow();
 
     Prompter& prompter_;
     std::vector<Converter> converters_;
     JamWatchTimes times_;
     QElapsedTimer age_;
     QTimer* timer_ = nullptr;
+    QTimer* stopTimer_ = nullptr;
+    QPointer<TJamRunningDlg> running_;
+    QString note_;
     bool reported_ = false;
 };
 
@@ -115,4 +166,5 @@ using ProgressWatcher = std::function<void(TJamProgressDlg&)>;
 // the teams and why. The converters started are watched as above; the
 // watcher belongs to `parent`, or to the application without one.
 JamRunOutcome RunVyrjam(vyr::EditSet& set, Prompter& prompter, QWidget* parent = nullptr,
-                        const ProgressWatcher& watch = {}, const JamWatchTimes& times = {});
+                        const ProgressWatcher& watch = {}, const JamWatchTimes& times = {},
+                        const WineLayout& wine = WineLayout::System());

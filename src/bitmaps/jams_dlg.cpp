@@ -15,6 +15,7 @@
 #include "widgets/window_place.h"
 #include "widgets/command.h"
 #include "widgets/dialog_buttons.h"
+#include "widgets/row_name.h"
 #include "widgets/prompter.h"
 #include "widgets/text.h"
 
@@ -139,7 +140,8 @@ void TJamsDlg::FormShow()
     viewer_ = new TBitmapDlg(prompter_, this);
     for (int t = 1; t <= vyr::TeamCount; ++t) {
         const auto r = static_cast<std::size_t>(t - 1);
-        labels_[r]->setText(NoMnemonic(FromBytes(vyr::TextOf(set_.TeamName[t]))));
+        const RowName name = TeamRowName(FromBytes(vyr::TextOf(set_.TeamName[t])), t);
+        ShowRowName(labels_[r], {NoMnemonic(name.text), name.placeholder});
         edits_[r]->setText(FromPath(set_.BitmapName[t].Str()));
         // Spoken names follow the team names.
         const QString team = labels_[r]->text().isEmpty() ? QStringLiteral("team %1").arg(t) : labels_[r]->text();

@@ -21,6 +21,8 @@
 #include "model/messages.h"
 #include "model/set_compare.h"
 #include "model/set_rules.h"
+#include "model/set_tables.h"
+#include "model/set_take.h"
 #include "model/state_image.h"
 
 namespace vyr::cli {
@@ -615,6 +617,172 @@ int ExportExe(const Invocation& run)
     return ExitOk;
 }
 
+// ---- sharing: taking fields of another set, tables for spreadsheets ----
+
+// The biggest table a spreadsheet hands back; a table is a few kB.
+constexpr std::uint64_t TableBound = 1ull << 20;
+
+std::string GroupList()
+{
+    std::string list;
+    for (const TakeGroup& g : TakeGroups)
+        list += (list.empty() ? "" : ", ") + std::string(g.shortName);
+    return list;
+}
+
+std::string TableList()
+{
+    std::string list;
+    for (const SetTableInfo& t : SetTables)
+        list += (list.empty() ? "" : ", ") + std::string(t.shortName);
+    return list;
+}
+
+SetTable TableOf(const std::string& name)
+{
+    const auto table = SetTableNamed(name);
+    if (!table)
+        throw UsageError("unknown table '" + name + "'; the tables are " + TableList());
+    return *table;
+}
+
+// The changed entries as diff prints them, or as diff --json does.
+void PrintChanges(const Invocation& run, const std::vector<FieldDifference>& entries, const std::string& set,
+                  const std::string& from)
+{
+    if (run.options.quiet)
+        return;
+    if (run.options.json) {
+        Json differences = Json::array();
+        for (const auto& entry : entries)
+            differences.push_back({{"name", entry.key},
+                                   {"group", entry.group},
+                                   {"label", entry.label},
+                                   {"old", entry.before},
+                                   {"new", entry.after}});
+        const Json doc{{"a", set},
+                       {"b", from},
+                       {"written", !run.options.dryRun && !entries.empty()},
+                       {"differences", std::move(differences)}};
+        run.out << doc.dump(2) << '\n';
+        return;
+    }
+    for (const auto& entry : entries)
+        run.out << DescribeDifference(entry) << '\n';
+}
+
+// A changed set: to -o OUT (replaced only with --force), or SET itself, atomically.
+void WriteChangedSet(const Invocation& run, const std::string& setPath, EditSet& set)
+{
+    if (run.options.outputGiven) {
+        WriteResult(run, run.options.output, "a set file", EncodeEditorFile(set), true);
+        return;
+    }
+    OnFile(setPath, [&] { SaveEditorFile(set, setPath); });
+}
+
+void RequireRewritableOrOutput(const Invocation& run, const std::string& setPath)
+{
+    if (setPath == "-" && !run.options.outputGiven)
+        throw UsageError("SET is - : give -o OUT for the set written");
+}
+
+int Take(const Invocation& run)
+{
+    const std::string& otherPath = run.args[0];
+    const std::string& setPath = run.args[1];
+    if (otherPath == "-" && setPath == "-")
+        throw UsageError("only one of OTHER and SET can be -");
+    if (run.options.only.empty() && run.options.fields.empty())
+        throw UsageError("name what to take with --only GROUP[,GROUP...] or --field NAME");
+    std::vector<std::string> groups;
+    for (const std::string& name : run.options.only) {
+        const char* group = TakeGroupNamed(name);
+        if (!group)
+            throw UsageError("unknown group '" + name + "'; the groups are " + GroupList());
+        groups.emplace_back(group);
+    }
+    if (!run.options.dryRun)
+        RequireRewritableOrOutput(run, setPath);
+
+    EditSet mine, other;
+    DecodeEditorFile(ReadSetFile(setPath, run), mine);
+    DecodeEditorFile(ReadSetFile(otherPath, run), other);
+    const auto differences = CompareSets(mine, other);
+
+    std::vector<std::string> keys;
+    for (const auto& d : differences)
+        if (CanTake(d) && std::find(groups.begin(), groups.end(), d.group) != groups.end())
+            keys.push_back(d.key);
+    for (const std::string& field : run.options.fields) {
+        const auto found = std::find_if(differences.begin(), differences.end(),
+                                        [&](const FieldDifference& d) { return d.key == field; });
+        if (found != differences.end() && !CanTake(*found))
+            throw Failure(field + ": " + found->label + " cannot be taken (a set keeps its own)");
+        if (found == differences.end() && SharesByteWith(field).empty()) {
+            // Not a difference: either the same in both sets, or no field at all.
+            try {
+                (void)TakeFields(mine, other, {field});
+            } catch (const RangeError&) {
+                throw Failure(field + ": no field of that name can be taken (the names are those of dump and diff)");
+            }
+        }
+        if (found != differences.end())
+            keys.push_back(field);
+    }
+
+    const TakeOutcome outcome = TakeFields(mine, other, keys);
+    if (!outcome.taken) {
+        const auto field = std::find_if(differences.begin(), differences.end(),
+                                        [&](const FieldDifference& d) { return d.key == outcome.refusedField; });
+        const std::string label = field != differences.end() ? field->label : outcome.refusedField;
+        throw Failure(DisplayName(otherPath) + ": " + label + ": " + outcome.message + " (nothing was taken)");
+    }
+    EditSet result = outcome.result;
+    const auto changes = CompareSets(mine, result);
+    PrintChanges(run, changes, setPath, otherPath);
+    if (changes.empty())
+        run.Note("nothing to take: " + DisplayName(setPath) + " already holds those values");
+    if (run.options.dryRun || (changes.empty() && !run.options.outputGiven))
+        return ExitOk;
+    WriteChangedSet(run, setPath, result);
+    return ExitOk;
+}
+
+int ExportCsv(const Invocation& run)
+{
+    const SetTable table = TableOf(run.args[1]);
+    EditSet set;
+    DecodeEditorFile(ReadSetFile(run.args[0], run), set);
+    const std::string text = TableCsv(set, table, run.options.bom);
+    WriteResult(run, run.options.output, "a table", {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()},
+                false);
+    return ExitOk;
+}
+
+int ImportCsv(const Invocation& run)
+{
+    const std::string& setPath = run.args[0];
+    const SetTable table = TableOf(run.args[1]);
+    const std::string& tablePath = run.args[2];
+    if (setPath == "-" && tablePath == "-")
+        throw UsageError("only one of SET and FILE can be -");
+    RequireRewritableOrOutput(run, setPath);
+    EditSet set;
+    DecodeEditorFile(ReadSetFile(setPath, run), set);
+    const Input input = ReadInput(tablePath, TableBound);
+    if (!input.complete)
+        throw Failure(input.name + ": not a table (more than " + std::to_string(TableBound >> 20) + " MiB).");
+    const EditSet before = set;
+    const TableImport outcome =
+        ImportTableCsv(set, table, {reinterpret_cast<const char*>(input.bytes.data()), input.bytes.size()});
+    if (!outcome.stored)
+        throw Failure(input.name + ": " + outcome.message + " (nothing was stored)");
+    PrintChanges(run, CompareSets(before, set), setPath, tablePath);
+    WriteChangedSet(run, setPath, set);
+    return ExitOk;
+}
+
 }  // namespace
 
 void Invocation::Note(const std::string& text) const
@@ -752,6 +920,60 @@ CommandTable BuiltInCommands()
                         x.run};
         AddCommand(table, std::move(command));
     }
+    AddCommand(table, {"take",
+                       "Take fields of OTHER into SET (rewrites SET)",
+                       "Takes the named groups or fields of the set OTHER into SET and prints\n"
+                       "each entry that changed, as diff does. Groups: names, performance,\n"
+                       "options, speed, laps, pitorder, aids, cockpit, bitmaps, description.\n"
+                       "Fields that share a byte of the file are taken together. A value the\n"
+                       "editor's window would refuse takes nothing at all.",
+                       {{"OTHER", "the .vye set to take from, or - for the standard input"},
+                        {"SET", "the .vye set to take into"}},
+                       {{Flag::Only, "the groups to take, by their short names"},
+                        {Flag::Field, "one field by its name in dump and diff; may be given again"},
+                        {Flag::Output, "write the new set to FILE and leave SET as it is"},
+                        {Flag::DryRun, "print what would change and write nothing"},
+                        {Flag::Json, "print the changes as diff --json does"},
+                        {Flag::Force, "replace the FILE of -o; take a set whose checksum fails"},
+                        ignore,
+                        quiet},
+                       {"vyr-set take season97.vye my.vye --only names",
+                        "vyr-set take --dry-run friend.vye my.vye --only performance,laps",
+                        "vyr-set take friend.vye my.vye --field RaceLaps[3] --field DriverName[14]"},
+                       "",
+                       Take});
+    AddCommand(table, {"export-csv",
+                       "Print one of SET's tables as CSV for a spreadsheet",
+                       "Prints a table of the set as CSV (RFC 4180, UTF-8), a row per team,\n"
+                       "driver or track with the editor's captions in the first row. Tables:\n"
+                       "names, teams, drivers, laps.",
+                       {set, {"TABLE", "names, teams, drivers or laps"}},
+                       {{Flag::Output, "write the table to FILE rather than the standard output"},
+                        {Flag::Bom, "begin with the UTF-8 byte order mark some spreadsheets need"},
+                        {Flag::Force, "replace FILE if it exists; take a set whose checksum fails"},
+                        ignore,
+                        quiet},
+                       {"vyr-set export-csv season.vye names > names.csv",
+                        "vyr-set export-csv --bom -o laps.csv season.vye laps"},
+                       "",
+                       ExportCsv});
+    AddCommand(table, {"import-csv",
+                       "Store a table edited in a spreadsheet into SET (rewrites SET)",
+                       "Reads a table as export-csv writes it (columns and rows in any order,\n"
+                       "a byte order mark allowed), checks every cell as the editor's window\n"
+                       "does and stores the table as its OK would. The first bad cell is named\n"
+                       "by row and column, and then nothing is written.",
+                       {{"SET", "the .vye set to store into"},
+                        {"TABLE", "names, teams, drivers or laps"},
+                        {"FILE", "the CSV file, or - for the standard input"}},
+                       {{Flag::Output, "write the new set to FILE and leave SET as it is"},
+                        {Flag::Json, "print the changes as diff --json does"},
+                        {Flag::Force, "replace the FILE of -o; take a set whose checksum fails"},
+                        ignore,
+                        quiet},
+                       {"vyr-set import-csv season.vye names names.csv"},
+                       "",
+                       ImportCsv});
     return table;
 }
 

@@ -50,7 +50,7 @@ inline constexpr int ExitFailedCheck = 1;
 inline constexpr int ExitError = 2;
 
 // The options a command may take; each command lists those it takes.
-enum class Flag { Force, IgnoreChecksum, Quiet, Json, Stat, Output, Sav, Exe, Rules };
+enum class Flag { Force, IgnoreChecksum, Quiet, Json, Stat, Output, Sav, Exe, Rules, Only, Field, DryRun, Bom };
 
 struct FlagUse {
     Flag flag;
@@ -73,6 +73,11 @@ struct Options {
     bool exe = false;
     bool rules = false;
     std::string output = "-";
+    bool dryRun = false;
+    bool bom = false;
+    std::vector<std::string> only;    // --only GROUP[,GROUP...], each list split
+    std::vector<std::string> fields;  // --field NAME, as often as given
+    bool outputGiven = false;
 };
 
 // One run of a command: its arguments in order, its options, its streams.

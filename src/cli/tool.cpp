@@ -12,7 +12,12 @@ namespace {
 
 std::string FlagArgument(Flag flag)
 {
-    return flag == Flag::Output ? " FILE" : "";
+    switch (flag) {
+    case Flag::Output: return " FILE";
+    case Flag::Only: return " GROUP[,GROUP...]";
+    case Flag::Field: return " NAME";
+    default: return "";
+    }
 }
 
 std::string Usage(const Command& command)
@@ -65,7 +70,40 @@ void SetFlag(const Command& command, Flag flag, const std::string& spelled, Opti
     case Flag::Sav: options.sav = true; break;
     case Flag::Exe: options.exe = true; break;
     case Flag::Rules: options.rules = true; break;
-    case Flag::Output: break;
+    case Flag::DryRun: options.dryRun = true; break;
+    case Flag::Bom: options.bom = true; break;
+    case Flag::Output:
+    case Flag::Only:
+    case Flag::Field: break;
+    }
+}
+
+bool TakesValue(Flag flag)
+{
+    return flag == Flag::Output || flag == Flag::Only || flag == Flag::Field;
+}
+
+// The value of an option that takes one.
+void SetValue(Flag flag, const std::string& value, Options& options)
+{
+    switch (flag) {
+    case Flag::Output:
+        options.output = value;
+        options.outputGiven = true;
+        break;
+    case Flag::Only: {
+        std::size_t from = 0;
+        for (;;) {
+            const auto comma = value.find(',', from);
+            options.only.push_back(value.substr(from, comma == std::string::npos ? std::string::npos : comma - from));
+            if (comma == std::string::npos)
+                break;
+            from = comma + 1;
+        }
+        break;
+    }
+    case Flag::Field: options.fields.push_back(value); break;
+    default: break;
     }
 }
 
@@ -76,7 +114,9 @@ Parsed Parse(const Command& command, const std::vector<std::string>& words)
         {"quiet", Flag::Quiet}, {"json", Flag::Json},
         {"stat", Flag::Stat},   {"output", Flag::Output},
         {"sav", Flag::Sav},     {"exe", Flag::Exe},
-        {"rules", Flag::Rules}};
+        {"rules", Flag::Rules}, {"only", Flag::Only},
+        {"field", Flag::Field}, {"dry-run", Flag::DryRun},
+        {"bom", Flag::Bom}};
     static const std::pair<char, Flag> shortNames[] = {{'f', Flag::Force}, {'q', Flag::Quiet}, {'o', Flag::Output}};
 
     Parsed parsed;
@@ -100,13 +140,15 @@ Parsed Parse(const Command& command, const std::vector<std::string>& words)
             if (known == std::end(longNames))
                 throw UsageError("unknown option '--" + name + "'");
             SetFlag(command, known->second, "--" + name, parsed.options);
-            if (known->second == Flag::Output) {
+            if (TakesValue(known->second)) {
                 if (equals != std::string::npos)
-                    parsed.options.output = word.substr(equals + 1);
+                    SetValue(known->second, word.substr(equals + 1), parsed.options);
                 else if (i + 1 < words.size())
-                    parsed.options.output = words[++i];
+                    SetValue(known->second, words[++i], parsed.options);
                 else
-                    throw UsageError("option --output needs a FILE");
+                    throw UsageError(
+                        "option --" + name + " needs" +
+                        (known->second == Flag::Output ? std::string(" a FILE") : FlagArgument(known->second)));
             } else if (equals != std::string::npos) {
                 throw UsageError("option --" + name + " takes no value");
             }
@@ -123,9 +165,9 @@ Parsed Parse(const Command& command, const std::vector<std::string>& words)
                 SetFlag(command, known->second, "-" + std::string(1, word[k]), parsed.options);
                 if (known->second == Flag::Output) {
                     if (k + 1 < word.size())
-                        parsed.options.output = word.substr(k + 1);
+                        SetValue(Flag::Output, word.substr(k + 1), parsed.options);
                     else if (i + 1 < words.size())
-                        parsed.options.output = words[++i];
+                        SetValue(Flag::Output, words[++i], parsed.options);
                     else
                         throw UsageError("option -o needs a FILE");
                     break;
@@ -212,6 +254,10 @@ std::string FlagNames(Flag flag)
     case Flag::Sav: return "--sav";
     case Flag::Exe: return "--exe";
     case Flag::Rules: return "--rules";
+    case Flag::Only: return "--only";
+    case Flag::Field: return "--field";
+    case Flag::DryRun: return "--dry-run";
+    case Flag::Bom: return "--bom";
     }
     return {};
 }

@@ -14,6 +14,7 @@
 #include "model/game_palette.h"
 #include "widgets/command.h"
 #include "widgets/dialog_buttons.h"
+#include "widgets/row_name.h"
 #include "widgets/text.h"
 
 namespace {
@@ -148,7 +149,7 @@ void TCockpitDlg::FormShow()
 {
     WorkColour_ = TakeWorkColours(set_);
     for (int team = 1; team <= vyr::TeamCount; ++team)
-        teamLabels_[team]->setText(FromBytes(vyr::TextOf(set_.TeamName[team])));
+        ShowRowName(teamLabels_[team], TeamRowName(FromBytes(vyr::TextOf(set_.TeamName[team])), team));
     for (int swatch = 1; swatch <= SwatchCount; ++swatch)
         DrawSwatchOf(swatch);
     FitToContents();

@@ -16,6 +16,7 @@
 #include "model/messages.h"
 #include "widgets/command.h"
 #include "widgets/dialog_buttons.h"
+#include "widgets/row_name.h"
 #include "widgets/prompter.h"
 #include "widgets/text.h"
 
@@ -201,7 +202,7 @@ void TNamesDlg::FormShow()
         const QString teamName = FromBytes(row.TeamName);
         ShowName(teamNameEdits_[t], teamName, TeamNameLimit);
         ShowName(engineNameEdits_[t], FromBytes(row.EngineName), TeamNameLimit);
-        driverRowLabels_[t]->setText(teamName);
+        ShowRowName(driverRowLabels_[t], TeamRowName(teamName, t));
         for (int k = 0; k < 2; ++k) {
             ShowText(carNumberEdits_[t][k], QString::number(row.Number[k]), CarNumberLimit);
             ShowName(driverNameEdits_[t][k], FromBytes(row.Driver[k]), DriverNameLimit);

@@ -18,6 +18,7 @@
 #include "model/defaults.h"
 #include "widgets/command.h"
 #include "widgets/dialog_buttons.h"
+#include "widgets/row_name.h"
 #include "widgets/prompter.h"
 #include "widgets/text.h"
 
@@ -65,107 +66,12 @@ const vyr::Table<std::uint16_t, 1, 28> OrigRandomGrip = [] {
 
 namespace {
 
-struct CellRef {
-    int page;
-    int column;
-    int t;
-};
-
-// The cells a step button works on, in the order it works on them.
-std::vector<CellRef> GroupCells(const PerformCells& cells, StepGroup group)
-{
-    std::vector<CellRef> refs;
-    auto addDrivers = [&](int column) {
-        for (int t = 1; t <= TeamCount; ++t)
-            for (int page : {FirstDriverPage, SecondDriverPage})
-                if (cells.HasValues(page, t))
-                    refs.push_back({page, column, t});
-    };
-    switch (group) {
-    case StepGroup::Power:
-        for (int column : {RaceColumn, QualifyingColumn})
-            for (int t = 1; t <= TeamCount; ++t)
-                refs.push_back({EnginePage, column, t});
-        break;
-    case StepGroup::Failure:
-        for (int t = 1; t <= TeamCount; ++t)
-            refs.push_back({EnginePage, ThirdColumn, t});
-        break;
-    case StepGroup::Grip:
-        addDrivers(RaceColumn);
-        addDrivers(QualifyingColumn);
-        break;
-    case StepGroup::RandomGrip: addDrivers(ThirdColumn); break;
-    }
-    return refs;
-}
-
 std::string Decimal(long long value)
 {
     return std::to_string(value);
 }
 
-// Cell number as it would be stored, checked against the word it goes into.
-std::uint16_t StoredWord(const std::string& text, int offset)
-{
-    const long long stored = static_cast<long long>(vyr::StrToInt(text)) + offset;
-    if (stored < 0 || stored > WordBound)
-        throw vyr::RangeError();
-    return static_cast<std::uint16_t>(stored);
-}
-
 }  // namespace
-
-int DriverCar(const vyr::EditSet& set, int t, int driver)
-{
-    const int n = set.SlotCarNumber[2 * t - 1 + driver];
-    return n >= 1 && n <= vyr::MaxCarNumber ? n : 0;
-}
-
-PerformCells PerformFromSet(const vyr::EditSet& set)
-{
-    PerformCells cells;
-    for (int t = 1; t <= TeamCount; ++t) {
-        cells.Cell(EnginePage, RaceColumn, t) = Decimal(vyr::ShownPower(set.TeamPerf[1][t]));
-        cells.Cell(EnginePage, QualifyingColumn, t) = Decimal(vyr::ShownPower(set.TeamPerf[2][t]));
-        cells.Cell(EnginePage, ThirdColumn, t) = Decimal(set.TeamPerf[3][t]);
-        for (int driver = 0; driver < 2; ++driver) {
-            const int page = FirstDriverPage + driver;
-            const int n = DriverCar(set, t, driver);
-            if (n == 0) {
-                cells.NoCar[static_cast<std::size_t>(driver)][static_cast<std::size_t>(t - 1)] = true;
-                continue;
-            }
-            cells.Cell(page, RaceColumn, t) = Decimal(set.CarPerfA[2 * n]);
-            cells.Cell(page, QualifyingColumn, t) = Decimal(set.CarPerfA[2 * n - 1]);
-            cells.Cell(page, ThirdColumn, t) = Decimal(set.CarPerfB[2 * n - 1]);
-        }
-    }
-    return cells;
-}
-
-void StepCells(PerformCells& cells, StepGroup group, int sign, const std::string& step)
-{
-    if (step.empty())
-        return;
-    const int bound = group == StepGroup::Power ? PowerBound : WordBound;
-    const std::vector<CellRef> refs = GroupCells(cells, group);
-    const long long delta = static_cast<long long>(sign) * vyr::StrToInt(step);
-    for (const CellRef& r : refs) {
-        std::string& text = cells.Cell(r.page, r.column, r.t);
-        // Kept within 32 bits so the cut below can read it back.
-        const long long value = std::clamp<long long>(delta + vyr::StrToInt(text), INT_MIN, INT_MAX);
-        text = Decimal(value);
-    }
-    for (const CellRef& r : refs) {
-        std::string& text = cells.Cell(r.page, r.column, r.t);
-        const int value = vyr::StrToInt(text);
-        if (value > bound)
-            text = Decimal(bound);
-        else if (value < 0)
-            text = Decimal(0);
-    }
-}
 
 void PutOriginalEngine(PerformCells& cells)
 {
@@ -189,62 +95,6 @@ void PutOriginalDrivers(PerformCells& cells)
             cells.Cell(page, ThirdColumn, t) = Decimal(OrigRandomGrip[2 * t - 1 + driver]);
         }
     }
-}
-
-bool ApplyPerform(vyr::EditSet& set, const PerformCells& cells)
-{
-    // Power and failure cells are compared as numbers, so a bad one is
-    // reported first, in the order the comparison reads them.
-    for (int column : {RaceColumn, QualifyingColumn})
-        for (int t = 1; t <= TeamCount; ++t)
-            vyr::StrToInt(cells.Cell(EnginePage, column, t));
-    for (int t = 1; t <= TeamCount; ++t)
-        vyr::StrToInt(cells.Cell(EnginePage, ThirdColumn, t));
-
-    // Then every cell in the order it is stored, so a refused OK stores nothing.
-    struct Store {
-        std::uint16_t* field;
-        std::uint16_t value;
-        const std::string* text;
-        bool asText;  // grip cells differ when their texts differ ("0100" is not "100")
-    };
-    std::vector<Store> stores;
-    auto driverStores = [&](int column, int t, auto entryOf, auto& table) {
-        for (int driver = 0; driver < 2; ++driver) {
-            const int n = DriverCar(set, t, driver);
-            if (n == 0)
-                continue;
-            const std::string& text = cells.Cell(FirstDriverPage + driver, column, t);
-            stores.push_back({&table[entryOf(n)], StoredWord(text, 0), &text, true});
-        }
-    };
-    auto odd = [](int n) { return 2 * n - 1; };
-    auto even = [](int n) { return 2 * n; };
-    for (int c = 1; c <= 2; ++c) {
-        const int column = c == 1 ? RaceColumn : QualifyingColumn;
-        for (int t = 1; t <= TeamCount; ++t) {
-            const std::string& power = cells.Cell(EnginePage, column, t);
-            stores.push_back({&set.TeamPerf[c][t], StoredWord(power, vyr::PowerOffset), &power, false});
-            if (c == 1)
-                driverStores(column, t, even, set.CarPerfA);
-            else
-                driverStores(column, t, odd, set.CarPerfA);
-        }
-    }
-    for (int t = 1; t <= TeamCount; ++t) {
-        const std::string& failure = cells.Cell(EnginePage, ThirdColumn, t);
-        stores.push_back({&set.TeamPerf[3][t], StoredWord(failure, 0), &failure, false});
-        driverStores(ThirdColumn, t, odd, set.CarPerfB);
-    }
-
-    bool changed = false;
-    for (const Store& s : stores)
-        changed = changed || (s.asText ? *s.text != Decimal(*s.field) : s.value != *s.field);
-    if (changed)
-        set.Saved = false;
-    for (const Store& s : stores)
-        *s.field = s.value;
-    return changed;
 }
 
 namespace {
@@ -528,11 +378,15 @@ void TPerformDlg::FormShow()
     noCar_ = cells.NoCar;
     for (int t = 1; t <= TeamCount; ++t) {
         const auto row = static_cast<std::size_t>(t - 1);
-        rowLabels_[EnginePage][row]->setText(FromBytes(vyr::TextOf(set_.TeamName[t])));
+        ShowRowName(rowLabels_[EnginePage][row], TeamRowName(FromBytes(vyr::TextOf(set_.TeamName[t])), t));
         for (int driver = 0; driver < 2; ++driver) {
             const int n = DriverCar(set_, t, driver);
-            rowLabels_[static_cast<std::size_t>(FirstDriverPage) + static_cast<std::size_t>(driver)][row]->setText(
-                n == 0 ? QString() : FromBytes(vyr::TextOf(set_.DriverName[n])));
+            QLabel* label =
+                rowLabels_[static_cast<std::size_t>(FirstDriverPage) + static_cast<std::size_t>(driver)][row];
+            if (n == 0)
+                ShowRowName(label, {});
+            else
+                ShowRowName(label, DriverRowName(FromBytes(vyr::TextOf(set_.DriverName[n])), n));
             for (int column = 0; column < 3; ++column)
                 cells_[static_cast<std::size_t>(FirstDriverPage) + static_cast<std::size_t>(driver)]
                       [static_cast<std::size_t>(column)][row]

@@ -17,6 +17,7 @@
 
 #include "widgets/command.h"
 #include "widgets/dialog_buttons.h"
+#include "widgets/row_name.h"
 #include "widgets/prompter.h"
 #include "widgets/text.h"
 #include "widgets/window_place.h"
@@ -83,7 +84,7 @@ QString PitEntryCaption(const vyr::EditSet& set, int team)
 {
     if (!IsKnownTeam(team))
         return QStringLiteral("[team %1]").arg(team);
-    return FromBytes(vyr::TextOf(set.TeamName[team]));
+    return TeamRowName(FromBytes(vyr::TextOf(set.TeamName[team])), team).text;
 }
 
 QString PitEntryAccessibleName(int position, const QString& caption)
@@ -397,9 +398,8 @@ void TPitLineDlg::ShowEntries(const PitEntries& entries, int selected)
         item->setData(TeamRole, team);
         item->setText(PitEntryCaption(set_, team));
         item->setData(Qt::AccessibleTextRole, PitEntryAccessibleName(i + 1, item->text()));
-        QFont shown = pitLine_->font();
-        shown.setItalic(!IsKnownTeam(team));
-        item->setFont(shown);
+        const bool placeholder = !IsKnownTeam(team) || vyr::TextOf(set_.TeamName[team]).empty();
+        StyleRowName(item, pitLine_->font(), pitLine_->palette(), placeholder);
     }
     pitLine_->Select(selected);
 }

@@ -161,6 +161,63 @@ inline std::string ConverterNotFound(std::string_view textureFolder)
     return "vyrjam.exe is neither in " + std::string(textureFolder) + " nor on the PATH";
 }
 
+// Why a converter that was found did not start, in the player's words: each
+// names the converter's whole path and, where the set-up can mend it, the
+// README section that tells how.
+inline constexpr char ConverterReadme[] = "README \u203a The texture converter on Linux";
+
+inline std::string ConverterNotExecutable(std::string_view path)
+{
+    return std::string(path) + " is not marked as a program that may be started: make it one with chmod +x, " +
+           "as described in " + ConverterReadme;
+}
+
+inline std::string ConverterNoHandler(std::string_view path, bool windowsProgram)
+{
+    if (windowsProgram)
+        return std::string(path) + " is a Windows program and this system has no handler for it: set up Wine " +
+               "as described in " + ConverterReadme;
+    return std::string(path) + " is not a program this system can start";
+}
+
+inline std::string ConverterHandlerMissing(std::string_view path, bool windowsProgram)
+{
+    if (windowsProgram)
+        return std::string(path) + " is a Windows program and the Wine that is to start it is missing: set up " +
+               "Wine as described in " + ConverterReadme;
+    return std::string(path) + " names a program to start it (on its first line) that is missing";
+}
+
+inline std::string ConverterNoWine32(std::string_view path)
+{
+    return std::string(path) + " is a 32-bit Windows program and this system has only the 64-bit Wine: " +
+           "install wine32:i386 as described in " + ConverterReadme;
+}
+
+inline std::string ConverterStartError(std::string_view path, std::string_view reason)
+{
+    return std::string(path) + " could not be started: " + std::string(reason);
+}
+
+// Asked before a run whose converter is a Windows program, when a team's
+// bitmap name is not UTF-8: the name reaches it changed.
+inline constexpr char BitmapNamesNotUtf8[] =
+    "The bitmap names of these teams are not UTF-8, so vyrjam.exe, a Windows program, gets them with "
+    "the sign \"\uFFFD\" in place of each byte that is not, and will not find those files:";
+inline constexpr char RunAllTheSame[] = "Run vyrjam.exe all the same?";
+
+// In the running window, on a Windows converter's first run in a new Wine prefix.
+inline std::string WinePrefixNew(std::string_view prefix)
+{
+    return "Wine is setting up " + std::string(prefix) + " for its first start, which takes a minute or so; " +
+           "its own window \"The Wine configuration is being updated\" closes by itself.";
+}
+
+// A second run while the converters of the last one still run.
+inline constexpr char ConverterRunGoing[] =
+    "vyrjam.exe is still converting the bitmaps of the last run. Wait until it has ended, or press Stop in "
+    "the window \"Converting Bitmaps\", then run it again.";
+
 // The converters once they have ended: one line per team whose converter
 // failed or left no new texture file, "TEAM: " and its reasons joined by "; ".
 inline constexpr char ConverterFailed[] = "vyrjam.exe did not convert the bitmaps of these teams:";
@@ -179,6 +236,8 @@ inline std::string ConverterCrashed(unsigned exceptionCode)
         hex += digits[(exceptionCode >> shift) & 0xF];
     return "vyrjam.exe crashed with exception " + hex;
 }
+
+inline constexpr char ConverterStopped[] = "vyrjam.exe was stopped";
 
 inline std::string ConverterKilled(int signal, std::string_view signalName)
 {
@@ -250,5 +309,53 @@ inline constexpr char ExeNameNeeded[] = "(its values are read from a file named 
 inline constexpr char ChecksumHolds[] = "checksum holds";
 inline constexpr char NoChecksum[] = "no checksum";
 inline constexpr char ChecksumRenewed[] = "checksum renewed";
+
+// Tables for spreadsheets: what a cell, a row or the file lacks. A cell the
+// windows would refuse gets the window's own message.
+inline std::string TableCell(int row, std::string_view column, std::string_view message)
+{
+    return "Row " + std::to_string(row) + ", column \"" + std::string(column) + "\": " + std::string(message);
+}
+inline std::string NameTooLong(int limit)
+{
+    return "A name here holds at most " + std::to_string(limit) + " characters.";
+}
+inline constexpr char NotLatin1[] = "The game's names hold Latin-1 characters only (no \u20AC, no Greek, no Cyrillic).";
+inline constexpr char YesOrNo[] = "Select driver is yes or no.";
+inline constexpr char NoCarCell[] = "This seat holds no car number, so its cells stay empty.";
+inline std::string UnknownRow(std::string_view what)
+{
+    return std::string(what) + " is not a row of this table.";
+}
+inline std::string RowTwice(std::string_view what, int firstRow)
+{
+    return std::string(what) + " is already in row " + std::to_string(firstRow) + ".";
+}
+inline std::string RowMissing(std::string_view what)
+{
+    return "The table has no row for " + std::string(what) + "; every row must be there.";
+}
+inline constexpr char TableHeaderMissing[] = "The file is empty: the first row must hold the column captions.";
+inline std::string TableColumnMissing(std::string_view column)
+{
+    return "The first row has no column \"" + std::string(column) + "\".";
+}
+inline std::string TableColumnUnknown(std::string_view column)
+{
+    return "The first row holds \"" + std::string(column) + "\", which is not a column of this table.";
+}
+inline std::string TableColumnTwice(std::string_view column)
+{
+    return "The first row holds the column \"" + std::string(column) + "\" twice.";
+}
+inline std::string TableRowShape(int row, bool tooFew)
+{
+    return "Row " + std::to_string(row) + " has too " + (tooFew ? "few" : "many") + " cells.";
+}
+inline std::string TableQuoteOpen(int row)
+{
+    return "Row " + std::to_string(row) + " has a quoted cell that is not closed on its line.";
+}
+inline constexpr char TableNotUtf8[] = "The file is not UTF-8 text; save it from the spreadsheet as CSV UTF-8.";
 
 }  // namespace vyr::msg

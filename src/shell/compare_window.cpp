@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -22,7 +23,10 @@
 #include "model/errors.h"
 #include "model/file_io.h"
 #include "model/messages.h"
+#include "model/set_take.h"
 #include "model/state_image.h"
+#include "widgets/command.h"
+#include "widgets/row_name.h"
 #include "widgets/text.h"
 #include "widgets/window_place.h"
 
@@ -77,6 +81,15 @@ TCompareWindow::TCompareWindow(QWidget* parent) : QDialog(parent)
     differenceTree_->setUniformRowHeights(true);
     differenceTree_->header()->setSectionResizeMode(QHeaderView::Interactive);
 
+    takeButton_ = new QPushButton(QStringLiteral("&Take into my set"), this);
+    takeButton_->setObjectName(QStringLiteral("TakeBtn"));
+    takeButton_->setAutoDefault(false);
+    takeButton_->setToolTip(QStringLiteral("Brings the checked fields of the other side into this set: "
+                                           "one step that Edit \u203A Undo takes back."));
+    takeButton_->hide();
+    connect(takeButton_, &QPushButton::clicked, this, &TCompareWindow::TakeBtnClick);
+    connect(differenceTree_, &QTreeWidget::itemChanged, this, &TCompareWindow::CheckChanged);
+
     copyButton_ = new QPushButton(QStringLiteral("&Copy as text"), this);
     copyButton_->setObjectName(QStringLiteral("CopyBtn"));
     copyButton_->setAutoDefault(false);
@@ -90,6 +103,7 @@ TCompareWindow::TCompareWindow(QWidget* parent) : QDialog(parent)
     filterRow->addWidget(filterLabel);
     filterRow->addWidget(filterEdit_, 1);
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(takeButton_);
     buttons->addWidget(copyButton_);
     buttons->addStretch();
     buttons->addWidget(close);
@@ -119,6 +133,10 @@ bool TCompareWindow::CompareWithSetFile(const vyr::EditSet& set, const std::stri
     vyr::EditSet copy = set;
     auto differences = vyr::CompareSets(vyr::EncodeEditorFile(copy), other);
     const QString name = FromPath(namePart);
+    other_.emplace();
+    vyr::DecodeEditorFile(other, *other_);
+    otherName_ = name;
+    otherIsBefore_ = false;
     setWindowTitle(QStringLiteral("Compare with %1").arg(name));
     const QString summary =
         differences.empty()
@@ -164,6 +182,9 @@ void TCompareWindow::CompareWithGameFiles(const vyr::EditSet& set)
 
     std::vector<vyr::FieldDifference> differences;
     QString summary;
+    other_.reset();
+    otherName_ = QStringLiteral("the game files");
+    otherIsBefore_ = true;
     if (found == 0) {
         summary = QStringLiteral("The game folder %1 holds neither a readable qelstate.sav nor vyr.exe: there is "
                                  "nothing to compare with. Check the game folder in Configure.")
@@ -171,6 +192,7 @@ void TCompareWindow::CompareWithGameFiles(const vyr::EditSet& set)
     } else {
         vyr::EditSet gameCopy = game;
         differences = vyr::CompareSets(vyr::EncodeEditorFile(gameCopy), AsExported(set));
+        other_ = game;
         summary = differences.empty()
                       ? QStringLiteral("The game's files already hold this set: an export would change nothing.")
                       : QStringLiteral("An export would change %1 in the game.").arg(Fields(differences.size()));
@@ -216,19 +238,19 @@ void TCompareWindow::ShowDifferences(std::vector<vyr::FieldDifference> differenc
         item->setData(FieldColumn, Qt::UserRole, static_cast<qulonglong>(i));
         item->setText(FieldColumn, FromUtf8(d.label));
         for (const auto& [column, value] : {std::pair{BeforeColumn, &d.before}, std::pair{AfterColumn, &d.after}}) {
-            // An empty value reads as vyr-set diff prints it, in italics, so
-            // it is not taken for a name.
+            // An empty value reads as vyr-set diff prints it, as a placeholder
+            // in the lighter style, so it is not taken for a name.
             if (value->empty()) {
                 item->setText(column, QString::fromLatin1(vyr::msg::EmptyValue));
-                QFont italic = item->font(column);
-                italic.setItalic(true);
-                item->setFont(column, italic);
+                StyleRowName(item, differenceTree_->font(), differenceTree_->palette(), true, column);
             } else {
                 item->setText(column, FromUtf8(*value));
             }
         }
         item->setToolTip(FieldColumn, FromUtf8(d.key));
     }
+    if (set_)
+        AddCheckBoxes();
     const bool any = !differences_.empty();
     filterEdit_->setEnabled(any);
     copyButton_->setEnabled(any);
@@ -325,4 +347,163 @@ QString TCompareWindow::Text() const
 void TCompareWindow::CopyBtnClick()
 {
     QApplication::clipboard()->setText(Text());
+}
+
+void TCompareWindow::EnableTaking(vyr::EditSet& set, Prompter& prompter, Taker taker)
+{
+    set_ = &set;
+    prompter_ = &prompter;
+    taker_ = std::move(taker);
+    takeButton_->setVisible(other_.has_value());
+    AddCheckBoxes();
+    FitColumns();  // the boxes and the notes of shared bytes widen the first column
+}
+
+void TCompareWindow::AddCheckBoxes()
+{
+    const QSignalBlocker quiet(differenceTree_);
+    for (int g = 0; g < differenceTree_->topLevelItemCount(); ++g) {
+        QTreeWidgetItem* group = differenceTree_->topLevelItem(g);
+        bool any = false;
+        for (int c = 0; c < group->childCount(); ++c) {
+            QTreeWidgetItem* item = group->child(c);
+            const vyr::FieldDifference& d = DifferenceOf(item);
+            if (!other_ || !vyr::CanTake(d))
+                continue;
+            any = true;
+            item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+            item->setCheckState(FieldColumn, Qt::Unchecked);
+            // Fields that share a byte of the file go together; say so beside them.
+            QStringList partners, kinds;
+            for (const std::string& key : vyr::SharesByteWith(d.key))
+                for (const vyr::FieldDifference& other : differences_)
+                    if (other.key == key) {
+                        partners << FromUtf8(other.label);
+                        // The partner belongs to the same team or car: its kind says enough.
+                        kinds << FromUtf8(other.label.substr(0, other.label.find(',')));
+                    }
+            if (!partners.isEmpty()) {
+                item->setText(
+                    FieldColumn,
+                    QStringLiteral("%1 (taken with %2)").arg(FromUtf8(d.label), kinds.join(QStringLiteral(", "))));
+                item->setToolTip(FieldColumn, QStringLiteral("%1: one byte of the set file holds this field and %2, "
+                                                             "so they are taken together")
+                                                  .arg(FromUtf8(d.key), partners.join(QStringLiteral(", "))));
+            }
+        }
+        if (any) {
+            group->setFlags(group->flags() | Qt::ItemIsUserCheckable | Qt::ItemIsAutoTristate);
+            group->setCheckState(FieldColumn, Qt::Unchecked);
+        }
+    }
+    takeButton_->setEnabled(false);
+}
+
+std::vector<std::string> TCompareWindow::CheckedKeys() const
+{
+    std::vector<std::string> keys;
+    for (int g = 0; g < differenceTree_->topLevelItemCount(); ++g) {
+        const QTreeWidgetItem* group = differenceTree_->topLevelItem(g);
+        for (int c = 0; c < group->childCount(); ++c) {
+            const QTreeWidgetItem* item = group->child(c);
+            if ((item->flags() & Qt::ItemIsUserCheckable) && item->checkState(FieldColumn) == Qt::Checked)
+                keys.push_back(DifferenceOf(item).key);
+        }
+    }
+    return keys;
+}
+
+void TCompareWindow::CheckChanged(QTreeWidgetItem* item, int column)
+{
+    if (syncing_ || column != FieldColumn || !item->parent() || !(item->flags() & Qt::ItemIsUserCheckable))
+        return;
+    // A field that shares a byte is checked and cleared with its partners.
+    syncing_ = true;
+    const Qt::CheckState state = item->checkState(FieldColumn);
+    const auto partners = vyr::SharesByteWith(DifferenceOf(item).key);
+    for (int g = 0; g < differenceTree_->topLevelItemCount(); ++g) {
+        QTreeWidgetItem* group = differenceTree_->topLevelItem(g);
+        for (int c = 0; c < group->childCount(); ++c) {
+            QTreeWidgetItem* other = group->child(c);
+            if (other != item && (other->flags() & Qt::ItemIsUserCheckable) &&
+                std::find(partners.begin(), partners.end(), DifferenceOf(other).key) != partners.end())
+                other->setCheckState(FieldColumn, state);
+        }
+    }
+    syncing_ = false;
+    takeButton_->setEnabled(!CheckedKeys().empty());
+}
+
+namespace {
+
+// "Take Names and Car Numbers from season97.vye": the groups when whole
+// groups are checked, the field when one is, otherwise how many.
+QString TakeStepName(const std::vector<vyr::FieldDifference>& differences, const std::vector<std::string>& keys,
+                     const QString& from)
+{
+    std::vector<std::string> groups;
+    for (const vyr::FieldDifference& d : differences)
+        if (std::find(keys.begin(), keys.end(), d.key) != keys.end() &&
+            std::find(groups.begin(), groups.end(), d.group) == groups.end())
+            groups.push_back(d.group);
+    const bool whole = std::all_of(differences.begin(), differences.end(), [&](const vyr::FieldDifference& d) {
+        const bool inGroup = std::find(groups.begin(), groups.end(), d.group) != groups.end();
+        return !inGroup || !vyr::CanTake(d) || std::find(keys.begin(), keys.end(), d.key) != keys.end();
+    });
+    QString what;
+    if (keys.size() == 1) {
+        for (const vyr::FieldDifference& d : differences)
+            if (d.key == keys.front())
+                what = FromUtf8(d.label);
+    } else if (whole) {
+        QStringList names;
+        for (const std::string& g : groups)
+            names << FromUtf8(g);
+        what = names.join(QStringLiteral(" and "));
+    } else {
+        what = QStringLiteral("%1 fields").arg(keys.size());
+    }
+    return QStringLiteral("Take %1 from %2").arg(what, from);
+}
+
+}  // namespace
+
+void TCompareWindow::TakeBtnClick()
+{
+    if (!set_ || !other_ || !prompter_)
+        return;
+    RunCommand(*prompter_, [this] {
+        const std::vector<std::string> keys = CheckedKeys();
+        if (keys.empty())
+            return;
+        const vyr::TakeOutcome outcome = vyr::TakeFields(*set_, *other_, keys);
+        if (!outcome.taken) {
+            QString label = FromUtf8(outcome.refusedField);
+            for (const vyr::FieldDifference& d : differences_)
+                if (d.key == outcome.refusedField)
+                    label = FromUtf8(d.label);
+            prompter_->ShowError(QStringLiteral("%1: %2").arg(label, FromBytes(outcome.message)));
+            return;
+        }
+        taker_(TakeStepName(differences_, keys, otherName_), outcome.result);
+        Recompare();
+    });
+}
+
+void TCompareWindow::Recompare()
+{
+    if (!other_)
+        return;
+    if (otherIsBefore_) {
+        CompareWithGameFiles(*set_);
+        return;
+    }
+    vyr::EditSet mine = *set_;
+    vyr::EditSet other = *other_;
+    auto differences = vyr::CompareSets(vyr::EncodeEditorFile(mine), vyr::EncodeEditorFile(other));
+    const QString summary =
+        differences.empty()
+            ? QStringLiteral("This set and %1 hold the same values.").arg(otherName_)
+            : QStringLiteral("%1 differ between this set and %2.").arg(Fields(differences.size()), otherName_);
+    ShowDifferences(std::move(differences), QStringLiteral("This set"), otherName_, summary);
 }

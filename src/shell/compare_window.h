@@ -2,10 +2,14 @@
 // File › Compare with set file and Compare with game files: every field in
 // which the set differs from another set file, or from what the two imports
 // would make of the game folder (exactly what an export would change in the
-// game), grouped by editor, with a filter and a copy as text.
+// game), grouped by editor, with a filter and a copy as text. With taking
+// enabled, every group and field has a check box, and "Take into my set"
+// brings the checked fields of the other side into the set as one step.
 
 #include <QDialog>
 #include <QStringList>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +37,15 @@ public:
     // there, or cannot be read, is named in the window and left out.
     void CompareWithGameFiles(const vyr::EditSet& set);
 
+    // Puts the taken set into the player's set as one undoable step of that name.
+    using Taker = std::function<void(const QString& stepName, const vyr::EditSet& taken)>;
+    // Gives every field that can be taken a check box. `set` is the player's
+    // set, which `taker` changes; compare first, then enable.
+    void EnableTaking(vyr::EditSet& set, Prompter& prompter, Taker taker);
+    // The dump names of the checked fields.
+    std::vector<std::string> CheckedKeys() const;
+    void TakeBtnClick();
+
     // The differences from `beforeName`'s values to `afterName`'s.
     void ShowDifferences(std::vector<vyr::FieldDifference> differences, const QString& beforeName,
                          const QString& afterName, const QString& summary, const QStringList& notes = {});
@@ -49,12 +62,26 @@ private:
     QLineEdit* filterEdit_ = nullptr;
     QTreeWidget* differenceTree_ = nullptr;
     QPushButton* copyButton_ = nullptr;
+    QPushButton* takeButton_ = nullptr;
 
     void ApplyFilter();
     void FitColumns();
+    void AddCheckBoxes();
+    void CheckChanged(QTreeWidgetItem* item, int column);
+    // Compares again after a take: the fields taken drop out of the list.
+    void Recompare();
     const vyr::FieldDifference& DifferenceOf(const QTreeWidgetItem* item) const;
 
     std::vector<vyr::FieldDifference> differences_;
     QString beforeName_;
     QString afterName_;
+
+    // The other side: a set file's set, or what the game's files hold.
+    std::optional<vyr::EditSet> other_;
+    QString otherName_;           // "season97.vye", "the game files"
+    bool otherIsBefore_ = false;  // the game's side is the before column
+    vyr::EditSet* set_ = nullptr;
+    Prompter* prompter_ = nullptr;
+    Taker taker_;
+    bool syncing_ = false;
 };

@@ -15,12 +15,14 @@
 
 #include "model/edit_set.h"
 #include "model/editor_file.h"
+#include "model/set_tables.h"
 #include "shell/editor_rows.h"
 #include "shell/set_history.h"
 #include "widgets/prompter.h"
 
 class QDialog;
 class QGridLayout;
+class TCompareWindow;
 class QHBoxLayout;
 class QLabel;
 class QMenu;
@@ -82,6 +84,10 @@ public:
     void CompareGame1Click();
     void Restore1Click();
 
+    // File › Export Table and Import Table: one of the tables for spreadsheets.
+    void ExportTableClick(vyr::SetTable table);
+    void ImportTableClick(vyr::SetTable table);
+
     // The unsaved-changes question; false when the player cancelled (or a save failed).
     bool FormCloseQuery();
     // Writes the settings file.
@@ -125,6 +131,9 @@ private:
     void BuildEditMenu(QMenuBar* menu);
     void BuildGameMenu(QMenuBar* menu);
     void AddCompareRestoreItems(QMenu* fileMenu);
+    void AddTableItems(QMenu* fileMenu);
+    // Lets a compare window take fields into the set, as one step.
+    void EnableTaking(TCompareWindow& window);
     void AddHistoryButtons(QHBoxLayout* strip, int at);
     void NoteOutsideCommands();
     void ShowRestoredSet();

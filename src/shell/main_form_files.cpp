@@ -200,7 +200,9 @@ void TMainForm::CompareSet1Click()
         if (!chosen)
             return;
         TCompareWindow window(this);
-        if (window.CompareWithSetFile(set_, ToPath(*chosen), prompter_))
-            RunDialog(window);
+        if (!window.CompareWithSetFile(set_, ToPath(*chosen), prompter_))
+            return;
+        EnableTaking(window);
+        RunDialog(window);
     });
 }

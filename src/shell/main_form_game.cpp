@@ -90,6 +90,7 @@ void TMainForm::CompareGame1Click()
         history_->EndTyping();
         TCompareWindow window(this);
         window.CompareWithGameFiles(set_);
+        EnableTaking(window);
         RunDialog(window);
     });
 }

@@ -42,6 +42,7 @@ void TMainForm::BuildMenus()
     addItem(fileMenu, "Save1", "&Save", &TMainForm::Save1Click, QKeySequence(Qt::CTRL | Qt::Key_S));
     addItem(fileMenu, "SaveAs1", "Save &As...", &TMainForm::SaveAs1Click);
     AddCompareRestoreItems(fileMenu);
+    AddTableItems(fileMenu);
     fileMenu->addSeparator();
     addItem(fileMenu, "Exit1", "E&xit", &TMainForm::Exit1Click);
     BuildEditMenu(menu);

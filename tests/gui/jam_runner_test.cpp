@@ -10,7 +10,12 @@
 #include <QMap>
 #include <QPointer>
 #include <QProgressBar>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTreeWidget>
+#include <QAction>
+#include <QApplication>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -24,6 +29,7 @@
 
 #include "bitmaps/jam_progress_dlg.h"
 #include "bitmaps/jam_runner.h"
+#include "bitmaps/jam_running_dlg.h"
 #include "widgets/command.h"
 #include "shell/main_form.h"
 #include "widgets/text.h"
@@ -43,6 +49,7 @@ struct Behaviour {
     bool writeJam = true;  // writes the texture file named after -j
     int exitCode = 0;
     const char* signal = nullptr;  // ends itself with this signal, e.g. "KILL"
+    bool ignoreTerm = false;       // a plain request to end does not end it
 };
 
 // Quick to notice an ended converter; a limit no converter here comes near
@@ -50,6 +57,29 @@ struct Behaviour {
 const JamWatchTimes FastWatch{20s, 20ms};
 
 const QString Header = QStringLiteral("vyrjam.exe did not convert the bitmaps of these teams:\r\n");
+const QString Readme = QStringLiteral("README \u203a The texture converter on Linux");
+
+// The first bytes of a Windows program: "MZ", the offset of "PE\0\0", and
+// the optional header's magic (0x10B 32-bit, 0x20B 64-bit).
+QByteArray WindowsProgram(int magic)
+{
+    QByteArray bytes(0x200, '\0');
+    bytes[0] = 'M';
+    bytes[1] = 'Z';
+    bytes[0x3C] = char(0x80);
+    bytes.replace(0x80, 4, QByteArray("PE\0\0", 4));
+    bytes[0x98] = char(magic & 0xFF);
+    bytes[0x99] = char(magic >> 8);
+    return bytes;
+}
+
+// binfmt_misc hands every "MZ" file to Wine where its handler is on, so a
+// Windows program then starts whatever this test gives it.
+bool WineHandlerOn()
+{
+    QFile handler(QStringLiteral("/proc/sys/fs/binfmt_misc/wine"));
+    return handler.open(QIODevice::ReadOnly) && handler.readLine().startsWith("enabled");
+}
 
 struct Call {
     QString tag;        // which converter ran
@@ -104,6 +134,10 @@ private slots:
         // The editor's own working folder, which the run must leave alone.
         QDir::setCurrent(recordFolder);
         prompter = FakePrompter{};
+        // No Wine of this machine's own: the rows say which loaders there are.
+        wine = WineLayout{top.filePath(QStringLiteral("wine/wine")).toStdString(),
+                          top.filePath(QStringLiteral("wine/wine64")).toStdString(),
+                          {}};
         gauge.clear();
         progressWindow.clear();
     }
@@ -131,7 +165,10 @@ private slots:
     void noBitmapsStartsNothing()
     {
         InstallConverter(textureFolder, "folder");
-        set.BitmapName[3].Assign("/home/player/pics/");  // a folder only
+        // Folders only: Wine takes a backslash as a separator too.
+        set.BitmapName[3].Assign("/home/player/pics/");
+        set.BitmapName[4].Assign("C:\\my dir\\");
+        set.BitmapName[5].Assign("/home/player/pics\\");
         QDir::setCurrent(recordFolder);
         const JamRunOutcome outcome = Run();
 
@@ -218,47 +255,107 @@ private slots:
     {
         QTest::addColumn<bool>("inFolder");
         QTest::addColumn<bool>("onPath");
+        QTest::addColumn<bool>("blockedBefore");  // one that cannot run earlier on the PATH
         QTest::addColumn<QString>("tag");
-        QTest::newRow("texture folder") << true << false << "folder";
-        QTest::newRow("search path") << false << true << "path";
-        QTest::newRow("both") << true << true << "folder";
+        QTest::newRow("texture folder") << true << false << false << "folder";
+        QTest::newRow("search path") << false << true << false << "path";
+        QTest::newRow("both") << true << true << false << "folder";
+        QTest::newRow("one that cannot run, then one that can") << false << true << true << "path";
     }
 
     void converterIsLookedForInTheTextureFolderFirst()
     {
         QFETCH(bool, inFolder);
         QFETCH(bool, onPath);
+        QFETCH(bool, blockedBefore);
         QFETCH(QString, tag);
         if (inFolder)
             InstallConverter(textureFolder, "folder");
         if (onPath)
             InstallConverter(binFolder, "path");
+        if (blockedBefore) {
+            const QString blocked = root->filePath(QStringLiteral("blocked"));
+            QVERIFY(QDir().mkpath(blocked));
+            InstallConverter(blocked, "blocked");
+            QFile(blocked + QStringLiteral("/vyrjam.exe")).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+            qputenv("PATH", (blocked + QLatin1Char(':') + binFolder).toLocal8Bit());
+        }
         set.BitmapName[1].Assign("/pics/car.bmp");
         Run();
         const QList<Call> calls = WaitForCalls(1);
         QCOMPARE(calls.size(), 1);
         QCOMPARE(calls[0].tag, tag);
         QCOMPARE(calls[0].directory, Canonical(textureFolder));
+        QVERIFY(prompter.records.empty());
     }
 
+    // Said once for the run, in the player's words: the converter's whole
+    // path, what is wrong, and where the README tells how to mend it.
+    // %T is the texture folder, %B the folder on the PATH.
     void converterThatCannotStartIsReported_data()
     {
-        QTest::addColumn<int>("converter");  // 0 none, 1 not executable
+        QTest::addColumn<QString>("converter");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("nowhere") << 0 << QString();
-        QTest::newRow("not executable") << 1 << "execv: Permission denied";
+        QTest::newRow("nowhere") << "none"
+                                 << "vyrjam.exe is neither in %T nor on the PATH";
+        const QString notExecutable = QStringLiteral(
+            "/vyrjam.exe is not marked as a program that may be started: make it one with chmod +x, as described in ");
+        QTest::newRow("not executable") << "not executable" << QStringLiteral("%T") + notExecutable + Readme;
+        QTest::newRow("not executable, on the PATH")
+            << "not executable on PATH" << QStringLiteral("%B") + notExecutable + Readme;
+        QTest::newRow("no known format") << "garbage"
+                                         << "%T/vyrjam.exe is not a program this system can start";
+        QTest::newRow("its interpreter missing")
+            << "no interpreter"
+            << "%T/vyrjam.exe names a program to start it (on its first line) that is missing";
+        QTest::newRow("Windows program, no handler")
+            << "windows"
+            << QStringLiteral("%T/vyrjam.exe is a Windows program and this system has no handler for it: set up Wine "
+                              "as described in ") +
+                   Readme;
+        QTest::newRow("32-bit Windows program, only the 64-bit Wine")
+            << "windows32"
+            << QStringLiteral("%T/vyrjam.exe is a 32-bit Windows program and this system has only the 64-bit Wine: "
+                              "install wine32:i386 as described in ") +
+                   Readme;
     }
 
     void converterThatCannotStartIsReported()
     {
-        QFETCH(int, converter);
+        QFETCH(QString, converter);
         QFETCH(QString, reason);
-        if (converter == 1) {
+        const QString inFolder = textureFolder + QStringLiteral("/vyrjam.exe");
+        const auto noExecuteBit = [](const QString& path) {
+            QFile(path).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        };
+        const auto executable = [](const QString& path) {
+            QFile(path).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        };
+        if (converter == QLatin1String("not executable")) {
             InstallConverter(textureFolder, "folder");
-            QFile(textureFolder + QStringLiteral("/vyrjam.exe")).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+            noExecuteBit(inFolder);
+        } else if (converter == QLatin1String("not executable on PATH")) {
+            InstallConverter(binFolder, "path");
+            noExecuteBit(binFolder + QStringLiteral("/vyrjam.exe"));
+        } else if (converter == QLatin1String("garbage")) {
+            WriteText(inFolder, QByteArray("\x7f\x01\x02 no program this system knows\n"));
+            executable(inFolder);
+        } else if (converter == QLatin1String("no interpreter")) {
+            WriteText(inFolder, "#!" + QFile::encodeName(root->filePath(QStringLiteral("no-such-shell"))) + "\n");
+            executable(inFolder);
+        } else if (converter == QLatin1String("windows")) {
+            if (WineHandlerOn())
+                QSKIP("binfmt_misc hands Windows programs to Wine on this system");
+            WriteText(inFolder, WindowsProgram(0x20B));
+            executable(inFolder);
+        } else if (converter == QLatin1String("windows32")) {
+            // Wine's 64-bit loader is there and its 32-bit one is not.
+            QVERIFY(QDir().mkpath(QFileInfo(QString::fromStdString(wine.loader64)).path()));
+            WriteText(QString::fromStdString(wine.loader64), "#!/bin/sh\n");
+            WriteText(inFolder, WindowsProgram(0x10B));
+            executable(inFolder);
         }
-        if (reason.isEmpty())
-            reason = QStringLiteral("vyrjam.exe is neither in %1 nor on the PATH").arg(Canonical(textureFolder));
+        reason.replace(QStringLiteral("%T"), Canonical(textureFolder)).replace(QStringLiteral("%B"), binFolder);
         set.BitmapName[6].Assign("/pics/lotus.bmp");
         set.BitmapName[14].Assign("/pics/pacific.bmp");
         vyr::StoreText(set.TeamName[14], "");
@@ -273,6 +370,58 @@ private slots:
         QCOMPARE(gauge, (QList<int>{42, 43, 44, 45, 100}));
         QVERIFY(!progressWindow);
         QCOMPARE(QDir::currentPath(), Canonical(recordFolder));
+    }
+
+    void programKindFromTheFirstBytes_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("kind");
+        QTest::newRow("32-bit PE") << WindowsProgram(0x10B) << int(ProgramKind::Windows32);
+        QTest::newRow("64-bit PE") << WindowsProgram(0x20B) << int(ProgramKind::Windows64);
+        QTest::newRow("DOS program, no PE header")
+            << QByteArray("MZ").leftJustified(0x200, '\0') << int(ProgramKind::Windows);
+        QByteArray farOffset = WindowsProgram(0x10B);
+        farOffset[0x3E] = char(0x7F);  // "PE" said to be far beyond the file's end
+        QTest::newRow("PE offset past the end") << farOffset << int(ProgramKind::Windows);
+        QTest::newRow("PE file cut short") << WindowsProgram(0x10B).left(0x90) << int(ProgramKind::Windows);
+        QTest::newRow("script") << QByteArray("#!/bin/sh\nexit 0\n") << int(ProgramKind::Other);
+        QTest::newRow("\"MZ\" alone") << QByteArray("MZ") << int(ProgramKind::Windows);
+        QTest::newRow("\"M\" alone") << QByteArray("M") << int(ProgramKind::Other);
+        QTest::newRow("empty") << QByteArray() << int(ProgramKind::Other);
+    }
+
+    void programKindFromTheFirstBytes()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, kind);
+        const QString path = root->filePath(QStringLiteral("program"));
+        WriteText(path, bytes);
+        QCOMPARE(int(ProgramKindOf(QFile::encodeName(path).toStdString())), kind);
+    }
+
+    // A Windows converter that crashes under Wine ends with the low 8 bits
+    // of its exception code: 0xC0000005 arrives as status 5.
+    void endReasonSaysHowTheConverterEnded_data()
+    {
+        QTest::addColumn<int>("status");  // as waitpid gives it
+        QTest::addColumn<QStringList>("reasons");
+        QTest::newRow("clean exit") << W_EXITCODE(0, 0) << QStringList();
+        QTest::newRow("exit status") << W_EXITCODE(3, 0)
+                                     << QStringList{QStringLiteral("vyrjam.exe exited with status 3")};
+        QTest::newRow("access violation under Wine")
+            << W_EXITCODE(5, 0) << QStringList{QStringLiteral("vyrjam.exe exited with status 5")};
+        QTest::newRow("signal") << W_EXITCODE(0, SIGSEGV)
+                                << QStringList{QStringLiteral("vyrjam.exe was killed by signal 11 (SIGSEGV)")};
+    }
+
+    void endReasonSaysHowTheConverterEnded()
+    {
+        QFETCH(int, status);
+        QFETCH(QStringList, reasons);
+        QStringList got;
+        for (const std::string& reason : jam_process::EndReasons(status))
+            got << QString::fromStdString(reason);
+        QCOMPARE(got, reasons);
     }
 
     void missingTextureFolderStartsNothing_data()
@@ -432,6 +581,8 @@ private slots:
         QCOMPARE(calls.size(), 1);
         QCOMPARE(calls[0].arguments.value(1), QStringLiteral("-jferrari.jam"));
         QVERIFY(prompter.records.empty());
+        // Once that run is over, the next one may start.
+        QTRY_VERIFY_WITH_TIMEOUT(!form.findChild<JamWatcher*>(), 20000);
 
         // A game folder without textures ends the command with the error box.
         set.GamePath().Assign(ToBytes(root->path() + QStringLiteral("/elsewhere/")));
@@ -617,6 +768,160 @@ private slots:
         QVERIFY(prompter.records.empty());
     }
 
+    // While converters run, a window names each team still converting and
+    // how long it has run; its Stop ends this run's converters by their ids
+    // (one that ignores the request to end is ended outright), and the
+    // report names them as stopped. A converter of the same name that this
+    // run did not start goes on.
+    void stopEndsTheConvertersOfThisRunOnly()
+    {
+        InstallConverter(textureFolder, "folder", {.hold = true},
+                         {{"williams.jam", {.writeJam = false, .exitCode = 1}},
+                          {"pacific.jam", {.hold = true, .ignoreTerm = true}}});
+        QProcess outsider;
+        outsider.start(textureFolder + QStringLiteral("/vyrjam.exe"),
+                       {QStringLiteral("-b/pics/other.bmp"), QStringLiteral("-jlotus.jam"), QStringLiteral("/y")});
+        QVERIFY(outsider.waitForStarted(10000));
+        QCOMPARE(WaitForCalls(1).size(), 1);
+
+        set.BitmapName[1].Assign("/pics/car1.bmp");
+        set.BitmapName[6].Assign("/pics/car6.bmp");
+        set.BitmapName[14].Assign("/pics/car14.bmp");
+        const JamRunOutcome outcome = Run({20s, 20ms, 0ms, 300ms});
+        QCOMPARE(outcome.processes.size(), std::size_t(3));
+        QCOMPARE(WaitForCalls(4).size(), 4);
+
+        QTRY_VERIFY_WITH_TIMEOUT(outcome.watcher && outcome.watcher->RunningWindow() &&
+                                     outcome.watcher->RunningWindow()->isVisible(),
+                                 10000);
+        QPointer<TJamRunningDlg> window = outcome.watcher->RunningWindow();
+        QCOMPARE(window->windowTitle(), QStringLiteral("Converting Bitmaps"));
+        auto* list = Find<QTreeWidget>(*window, "RunningList");
+        const auto teams = [list] {
+            QStringList names;
+            for (int i = 0; i < list->topLevelItemCount(); ++i)
+                names << list->topLevelItem(i)->text(0);
+            return names;
+        };
+        // Halcyon's converter has ended by itself; the two held ones run.
+        QTRY_COMPARE_WITH_TIMEOUT(teams(), (QStringList{QStringLiteral("Lotus Gray"), QStringLiteral("Pacifica")}),
+                                  10000);
+        QVERIFY(QRegularExpression(QStringLiteral("^0:0\\d$")).match(list->topLevelItem(0)->text(1)).hasMatch());
+        QVERIFY(prompter.records.empty());
+
+        QTest::mouseClick(Find<QPushButton>(*window, "StopBtn"), Qt::LeftButton);
+        QVERIFY(WaitForReport(outcome));
+        QCOMPARE(
+            prompter.Messages(),
+            QStringList{Header + QStringLiteral("Halcyon: vyrjam.exe exited with status 1; williams.jam is missing\r\n"
+                                                "Lotus Gray: vyrjam.exe was stopped\r\n"
+                                                "Pacifica: vyrjam.exe was stopped")});
+        QVERIFY(!window);
+        QTRY_VERIFY_WITH_TIMEOUT(!outcome.watcher, 5000);
+        for (pid_t pid : outcome.processes)
+            QCOMPARE(::waitpid(pid, nullptr, WNOHANG), pid_t(-1));
+        // Neither held converter got as far as its end.
+        QVERIFY(QDir(recordFolder).entryList({QStringLiteral("*.done")}).isEmpty());
+        QCOMPARE(outsider.state(), QProcess::Running);
+        WriteText(recordFolder + QStringLiteral("/release"), "");
+        QVERIFY(outsider.waitForFinished(20000));
+        QCOMPARE(outsider.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(outsider.exitCode(), 0);
+    }
+
+    // A converter that ends quickly never shows the running window.
+    void quickRunShowsNoRunningWindow()
+    {
+        InstallConverter(textureFolder, "folder");
+        set.BitmapName[2].Assign("/pics/car2.bmp");
+        const JamRunOutcome outcome = Run({20s, 20ms, 5s, 300ms});
+        QSignalSpy settled(outcome.watcher.data(), &JamWatcher::settled);
+        QVERIFY(settled.wait(20000));
+        QVERIFY(prompter.records.empty());
+        QVERIFY(QApplication::topLevelWidgets().end() ==
+                std::find_if(QApplication::topLevelWidgets().begin(), QApplication::topLevelWidgets().end(),
+                             [](QWidget* w) { return qobject_cast<TJamRunningDlg*>(w) != nullptr; }));
+    }
+
+    // "Run vyrjam.exe" while the converters of the last run still run says
+    // so, starts nothing and brings the running window up; once they have
+    // ended, it runs again. Through the button and the menu alike.
+    void secondRunIsRefusedWhileOneRuns_data()
+    {
+        QTest::addColumn<bool>("byMenu");
+        QTest::newRow("button") << false;
+        QTest::newRow("menu") << true;
+    }
+
+    void secondRunIsRefusedWhileOneRuns()
+    {
+        QFETCH(bool, byMenu);
+        InstallConverter(textureFolder, "folder", {.hold = true});
+        QTemporaryDir config;
+        TMainForm form(set, prompter, config.filePath(QStringLiteral("zazir.ini")).toStdString());
+        set.GamePath().Assign(ToBytes(gameFolder));
+        set.BitmapName[11].Assign("/pics/westmark.bmp");
+        QTest::mouseClick(Find<QPushButton>(form, "vyrjam1"), Qt::LeftButton);
+        QCOMPARE(WaitForCalls(1).size(), 1);
+        QPointer<JamWatcher> first = form.findChild<JamWatcher*>();
+        QVERIFY(first);
+
+        if (byMenu)
+            Find<QAction>(form, "vyrjam2")->trigger();
+        else
+            QTest::mouseClick(Find<QPushButton>(form, "vyrjam1"), Qt::LeftButton);
+        QCOMPARE(prompter.records.size(), std::size_t(1));
+        QCOMPARE(prompter.records[0].kind, Kind::Information);
+        QCOMPARE(prompter.records[0].text,
+                 QStringLiteral("vyrjam.exe is still converting the bitmaps of the last run. Wait until it has ended, "
+                                "or press Stop in the window \"Converting Bitmaps\", then run it again."));
+        QVERIFY(first && first->RunningWindow() && first->RunningWindow()->isVisible());
+        QCOMPARE(form.findChildren<JamWatcher*>().size(), 1);
+        QTest::qWait(300);
+        QCOMPARE(Calls().size(), 1);
+
+        WriteText(recordFolder + QStringLiteral("/release"), "");
+        QTRY_VERIFY_WITH_TIMEOUT(!first, 20000);
+        QVERIFY(QFile::remove(recordFolder + QStringLiteral("/release")));
+        QTest::mouseClick(Find<QPushButton>(form, "vyrjam1"), Qt::LeftButton);
+        QCOMPARE(WaitForCalls(2).size(), 2);
+        QCOMPARE(prompter.records.size(), std::size_t(1));
+        QPointer<JamWatcher> second = form.findChild<JamWatcher*>();
+        QVERIFY(second);
+        WriteText(recordFolder + QStringLiteral("/release"), "");
+        QTRY_VERIFY_WITH_TIMEOUT(!second, 20000);
+        QCOMPARE(prompter.records.size(), std::size_t(1));
+    }
+
+    // A Windows converter gets the bitmap names changed where they are not
+    // UTF-8: the player is asked first, with the teams named, and No
+    // starts nothing.
+    void bitmapNamesNotUtf8AreAskedAboutForAWindowsConverter()
+    {
+        WriteText(textureFolder + QStringLiteral("/vyrjam.exe"), WindowsProgram(0x20B));
+        QFile(textureFolder + QStringLiteral("/vyrjam.exe"))
+            .setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        set.BitmapName[2].Assign("/pics/\xE2\x82\xAC car.bmp");  // UTF-8
+        set.BitmapName[6].Assign("/pics/j\xF6rg.bmp");
+        set.BitmapName[9].Assign("/pics/a\xC3");
+        const JamRunOutcome outcome = Run();
+
+        QVERIFY(outcome.refused);
+        QVERIFY(outcome.started.empty());
+        QVERIFY(!outcome.watcher);
+        QCOMPARE(prompter.records.size(), std::size_t(1));
+        QCOMPARE(prompter.records[0].kind, Kind::Question);
+        QCOMPARE(prompter.records[0].text,
+                 QStringLiteral("The bitmap names of these teams are not UTF-8, so vyrjam.exe, a Windows program, gets "
+                                "them with the sign \"\uFFFD\" in place of each byte that is not, and will not find "
+                                "those files:\r\n") +
+                     QStringLiteral("Lotus Gray: ") + FromPath("/pics/j\xF6rg.bmp") + QStringLiteral("\r\n") +
+                     QStringLiteral("Sarrat: ") + FromPath("/pics/a\xC3") +
+                     QStringLiteral("\r\nRun vyrjam.exe all the same?"));
+        QVERIFY(!progressWindow);
+        QCOMPARE(QDir::currentPath(), Canonical(recordFolder));
+    }
+
 private:
     // A converter that writes its tag, working directory and arguments, one
     // a line, to a file of its own in the record folder, then does what
@@ -633,6 +938,8 @@ private:
         script += "jam=\nfor a in \"$@\"; do case \"$a\" in -j*) jam=${a#-j};; esac; done\ncase \"$jam\" in\n";
         const auto steps = [&](const Behaviour& b) {
             QByteArray s;
+            if (b.ignoreTerm)
+                s += "trap '' TERM; ";
             if (b.hold)
                 s += "i=0; while [ ! -e '" + records +
                      "/release' ] && [ $i -lt 300 ]; do sleep 0.1; i=$((i+1)); done;"
@@ -672,6 +979,7 @@ private:
     JamRunOutcome Run(const JamWatchTimes& times = FastWatch)
     {
         windowWasShown = false;
+        progressWindow.clear();
         JamRunOutcome outcome = RunVyrjam(
             set, prompter, nullptr,
             [this](TJamProgressDlg& window) {
@@ -679,7 +987,7 @@ private:
                 progressWindow = &window;
                 connect(window.Gauge(), &QProgressBar::valueChanged, this, [this](int v) { gauge << v; });
             },
-            times);
+            times, wine);
         watchers << outcome.watcher;
         return outcome;
     }
@@ -742,6 +1050,7 @@ private:
     QList<int> gauge;
     QPointer<TJamProgressDlg> progressWindow;
     QList<QPointer<JamWatcher>> watchers;  // of this test's runs
+    WineLayout wine;
     bool windowWasShown = false;
 };
 

@@ -137,7 +137,11 @@ private slots:
         QVERIFY(dlg.width() >= 481);
         QCOMPARE(Find<QLabel>(dlg, QStringLiteral("Label1"))->text(), QStringLiteral("Halcyon"));
         QCOMPARE(Find<QLabel>(dlg, QStringLiteral("Label14"))->text(), QStringLiteral("Pacifica"));
-        QCOMPARE(Find<QLabel>(dlg, QStringLiteral("Label3"))->text(), QString());
+        // An empty name shows its team's number as a placeholder, slanted and lighter.
+        QCOMPARE(Find<QLabel>(dlg, QStringLiteral("Label3"))->text(), QStringLiteral("Team 3"));
+        QVERIFY(Find<QLabel>(dlg, QStringLiteral("Label3"))->font().italic());
+        QCOMPARE(Find<QLabel>(dlg, QStringLiteral("Label3"))->foregroundRole(), QPalette::PlaceholderText);
+        QVERIFY(!Find<QLabel>(dlg, QStringLiteral("Label1"))->font().italic());
         QCOMPARE(Find<QLabel>(dlg, QStringLiteral("Label4"))->text(), QString(13, QLatin1Char('Q')));
         // Names are file names: letter case matters and stays.
         QCOMPARE(Edit(dlg, 1)->text(), QStringLiteral("/home/Player/Liveries/Halcyon.BMP"));

@@ -30,6 +30,7 @@
 
 #include "bitmaps/bitmap_dlg.h"
 #include "bitmaps/jam_progress_dlg.h"
+#include "bitmaps/jam_running_dlg.h"
 #include "editors/cockpit_dlg.h"
 #include "editors/palette_dlg.h"
 #include "editors/palette_image.h"
@@ -84,6 +85,11 @@ std::vector<WindowEntry> AllWindows()
                        }});
     windows.push_back({QStringLiteral("converter progress"),
                        [](Context&) -> std::unique_ptr<QWidget> { return std::make_unique<TJamProgressDlg>(); }});
+    windows.push_back({QStringLiteral("converters running"), [](Context&) -> std::unique_ptr<QWidget> {
+                           auto running = std::make_unique<TJamRunningDlg>();
+                           running->ShowRows({{QStringLiteral("Lotus Gray"), std::chrono::seconds(12)}});
+                           return running;
+                       }});
     return windows;
 }
 

@@ -799,12 +799,14 @@ private slots:
                                       QStringLiteral("&Help")}));
         for (const QAction* top : bar->actions()) {
             if (top->text() == QLatin1String("&File"))
-                QCOMPARE(ItemsOf(top->menu()),
-                         (QStringList{
-                             QStringLiteral("&New"), QStringLiteral("&Open..."), QStringLiteral("Open &Recent"),
-                             QStringLiteral("&Save"), QStringLiteral("Save &As..."), QStringLiteral("-"),
-                             QStringLiteral("&Compare with set file..."), QStringLiteral("Compare with &game files..."),
-                             QStringLiteral("&Restore game files..."), QStringLiteral("-"), QStringLiteral("E&xit")}));
+                QCOMPARE(
+                    ItemsOf(top->menu()),
+                    (QStringList{
+                        QStringLiteral("&New"), QStringLiteral("&Open..."), QStringLiteral("Open &Recent"),
+                        QStringLiteral("&Save"), QStringLiteral("Save &As..."), QStringLiteral("-"),
+                        QStringLiteral("&Compare with set file..."), QStringLiteral("Compare with &game files..."),
+                        QStringLiteral("&Restore game files..."), QStringLiteral("-"), QStringLiteral("&Export Table"),
+                        QStringLiteral("&Import Table"), QStringLiteral("-"), QStringLiteral("E&xit")}));
             if (top->text() == QLatin1String("&Help"))
                 QCOMPARE(ItemsOf(top->menu()), QStringList{QStringLiteral("&About")});
         }

@@ -1,12 +1,16 @@
 #include <QFile>
 #include <QImage>
+#include <QMessageBox>
 #include <QPainter>
 #include <QProgressBar>
 
 #include "bitmaps/bitmap_dlg.h"
 #include "bitmaps/jam_progress_dlg.h"
+#include "bitmaps/jam_running_dlg.h"
 #include "bitmaps/jams_dlg.h"
+#include "model/messages.h"
 #include "registry.h"
+#include "widgets/text.h"
 
 namespace {
 
@@ -67,4 +71,40 @@ REGISTER_SHOT("converting_progress", [](ShotContext&) -> std::unique_ptr<QWidget
     for (int v = 42; v <= 45; ++v)
         progress->SetProgress(v);
     return progress;
+});
+
+// Two converters still going, on the first run in a new Wine prefix.
+REGISTER_SHOT("converters_running", [](ShotContext&) -> std::unique_ptr<QWidget> {
+    auto running = std::make_unique<TJamRunningDlg>();
+    running->ShowRows({{QStringLiteral("Lotus Gray"), std::chrono::seconds(42)},
+                       {QStringLiteral("Pacifica"), std::chrono::seconds(42)}});
+    running->SetNote(FromMessage(vyr::msg::WinePrefixNew("/home/player/.wine")));
+    return running;
+});
+
+namespace {
+
+// A message as the editor's message boxes show it.
+std::unique_ptr<QWidget> MessageShot(const QStringList& lines)
+{
+    auto box = std::make_unique<QMessageBox>(QMessageBox::Critical, QStringLiteral("Error"),
+                                             lines.join(QLatin1Char('\n')), QMessageBox::Ok);
+    box->setTextFormat(Qt::PlainText);
+    return box;
+}
+
+}  // namespace
+
+REGISTER_SHOT("converter_not_started", [](ShotContext&) -> std::unique_ptr<QWidget> {
+    return MessageShot({QString::fromLatin1(vyr::msg::ConverterNotStarted),
+                        QStringLiteral("Halcyon, Lotus Gray, Pacifica: ") +
+                            FromMessage(vyr::msg::ConverterNoHandler("/home/player/vyr/gamejams/vyrjam.exe", true))});
+});
+
+REGISTER_SHOT("converter_report", [](ShotContext&) -> std::unique_ptr<QWidget> {
+    return MessageShot({QString::fromLatin1(vyr::msg::ConverterFailed),
+                        QStringLiteral("Halcyon: ") + FromMessage(vyr::msg::ConverterExited(5)) +
+                            QStringLiteral("; williams.jam is missing"),
+                        QStringLiteral("Lotus Gray: ") + QString::fromLatin1(vyr::msg::ConverterStopped),
+                        QStringLiteral("Pacifica: ") + QString::fromLatin1(vyr::msg::ConverterStopped)});
 });

@@ -52,6 +52,7 @@ std::unique_ptr<QWidget> CompareWindow(ShotContext& c)
     vyr::SaveEditorFile(changed, other);
     auto window = std::make_unique<TCompareWindow>();
     window->CompareWithSetFile(c.set, other, c.prompter);
+    window->EnableTaking(c.set, c.prompter, [](const QString&, const vyr::EditSet&) {});
     return window;
 }
 
@@ -69,6 +70,7 @@ std::unique_ptr<QWidget> CompareGameFiles(ShotContext& c)
     c.set.GamePath().Assign(game);
     auto window = std::make_unique<TCompareWindow>();
     window->CompareWithGameFiles(c.set);
+    window->EnableTaking(c.set, c.prompter, [](const QString&, const vyr::EditSet&) {});
     return window;
 }
 

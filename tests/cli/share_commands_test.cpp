@@ -1,0 +1,192 @@
+// vyr-set take, export-csv and import-csv: the real binary on sets made in
+// the test, and tables written by Python's csv module as a spreadsheet would.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "model/defaults.h"
+#include "model/editor_file.h"
+#include "model/file_io.h"
+#include "model/messages.h"
+#include "support/core/test_util.h"
+
+using namespace vyr;
+
+namespace {
+
+struct ShellRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+// Runs `command` (a shell line, vyr-set being $V) in the folder; ten seconds at most.
+ShellRun Shell(const TempDir& dir, const std::string& command)
+{
+    const std::string line = "cd '" + dir.Path() + "' && export V='" VYR_SET_BINARY "' && timeout 10 sh -c '" +
+                             command + "' > .out 2> .err < /dev/null";
+    const int raw = std::system(line.c_str());
+    ShellRun run;
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    run.out = ReadText(dir.File(".out"));
+    run.err = ReadText(dir.File(".err"));
+    return run;
+}
+
+EditSet Load(const std::string& path)
+{
+    EditSet set;
+    const auto bytes = ReadAllBytes(path);
+    EditorFileBytes file{};
+    std::copy(bytes.begin(), bytes.end(), file.begin());
+    DecodeEditorFile(file, set);
+    return set;
+}
+
+void Save(EditSet set, const std::string& path)
+{
+    const auto bytes = EncodeEditorFile(set);
+    WriteAllBytes(path, {bytes.begin(), bytes.end()});
+}
+
+class ShareCommands : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        EditSet mine;
+        SetDefaults(mine);
+        StoreText(mine.Description, "mine");
+        mine.RaceLaps[2] = 10;
+        Save(mine, dir.File("my.vye"));
+        EditSet friendSet;
+        SetDefaults(friendSet);
+        for (int t = 1; t <= TeamCount; ++t)
+            StoreText(friendSet.TeamName[t], "Season " + std::to_string(t));
+        StoreText(friendSet.DriverName[1], "Mara Quell");
+        friendSet.RaceLaps[2] = 50;
+        friendSet.RaceLaps[3] = 30;
+        Save(friendSet, dir.File("season97.vye"));
+    }
+    TempDir dir;
+};
+
+}  // namespace
+
+TEST_F(ShareCommands, TakeRewritesTheSetWithTheGroupAndPrintsWhatChanged)
+{
+    const auto mine = ReadAllBytes(dir.File("my.vye"));
+    const ShellRun dry = Shell(dir, "$V take --dry-run season97.vye my.vye --only names");
+    EXPECT_EQ(dry.status, 0) << dry.err;
+    EXPECT_NE(dry.out.find("Team 1 name: (empty) \u2192 Season 1\n"), std::string::npos) << dry.out;
+    EXPECT_NE(dry.out.find("Driver 1 name: (empty) \u2192 Mara Quell\n"), std::string::npos);
+    EXPECT_EQ(dry.out.find("Race laps"), std::string::npos);
+    EXPECT_EQ(ReadAllBytes(dir.File("my.vye")), mine) << "a dry run writes nothing";
+
+    const ShellRun take = Shell(dir, "$V take season97.vye my.vye --only names,laps");
+    ASSERT_EQ(take.status, 0) << take.err;
+    EXPECT_EQ(take.out, dry.out + "Race laps, Aida: 10 \u2192 50\nRace laps, Imola: 61 \u2192 30\n");
+    const EditSet taken = Load(dir.File("my.vye"));
+    EXPECT_EQ(TextOf(taken.TeamName[14]), "Season 14");
+    EXPECT_EQ(taken.RaceLaps[3], 30);
+    EXPECT_EQ(TextOf(taken.Description), "mine") << "what was not named stays";
+
+    // One field, to another file; the set itself stays as it is.
+    const auto before = ReadAllBytes(dir.File("my.vye"));
+    ASSERT_EQ(Shell(dir, "$V new fresh.vye && $V take season97.vye fresh.vye --field RaceLaps[2] -o out.vye").status,
+              0);
+    EXPECT_EQ(Load(dir.File("out.vye")).RaceLaps[2], 50);
+    EXPECT_EQ(Load(dir.File("out.vye")).RaceLaps[3], 61);
+    EXPECT_EQ(ReadAllBytes(dir.File("my.vye")), before);
+
+    const ShellRun json = Shell(dir, "$V take --json --dry-run season97.vye fresh.vye --field RaceLaps[3]");
+    EXPECT_NE(json.out.find("\"name\": \"RaceLaps[3]\""), std::string::npos) << json.out;
+    EXPECT_NE(json.out.find("\"new\": \"30\""), std::string::npos);
+}
+
+TEST_F(ShareCommands, TakeRefusesWhatAWindowRefusesAndWritesNothing)
+{
+    EditSet damaged = Load(dir.File("season97.vye"));
+    damaged.RaceLaps[5] = 200;
+    Save(damaged, dir.File("damaged.vye"));
+    const auto mine = ReadAllBytes(dir.File("my.vye"));
+    struct Case {
+        const char* command;
+        const char* error;
+    };
+    for (const Case& c : {
+             Case{"$V take damaged.vye my.vye --only laps",
+                  "vyr-set: damaged.vye: Race laps, Barcelona: All values must be between 3-127 (nothing was taken)\n"},
+             Case{"$V take season97.vye my.vye --only wheels", "unknown group 'wheels'"},
+             Case{"$V take season97.vye my.vye", "name what to take"},
+             Case{"$V take season97.vye my.vye --field Wheels[1]", "Wheels[1]: no field of that name can be taken"},
+         }) {
+        SCOPED_TRACE(c.command);
+        const ShellRun run = Shell(dir, c.command);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_NE(run.err.find(c.error), std::string::npos) << run.err;
+        EXPECT_EQ(ReadAllBytes(dir.File("my.vye")), mine);
+    }
+}
+
+// The tables round-trip through Python's csv module, which writes them as a
+// spreadsheet program does (CRLF, quotes only where needed), with a BOM.
+TEST_F(ShareCommands, TablesRoundTripThroughPythonsCsvModule)
+{
+    if (std::system("python3 -c 'import csv' > /dev/null 2>&1") != 0)
+        GTEST_SKIP() << "python3 is not installed";
+    WriteText(dir.File("edit.py"), R"(import csv, sys
+table, path = sys.argv[1], sys.argv[2]
+with open(path, newline="", encoding="utf-8-sig") as f:
+    rows = list(csv.DictReader(f))
+    captions = list(rows[0].keys())
+for row in rows:
+    if table == "names" and row["Team"] == "2":
+        row["Team name"] = "Rossi, Ltd"
+        row["Engine name"] = "Dr\u00f6gen"
+        row["2nd driver name"] = 'Ana "Flash" Ruiz'
+        row["1st driver selected"] = "yes"
+    if table == "teams" and row["Team"] == "5":
+        row["Power in Practices & Race"] = "1000"
+    if table == "drivers" and row["Team"] == "1" and row["Driver"] == "2nd":
+        row["Random Grip"] = "4000"
+    if table == "laps" and row["Track"] == "Monza":
+        row["Laps"] = "12"
+rows.reverse()
+with open(path, "w", newline="", encoding="utf-8-sig") as f:
+    writer = csv.DictWriter(f, fieldnames=list(reversed(captions)))
+    writer.writeheader()
+    writer.writerows(rows)
+)");
+    for (const char* table : {"names", "teams", "drivers", "laps"}) {
+        SCOPED_TRACE(table);
+        const std::string t(table);
+        const ShellRun run = Shell(dir, "$V export-csv --bom -o " + t + ".csv my.vye " + t + " && python3 edit.py " +
+                                            t + " " + t + ".csv && $V import-csv my.vye " + t + " " + t + ".csv");
+        ASSERT_EQ(run.status, 0) << run.err;
+    }
+    const EditSet set = Load(dir.File("my.vye"));
+    EXPECT_EQ(TextOf(set.TeamName[2]), "Rossi, Ltd");
+    EXPECT_EQ(TextOf(set.EngineName[2]), "Dr\xF6gen") << "Latin-1 in the set, UTF-8 in the table";
+    EXPECT_EQ(TextOf(set.DriverName[set.SlotCarNumber[4]]), "Ana \"Flash\" Ruiz");
+    EXPECT_EQ(set.SlotFlag[3], 1);
+    EXPECT_EQ(set.TeamPerf[1][5], StoredPower(1000));
+    EXPECT_EQ(set.CarPerfB[2 * set.SlotCarNumber[2] - 1], 4000);
+    EXPECT_EQ(set.RaceLaps[12], 12);
+    EXPECT_EQ(set.RaceLaps[2], 10);
+}
+
+TEST_F(ShareCommands, AnImportRefusedNamesRowAndColumnAndWritesNothing)
+{
+    const auto mine = ReadAllBytes(dir.File("my.vye"));
+    const ShellRun run =
+        Shell(dir, "$V export-csv my.vye laps | sed s/Monza,53/Monza,300/ | $V import-csv my.vye laps -");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err,
+              "vyr-set: standard input: " + msg::TableCell(13, "Laps", msg::RaceLapsRange) + " (nothing was stored)\n");
+    EXPECT_EQ(ReadAllBytes(dir.File("my.vye")), mine);
+    const ShellRun unknown = Shell(dir, "$V export-csv my.vye wheels");
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_NE(unknown.err.find("unknown table 'wheels'; the tables are names, teams, drivers, laps"),
+              std::string::npos);
+}

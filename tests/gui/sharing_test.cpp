@@ -1,0 +1,254 @@
+// Sharing sets in the window: the compare window's check boxes and "Take into
+// my set", and File › Export Table and Import Table, each one undoable step.
+
+#include <QAction>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+#include <functional>
+
+#include "editors/cockpit_dlg.h"
+#include "editors/perform_dlg.h"
+#include "editors/pit_line_dlg.h"
+#include "model/defaults.h"
+#include "model/editor_file.h"
+#include "model/file_io.h"
+#include "model/messages.h"
+#include "model/set_compare.h"
+#include "model/set_tables.h"
+#include "shell/compare_window.h"
+#include "shell/main_form.h"
+#include "support/core/test_util.h"
+#include "support/fake_prompter.h"
+#include "support/find.h"
+#include "support/sample_set.h"
+
+namespace {
+
+// The row of a field, by the label it starts with.
+QTreeWidgetItem* FieldRow(QTreeWidget* tree, const QString& label)
+{
+    for (int g = 0; g < tree->topLevelItemCount(); ++g)
+        for (int c = 0; c < tree->topLevelItem(g)->childCount(); ++c)
+            if (tree->topLevelItem(g)->child(c)->text(0).startsWith(label))
+                return tree->topLevelItem(g)->child(c);
+    return nullptr;
+}
+
+QTreeWidgetItem* GroupRow(QTreeWidget* tree, const QString& name)
+{
+    for (int g = 0; g < tree->topLevelItemCount(); ++g)
+        if (tree->topLevelItem(g)->text(0).startsWith(name))
+            return tree->topLevelItem(g);
+    return nullptr;
+}
+
+// Space on the current row toggles its check box, as a player does it.
+void ToggleWithSpace(QTreeWidget* tree, QTreeWidgetItem* item)
+{
+    tree->setFocus();
+    tree->setCurrentItem(item);
+    QTest::keyClick(tree->viewport(), Qt::Key_Space);
+}
+
+std::vector<vyr::FieldDifference> Without(std::vector<vyr::FieldDifference> list, const std::string& group)
+{
+    list.erase(std::remove_if(list.begin(), list.end(), [&](const auto& d) { return d.group == group; }), list.end());
+    return list;
+}
+
+}  // namespace
+
+class SharingTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+    FakePrompter prompter_;
+    vyr::EditSet set_;
+    vyr::EditSet other_;
+    std::unique_ptr<TMainForm> form_;
+
+    std::string File(const char* name) const { return dir_.filePath(QLatin1String(name)).toStdString(); }
+
+    // What the player does in the window the next command opens.
+    void Act(std::function<void(QDialog&)> act)
+    {
+        form_->SetDialogRunner([act = std::move(act)](QDialog& dialog) {
+            act(dialog);
+            return 0;
+        });
+    }
+
+private slots:
+    void init()
+    {
+        prompter_ = FakePrompter{};
+        set_ = vyr::EditSet{};
+        form_ = std::make_unique<TMainForm>(set_, prompter_, File("zazir.ini"));
+        set_.RaceLaps[5] = 40;
+        // The friend's set: a season of names, other laps and another description.
+        MakeSampleSet(other_);
+        other_.RaceLaps[5] = 20;
+        other_.RaceLaps[6] = 200;  // a damaged value: the laps dialog refuses it
+        other_.SlotFlag[3] = 1;
+        vyr::SaveEditorFile(other_, File("season97.vye"));
+        prompter_.files.push_back(QString::fromStdString(File("season97.vye")));
+    }
+
+    void takingTheNamesGroupIsOneStepAndChangesNothingElse()
+    {
+        const vyr::EditSet before = set_;
+        const auto differencesBefore = vyr::CompareSets(set_, other_);
+        Act([&](QDialog& dialog) {
+            auto* tree = Find<QTreeWidget>(dialog, "DifferenceTree");
+            auto* take = Find<QPushButton>(dialog, "TakeBtn");
+            QVERIFY(!take->isHidden());
+            QVERIFY(!take->isEnabled());
+            QTreeWidgetItem* names = GroupRow(tree, QStringLiteral("Names and Car Numbers"));
+            QVERIFY(names);
+            QVERIFY(names->flags() & Qt::ItemIsUserCheckable);
+            // The game folder is the set's own: no box.
+            QTreeWidgetItem* folder = FieldRow(tree, QStringLiteral("Game folder"));
+            QVERIFY(!folder || !(folder->flags() & Qt::ItemIsUserCheckable));
+            ToggleWithSpace(tree, names);
+            QCOMPARE(names->child(0)->checkState(0), Qt::Checked);
+            QVERIFY(take->isEnabled());
+            QTest::mouseClick(take, Qt::LeftButton);
+            QVERIFY(!GroupRow(tree, QStringLiteral("Names and Car Numbers")));
+        });
+        Find<QAction>(*form_, "CompareSet1")->trigger();
+        QCOMPARE(prompter_.Messages(), QStringList{});
+        const auto after = vyr::CompareSets(set_, other_);
+        for (const auto& d : after)
+            QVERIFY2(d.group != vyr::compare_group::Names, d.key.c_str());
+        QVERIFY(Without(after, vyr::compare_group::Names) == Without(differencesBefore, vyr::compare_group::Names));
+        QCOMPARE(form_->History().Stack().count(), 1);
+        QCOMPARE(form_->History().Stack().undoText(), QStringLiteral("Take Names and Car Numbers from season97.vye"));
+        QVERIFY(!set_.Saved);
+        form_->History().Stack().undo();
+        QVERIFY(vyr::CompareSets(set_, before).empty());
+    }
+
+    void fieldsSharingAByteAreCheckedTogetherAndSaySo()
+    {
+        Act([&](QDialog& dialog) {
+            auto* tree = Find<QTreeWidget>(dialog, "DifferenceTree");
+            QTreeWidgetItem* mark = FieldRow(tree, QStringLiteral("Select driver, team 2 1st driver"));
+            QTreeWidgetItem* number = FieldRow(tree, QStringLiteral("Car number, team 2 1st driver"));
+            QVERIFY(mark && number);
+            QVERIFY(mark->text(0).endsWith(QStringLiteral("(taken with Car number)")));
+            QVERIFY(mark->toolTip(0).contains(QStringLiteral("Car number, team 2 1st driver")));
+            ToggleWithSpace(tree, mark);
+            QCOMPARE(number->checkState(0), Qt::Checked);
+            QTest::mouseClick(Find<QPushButton>(dialog, "TakeBtn"), Qt::LeftButton);
+        });
+        set_.SlotCarNumber[3] = 9;  // my seat 3 holds another number than the friend's
+        set_.SlotFlag[3] = 0;
+        Find<QAction>(*form_, "CompareSet1")->trigger();
+        QCOMPARE(set_.SlotFlag[3], 1);
+        QCOMPARE(set_.SlotCarNumber[3], other_.SlotCarNumber[3]);
+        QCOMPARE(form_->History().Stack().undoText(), QStringLiteral("Take 2 fields from season97.vye"));
+    }
+
+    void aValueTheWindowRefusesTakesNothing()
+    {
+        const vyr::EditSet before = set_;
+        Act([&](QDialog& dialog) {
+            auto* tree = Find<QTreeWidget>(dialog, "DifferenceTree");
+            ToggleWithSpace(tree, GroupRow(tree, QStringLiteral("Number of laps in 100% races")));
+            QTest::mouseClick(Find<QPushButton>(dialog, "TakeBtn"), Qt::LeftButton);
+        });
+        Find<QAction>(*form_, "CompareSet1")->trigger();
+        QCOMPARE(prompter_.Messages(),
+                 QStringList{QStringLiteral("Race laps, Montreal: ") + QString::fromLatin1(vyr::msg::RaceLapsRange)});
+        QVERIFY(vyr::CompareSets(set_, before).empty());
+        QCOMPARE(form_->History().Stack().count(), 0);
+    }
+
+    void aTableGoesOutAndComesBackAsOneStep()
+    {
+        prompter_.files.clear();
+        prompter_.files.push_back(QString::fromStdString(File("laps.csv")));
+        Find<QAction>(*form_, "ExportTable_laps")->trigger();
+        const std::string written = ReadText(File("laps.csv"));
+        QCOMPARE(QString::fromStdString(written),
+                 QString::fromStdString(vyr::TableCsv(set_, vyr::SetTable::Laps, true)));
+
+        std::string edited = written;
+        edited.replace(edited.find("Monza,53"), 8, "Monza,60");
+        WriteText(File("laps.csv"), edited);
+        prompter_.files.push_back(QString::fromStdString(File("laps.csv")));
+        Find<QAction>(*form_, "ImportTable_laps")->trigger();
+        QCOMPARE(set_.RaceLaps[12], 60);
+        QCOMPARE(form_->History().Stack().undoText(), QStringLiteral("Import Race laps from laps.csv"));
+
+        // A bad cell: the window's message with its row and column, and no step.
+        edited.replace(edited.find("Monza,60"), 8, "Monza,1");
+        WriteText(File("bad.csv"), edited);
+        prompter_.files.push_back(QString::fromStdString(File("bad.csv")));
+        Find<QAction>(*form_, "ImportTable_laps")->trigger();
+        QCOMPARE(prompter_.Messages(),
+                 QStringList{QString::fromStdString(vyr::msg::TableCell(13, "Laps", vyr::msg::RaceLapsRange))});
+        QCOMPARE(set_.RaceLaps[12], 60);
+        QCOMPARE(form_->History().Stack().count(), 1);
+        form_->History().Stack().undo();
+        QCOMPARE(set_.RaceLaps[12], 53);
+    }
+
+    // A new set has no names: rows named by a team or a driver show a
+    // placeholder in the lighter style, and what is stored stays empty.
+    void emptyNamesShowPlaceholdersWhereTheyNameARow()
+    {
+        vyr::EditSet set;
+        vyr::SetDefaults(set);
+        vyr::StoreText(set.TeamName[2], "Halcyon");
+        const vyr::EditSet before = set;
+        const auto placeholder = [](const QLabel* label, const QString& text) {
+            return label->text() == text && label->font().italic() &&
+                   label->foregroundRole() == QPalette::PlaceholderText;
+        };
+
+        TCockpitDlg cockpit(set, prompter_);
+        cockpit.FormShow();
+        QVERIFY(placeholder(Find<QLabel>(cockpit, "Label3"), QStringLiteral("Team 3")));
+        QVERIFY(!placeholder(Find<QLabel>(cockpit, "Label2"), QStringLiteral("Halcyon")));
+        QCOMPARE(Find<QLabel>(cockpit, "Label2")->text(), QStringLiteral("Halcyon"));
+
+        TPerformDlg perform(set, prompter_);
+        perform.FormShow();
+        QVERIFY(placeholder(Find<QLabel>(perform, "Label1"), QStringLiteral("Team 1")));
+        // The 1st driver of team 1 holds car 1 in the factory season.
+        QVERIFY(placeholder(Find<QLabel>(perform, "Label15"), QStringLiteral("Driver 1")));
+
+        TPitLineDlg pit(set, prompter_);
+        pit.FormShow();
+        auto* list = Find<QListWidget>(pit, "PitLineLB");
+        for (int i = 0; i < list->count(); ++i) {
+            const int team = set.PitOrder[i + 1];
+            QListWidgetItem* item = list->item(i);
+            QCOMPARE(item->font().italic(), team != 2);
+            QCOMPARE(item->text(), team == 2 ? QStringLiteral("Halcyon") : QStringLiteral("Team %1").arg(team));
+        }
+        // The cockpit dialog puts colour 148 for 146 and 147 when it opens; the names stay as stored.
+        for (const auto& d : vyr::CompareSets(set, before))
+            QVERIFY2(d.group != vyr::compare_group::Names, d.key.c_str());
+    }
+
+    void theTableMenusNameEveryTable()
+    {
+        auto* exportMenu = Find<QMenu>(*form_, "ExportTable1");
+        QStringList captions;
+        for (QAction* action : exportMenu->actions())
+            captions << action->text();
+        QCOMPARE(captions,
+                 (QStringList{QStringLiteral("Names and car numbers..."), QStringLiteral("Team performance..."),
+                              QStringLiteral("Driver performance..."), QStringLiteral("Race laps...")}));
+    }
+};
+
+QTEST_MAIN(SharingTest)
+#include "sharing_test.moc"
