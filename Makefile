@@ -1,6 +1,6 @@
 # make run   - install what building and running need, build, start the editor
 # make test  - install what the tests need too, build, run every test headless
-# make lint  - clang-tidy over src/ and tools/, and the layer check
+# make lint  - clang-tidy over src/, tools/, tests/, fuzz/ and bench/, and the layer check
 # make format - reformat every tracked source with .clang-format
 # make deb   - build the Debian package in build-deb/
 # make deb-check - install, run, list and remove that package with apt (as root)
@@ -73,15 +73,23 @@ test-asan: test-deps
 	ctest --preset asan -j $(JOBS)
 
 # Static analysis with the check set of .clang-tidy over the compile database of
-# the default build, for the sources under src/ and tools/; any finding fails.
+# the default build, for the sources under src/, tools/ and tests/, and over the
+# fuzzers' and benchmarks' databases (their presets configured, not built) for
+# fuzz/ and bench/; any finding fails. bench/open_count.cpp is left out: it
+# stands in for the C library's own open() and exit(), under their declarations.
 # Then the include check of the layers, and a format check that fails on any
 # source `make format` would change (LINT_FORMAT=0 leaves it out). Every check runs,
 # so one run lists all there is to mend.
 LINT_FORMAT ?= 1
 lint: build-tests
 	@status=0; \
-	echo "run-clang-tidy-14 -p build -j $(JOBS) -quiet '^$(CURDIR)/(src|tools)/'"; \
-	run-clang-tidy-14 -p build -j $(JOBS) -quiet '^$(CURDIR)/(src|tools)/' || status=1; \
+	echo "run-clang-tidy-14 -p build -j $(JOBS) -quiet '^$(CURDIR)/(src|tools|tests)/'"; \
+	run-clang-tidy-14 -p build -j $(JOBS) -quiet '^$(CURDIR)/(src|tools|tests)/' || status=1; \
+	echo "cmake --preset fuzz; run-clang-tidy-14 -p build-fuzz -j $(JOBS) -quiet '^$(CURDIR)/fuzz/'"; \
+	cmake --preset fuzz >/dev/null && run-clang-tidy-14 -p build-fuzz -j $(JOBS) -quiet '^$(CURDIR)/fuzz/' || status=1; \
+	echo "cmake --preset bench; run-clang-tidy-14 -p build-bench -j $(JOBS) -quiet '^$(CURDIR)/bench/(?!open_count)'"; \
+	cmake --preset bench >/dev/null && \
+	  run-clang-tidy-14 -p build-bench -j $(JOBS) -quiet '^$(CURDIR)/bench/(?!open_count)' || status=1; \
 	if [ -e scripts/check-layers ]; then echo ./scripts/check-layers; ./scripts/check-layers || status=1; fi; \
 	if [ "$(LINT_FORMAT)" = 1 ]; then echo "clang-format-14 --dry-run --Werror"; \
 	  $(SOURCES) | xargs -0 clang-format-14 --dry-run --Werror || status=1; fi; \
@@ -144,7 +152,10 @@ windows-package-check: windows-installer
 
 # Needs Wine with binfmt support, so it is no part of make test: builds a
 # Windows stand-in for vyrjam.exe and checks through the real Wine that the
-# runner's arguments and working folder arrive as the set stores them.
-# Says SKIPPED and succeeds where Wine or binfmt_misc is missing.
+# runner's arguments and working folder arrive as the set stores them, that
+# Stop ends a hanging converter while a second run is refused, and how a
+# crash, a name that is not UTF-8 and a 32-bit converter are reported.
+# Installs Wine and MinGW where it can; says SKIPPED and succeeds where Wine
+# or binfmt_misc cannot be had.
 wine-check: build-tests
 	./scripts/wine-check build

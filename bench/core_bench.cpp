@@ -111,7 +111,7 @@ std::string SavedSetFile()
     static const std::string name = [] {
         vyr::EditSet set;
         vyr::SetDefaults(set);
-        const std::string file = ScratchDir() + "/load.vye";
+        std::string file = ScratchDir() + "/load.vye";
         vyr::SaveEditorFile(set, file);
         return file;
     }();
@@ -173,7 +173,7 @@ BENCHMARK(BM_RawAtomicWrite)->UseRealTime();
 std::string GameFolder()
 {
     static const std::string folder = [] {
-        const std::string dir = ScratchDir() + "/game/";
+        std::string dir = ScratchDir() + "/game/";
         std::filesystem::create_directories(dir);
         vyr::ReplaceFile(dir + vyr::StateFileName, vyr::DefaultStateImage());
         vyr::ReplaceFile(dir + vyr::ExecutableName, Buffer(vyr::ExeMinimumSize));
@@ -245,7 +245,7 @@ void RawPlaces(benchmark::State& state)
     for (auto _ : state) {
         const int fd = ::open(file.c_str(), Write ? O_RDWR : O_RDONLY);
         for (const auto& row : vyr::ExePatchTable) {
-            const std::size_t n = row.size * (row.stride == row.size ? row.places : 1);
+            const std::size_t n = std::size_t{row.size} * (row.stride == row.size ? row.places : 1);
             if constexpr (Write)
                 benchmark::DoNotOptimize(::pwrite(fd, buffer, n, row.offset));
             else

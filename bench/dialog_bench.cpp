@@ -19,6 +19,7 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QTest>
+#include <cmath>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -164,7 +165,7 @@ int OpenOne(int argc, char** argv, std::size_t which)
 double Quantile(std::vector<double> values, double q)
 {
     std::sort(values.begin(), values.end());
-    const auto at = static_cast<std::size_t>(q * static_cast<double>(values.size() - 1) + 0.5);
+    const auto at = static_cast<std::size_t>(std::lround(q * static_cast<double>(values.size() - 1)));
     return values[std::min(at, values.size() - 1)];
 }
 

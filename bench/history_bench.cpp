@@ -59,10 +59,12 @@ int main()
     std::printf("sizeof(EditSet) = %zu bytes; one snapshot holds one EditSet\n", sizeof(vyr::EditSet));
     for (int steps : {1, 10, 100, 150, 1000}) {
         const std::size_t heap = HistoryHeap(steps);
-        std::printf("%5d steps: %8.1f KiB held (%6.1f KiB a kept step)\n", steps, heap / 1024.0,
-                    heap / 1024.0 / std::min(steps, vyr::HistoryLimit));
+        const double kib = static_cast<double>(heap) / 1024.0;
+        std::printf("%5d steps: %8.1f KiB held (%6.1f KiB a kept step)\n", steps, kib,
+                    kib / std::min(steps, vyr::HistoryLimit));
     }
-    std::printf("1000 keystrokes in the description, merged into one step: %.1f KiB held\n", TypingHeap(1000) / 1024.0);
+    std::printf("1000 keystrokes in the description, merged into one step: %.1f KiB held\n",
+                static_cast<double>(TypingHeap(1000)) / 1024.0);
 
     vyr::EditSet set;
     vyr::SetDefaults(set);

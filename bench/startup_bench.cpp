@@ -81,7 +81,9 @@ Sample RunOnce(const char* binary, const std::string& configDir, const char* pre
         std::fprintf(stderr, "%s failed (status %d)\n", binary, status);
         std::exit(1);
     }
-    const auto millis = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
+    const auto millis = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3;
+    };
     return {std::chrono::duration<double, std::milli>(end - start).count(),
             millis(usage.ru_utime) + millis(usage.ru_stime), usage.ru_maxrss};
 }

@@ -42,7 +42,8 @@ void Run(const vyr::EditSet& fresh)
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+// libFuzzer calls it by this signature.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)  // NOLINT(readability-non-const-parameter)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     // Never destroyed: the fuzzer ends the process from inside its loop, and

@@ -98,14 +98,8 @@ std::vector<std::uint8_t> PlaceBytes(EditSet set)
 
 }  // namespace
 
-int main(int argc, char** argv)
+void MakeCorpus(const std::filesystem::path& root)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s CORPUS_DIR\n", argv[0]);
-        return 2;
-    }
-    const std::filesystem::path root = argv[1];
-
     EditSet defaults;
     SetDefaults(defaults);
     Write(root / "editor_file" / "default.vye", EncodeEditorFile(defaults));
@@ -139,5 +133,20 @@ int main(int argc, char** argv)
               "[Window]\r\nTop=5\r\n\r\n[configuration]\r\nlastfile=C:\\SETS\\A.VYE\r\nVYR PATH=C:\\VYR\\\r\n");
     WriteText(root / "settings" / "odd.ini",
               "; comment\n[Configuration]\nLastFile=\nVyr path = spaced \n[Configuration]\nLastFile=again\n");
+}
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s CORPUS_DIR\n", argv[0]);
+        return 2;
+    }
+    // A folder that cannot be written is said, not left to end the program unexplained.
+    try {
+        MakeCorpus(argv[1]);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s: %s\n", argv[0], e.what());
+        return 1;
+    }
     return 0;
 }

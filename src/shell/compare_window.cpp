@@ -1,5 +1,6 @@
 #include "shell/compare_window.h"
 
+#include <QAction>
 #include <QApplication>
 #include <algorithm>
 #include <array>
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QStyle>
@@ -71,6 +73,13 @@ TCompareWindow::TCompareWindow(QWidget* parent) : QDialog(parent)
     filterEdit_->setObjectName(QStringLiteral("FilterEB"));
     filterEdit_->setPlaceholderText(QStringLiteral("Part of a field's name or value"));
     filterEdit_->setClearButtonEnabled(true);
+    // The clear button says what it does, to a screen reader too.
+    for (QAction* clear : filterEdit_->actions()) {
+        clear->setText(QStringLiteral("Clear filter"));
+        clear->setToolTip(clear->text());
+    }
+    for (QToolButton* button : filterEdit_->findChildren<QToolButton*>())
+        button->setAccessibleName(QStringLiteral("Clear filter"));
     filterLabel->setBuddy(filterEdit_);
     connect(filterEdit_, &QLineEdit::textChanged, this, &TCompareWindow::ApplyFilter);
 

@@ -10,7 +10,7 @@
 
 #include "model/set_snapshot.h"
 
-THistoryWindow::THistoryWindow(QUndoStack& stack, QWidget* parent) : QWidget(parent, Qt::Tool)
+THistoryWindow::THistoryWindow(QUndoStack& stack, QWidget* parent) : QDialog(parent, Qt::Tool)
 {
     setObjectName(QStringLiteral("HistoryWindow"));
     setWindowTitle(QStringLiteral("History"));

@@ -2,12 +2,14 @@
 // Edit › History: the steps of the undo history, oldest first. Clicking a
 // step takes the set back (or forward) to the state after it.
 
-#include <QWidget>
+#include <QDialog>
 
 class QUndoStack;
 class QUndoView;
 
-class THistoryWindow : public QWidget {
+// A dialog to the window system and to screen readers, though not modal: the
+// main window stays in use beside it.
+class THistoryWindow : public QDialog {
     Q_OBJECT
 
 public:

@@ -154,6 +154,7 @@ void TMainForm::BuildToolStrip(QWidget* central, QVBoxLayout* column)
 {
     auto* panel = new QFrame(central);
     panel->setObjectName(QStringLiteral("Panel3"));
+    panel->setAccessibleName(QStringLiteral("Toolbar"));
     panel->setFrameShape(QFrame::StyledPanel);
     auto* strip = new QHBoxLayout(panel);
     strip->setContentsMargins(4, 2, 4, 2);
@@ -194,6 +195,7 @@ void TMainForm::BuildFields(QWidget* central, QVBoxLayout* body)
     auto* fileLabel = new QLabel(QStringLiteral("File:"), central);
     fileNameLabel_ = new QLabel(QString::fromLatin1(vyr::msg::NoFileName), central);
     fileNameLabel_->setObjectName(QStringLiteral("FNameEB"));
+    ShowFileLabel(fileNameLabel_->text());
     fileNameLabel_->setTextFormat(Qt::PlainText);  // a file name, never markup
     fileNameLabel_->setFrameShape(QFrame::StyledPanel);
     fileNameLabel_->setMinimumWidth(331);
@@ -202,7 +204,6 @@ void TMainForm::BuildFields(QWidget* central, QVBoxLayout* body)
     descriptionMemo_ = new QPlainTextEdit(central);
     descriptionMemo_->setObjectName(QStringLiteral("Memo1"));
     descriptionMemo_->setAccessibleName(QStringLiteral("Description"));
-    fileNameLabel_->setAccessibleName(QStringLiteral("File"));
     descriptionMemo_->setMinimumSize(331, 61);
     descriptionMemo_->setMaximumHeight(72);
     descriptionMemo_->setTabChangesFocus(true);
@@ -345,7 +346,14 @@ bool TMainForm::LoadAtStart(std::string fileName)
 
 void TMainForm::ShowFileName()
 {
-    fileNameLabel_->setText(AsciiLower(FromPath(vyr::FileNamePart(set_.CurrentFileName))));
+    ShowFileLabel(AsciiLower(FromPath(vyr::FileNamePart(set_.CurrentFileName))));
+}
+
+void TMainForm::ShowFileLabel(const QString& text)
+{
+    fileNameLabel_->setText(text);
+    // A screen reader says what the field is and what it holds.
+    fileNameLabel_->setAccessibleName(text.isEmpty() ? QStringLiteral("File") : QStringLiteral("File: ") + text);
 }
 
 void TMainForm::ShowSet()
@@ -361,7 +369,7 @@ void TMainForm::ShowRestoredSet()
     keptLastFile_.reset();  // the set undone or redone to names its own file
     ShowSet();
     if (set_.CurrentFileName.empty())
-        fileNameLabel_->setText(QString::fromLatin1(vyr::msg::NoFileName));
+        ShowFileLabel(QString::fromLatin1(vyr::msg::NoFileName));
 }
 
 void TMainForm::Memo1Change()

@@ -116,6 +116,7 @@ private:
     void Memo1Change();
     void ShowSet();  // file label and memo from the set
     void ShowFileName();
+    void ShowFileLabel(const QString& text);  // the file label and what a screen reader says for it
     bool AskToSave();
     // Saves to CurrentFileName or, when there is none, to a name from the save
     // dialog. False when the dialog was cancelled.

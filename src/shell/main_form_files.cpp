@@ -108,7 +108,7 @@ void TMainForm::New1Click()
         bool replaced = false;
         history_->RecordReplacing(QString::fromLatin1(step_name::New), [&] {
             vyr::SetDefaults(set_);
-            fileNameLabel_->setText(QString::fromLatin1(vyr::msg::NoFileName));
+            ShowFileLabel(QString::fromLatin1(vyr::msg::NoFileName));
             fillingMemo_ = true;
             descriptionMemo_->setPlainText(QString::fromLatin1(vyr::DefaultDescription));
             fillingMemo_ = false;

@@ -24,6 +24,7 @@ void TMainForm::BuildMenus()
 {
     auto* menu = menuBar();
     menu->setObjectName(QStringLiteral("MainMenu1"));
+    menu->setAccessibleName(QStringLiteral("Menu bar"));
     auto* fileMenu = menu->addMenu(QStringLiteral("&File"));
     fileMenu->setObjectName(QStringLiteral("FileMenu"));
     auto addItem = [this](QMenu* m, const char* name, const char* caption, void (TMainForm::*handler)(),

@@ -13,6 +13,7 @@ EditorArguments Parse(std::vector<std::string> words, bool strict = true)
 {
     words.insert(words.begin(), "vyr-editor");
     std::vector<char*> argv;
+    argv.reserve(words.size() + 1);
     for (auto& word : words)
         argv.push_back(word.data());
     argv.push_back(nullptr);

@@ -56,6 +56,7 @@ Result RunIn(const TempDir& folder, const std::vector<std::string>& args, const 
     std::vector<std::string> argStrings{VYR_SET_BINARY};
     argStrings.insert(argStrings.end(), args.begin(), args.end());
     std::vector<char*> argv;
+    argv.reserve(argStrings.size() + 1);
     for (auto& a : argStrings)
         argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -116,8 +117,9 @@ public:
         pid_ = ::fork();
         if (pid_ == 0) {
             const int fd = ::open(path.c_str(), O_WRONLY);
-            while (stalls)
-                ::pause();
+            if (stalls)
+                for (;;)
+                    ::pause();
             std::size_t done = 0;
             while (fd >= 0 && done < bytes.size()) {
                 const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
@@ -1584,7 +1586,9 @@ TEST_F(VyrSet, InfoAndCheckAgreeWithTheLoaders)
     // holds: a set cut short keeps a sound state image, a vyr.exe one byte
     // short may start with a sound set. The name says which loader.
     const auto set = Bytes(DefaultFile());
-    const auto cut = [&](std::size_t size) { return std::vector<std::uint8_t>(set.begin(), set.begin() + size); };
+    const auto cut = [&](std::size_t size) {
+        return std::vector<std::uint8_t>(set.begin(), set.begin() + static_cast<std::ptrdiff_t>(size));
+    };
     auto exe = SyntheticExecutable(ExeMinimumSize - 1);
     std::copy(set.begin(), set.end(), exe.begin());
     auto stateInSet = set;

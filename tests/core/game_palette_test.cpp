@@ -38,7 +38,7 @@ TEST(GamePalette, RunsGrowLighterFromDarkToLight)
     for (const auto& run : runs) {
         for (int i = run[0]; i < run[1]; ++i) {
             const PaletteEntry a = GamePalette[static_cast<std::size_t>(i)];
-            const PaletteEntry b = GamePalette[static_cast<std::size_t>(i + 1)];
+            const PaletteEntry b = GamePalette[static_cast<std::size_t>(i) + 1];
             EXPECT_LT(RedOf(a) + GreenOf(a) + BlueOf(a), RedOf(b) + GreenOf(b) + BlueOf(b)) << "entries " << i;
         }
     }

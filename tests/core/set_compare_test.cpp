@@ -201,6 +201,7 @@ TEST(SetCompare, DifferencesComeInTheOrderOfTheFieldTables)
     changed[100] = 2;
     const auto differences = CompareSets(DefaultFile(), changed);
     std::vector<std::string> keys;
+    keys.reserve(differences.size());
     for (const auto& d : differences)
         keys.push_back(d.key);
     EXPECT_EQ(keys, (std::vector<std::string>{"EngineName[5]", "CockpitColour[1]", "BitmapName[1]", "RaceLaps[1]",

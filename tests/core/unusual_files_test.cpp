@@ -332,7 +332,7 @@ Outcome Expected(Kind kind, const PointInfo& p, const std::string& path)
             text = msg::SettingsLeftAlone(path, text);
         return Outcome{text, {}};
     };
-    const Outcome done{std::nullopt, p.writes ? "written" : "loaded"};
+    Outcome done{std::nullopt, p.writes ? "written" : "loaded"};
     switch (kind) {
     case Kind::Fifo:
     case Kind::Device:

@@ -7,6 +7,10 @@
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QAccessible>
+#include <QFrame>
+#include <QRegularExpression>
+#include <QToolBar>
+#include <QUndoStack>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -37,9 +41,14 @@
 #include "editors/pit_line_dlg.h"
 #include "model/defaults.h"
 #include "model/labels.h"
+#include "model/set_compare.h"
+#include "model/text_field.h"
 #include "shell/about_box.h"
 #include "shell/config_dlg.h"
+#include "shell/compare_window.h"
+#include "shell/history_window.h"
 #include "shell/main_form.h"
+#include "shell/restore_dlg.h"
 #include "support/editors.h"
 #include "support/fake_prompter.h"
 #include "support/find.h"
@@ -51,6 +60,7 @@ struct Context {
     vyr::EditSet set;
     FakePrompter prompter;
     QTemporaryDir scratch;
+    QUndoStack stack;
     Context() { MakeSampleSet(set); }
 };
 
@@ -90,6 +100,22 @@ std::vector<WindowEntry> AllWindows()
                            running->ShowRows({{QStringLiteral("Lotus Gray"), std::chrono::seconds(12)}});
                            return running;
                        }});
+    windows.push_back({QStringLiteral("compare"), [](Context& c) -> std::unique_ptr<QWidget> {
+                           vyr::EditSet other = c.set;
+                           other.RaceLaps[3] = 90;
+                           vyr::StoreText(other.DriverName[14], "");
+                           auto window = std::make_unique<TCompareWindow>();
+                           window->ShowDifferences(vyr::CompareSets(c.set, other), QStringLiteral("This set"),
+                                                   QStringLiteral("other.vye"), QStringLiteral("2 fields differ."));
+                           return window;
+                       }});
+    windows.push_back({QStringLiteral("restore"), [](Context& c) -> std::unique_ptr<QWidget> {
+                           return std::make_unique<TRestoreDlg>(c.scratch.path().toStdString() + "/", c.prompter);
+                       }});
+    windows.push_back({QStringLiteral("history"), [](Context& c) -> std::unique_ptr<QWidget> {
+                           c.stack.push(new QUndoCommand(QStringLiteral("Race laps")));
+                           return std::make_unique<THistoryWindow>(c.stack);
+                       }});
     return windows;
 }
 
@@ -104,12 +130,31 @@ bool InsideComposite(const QWidget* w)
     return false;
 }
 
-// Something a player acts on, or an image that shows something. Exempt:
-// layouts (no widgets at all), plain text labels (their buddy or their own
-// text speaks), frames and group boxes (containers), and the parts of
-// composite controls (scroll bars of a list, the arrows of a tab bar).
+// A row of tool buttons: a tool bar, or a frame that holds tool buttons and
+// nothing else.
+bool IsToolStrip(const QWidget* w)
+{
+    if (qobject_cast<const QToolBar*>(w))
+        return true;
+    if (!qobject_cast<const QFrame*>(w) || qobject_cast<const QAbstractScrollArea*>(w) ||
+        qobject_cast<const QLabel*>(w))
+        return false;
+    const auto children = w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    return !children.isEmpty() && std::all_of(children.begin(), children.end(), [](const QWidget* child) {
+        return qobject_cast<const QToolButton*>(child) != nullptr;
+    });
+}
+
+// Something a player acts on, an image that shows something, or a bar that
+// holds such things (the menu bar, a tool strip). Exempt: layouts (no
+// widgets at all), plain text labels (their buddy or their own text speaks;
+// labelsSayWhatTheyShow checks that they do), frames and group boxes
+// (containers), and the parts of composite controls (scroll bars of a list,
+// the arrows of a tab bar).
 bool IsControl(const QWidget* w)
 {
+    if (qobject_cast<const QMenuBar*>(w) || IsToolStrip(w))
+        return true;
     if (InsideComposite(w))
         return false;
     if (const auto* label = qobject_cast<const QLabel*>(w))
@@ -128,7 +173,8 @@ bool IsControl(const QWidget* w)
 // CONTRIBUTING.md).
 bool IsInputControl(const QWidget* w)
 {
-    if (!IsControl(w) || qobject_cast<const QLabel*>(w) || qobject_cast<const QProgressBar*>(w))
+    if (!IsControl(w) || qobject_cast<const QLabel*>(w) || qobject_cast<const QProgressBar*>(w) ||
+        qobject_cast<const QMenuBar*>(w) || IsToolStrip(w))
         return false;
     return !qobject_cast<const QScrollBar*>(w);
 }
@@ -368,6 +414,20 @@ private slots:
             std::unique_ptr<QWidget> window = Shown(entry, c);
             if (NameOf(window.get()).isEmpty())
                 problems << entry.name + QStringLiteral(": the window has no name");
+            // A window is a window or a dialog to a screen reader, not a filler.
+            const QAccessible::Role role = QAccessible::queryAccessibleInterface(window.get())->role();
+            if (role != QAccessible::Window && role != QAccessible::Dialog)
+                problems << entry.name + QStringLiteral(": the window's role is %1").arg(int(role));
+            // A label says what it shows: a name given to it must hold its text.
+            for (const QLabel* label : window->findChildren<QLabel*>()) {
+                QString shown = label->text();
+                if (label->buddy())
+                    shown.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+                if (!shown.isEmpty() && label->textFormat() != Qt::RichText &&
+                    !NameOf(const_cast<QLabel*>(label)).contains(shown))
+                    problems << entry.name + QStringLiteral(": %1 shows \"%2\" but is named \"%3\"")
+                                                 .arg(Describe(label), shown, NameOf(const_cast<QLabel*>(label)));
+            }
             std::map<std::pair<const QWidget*, QString>, QString> owner;
             for (QWidget* w : ControlsOf(window.get(), IsControl, false)) {
                 const QString name = OwnNameOf(w).trimmed();

@@ -351,6 +351,7 @@ private slots:
         QCOMPARE(Captions(OpenRecentMenu(form)), QStringList{QStringLiteral("&Clear list [grey]")});
 
         std::vector<std::string> files;
+        files.reserve(10);
         for (int i = 0; i < 10; ++i)
             files.push_back(SaveSample("set" + std::to_string(i) + ".vye"));
         for (const auto& file : files)

@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QScreen>
-#include <QTabWidget>
 #include <QTest>
 #include <utility>
 #include <vector>

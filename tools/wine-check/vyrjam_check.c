@@ -15,7 +15,11 @@
 
    and writes the texture file named after -j into its working folder.
    Exits 0 when the texture file is written, 2 without -j, 3 when it cannot
-   write it. */
+   write it.
+
+   Two bitmap names make it misbehave once the log is written, as a broken
+   converter would: one with "hang" in it never ends (it waits to be
+   stopped), one with "crash" in it ends with an access violation. */
 
 #include <windows.h>
 #include <shellapi.h>
@@ -113,6 +117,12 @@ int main(void)
         put_hex(log, "bitmap", note);
     }
     fclose(log);
+
+    if (bitmap && wcsstr(bitmap, L"hang"))
+        for (;;)
+            Sleep(1000);
+    if (bitmap && wcsstr(bitmap, L"crash"))
+        RaiseException(EXCEPTION_ACCESS_VIOLATION, 0, 0, NULL);
 
     HANDLE out = CreateFileW(texture, GENERIC_WRITE, 0, NULL, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, NULL);
     if (out == INVALID_HANDLE_VALUE)

@@ -4,16 +4,27 @@
 // set stores it, the texture folder as its working folder, and every
 // texture file written. Once with the converter in the texture folder, once
 // with it on the PATH; then once more under the C locale, where only the
-// difference is shown.
+// difference is shown. Then the faults a player meets: a converter that
+// hangs, stopped from the running window, with a second run refused while
+// it runs, in a new Wine prefix; one that crashes; a bitmap name that is not
+// UTF-8; and a 32-bit converter (CONVERTER32.exe) where only the 64-bit Wine
+// is installed, which is refused before anything starts.
 //
-//   wine_check_runner CONVERTER.exe WORK-FOLDER
+//   wine_check_runner CONVERTER.exe WORK-FOLDER [CONVERTER32.exe]
 //
 // Exits 0 when everything arrived, 1 when something did not, 2 on wrong use.
 
 #include <QApplication>
 #include <QByteArray>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <cerrno>
+#include <csignal>
 #include <QString>
 #include <QStringList>
 #include <cstdio>
@@ -26,9 +37,13 @@
 #include <vector>
 
 #include "bitmaps/jam_runner.h"
+#include "bitmaps/jam_running_dlg.h"
 #include "model/defaults.h"
 #include "model/edit_set.h"
+#include "model/messages.h"
+#include "model/text_field.h"
 #include "widgets/prompter.h"
+#include "widgets/text.h"
 
 namespace {
 
@@ -38,11 +53,18 @@ public:
     void ShowError(const QString& text) override { Keep(QStringLiteral("error"), text); }
     void ShowInformation(const QString& text) override { Keep(QStringLiteral("information"), text); }
     Answer AskSaveChanges() override { return Answer::Cancel; }
-    bool Confirm(const QString&) override { return false; }
+    bool Confirm(const QString& question) override
+    {
+        Keep(QStringLiteral("question"), question);
+        ++questions;
+        return confirm;
+    }
     std::optional<QString> PickOpenFile(const FileRequest&) override { return std::nullopt; }
     std::optional<QString> PickSaveFile(const FileRequest&) override { return std::nullopt; }
 
     QStringList messages;
+    int questions = 0;
+    bool confirm = false;
 
 private:
     void Keep(const QString& kind, QString text)
@@ -213,8 +235,14 @@ bool Round(const char* title, const std::string& converter, const std::string& b
     std::cout << "all ended after " << clock.elapsed() << " ms\n";
     if (onPath)
         ::setenv("PATH", oldPath.c_str(), 1);
-    if (outcome.started.size() != static_cast<std::size_t>(vyr::TeamCount)) {
-        std::cout << "FAIL  only " << outcome.started.size() << " of 14 converters started\n";
+    // A name that ends in a separator names a folder: that team is left out.
+    std::vector<int> expectedTeams;
+    for (int t = 1; t <= vyr::TeamCount; ++t)
+        if (!BitmapFilePart(set.BitmapName[t].Str()).empty())
+            expectedTeams.push_back(t);
+    if (outcome.started != expectedTeams) {
+        std::cout << "FAIL  " << outcome.started.size() << " converters started, not the " << expectedTeams.size()
+                  << " of the teams whose bitmap name names a file\n";
         ok = false;
     }
     if (strict && !prompter.messages.isEmpty()) {
@@ -229,6 +257,17 @@ bool Round(const char* title, const std::string& converter, const std::string& b
         const Log log = ReadLog(textures + "/" + jam + ".log");
         const std::vector<std::string> expected{"-b" + bitmap, "-j" + jam, "/y"};
         std::vector<std::string> problems;
+        if (BitmapFilePart(bitmap).empty()) {
+            const bool left = !log.present;
+            std::cout << (left     ? "ok  "
+                          : strict ? "FAIL"
+                                   : "diff")
+                      << "  team " << t << " " << Shown(expected[0])
+                      << " names a folder: " << (left ? "left out" : "the converter ran") << "\n";
+            if (!left && strict)
+                ok = false;
+            continue;
+        }
         if (!log.present) {
             problems.push_back("no log: the converter did not run");
         } else {
@@ -260,12 +299,243 @@ bool Round(const char* title, const std::string& converter, const std::string& b
     return ok;
 }
 
+// The team as the runner's messages name it.
+std::string TeamText(const vyr::EditSet& set, int team)
+{
+    const std::string name = vyr::TextOf(set.TeamName[team]);
+    return name.empty() ? "team " + std::to_string(team) : name;
+}
+
+// Runs the event loop until `done` holds or `seconds` have passed.
+template <typename Done>
+bool WaitFor(Done done, int seconds)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > seconds * 1000LL)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
+    }
+    return true;
+}
+
+bool Check(bool fine, const std::string& what)
+{
+    std::cout << (fine ? "ok    " : "FAIL  ") << what << "\n";
+    return fine;
+}
+
+// Where a process of this run still stands, or that it has gone.
+bool Gone(pid_t pid)
+{
+    return ::kill(pid, 0) != 0 && errno == ESRCH;
+}
+
+// Windows processes whose command line holds `text`, as Wine names them.
+int ProcessesWith(const std::string& text)
+{
+    int count = 0;
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool number = false;
+        entry.toInt(&number);
+        if (!number)
+            continue;
+        QFile file(QStringLiteral("/proc/") + entry + QStringLiteral("/cmdline"));
+        if (file.open(QIODevice::ReadOnly) && file.readAll().contains(text.c_str()))
+            ++count;
+    }
+    return count;
+}
+
+void EndWine(const std::string& prefix)
+{
+    QProcess server;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("WINEPREFIX"), QString::fromStdString(prefix));
+    server.setProcessEnvironment(environment);
+    server.start(QStringLiteral("wineserver"), {QStringLiteral("-k")});
+    server.waitForFinished(30000);
+}
+
+// A converter that hangs and one that crashes, in a Wine prefix of their
+// own that does not exist yet: the running window says Wine sets it up and
+// names the converters running; a second run is refused while they run;
+// Stop ends this run's two, by their ids, and the report names them as
+// stopped and the crashed one by the status Wine hands on.
+bool StopRound(const std::string& converter, const std::string& base)
+{
+    std::cout << "\n== a converter that hangs, stopped; a second run refused; one that crashes ==\n";
+    const std::string game = base + "/vyr game";
+    const std::string textures = game + "/gamejams";
+    const std::string pics = base + "/pics";
+    const std::string prefix = base + "/new prefix";
+    if (!MakeFolder(base) || !MakeFolder(game) || !MakeFolder(textures) || !MakeFolder(pics) ||
+        !CopyExecutable(converter, textures + "/vyrjam.exe")) {
+        std::cout << "FAIL  cannot make the folders under " << base << "\n";
+        return false;
+    }
+    const QByteArray oldPrefix = qgetenv("WINEPREFIX");
+    qputenv("WINEPREFIX", prefix.c_str());
+
+    vyr::EditSet set;
+    vyr::SetDefaults(set);
+    set.GamePath().Assign(game + "/");
+    set.BitmapName[1].Assign(pics + "/hang one.bmp");
+    set.BitmapName[2].Assign(pics + "/crash.bmp");
+    set.BitmapName[3].Assign(pics + "/hang three.bmp");
+    PrintingPrompter prompter;
+    const JamWatchTimes times{std::chrono::minutes(3), std::chrono::milliseconds(100), std::chrono::milliseconds(0),
+                              std::chrono::seconds(2)};
+    QElapsedTimer clock;
+    clock.start();
+    const JamRunOutcome outcome = RunVyrjam(set, prompter, nullptr, {}, times);
+    bool ok = Check(outcome.started == std::vector<int>{1, 2, 3}, "three converters started");
+    const QPointer<JamWatcher> watcher = outcome.watcher;
+    const auto running = [&] { return watcher ? watcher->Running().size() : std::size_t(0); };
+    const bool settled = WaitFor(
+        [&] {
+            return running() == 2 && QFile::exists(QString::fromStdString(textures + "/williams.jam.log")) &&
+                   QFile::exists(QString::fromStdString(textures + "/benetton.jam.log"));
+        },
+        180);
+    std::cout << "      the two that hang run, the crashed one has ended, after " << clock.elapsed()
+              << " ms (with a new Wine prefix)\n";
+    ok = Check(settled, "two converters keep running, the one that crashed has ended") && ok;
+    TJamRunningDlg* window = watcher ? watcher->RunningWindow() : nullptr;
+    ok = Check(window && window->isVisible(), "the window \"Converting Bitmaps\" shows") && ok;
+    if (window) {
+        auto* list = window->findChild<QTreeWidget*>(QStringLiteral("RunningList"));
+        QStringList teams;
+        for (int i = 0; list && i < list->topLevelItemCount(); ++i)
+            teams << list->topLevelItem(i)->text(0) + QStringLiteral(" ") + list->topLevelItem(i)->text(1);
+        std::cout << "      running: " << teams.join(QStringLiteral(", ")).toStdString() << "\n";
+        ok = Check(teams.size() == 2 && teams[0].startsWith(QString::fromStdString(TeamText(set, 1))) &&
+                       teams[1].startsWith(QString::fromStdString(TeamText(set, 3))),
+                   "it names the two teams still converting") &&
+             ok;
+        auto* note = window->findChild<QLabel*>(QStringLiteral("NoteLabel"));
+        ok = Check(note && note->isVisibleTo(window) && note->text().contains(QString::fromStdString(prefix)),
+                   "it says that Wine sets up the new prefix") &&
+             ok;
+    }
+
+    const JamRunOutcome second = RunVyrjam(set, prompter, nullptr, {}, times);
+    ok = Check(second.refused && second.processes.empty() && prompter.messages.size() == 1 &&
+                   prompter.messages[0] == FromMessage(vyr::msg::ConverterRunGoing),
+               "a second run is refused, once, and starts nothing") &&
+         ok;
+    ok = Check(running() == 2, "the first run's two converters still run") && ok;
+
+    const int before = ProcessesWith("hang ");
+    ok = Check(before == 2,
+               "two Windows processes with \"hang\" in their command line, " + std::to_string(before) + " seen") &&
+         ok;
+    if (auto* stop = window ? window->findChild<QPushButton*>(QStringLiteral("StopBtn")) : nullptr)
+        stop->click();
+    else if (watcher)
+        watcher->Stop();
+    const bool reported = WaitFor([&] { return !watcher || watcher->Reported(); }, 60);
+    ok = Check(reported, "the run reports once its converters have ended") && ok;
+    const QString expected = QString::fromLatin1(vyr::msg::ConverterFailed) + QStringLiteral("\n    ") +
+                             QString::fromStdString(TeamText(set, 1)) +
+                             QStringLiteral(": vyrjam.exe was stopped\n    ") +
+                             QString::fromStdString(TeamText(set, 2)) +
+                             QStringLiteral(": vyrjam.exe exited with status 5; tyrrell.jam is missing\n    ") +
+                             QString::fromStdString(TeamText(set, 3)) + QStringLiteral(": vyrjam.exe was stopped");
+    ok = Check(prompter.messages.size() == 2 && prompter.messages[1] == expected,
+               "stopped ones are named as stopped, the crash by Wine's status 5") &&
+         ok;
+    for (pid_t pid : outcome.processes)
+        ok = Check(Gone(pid), "process " + std::to_string(pid) + " of this run has gone") && ok;
+    ok = Check(ProcessesWith("hang ") == 0, "no Windows process with \"hang\" is left") && ok;
+    // A watcher that failed to see its converters end is dropped here, while
+    // this round's prompter and the application still stand.
+    delete watcher.data();
+    delete second.watcher.data();
+    EndWine(prefix);
+    qputenv("WINEPREFIX", oldPrefix);
+    return ok;
+}
+
+// A bitmap name whose bytes are not UTF-8: the player is asked, and a yes
+// lets the converter get the name with U+FFFD in place of the bad byte.
+bool NotUtf8Round(const std::string& converter, const std::string& base)
+{
+    std::cout << "\n== a bitmap name that is not UTF-8 ==\n";
+    const std::string game = base + "/vyr game";
+    const std::string textures = game + "/gamejams";
+    if (!MakeFolder(base) || !MakeFolder(game) || !MakeFolder(textures) ||
+        !CopyExecutable(converter, textures + "/vyrjam.exe")) {
+        std::cout << "FAIL  cannot make the folders under " << base << "\n";
+        return false;
+    }
+    vyr::EditSet set;
+    vyr::SetDefaults(set);
+    set.GamePath().Assign(game + "/");
+    const std::string bitmap = base + "/j\xF6rg.bmp";
+    set.BitmapName[5].Assign(bitmap);
+    PrintingPrompter prompter;
+    prompter.confirm = true;
+    const JamWatchTimes times{std::chrono::minutes(3), std::chrono::milliseconds(100)};
+    const JamRunOutcome outcome = RunVyrjam(set, prompter, nullptr, {}, times);
+    bool ok = Check(prompter.questions == 1, "the player is asked first");
+    ok = Check(outcome.started == std::vector<int>{5}, "a yes starts the converter") && ok;
+    WaitFor([&] { return !outcome.watcher || outcome.watcher->Reported(); }, 120);
+    const Log log = ReadLog(textures + "/footwork.jam.log");
+    const std::string arrived = "-b" + base + "/j\xEF\xBF\xBDrg.bmp";
+    ok = Check(log.present && !log.arguments.empty() && log.arguments[0] == arrived,
+               "the name arrives with U+FFFD in place of the byte: " +
+                   (log.arguments.empty() ? std::string("(nothing)") : Shown(log.arguments[0]))) &&
+         ok;
+    return ok;
+}
+
+// A 32-bit converter where only the 64-bit Wine is installed is refused
+// once, before anything starts; with the 32-bit Wine it runs.
+bool Wine32Round(const std::string& converter32, const std::string& base)
+{
+    std::cout << "\n== a 32-bit converter ==\n";
+    const WineLayout wine = WineLayout::System();
+    const bool only64 =
+        !QFile::exists(QString::fromStdString(wine.loader32)) && QFile::exists(QString::fromStdString(wine.loader64));
+    if (!only64) {
+        std::cout << "      the 32-bit Wine is installed: the converter must run\n";
+        return Round("32-bit converter in the texture folder", converter32, base, false, true);
+    }
+    const std::string game = base + "/vyr game";
+    const std::string textures = game + "/gamejams";
+    if (!MakeFolder(base) || !MakeFolder(game) || !MakeFolder(textures) ||
+        !CopyExecutable(converter32, textures + "/vyrjam.exe")) {
+        std::cout << "FAIL  cannot make the folders under " << base << "\n";
+        return false;
+    }
+    vyr::EditSet set;
+    vyr::SetDefaults(set);
+    set.GamePath().Assign(game + "/");
+    for (int t = 1; t <= vyr::TeamCount; ++t)
+        set.BitmapName[t].Assign(base + "/car" + std::to_string(t) + ".bmp");
+    PrintingPrompter prompter;
+    const JamRunOutcome outcome = RunVyrjam(set, prompter, nullptr, {}, {});
+    bool ok = Check(outcome.started.empty() && outcome.processes.empty(), "nothing is started");
+    QStringList teams;
+    for (int t = 1; t <= vyr::TeamCount; ++t)
+        teams << QString::fromStdString(TeamText(set, t));
+    const QString expected = QString::fromLatin1(vyr::msg::ConverterNotStarted) + QStringLiteral("\n    ") +
+                             teams.join(QStringLiteral(", ")) + QStringLiteral(": ") +
+                             FromMessage(vyr::msg::ConverterNoWine32(RealPath(textures) + "/vyrjam.exe"));
+    ok = Check(prompter.messages.size() == 1 && prompter.messages[0] == expected,
+               "one message, once for all teams, names wine32:i386") &&
+         ok;
+    return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 3) {
-        std::cerr << "usage: wine_check_runner CONVERTER.exe WORK-FOLDER\n";
+    if (argc != 3 && argc != 4) {
+        std::cerr << "usage: wine_check_runner CONVERTER.exe WORK-FOLDER [CONVERTER32.exe]\n";
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -289,6 +559,13 @@ int main(int argc, char** argv)
     Round("LC_ALL=C, an ASCII game folder (shown only)", converter, work + "/c-ascii", false, false, "vyr game");
     Round("LC_ALL=C, the game folder above (shown only)", converter, work + "/c-locale", false, false);
     qputenv("LC_ALL", lcAll);
+
+    ok = StopRound(converter, work + "/stop") && ok;
+    ok = NotUtf8Round(converter, work + "/not-utf8") && ok;
+    if (argc == 4)
+        ok = Wine32Round(argv[3], work + "/wine32") && ok;
+    else
+        std::cout << "\n(no 32-bit converter given: the 32-bit round is left out)\n";
 
     std::cout << "\n" << (ok ? "wine-check: PASSED" : "wine-check: FAILED") << "\n";
     return ok ? 0 : 1;
