@@ -79,17 +79,19 @@ test-asan: test-deps
 # stands in for the C library's own open() and exit(), under their declarations.
 # Then the include check of the layers, and a format check that fails on any
 # source `make format` would change (LINT_FORMAT=0 leaves it out). Every check runs,
-# so one run lists all there is to mend.
+# so one run lists all there is to mend. scripts/tidy-cached passes a file found
+# clean before with the same preprocessed text, configuration and command
+# (VYR_TIDY_CACHE=0 checks every file).
 LINT_FORMAT ?= 1
 lint: build-tests
 	@status=0; \
-	echo "run-clang-tidy-14 -p build -j $(JOBS) -quiet '^$(CURDIR)/(src|tools|tests)/'"; \
-	run-clang-tidy-14 -p build -j $(JOBS) -quiet '^$(CURDIR)/(src|tools|tests)/' || status=1; \
-	echo "cmake --preset fuzz; run-clang-tidy-14 -p build-fuzz -j $(JOBS) -quiet '^$(CURDIR)/fuzz/'"; \
-	cmake --preset fuzz >/dev/null && run-clang-tidy-14 -p build-fuzz -j $(JOBS) -quiet '^$(CURDIR)/fuzz/' || status=1; \
-	echo "cmake --preset bench; run-clang-tidy-14 -p build-bench -j $(JOBS) -quiet '^$(CURDIR)/bench/(?!open_count)'"; \
+	echo "run-clang-tidy-14 -p build -j $(JOBS) -quiet -clang-tidy-binary $(CURDIR)/scripts/tidy-cached '^$(CURDIR)/(src|tools|tests)/'"; \
+	run-clang-tidy-14 -p build -j $(JOBS) -quiet -clang-tidy-binary $(CURDIR)/scripts/tidy-cached '^$(CURDIR)/(src|tools|tests)/' || status=1; \
+	echo "cmake --preset fuzz; run-clang-tidy-14 -p build-fuzz -j $(JOBS) -quiet -clang-tidy-binary $(CURDIR)/scripts/tidy-cached '^$(CURDIR)/fuzz/'"; \
+	cmake --preset fuzz >/dev/null && run-clang-tidy-14 -p build-fuzz -j $(JOBS) -quiet -clang-tidy-binary $(CURDIR)/scripts/tidy-cached '^$(CURDIR)/fuzz/' || status=1; \
+	echo "cmake --preset bench; run-clang-tidy-14 -p build-bench -j $(JOBS) -quiet -clang-tidy-binary $(CURDIR)/scripts/tidy-cached '^$(CURDIR)/bench/(?!open_count)'"; \
 	cmake --preset bench >/dev/null && \
-	  run-clang-tidy-14 -p build-bench -j $(JOBS) -quiet '^$(CURDIR)/bench/(?!open_count)' || status=1; \
+	  run-clang-tidy-14 -p build-bench -j $(JOBS) -quiet -clang-tidy-binary $(CURDIR)/scripts/tidy-cached '^$(CURDIR)/bench/(?!open_count)' || status=1; \
 	if [ -e scripts/check-layers ]; then echo ./scripts/check-layers; ./scripts/check-layers || status=1; fi; \
 	if [ "$(LINT_FORMAT)" = 1 ]; then echo "clang-format-14 --dry-run --Werror"; \
 	  $(SOURCES) | xargs -0 clang-format-14 --dry-run --Werror || status=1; fi; \

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <map>
 
 namespace {
@@ -70,6 +71,19 @@ struct Measure {
     }
 };
 
+std::string TextFlag(int& argc, char** argv, const char* name)
+{
+    const std::size_t length = std::strlen(name);
+    for (int i = 1; i < argc; ++i)
+        if (std::strncmp(argv[i], name, length) == 0 && argv[i][length] == '=') {
+            std::string value = argv[i] + length + 1;
+            std::copy(argv + i + 1, argv + argc, argv + i);
+            --argc;
+            return value;
+        }
+    return {};
+}
+
 int Flag(int& argc, char** argv, const char* name, int fallback)
 {
     const std::size_t length = std::strlen(name);
@@ -85,8 +99,13 @@ int Flag(int& argc, char** argv, const char* name, int fallback)
 
 }  // namespace
 
-int RunAndReport(int argc, char** argv, const std::vector<BenchPair>& pairs)
+int RunAndReport(int argc, char** argv, const std::vector<BenchPair>& allPairs)
 {
+    // --only=TEXT: the measures whose label holds TEXT.
+    const std::string only = TextFlag(argc, argv, "--only");
+    std::vector<BenchPair> pairs;
+    std::copy_if(allPairs.begin(), allPairs.end(), std::back_inserter(pairs),
+                 [&](const BenchPair& p) { return p.label.find(only) != std::string::npos; });
     const int minRounds = std::max(3, Flag(argc, argv, "--rounds", 15));
     const int maxRounds = std::max(minRounds, Flag(argc, argv, "--max-rounds", 61));
     // Many short runs instead of a few long ones, so that each round is brief

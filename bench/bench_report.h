@@ -3,7 +3,7 @@
 // operation and then its floor (the other way round every second round), a
 // ratio per round, until at least --rounds=N rounds (default 15) are done and
 // every goal's median ratio lies clearly on one side of it, or --max-rounds=N
-// (default 61) are. Prints each operation beside its floor with the median
+// (default 61) are; --only=TEXT runs the measures whose label holds TEXT. Prints each operation beside its floor with the median
 // ratio, its bounds and the goal, and gives each its row of the README's table.
 
 #include <string>

@@ -215,7 +215,7 @@ int main(int argc, char** argv)
     std::filesystem::remove_all(folder);
 
     const double emptyMedian = Quantile(times[Empty], 0.5), emptyP90 = Quantile(times[Empty], 0.9);
-    std::printf("first opening, click to painted, %d rounds (offscreen)\n", rounds);
+    std::printf("first opening, click to painted, %d rounds (platform %s)\n", rounds, std::getenv("QT_QPA_PLATFORM"));
     std::printf("%-32s %9s %9s %9s %9s %9s %7s\n", "dialog", "median ms", "p90 ms", "max ms", "median x", "p90 x",
                 "goal");
     std::stable_sort(order.begin(), order.end(), [](const std::string& a, const std::string& b) {

@@ -10,6 +10,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMimeData>
+#include <QPainter>
+#include <QStyleOption>
 #include <QPlainTextEdit>
 #include <QProxyStyle>
 #include <QPushButton>
@@ -60,6 +62,25 @@ public:
             return Glyph("more");
         return QProxyStyle::standardIcon(icon, option, widget);
     }
+    // A push button with the keyboard focus is framed in the highlight
+    // colour, two pixels wide, inside its edge: the style's own mark is too
+    // faint to find the focus by.
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        QProxyStyle::drawControl(element, option, painter, widget);
+        if (element != CE_PushButton || !(option->state & State_HasFocus) || !(option->state & State_Enabled))
+            return;
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing, false);
+        painter->setPen(QPen(option->palette.color(QPalette::Highlight), FocusFrameWidth));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(QRectF(option->rect).adjusted(2.5, 2.5, -2.5, -2.5));
+        painter->restore();
+    }
+
+private:
+    static constexpr int FocusFrameWidth = 2;
 };
 
 void SetHintDelay()

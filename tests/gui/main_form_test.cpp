@@ -1,6 +1,7 @@
 // The main window: start-up, the file commands, the unsaved-changes question,
 // the description memo, the configuration dialog and the settings file.
 
+#include <QApplication>
 #include <QDir>
 #include <QGroupBox>
 #include <QFile>
@@ -994,6 +995,36 @@ private slots:
         QCOMPARE(shownProduct, QStringLiteral("VYR Editor v2.1"));
         QCOMPARE(title, QStringLiteral("About"));
         QVERIFY(hasOk);
+    }
+
+    // The button Tab reaches is framed clearly in the highlight colour; the
+    // one it left is not.
+    void theFocusedButtonIsFramedClearly()
+    {
+        vyr::EditSet set;
+        FakePrompter prompter;
+        TMainForm form(set, prompter, Ini());
+        form.show();
+        QApplication::setActiveWindow(&form);
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        auto* names = Find<QPushButton>(form, "Names1");
+        auto* laps = Find<QPushButton>(form, "RaceLaps1");
+        names->setFocus(Qt::TabFocusReason);
+        const auto framed = [](QPushButton* button) {
+            const QImage shot = button->grab().toImage();
+            const QRgb highlight = button->palette().color(QPalette::Highlight).rgb();
+            int count = 0;
+            for (int y = 0; y < shot.height(); ++y)
+                for (int x = 0; x < shot.width(); ++x)
+                    count += shot.pixel(x, y) == highlight;
+            // Two pixels all round, less the corners the style rounds off.
+            return count >= 2 * (shot.width() + shot.height());
+        };
+        QVERIFY(framed(names));
+        QTest::keyClick(names, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(laps));
+        QVERIFY(framed(laps));
+        QVERIFY(!framed(names));
     }
 };
 
