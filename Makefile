@@ -5,7 +5,8 @@
 # make deb   - build the Debian package in build-deb/
 # make deb-check - install, run, list and remove that package with apt (as root)
 # make wine-check - the converter runner through the real Wine (not part of make test)
-# make windows - vyr-editor.exe and vyr-set.exe for Windows in build-win/bin (MinGW-w64, Qt built once)
+# make windows - vyr-editor.exe, vyr-set.exe and the tests for Windows in build-win/bin (MinGW-w64, Qt built once)
+# make windows-test - the Windows build's suites under Wine
 # make windows-zip - the portable zip of the Windows programs, build-win/vyr-editor-VERSION-win64.zip
 # make windows-installer - the installer (NSIS), build-win/vyr-editor-VERSION-setup.exe
 # make windows-package-check - both packages tried under Wine: unpack, install, open a set, uninstall
@@ -15,7 +16,7 @@
 JOBS ?= $(shell nproc)
 
 .PHONY: run test build build-tests deps test-deps screenshots bench fuzz test-asan deb deb-check wine-check lint format format-check \
-	windows windows-zip windows-installer windows-package-check
+	windows windows-test windows-zip windows-installer windows-package-check
 
 # What building and running need; test-deps adds what tests, lint, fuzzers and benchmarks need.
 deps:
@@ -128,13 +129,18 @@ deb-check: deb
 # ${XDG_CACHE_HOME:-~/.cache}/vyr-editor/, that make clean leaves alone; the
 # programs and the DLLs they load go to build-win/bin.
 QT_JOBS ?= $(JOBS)
-WINDOWS_TARGETS ?= vyr-editor vyr-set
+WINDOWS_TARGETS ?= all
 windows: test-deps
 	@./scripts/install-windows-deps
 	qt=$$(JOBS=$(QT_JOBS) ./scripts/build-qt-mingw) && \
 	cmake --preset windows -DCMAKE_PREFIX_PATH="$$qt" >/dev/null && \
 	cmake --build --preset windows -j $(JOBS) --target $(WINDOWS_TARGETS) && \
 	./scripts/deploy-windows "$$qt" build-win/bin windows,offscreen,minimal build-win/bin/*.exe
+
+# The core, vyr-set and window suites of the Windows build under Wine,
+# offscreen, with no X display (scripts/windows-test).
+windows-test: windows
+	./scripts/windows-test build-win $(JOBS)
 
 # The portable zip: the programs, the DLLs and plugins they load, stripped,
 # and the README and licence with Windows line ends (scripts/windows-zip).

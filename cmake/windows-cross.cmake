@@ -24,3 +24,6 @@ endif()
 
 # Every program in one folder, beside the DLLs it loads, as on a player's disk.
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+
+# CTest starts each Windows test program under Wine.
+set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_SOURCE_DIR}/scripts/wine-run)

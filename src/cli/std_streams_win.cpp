@@ -16,6 +16,8 @@ void PrepareStandardStreams()
 {
     ::_setmode(::_fileno(stdin), _O_BINARY);
     ::_setmode(::_fileno(stdout), _O_BINARY);
+    // Messages end their lines with "\n" alone, as on Linux.
+    ::_setmode(::_fileno(stderr), _O_BINARY);
     ::SetConsoleOutputCP(CP_UTF8);
 }
 

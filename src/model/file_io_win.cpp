@@ -169,14 +169,20 @@ void RequireWritable(const std::string& path, const Attributes& a)
         ThrowErrno(EACCES, path);
 }
 
-HANDLE OpenHandle(const std::string& path, DWORD access, DWORD disposition, DWORD flags = FILE_ATTRIBUTE_NORMAL)
+// A failure names `reported` (the file the player asked for, not its temporary), or `path`.
+HANDLE OpenHandle(const std::string& path, DWORD access, DWORD disposition, DWORD flags = FILE_ATTRIBUTE_NORMAL,
+                  const std::string* reported = nullptr)
 {
+    const std::string& named = reported ? *reported : path;
     if (const int e = Faulted(FileOp::Open))
-        ThrowErrno(e, path);
+        ThrowErrno(e, named);
+    // Shared as a POSIX descriptor is: another reader, the patch's backup
+    // copy or a replacing rename never fails on a file the editor holds open.
     HANDLE h =
-        ::CreateFileW(win::SystemPath(path).c_str(), access, FILE_SHARE_READ, nullptr, disposition, flags, nullptr);
+        ::CreateFileW(win::SystemPath(path).c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                      nullptr, disposition, flags, nullptr);
     if (h == INVALID_HANDLE_VALUE)
-        ThrowLast(path);
+        ThrowLast(named);
     return h;
 }
 
@@ -332,7 +338,7 @@ void RemoveLeftovers(const std::string& target)
 std::string WriteTemporary(const std::string& path, std::span<const std::uint8_t> bytes)
 {
     std::string temp = TempNameBeside(path);
-    HANDLE h = OpenHandle(temp, GENERIC_WRITE, CREATE_NEW);
+    HANDLE h = OpenHandle(temp, GENERIC_WRITE, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, &path);
     DWORD winError = 0;
     int error = WriteAll(h, bytes.data(), bytes.size(), 0, false, winError);
     if (error == 0) {
@@ -620,10 +626,10 @@ void ReplaceFile(const std::string& path, std::span<const std::uint8_t> bytes)
 
 bool CreateFileOnce(const std::string& path, std::span<const std::uint8_t> bytes, int mode)
 {
-    if (FileExists(path))
-        return false;
     if (IsDeviceName(path))
         throw NotRegularFileError(path, "a device");
+    if (FileExists(path))
+        return false;
     const std::string temp = WriteTemporary(path, bytes);
     if (mode >= 0)
         ApplyMode(temp, static_cast<unsigned>(mode));

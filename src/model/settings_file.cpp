@@ -15,6 +15,8 @@
 
 namespace vyr {
 
+const char* const SettingsLineEnd = SI_NEWLINE_A;
+
 namespace {
 
 constexpr char Section[] = "Configuration";

@@ -25,6 +25,10 @@ struct Settings {
 // %APPDATA%\VYR Editor\zazir.ini (settings_place_posix.cpp, settings_place_win.cpp).
 std::string SettingsFilePath();
 
+// The line end the settings file is written with: "\n" on Linux, "\r\n" on
+// Windows, as INI files there have them.
+extern const char* const SettingsLineEnd;
+
 // The most a settings file may hold; a larger one is not read and never replaced.
 inline constexpr std::size_t SettingsFileLimit = std::size_t{1024} * 1024;
 

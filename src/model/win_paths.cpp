@@ -51,10 +51,12 @@ std::wstring SystemPath(const std::string& utf8)
 int ErrnoOf(DWORD code)
 {
     switch (code) {
+    // A missing folder is ENOENT as on Linux: the error's text tells it from a
+    // missing file by looking at the folder.
     case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
     case ERROR_INVALID_NAME:
     case ERROR_BAD_NETPATH: return ENOENT;
-    case ERROR_PATH_NOT_FOUND:
     case ERROR_DIRECTORY: return ENOTDIR;
     case ERROR_ACCESS_DENIED:
     case ERROR_SHARING_VIOLATION:

@@ -37,7 +37,7 @@ TEST(RestoreCommand, RestoresWhatIsAskedAndNamesWhatCannotBe)
     WriteAllBytes(dir.File("qelstate.sav"), {1, 2, 3});
     std::ostringstream out;
     try {
-        Restore({dir.Path() + "/", true, true}, out);
+        Restore({dir.File(""), true, true}, out);
         ADD_FAILURE() << "the missing vyr.exe.bak went unreported";
     } catch (const Failure& e) {
         EXPECT_EQ(std::string(e.what()),
@@ -56,8 +56,15 @@ TEST(RestoreCommand, TheBinaryKnowsTheCommand)
     auto patched = exe;
     patched[596955] = 0x90;
     WriteAllBytes(dir.File("vyr.exe"), patched);
+#ifdef _WIN32
+    // cmd.exe quotes with double quotes and takes the whole line in one more pair.
+    const std::string q = "\"";
+    const std::string command = q + q + VYR_SET_BINARY + q + " restore " + q + dir.Path() + q + " --exe > " + q +
+                                dir.File("out.txt") + q + " 2>&1" + q;
+#else
     const std::string command =
         std::string(VYR_SET_BINARY) + " restore '" + dir.Path() + "' --exe > '" + dir.File("out.txt") + "' 2>&1";
+#endif
     EXPECT_EQ(std::system(command.c_str()), 0) << ReadText(dir.File("out.txt"));
     EXPECT_EQ(ReadAllBytes(dir.File("vyr.exe")), exe);
     EXPECT_EQ(ReadAllBytes(dir.File("vyr.exe.bak")), exe);
@@ -72,7 +79,7 @@ TEST(RestoreCommand, AFailedRestoreGivesTheSystemsReason)
     vyr::SetFaultInjector([](vyr::FileOp op) { return op == vyr::FileOp::Write ? EROFS : 0; });
     std::ostringstream out;
     try {
-        Restore({dir.Path() + "/", true, false}, out);
+        Restore({dir.File(""), true, false}, out);
         ADD_FAILURE() << "the failed restore went unreported";
     } catch (const Failure& e) {
         EXPECT_EQ(std::string(e.what()),

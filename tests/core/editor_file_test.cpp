@@ -239,7 +239,8 @@ TEST(EditorFile, FailedSaveLeavesTheOldFileAsItWas)
     SaveEditorFile(set, name);
     struct stat st {};
     ::stat(name.c_str(), &st);
-    EXPECT_EQ(st.st_mode & 0777, 0640u);
+    if (HasPermissionBits)
+        EXPECT_EQ(st.st_mode & 0777, 0640u);
 }
 
 TEST(EditorFile, SaveIntoAMissingFolderSaysSo)

@@ -9,6 +9,7 @@
 #include "support/core/game_folder.h"
 #include "model/errors.h"
 #include "model/file_io.h"
+#include "support/core/test_util.h"
 
 using namespace vyr;
 
@@ -180,7 +181,8 @@ TEST(ExeExport, WritesEveryPlaceAndNothingElse)
 
     struct stat st {};
     ::stat(game.Exe().c_str(), &st);
-    EXPECT_EQ(st.st_mode & 07777, 0751u);
+    if (HasPermissionBits)
+        EXPECT_EQ(st.st_mode & 07777, 0751u);
     EXPECT_TRUE(SameExeSettings(game.set, before));
     EXPECT_EQ(game.set.DrivingAids[1][3], 7);
     EXPECT_FALSE(game.set.Saved);
@@ -370,7 +372,8 @@ TEST(ExeBackup, MadeOnceFromTheUntouchedFileAndNeverOverwritten)
     EXPECT_EQ(ReadAllBytes(game.File("vyr.exe.bak")), original);
     struct stat st {};
     ::stat(game.File("vyr.exe.bak").c_str(), &st);
-    EXPECT_EQ(st.st_mode & 0777, 0751u);  // renaming the copy back gives a game that runs
+    if (HasPermissionBits)
+        EXPECT_EQ(st.st_mode & 0777, 0751u);  // renaming the copy back gives a game that runs
 
     game.set.SpeedLimit = 1;
     game.set.NoSpeedLimit = 0;

@@ -20,13 +20,23 @@ std::vector<std::string> Names(int count)
     return names;
 }
 
+std::string ReplaceAll(std::string text, const std::string& from, const std::string& to)
+{
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
 }  // namespace
 
 TEST(RecentFiles, WrittenInOrderAndReadBack)
 {
     const std::string text = UpdateSettingsText("", {"/sets/a.vye", "/games/", {"/sets/a.vye", "/x/b & c.vye"}});
-    EXPECT_EQ(text, "[Configuration]\nLastFile=/sets/a.vye\nVyr path=/games/\n\n\n"
-                    "[Recent]\nFile1=/sets/a.vye\nFile2=/x/b & c.vye\n");
+    std::string want = "[Configuration]\nLastFile=/sets/a.vye\nVyr path=/games/\n\n\n"
+                       "[Recent]\nFile1=/sets/a.vye\nFile2=/x/b & c.vye\n";
+    if (SettingsLineEnd != std::string("\n"))  // Windows' own INI files end their lines with CR LF
+        want = ReplaceAll(want, "\n", SettingsLineEnd);
+    EXPECT_EQ(text, want);
     EXPECT_EQ(ParseSettings(text).Recent, (std::vector<std::string>{"/sets/a.vye", "/x/b & c.vye"}));
 }
 

@@ -22,7 +22,7 @@ namespace {
 
 struct RestoreFolder {
     TempDir dir;
-    std::string gamePath = dir.Path() + "/";
+    std::string gamePath = dir.File("");
     std::string File(const char* name) const { return dir.File(name); }
 };
 
@@ -105,7 +105,8 @@ TEST(Restore, PutsEitherFileBackAndKeepsTheBackup)
         EXPECT_EQ(result.outcome, RestoreOutcome::Restored);
         EXPECT_EQ(ReadAllBytes(game), original);
         EXPECT_EQ(ReadAllBytes(backup), original);
-        EXPECT_EQ(ModeOf(game), 0750u);
+        if (HasPermissionBits)
+            EXPECT_EQ(ModeOf(game), 0750u);
         EXPECT_EQ(MessageFor(result), game + " was put back from " + backup + ". The backup is kept.");
         EXPECT_EQ(f.dir.Entries().size(), 2u);  // no temporary file left
 

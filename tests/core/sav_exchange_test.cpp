@@ -8,6 +8,7 @@
 #include "model/errors.h"
 #include "model/file_io.h"
 #include "model/state_image.h"
+#include "support/core/test_util.h"
 
 using namespace vyr;
 

@@ -12,10 +12,9 @@
 #include <cstdint>
 #include <fstream>
 
-#include <sys/stat.h>
-
 #include "bitmaps/bitmap_dlg.h"
 #include "bitmaps/jams_dlg.h"
+#include "support/core/test_util.h"
 #include "support/find.h"
 #include "widgets/text.h"
 #include "support/fake_prompter.h"
@@ -356,7 +355,10 @@ private slots:
         QTest::newRow("not a picture") << QByteArray("just some text\n") << "Unsupported image format";
         QTest::newRow("missing file") << QByteArray() << "File not found";
         // Refused unopened, so the window never waits on a pipe.
-        QTest::newRow("named pipe") << QByteArray("fifo") << "bad.bmp is not a regular file (it is a named pipe).";
+        if (HasNamedPipes)
+            QTest::newRow("named pipe") << QByteArray("fifo") << "bad.bmp is not a regular file (it is a named pipe).";
+        else
+            QTest::newRow("device name") << QByteArray("device") << "NUL.bmp is not a regular file (it is a device).";
         QTest::newRow("folder") << QByteArray("folder") << "bad.bmp is not a regular file (it is a folder).";
     }
 
@@ -370,7 +372,9 @@ private slots:
         if (content.isEmpty())
             bad = dir.filePath(QStringLiteral("none.bmp"));
         else if (content == "fifo")
-            QCOMPARE(::mkfifo(QFile::encodeName(bad).constData(), 0600), 0);
+            QVERIFY(MakeNamedPipe(QFile::encodeName(bad).toStdString()));
+        else if (content == "device")
+            bad = dir.filePath(QStringLiteral("NUL.bmp"));
         else if (content == "folder")
             QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("bad.bmp")));
         else

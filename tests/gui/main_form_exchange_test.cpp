@@ -21,6 +21,7 @@
 #include "shell/main_form.h"
 #include "support/core/game_folder.h"
 #include "support/fake_prompter.h"
+#include "support/core/test_util.h"
 #include "support/find.h"
 #include "support/sample_set.h"
 
@@ -207,11 +208,13 @@ private slots:
     // as the player clicks them, say so and leave the game's files as they were.
     void exportsBesideAPipeNamedAsTheBackupChangeNothing()
     {
+        if (!HasNamedPipes)
+            QSKIP("Windows has no named pipes in its folders");
         const Bytes sav = SyntheticStateFile();
         WriteBytes(Sav(), sav);
         WriteBytes(Exe(), ShippedExecutable());
         for (const char* backup : {"qelstate.sav.bak", "vyr.exe.bak"})
-            QCOMPARE(::mkfifo(Path(*game_, backup).c_str(), 0600), 0);
+            QVERIFY(MakeNamedPipe(Path(*game_, backup)));
         vyr::StoreText(set_.TeamName[1], "Changed");
         set_.RaceLaps[1] = 99;
         QTest::mouseClick(Find<QPushButton>(*form_, QStringLiteral("ExportSAV")), Qt::LeftButton);

@@ -1,6 +1,7 @@
 // The undo history, the compare window and the restore window.
 
-#include <utime.h>
+#include <chrono>
+#include <filesystem>
 
 #include "support/core/game_folder.h"
 #include "support/core/test_util.h"
@@ -17,8 +18,10 @@ namespace {
 // A fixed date, so the picture does not change with every run.
 void Touch(const std::string& path)
 {
-    const utimbuf when{1777833720, 1777833720};  // 2026-05-03 18:42 UTC
-    ::utime(path.c_str(), &when);
+    // 2026-05-03 18:42 UTC, whatever clock the system's file times count on.
+    const auto when = std::chrono::sys_seconds(std::chrono::seconds(1777833720));
+    std::error_code ignored;
+    std::filesystem::last_write_time(path, std::chrono::file_clock::from_sys(when), ignored);
 }
 
 std::unique_ptr<QWidget> HistoryWindow(ShotContext& c)

@@ -20,7 +20,7 @@ struct GameFolder {
     GameFolder()
     {
         vyr::SetDefaults(set);
-        set.GamePath().Assign(dir.Path() + "/");
+        set.GamePath().Assign(dir.File(""));
     }
     std::string File(const std::string& name) const { return dir.File(name); }
 };

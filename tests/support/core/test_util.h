@@ -1,13 +1,47 @@
 #pragma once
 // Temporary folders and whole-file helpers for every suite.
 
+#include <cerrno>
 #include <cstdint>
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <random>
 #include <string>
 #include <vector>
+
+// Windows' C runtime knows no quota errno; there a full disk stands in for it
+// in the tables of faults.
+#ifndef EDQUOT
+#define EDQUOT ENOSPC
+#endif
+
+// Permission bits are a Linux matter: on Windows the read-only attribute
+// stands in for them, and tests/core/windows_files_test.cpp checks it.
+#ifdef _WIN32
+inline constexpr bool HasPermissionBits = false;
+#else
+inline constexpr bool HasPermissionBits = true;
+#endif
+
+// Named pipes in the file system are a Linux matter; where a test shows a
+// pipe refused there, Windows refuses a reserved device name (NUL.bmp).
+#ifdef _WIN32
+inline constexpr bool HasNamedPipes = false;
+inline bool MakeNamedPipe(const std::string&)
+{
+    return false;
+}
+#else
+inline constexpr bool HasNamedPipes = true;
+inline bool MakeNamedPipe(const std::string& path)
+{
+    return ::mkfifo(path.c_str(), 0600) == 0;
+}
+#endif
 
 class TempDir {
 public:
@@ -25,12 +59,17 @@ public:
             }
         }
     }
-    ~TempDir() { std::filesystem::remove_all(path_); }
+    ~TempDir()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;
 
     std::string Path() const { return path_; }
-    std::string File(const std::string& name) const { return path_ + "/" + name; }
+    // Named with the system's own separator, as the program names its files.
+    std::string File(const std::string& name) const { return path_ + Separator + name; }
     // Every entry of the folder, for spotting leftover temporary files.
     std::vector<std::string> Entries() const
     {
@@ -41,6 +80,11 @@ public:
     }
 
 private:
+#ifdef _WIN32
+    static constexpr char Separator = '\\';
+#else
+    static constexpr char Separator = '/';
+#endif
     std::string path_;
 };
 
