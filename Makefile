@@ -8,13 +8,16 @@
 # make wine-check - the converter runner through the real Wine (not part of make test)
 # make windows - vyr-editor.exe, vyr-set.exe and the tests for Windows in build-win/bin (MinGW-w64, Qt built once)
 # make windows-test - the Windows build's suites under Wine
+# make windows-zip - the portable zip of the Windows programs, build-win/vyr-editor-VERSION-win64.zip
+# make windows-installer - the installer (NSIS), build-win/vyr-editor-VERSION-setup.exe
+# make windows-package-check - both packages tried under Wine: unpack, install, open a set, uninstall
 #
 # Each build kind is a preset of CMakePresets.json (default, asan, fuzz, bench,
 # deb), in a folder of its own; `cmake --preset NAME` gives the same build by hand.
 JOBS ?= $(shell nproc)
 
 .PHONY: run test build build-tests deps test-deps screenshots bench fuzz test-asan deb deb-check wine-check lint format format-check \
-	windows windows-test
+	windows windows-test windows-zip windows-installer windows-package-check
 
 # What building and running need; test-deps adds what tests, lint, fuzzers and benchmarks need.
 deps:
@@ -140,6 +143,22 @@ windows: test-deps
 # offscreen, with no X display (scripts/windows-test).
 windows-test: windows
 	./scripts/windows-test build-win $(JOBS)
+
+# The portable zip: the programs, the DLLs and plugins they load, stripped,
+# and the README and licence with Windows line ends (scripts/windows-zip).
+windows-zip: windows
+	qt=$$(./scripts/build-qt-mingw) && ./scripts/windows-zip "$$qt" build-win
+
+# The per-user installer, made with NSIS from the zip's files
+# (packaging/windows/vyr-editor.nsi, scripts/windows-installer).
+windows-installer: windows-zip
+	./scripts/windows-installer build-win
+
+# Both packages under Wine on an Xvfb display of their own, in a fresh Wine
+# prefix (scripts/windows-package-check); SCREENSHOTS=DIR saves the installed
+# editor's window and the installer's first page there.
+windows-package-check: windows-installer
+	./scripts/windows-package-check build-win $(SCREENSHOTS)
 
 # Needs Wine with binfmt support, so it is no part of make test: builds a
 # Windows stand-in for vyrjam.exe and checks through the real Wine that the
