@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The version resource and icon of each Windows program (src/resources/windows/
 # program.rc.in): product, version, maker and a description Explorer shows.
 enable_language(RC)
