@@ -240,8 +240,9 @@ TEST(EditorFile, FailedSaveLeavesTheOldFileAsItWas)
     SaveEditorFile(set, name);
     struct stat st {};
     ::stat(name.c_str(), &st);
-    if (HasPermissionBits)
+    if (HasPermissionBits) {
         EXPECT_EQ(st.st_mode & 0777, 0640u);
+    }
 }
 
 TEST(EditorFile, SaveIntoAMissingFolderSaysSo)

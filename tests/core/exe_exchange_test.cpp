@@ -182,8 +182,9 @@ TEST(ExeExport, WritesEveryPlaceAndNothingElse)
 
     struct stat st {};
     ::stat(game.Exe().c_str(), &st);
-    if (HasPermissionBits)
+    if (HasPermissionBits) {
         EXPECT_EQ(st.st_mode & 07777, 0751u);
+    }
     EXPECT_TRUE(SameExeSettings(game.set, before));
     EXPECT_EQ(game.set.DrivingAids[1][3], 7);
     EXPECT_FALSE(game.set.Saved);
@@ -373,8 +374,9 @@ TEST(ExeBackup, MadeOnceFromTheUntouchedFileAndNeverOverwritten)
     EXPECT_EQ(ReadAllBytes(game.File("vyr.exe.bak")), original);
     struct stat st {};
     ::stat(game.File("vyr.exe.bak").c_str(), &st);
-    if (HasPermissionBits)
+    if (HasPermissionBits) {
         EXPECT_EQ(st.st_mode & 0777, 0751u);  // renaming the copy back gives a game that runs
+    }
 
     game.set.SpeedLimit = 1;
     game.set.NoSpeedLimit = 0;

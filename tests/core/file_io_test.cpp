@@ -56,8 +56,9 @@ TEST(ReplaceFile, ReplacesAndKeepsPermissionBits)
     EXPECT_EQ(ReadAllBytes(path), NewBytes);
     struct stat st {};
     ::stat(path.c_str(), &st);
-    if (HasPermissionBits)
+    if (HasPermissionBits) {
         EXPECT_EQ(st.st_mode & 0777, 0604u);
+    }
     EXPECT_EQ(dir.Entries().size(), 1u);
 }
 

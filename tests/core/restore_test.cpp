@@ -106,8 +106,9 @@ TEST(Restore, PutsEitherFileBackAndKeepsTheBackup)
         EXPECT_EQ(result.outcome, RestoreOutcome::Restored);
         EXPECT_EQ(ReadAllBytes(game), original);
         EXPECT_EQ(ReadAllBytes(backup), original);
-        if (HasPermissionBits)
+        if (HasPermissionBits) {
             EXPECT_EQ(ModeOf(game), 0750u);
+        }
         EXPECT_EQ(MessageFor(result), game + " was put back from " + backup + ". The backup is kept.");
         EXPECT_EQ(f.dir.Entries().size(), 2u);  // no temporary file left
 
