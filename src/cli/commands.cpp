@@ -215,6 +215,19 @@ std::string JsonLine(const Json& doc, int indent = -1)
     return doc.dump(indent, ' ', false, Json::error_handler_t::replace);
 }
 
+// The entries of diff --json, and of every command that prints its changes in diff's form.
+Json DifferencesJson(const std::vector<FieldDifference>& entries)
+{
+    Json differences = Json::array();
+    for (const auto& entry : entries)
+        differences.push_back({{"name", entry.key},
+                               {"group", entry.group},
+                               {"label", entry.label},
+                               {"old", entry.before},
+                               {"new", entry.after}});
+    return differences;
+}
+
 Json FileJson(const Input& input, Kind kind, const Verdict& verdict)
 {
     return {{"file", PathJson(input.path)},
@@ -463,15 +476,8 @@ int Diff(const Invocation& run)
     if (run.options.quiet)
         return entries.empty() ? ExitOk : ExitFailedCheck;
     if (run.options.json) {
-        Json differences = Json::array();
-        for (const auto& entry : entries)
-            differences.push_back({{"name", entry.key},
-                                   {"group", entry.group},
-                                   {"label", entry.label},
-                                   {"old", entry.before},
-                                   {"new", entry.after}});
         const Json doc{
-            {"a", PathJson(run.args[0])}, {"b", PathJson(run.args[1])}, {"differences", std::move(differences)}};
+            {"a", PathJson(run.args[0])}, {"b", PathJson(run.args[1])}, {"differences", DifferencesJson(entries)}};
         run.out << JsonLine(doc, 2) << '\n';
     } else if (run.options.stat) {
         PrintStat(entries, run.out);
@@ -654,22 +660,15 @@ void PrintChanges(const Invocation& run, const std::vector<FieldDifference>& ent
     if (run.options.quiet)
         return;
     if (run.options.json) {
-        Json differences = Json::array();
-        for (const auto& entry : entries)
-            differences.push_back({{"name", entry.key},
-                                   {"group", entry.group},
-                                   {"label", entry.label},
-                                   {"old", entry.before},
-                                   {"new", entry.after}});
-        const Json doc{{"a", set},
-                       {"b", from},
+        const Json doc{{"a", PathJson(set)},
+                       {"b", PathJson(from)},
                        {"written", !run.options.dryRun && !entries.empty()},
-                       {"differences", std::move(differences)}};
-        run.out << doc.dump(2) << '\n';
+                       {"differences", DifferencesJson(entries)}};
+        run.out << JsonLine(doc, 2) << '\n';
         return;
     }
     for (const auto& entry : entries)
-        run.out << DescribeDifference(entry) << '\n';
+        run.out << ForTerminal(DescribeDifference(entry)) << '\n';
 }
 
 // A changed set: to -o OUT (replaced only with --force), or SET itself, atomically.
