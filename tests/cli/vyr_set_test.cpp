@@ -55,6 +55,17 @@ Result RunIn(const TempDir& folder, const std::vector<std::string>& args, const 
     const std::string outFile = folder.File(".stdout");
     const std::string errFile = folder.File(".stderr");
     std::vector<std::string> argStrings{VYR_SET_BINARY};
+    if (streams.asNobody && ::geteuid() == 0) {
+        // The build tree may lie in a folder only its owner can enter (a clone
+        // in a mktemp folder), so nobody runs a copy in the test's own folder.
+        const std::string copy = folder.File("vyr-set");
+        std::filesystem::copy_file(VYR_SET_BINARY, copy, std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::permissions(copy, std::filesystem::perms::owner_all | std::filesystem::perms::group_read |
+                                               std::filesystem::perms::group_exec |
+                                               std::filesystem::perms::others_read |
+                                               std::filesystem::perms::others_exec);
+        argStrings[0] = copy;
+    }
     argStrings.insert(argStrings.end(), args.begin(), args.end());
     std::vector<char*> argv;
     argv.reserve(argStrings.size() + 1);
