@@ -34,6 +34,7 @@
 #include "widgets/accessibility.h"
 #include "widgets/command.h"
 #include "widgets/text.h"
+#include "widgets/tool_strip.h"
 
 using main_form::Cut;
 using main_form::EditorFileSuffix;
@@ -176,10 +177,9 @@ void TMainForm::BuildWindow()
 
 void TMainForm::BuildToolStrip(QWidget* central, QVBoxLayout* column)
 {
-    auto* panel = new QFrame(central);
+    auto* panel = new ToolStrip(central);
     panel->setObjectName(QStringLiteral("Panel3"));
     panel->setAccessibleName(QStringLiteral("Toolbar"));
-    panel->setFrameShape(QFrame::StyledPanel);
     auto* strip = new QHBoxLayout(panel);
     strip->setContentsMargins(4, 2, 4, 2);
     strip->setSpacing(2);

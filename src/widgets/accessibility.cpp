@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QStatusBar>
 
+#include "widgets/tool_strip.h"
+
 namespace {
 
 // A list box named by its label ("Track", the accessible name or the buddy
@@ -83,6 +85,9 @@ private:
 
 QAccessibleInterface* ProgramInterface(const QString& className, QObject* object)
 {
+    if (className == QLatin1String("ToolStrip"))
+        if (auto* strip = qobject_cast<ToolStrip*>(object))
+            return new QAccessibleWidget(strip, QAccessible::ToolBar);
     if (className == QLatin1String("QComboBox"))
         if (auto* box = qobject_cast<QComboBox*>(object))
             return new AccessibleListBox(box);

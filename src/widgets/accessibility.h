@@ -6,7 +6,7 @@
 class QStatusBar;
 
 // Installs the program's own accessible interfaces (a list box is named by
-// its label, its current text is its value). Called once at start-up, after
+// its label, its current text is its value; a ToolStrip is a tool bar). Called once at start-up, after
 // the application object is made and before the first window; a second call
 // does nothing.
 void InstallAccessibleInterfaces();

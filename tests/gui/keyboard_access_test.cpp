@@ -425,6 +425,9 @@ private slots:
             }
             std::map<std::pair<const QWidget*, QString>, QString> owner;
             for (QWidget* w : ControlsOf(window.get(), IsControl, false)) {
+                // A row of tool buttons is a tool bar to a screen reader, not a panel.
+                if (IsToolStrip(w) && QAccessible::queryAccessibleInterface(w)->role() != QAccessible::ToolBar)
+                    problems << entry.name + QStringLiteral(": %1 is no tool bar").arg(Describe(w));
                 const QString name = NameOf(w).trimmed();
                 if (name.isEmpty()) {
                     problems << entry.name + QStringLiteral(": no name for ") + Describe(w);
