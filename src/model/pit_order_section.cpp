@@ -84,8 +84,8 @@ CheckOutcome PitOrderSection::Check() const
     }
     for (int team = 1; team <= PitPositionCount; ++team)
         if (positionOfTeam.count(team) == 0)
-            outcome.RefuseQuietly({"Pit lane order", "team " + std::to_string(team) + " at no position",
-                                   "each team once"});
+            outcome.RefuseQuietly(
+                {"Pit lane order", "team " + std::to_string(team) + " at no position", "each team once"});
     return outcome;
 }
 

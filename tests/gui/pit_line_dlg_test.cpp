@@ -149,7 +149,8 @@ private slots:
                                                      QStringLiteral("Brume"), QStringLiteral("Westmark")}));
         QCOMPARE(list->SelectedIndex(), 0);
         // Every entry in sight.
-        QVERIFY(list->viewport()->rect().contains(list->visualRect(list->model()->index(vyr::PitPositionCount - 1, 0))));
+        QVERIFY(
+            list->viewport()->rect().contains(list->visualRect(list->model()->index(vyr::PitPositionCount - 1, 0))));
         QCOMPARE(dlg->focusWidget(), Find<QPushButton>(*dlg, QStringLiteral("OKBtn")));
         QVERIFY(Find<QPushButton>(*dlg, QStringLiteral("OKBtn"))->isDefault());
         QCOMPARE(Find<QToolButton>(*dlg, QStringLiteral("Up"))->toolTip(), QStringLiteral("Move up."));
