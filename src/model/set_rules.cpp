@@ -4,7 +4,9 @@
 #include <algorithm>
 
 #include "model/names_section.h"
+#include "model/options_section.h"
 #include "model/race_laps_section.h"
+#include "model/speed_section.h"
 
 namespace vyr {
 
@@ -24,6 +26,8 @@ std::vector<CheckOutcome> CheckSetRules(const EditSet& set)
 {
     std::vector<CheckOutcome> outcomes;
     CheckGroup<NamesSection>(set, outcomes);
+    CheckGroup<OptionsSection>(set, outcomes);
+    CheckGroup<SpeedSection>(set, outcomes);
     CheckGroup<RaceLapsSection>(set, outcomes);
     return outcomes;
 }
