@@ -44,7 +44,6 @@ QString KphText(int mph)
 TOptions2Dlg::TOptions2Dlg(vyr::EditSet& set, Prompter& prompter, QWidget* parent)
     : TFormDialog({"Options2Dlg", "Aditional Options", true}, parent), set_(set), prompter_(prompter)
 {
-
     for (int p = 0; p < PairCount; ++p) {
         const PairRow& row = PairRows[p];
         bars_[p] = new QScrollBar(Qt::Horizontal, this);

@@ -266,10 +266,10 @@ CheckOutcome OptionsSection::Check() const
             while (e <= TextEnd(row) && Bytes[e] != 0)
                 ++e;
             if (e > TextEnd(row))
-                outcome.Refuse(msg::RangeCheck,
-                               FindingOf(row, "no NUL in its first " + std::to_string(TextEnd(row) - row.byte + 1) +
-                                                  " bytes",
-                                         "must be at most " + std::to_string(row.maxLength) + " characters"));
+                outcome.Refuse(
+                    msg::RangeCheck,
+                    FindingOf(row, "no NUL in its first " + std::to_string(TextEnd(row) - row.byte + 1) + " bytes",
+                              "must be at most " + std::to_string(row.maxLength) + " characters"));
             break;
         }
         case Encoding::ZeroFF:

@@ -778,10 +778,10 @@ TEST_F(VyrSet, OptionsAndSpeedValuesTheWindowsStoreLoadBackByteForByte)
 {
     EditSet set;
     SetDefaults(set);
-    set.GameOptions[1] = 26;   // grid position, the bar's end
-    set.GameOptions[25] = 0;   // menu delay, the bar's start
+    set.GameOptions[1] = 26;    // grid position, the bar's end
+    set.GameOptions[25] = 0;    // menu delay, the bar's start
     set.GameOptions[31] = 254;  // the fastest fade a bar stores as itself
-    set.GameOptions[20] = 7;   // no selection: OK keeps it
+    set.GameOptions[20] = 7;    // no selection: OK keeps it
     set.GameOptions[24] = 0xFF;
     set.GameOptions[32] = 255;  // "Kilometers", also in the image bytes of entries 18 and 19
     set.GameOptions[18] = 255;

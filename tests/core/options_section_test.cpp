@@ -240,5 +240,6 @@ TEST(OptionsSection, IsPartOfTheSetCheck)
     const std::vector<CheckOutcome> outcomes = CheckSetRules(set);
     ASSERT_EQ(outcomes.size(), 1u);
     EXPECT_TRUE(AnyRefused(outcomes));
-    EXPECT_EQ(FindingTexts(outcomes[0]), std::vector<std::string>{"Standard options, Grid position: 40 (must be 1-26)"});
+    EXPECT_EQ(FindingTexts(outcomes[0]),
+              std::vector<std::string>{"Standard options, Grid position: 40 (must be 1-26)"});
 }

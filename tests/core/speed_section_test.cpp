@@ -39,7 +39,7 @@ TEST(SpeedSection, SpeedUnitsInSixteenBits)
     struct Stored {
         int mph, word, kph;
     };
-    const Stored stored[] = {{1, 716, 1},       {37, 12380, 59},   {50, 16592, 80},
+    const Stored stored[] = {{1, 716, 1},      {37, 12380, 59},   {50, 16592, 80},
                              {99, 32468, 158}, {100, 32792, 160}, {201, 65516, 321}};
     for (const Stored& s : stored) {
         EXPECT_EQ(SpeedLimitOf(s.mph), s.word) << s.mph;
