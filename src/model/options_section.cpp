@@ -163,6 +163,12 @@ Finding FindingOf(const OptionRow& row, const std::string& value, const std::str
     return {"Standard options, " + options::CaptionOf(row), value, rule};
 }
 
+bool AnyRefusedFinding(const CheckOutcome& outcome)
+{
+    return std::any_of(outcome.findings.begin(), outcome.findings.end(),
+                       [](const Finding& f) { return f.kind == Finding::Kind::Refused; });
+}
+
 std::string RangeRule(int low, int high)
 {
     return "must be " + std::to_string(low) + "-" + std::to_string(high);
@@ -250,24 +256,23 @@ CheckOutcome OptionsSection::Check() const
             break;
         case Encoding::Check:
             if (byte != 0 && byte != 255)
-                outcome.Refuse(msg::RangeCheck, FindingOf(row, value, "must be 0 or 255"));
+                outcome.RefuseQuietly(FindingOf(row, value, "must be 0 or 255"));
             break;
         case Encoding::Position:
             if (byte < row.minimum || byte > row.maximum)
-                outcome.Refuse(msg::RangeCheck, FindingOf(row, value, RangeRule(row.minimum, row.maximum)));
+                outcome.RefuseQuietly(FindingOf(row, value, RangeRule(row.minimum, row.maximum)));
             break;
         case Encoding::Fade:
             if (byte < 0 || byte >= FadeKeptAsZero)
-                outcome.Refuse(msg::RangeCheck,
-                               FindingOf(row, value, RangeRule(0, FadeKeptAsZero - 1) + " (255 is stored as 0)"));
+                outcome.RefuseQuietly(
+                    FindingOf(row, value, RangeRule(0, FadeKeptAsZero - 1) + " (255 is stored as 0)"));
             break;
         case Encoding::Text: {
             int e = row.byte;
             while (e <= TextEnd(row) && Bytes[e] != 0)
                 ++e;
             if (e > TextEnd(row))
-                outcome.Refuse(
-                    msg::RangeCheck,
+                outcome.RefuseQuietly(
                     FindingOf(row, "no NUL in its first " + std::to_string(TextEnd(row) - row.byte + 1) + " bytes",
                               "must be at most " + std::to_string(row.maxLength) + " characters"));
             break;
@@ -285,7 +290,7 @@ CheckOutcome OptionsSection::Check() const
 
 void OptionsSection::Store(EditSet& set) const
 {
-    if (Check().Refused())
+    if (AnyRefusedFinding(Check()))
         throw RangeError();
     for (const OptionRow& row : options::OptionRows()) {
         const int last = row.encoding == Encoding::Text ? row.byte + row.runLength - 1 : row.byte;

@@ -83,16 +83,17 @@ struct OptionsSection {
     // At most the edit's limit, then a NUL; the bytes after the NUL stay.
     void TakeText(const options::OptionRow& row, const std::string& text);
 
-    // Every value a control can hold: an index list's item ("Range check
-    // error" for a list without a selection), a bar's range, a check box's
-    // 0 or 255, a fade speed other than 255 (stored as 0), a text that ends
-    // within its edit's limit. Two-item lists with another byte are kept by
-    // OK and pass.
+    // Every value a control can hold: an index list's item (refused with
+    // "Range check error", as OK refuses a list without a selection); a bar's
+    // range, a check box's 0 or 255, a fade speed other than 255, a text that
+    // ends within its edit's limit (refused quietly: the window takes such a
+    // value over in its own form). Two-item lists with another byte are kept
+    // by OK and pass.
     CheckOutcome Check() const;
     // Stores the bytes of every row, and no other entry (a byte that two
     // fields share in the image stays as the set has it); clears Saved,
-    // changed or not. Values the check refuses throw RangeError, and nothing
-    // is stored.
+    // changed or not. Values the check refuses, quietly or not, throw
+    // RangeError, and nothing is stored.
     void Store(EditSet& set) const;
 };
 

@@ -6,7 +6,6 @@
 
 #include "model/defaults.h"
 #include "model/errors.h"
-#include "model/messages.h"
 
 namespace vyr {
 
@@ -97,7 +96,8 @@ CheckOutcome SpeedSection::Check() const
 {
     CheckOutcome outcome;
     const auto refuse = [&](const char* field, int value, const std::string& rule) {
-        outcome.Refuse(msg::RangeCheck, FindingOf(field, value, rule));
+        // The window takes each of them over without a word, clamped into its bar.
+        outcome.RefuseQuietly(FindingOf(field, value, rule));
     };
     const int mph = (SpeedLimit - MphZero) / MphStep;
     if (SpeedLimit < SpeedLimitOf(MinMph) || SpeedLimit > SpeedLimitOf(MaxMph) || SpeedLimitOf(mph) != SpeedLimit)
@@ -119,7 +119,7 @@ CheckOutcome SpeedSection::Check() const
 
 void SpeedSection::Store(EditSet& set) const
 {
-    if (Check().Refused())
+    if (!Check().findings.empty())
         throw RangeError();
     if (SpeedLimit != set.SpeedLimit || NoSpeedLimit != set.NoSpeedLimit || Damage[1] != set.DamageValues[1] ||
         Damage[2] != set.DamageValues[2] || SaveRecords != set.SaveRecords)

@@ -49,7 +49,8 @@ struct SpeedSection {
 
     // Every value a bar or a check box can hold: a speed word of a whole mph
     // in 1..201, damage values in 1..32767 with the third the second's half,
-    // switches 0 or 1.
+    // switches 0 or 1. All refused quietly: the window shows such a value as
+    // its bar or box can hold it and stores that.
     CheckOutcome Check() const;
     // Clears Saved only when one of the five shown values differs (the third
     // damage value is not compared), then stores them and sets the third

@@ -95,7 +95,7 @@ TEST(OptionsSection, RefusesWhatNoControlCanHold)
     for (int e = 51; e <= 90; ++e)
         set.GameOptions[e] = 'd';
     const CheckOutcome outcome = OptionsSection::FromSet(set).Check();
-    EXPECT_EQ(outcome.message, msg::RangeCheck);
+    EXPECT_EQ(outcome.message, msg::RangeCheck);  // the lists' refusal; the others are quiet
     EXPECT_FALSE(outcome.information);
     const std::vector<std::string> want = {
         "Standard options, Track: 16 (must be 0-15)",
@@ -113,6 +113,19 @@ TEST(OptionsSection, RefusesWhatNoControlCanHold)
     picked.Take(RowOf("TrackCB"), -1);
     EXPECT_EQ(FindingTexts(picked.Check()),
               std::vector<std::string>{"Standard options, Track: no selection (must pick an item)"});
+}
+
+// What the window takes over in its own form is refused without its words.
+TEST(OptionsSection, ValuesTheWindowTakesOverAreRefusedQuietly)
+{
+    EditSet set = Defaults();
+    set.GameOptions[1] = 40;
+    const CheckOutcome outcome = OptionsSection::FromSet(set).Check();
+    EXPECT_FALSE(outcome.Refused());
+    ASSERT_EQ(outcome.findings.size(), 1u);
+    EXPECT_EQ(outcome.findings[0].kind, Finding::Kind::Refused);
+    EXPECT_THROW(OptionsSection::FromSet(set).Store(set), RangeError);
+    EXPECT_EQ(set.GameOptions[1], 40);
 }
 
 TEST(OptionsSection, TheEdgesOfEveryRangeAreStored)
@@ -185,7 +198,7 @@ TEST(OptionsSection, RefusesExactlyWhatTheWindowWouldNotStoreBack)
                 held = std::clamp(held, row.minimum, row.maximum);  // the bar holds no more
             window.Take(row, held);
             const bool storedBack = window.Bytes[row.byte] == byte;
-            EXPECT_EQ(shown.Check().Refused(), !storedBack) << row.control << " " << byte;
+            EXPECT_EQ(shown.Check().findings.empty(), storedBack) << row.control << " " << byte;
             if (storedBack) {
                 EditSet stored = set;
                 shown.Store(stored);

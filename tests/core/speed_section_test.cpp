@@ -3,7 +3,6 @@
 
 #include "model/defaults.h"
 #include "model/errors.h"
-#include "model/messages.h"
 #include "model/set_rules.h"
 #include "model/speed_section.h"
 
@@ -74,7 +73,9 @@ TEST(SpeedSection, RefusesWhatNoBarOrBoxCanHold)
     set.DamageValues[3] = 1234;
     set.SaveRecords = 255;
     const CheckOutcome outcome = SpeedSection::FromSet(set).Check();
-    EXPECT_EQ(outcome.message, msg::RangeCheck);
+    EXPECT_FALSE(outcome.Refused());  // the window takes them over without a word
+    for (const Finding& finding : outcome.findings)
+        EXPECT_EQ(finding.kind, Finding::Kind::Refused) << finding.field;
     const std::vector<std::string> want = {
         "Speed limit and car damage, Speed limit in mph: 16600 (must be mph x 324 + 392 for 1-201 mph)",
         "Speed limit and car damage, No speed limit: 2 (must be 0 or 1)",
@@ -92,9 +93,9 @@ TEST(SpeedSection, RefusesWhatNoBarOrBoxCanHold)
     }
     set = Defaults();
     set.SpeedLimit = 715;  // just below 1 mph
-    EXPECT_TRUE(SpeedSection::FromSet(set).Check().Refused());
+    EXPECT_EQ(SpeedSection::FromSet(set).Check().findings.size(), 1u);
     set.SpeedLimit = 65517;  // just above 201 mph
-    EXPECT_TRUE(SpeedSection::FromSet(set).Check().Refused());
+    EXPECT_EQ(SpeedSection::FromSet(set).Check().findings.size(), 1u);
 }
 
 TEST(SpeedSection, StoreComparesTheFiveShownValuesAndRenewsTheHalf)
