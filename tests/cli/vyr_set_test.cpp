@@ -822,29 +822,57 @@ TEST_F(VyrSet, OptionsAndSpeedValuesTheWindowsStoreLoadBackByteForByte)
               "as given)\n");
 }
 
-// No window makes a pit order without each team once, though the pit lane
-// window keeps one it is given: load refuses it unless --force, check --rules
-// lists it.
-TEST_F(VyrSet, APitOrderThatIsNotEachTeamOnceIsRefusedByLoadAndListedByCheck)
+// No window makes a pit order without each team once, nor an aid other than 0
+// or 1, though their windows keep what they are given: load refuses such a
+// value unless --force, check --rules lists it.
+TEST_F(VyrSet, ValuesNoWindowMakesAreRefusedByLoadAndListedByCheck)
 {
     WriteSet("a.vye", DefaultFile());
-    Json doc = Json::parse(Call({"dump", "a.vye"}).out);
-    doc["PitOrder"][13] = 4;  // position 14: team 4 again, team 13 nowhere
-    WriteText(dir.File("pit.json"), doc.dump());
+    const Json dump = Json::parse(Call({"dump", "a.vye"}).out);
+    const struct {
+        const char* name;
+        Json::json_pointer field;
+        int value;
+        std::vector<std::string> findings;
+    } cases[] = {
+        // Position 14: team 4 again, team 13 nowhere.
+        {"a team twice in the pit lane",
+         Json::json_pointer("/PitOrder/13"),
+         4,
+         {"Pit lane position 14: 4 (each team once: also at position 2)",
+          "Pit lane order: team 13 at no position (each team once)"}},
+        {"an aid of 2",
+         Json::json_pointer("/DrivingAids/4/1"),
+         2,
+         {"Driving aids, Ace: Automatic gearbox: 2 (must be 0 or 1)"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Json doc = dump;
+        doc[c.field] = c.value;
+        WriteText(dir.File("odd.json"), doc.dump());
+        std::string joined;
+        std::string listed;
+        for (const std::string& finding : c.findings) {
+            joined += (joined.empty() ? "" : "; ") + finding;
+            listed += "b.vye: " + finding + "\n";
+        }
 
-    const Result refused = Call({"load", "pit.json", "b.vye"});
-    EXPECT_EQ(refused.status, 2);
-    EXPECT_EQ(refused.err, "vyr-set: pit.json: Pit lane position 14: 4 (each team once: also at position 2); "
-                           "Pit lane order: team 13 at no position (each team once) (--force writes it as given)\n");
-    EXPECT_FALSE(Exists("b.vye"));
+        const Result refused = Call({"load", "odd.json", "b.vye"});
+        EXPECT_EQ(refused.status, 2);
+        EXPECT_EQ(refused.err, "vyr-set: odd.json: " + joined + " (--force writes it as given)\n");
+        EXPECT_FALSE(Exists("b.vye"));
 
-    const Result forced = Call({"load", "--force", "pit.json", "b.vye"});
-    ASSERT_EQ(forced.status, 0) << forced.err;
-    EXPECT_EQ(Json::parse(Call({"dump", "b.vye"}).out)["PitOrder"][13], 4);
-    const Result listed = Call({"check", "--rules", "b.vye"});
-    EXPECT_EQ(listed.status, 1);
-    EXPECT_EQ(listed.out, "b.vye: Pit lane position 14: 4 (each team once: also at position 2)\n"
-                          "b.vye: Pit lane order: team 13 at no position (each team once)\n");
+        const Result forced = Call({"load", "--force", "odd.json", "b.vye"});
+        ASSERT_EQ(forced.status, 0) << forced.err;
+        const Json dumped = Json::parse(Call({"dump", "b.vye"}).out);
+        EXPECT_EQ(dumped[c.field], c.value);
+        EXPECT_EQ(dumped["refused"], Json(c.findings));
+        const Result check = Call({"check", "--rules", "b.vye"});
+        EXPECT_EQ(check.status, 1);
+        EXPECT_EQ(check.out, listed);
+        std::filesystem::remove(dir.File("b.vye"));
+    }
 }
 
 TEST_F(VyrSet, CheckRulesListsEveryRefusedValueAndNothingForTheDefaults)
