@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "model/names_section.h"
+#include "model/perform_section.h"
 #include "model/race_laps_section.h"
 
 namespace vyr {
@@ -24,6 +25,7 @@ std::vector<CheckOutcome> CheckSetRules(const EditSet& set)
 {
     std::vector<CheckOutcome> outcomes;
     CheckGroup<NamesSection>(set, outcomes);
+    CheckGroup<PerformSection>(set, outcomes);
     CheckGroup<RaceLapsSection>(set, outcomes);
     return outcomes;
 }
