@@ -349,8 +349,8 @@ void TPerformDlg::FormShow()
                 ShowRowName(rowLabels_[page][t], {});
             else
                 ShowRowName(rowLabels_[page][t], DriverRowName(FromBytes(vyr::TextOf(set_.DriverName[n])), n));
-            for (QLineEdit* cell : {cells_[page][RaceColumn][t], cells_[page][QualifyingColumn][t],
-                                    cells_[page][ThirdColumn][t]})
+            for (QLineEdit* cell :
+                 {cells_[page][RaceColumn][t], cells_[page][QualifyingColumn][t], cells_[page][ThirdColumn][t]})
                 cell->setEnabled(n != 0);
         }
     }
@@ -374,8 +374,7 @@ void TPerformDlg::Scatter(const PerformCells& cells)
     for (int page = EnginePage; page <= SecondDriverPage; ++page)
         for (int column = RaceColumn; column <= ThirdColumn; ++column)
             for (int t = 1; t <= TeamCount; ++t)
-                ShowText(cells_[page][column][t], FromBytes(cells.Cell(page, column, t)),
-                         Columns[page][column].limit);
+                ShowText(cells_[page][column][t], FromBytes(cells.Cell(page, column, t)), Columns[page][column].limit);
 }
 
 void TPerformDlg::Step(StepGroup group, int sign, const QLineEdit* stepBox)

@@ -235,8 +235,8 @@ TEST(PerformSection, PowerIsStoredShiftedAtItsLimits)
         const char* shown;
         int stored;
     };
-    for (const Case& c : {Case{"32718", 65535}, Case{"0", 32817}, Case{"1579", 34396}, Case{"-999", 31818},
-                          Case{"-32817", 0}}) {
+    for (const Case& c :
+         {Case{"32718", 65535}, Case{"0", 32817}, Case{"1579", 34396}, Case{"-999", 31818}, Case{"-32817", 0}}) {
         EditSet set = FactorySet();
         PerformCells cells = PerformFromSet(set);
         cells.Cell(EnginePage, QualifyingColumn, 3) = c.shown;
