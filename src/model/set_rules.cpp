@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "model/aids_section.h"
 #include "model/names_section.h"
 #include "model/perform_section.h"
 #include "model/pit_order_section.h"
@@ -29,6 +30,7 @@ std::vector<CheckOutcome> CheckSetRules(const EditSet& set)
     CheckGroup<PerformSection>(set, outcomes);
     CheckGroup<RaceLapsSection>(set, outcomes);
     CheckGroup<PitOrderSection>(set, outcomes);
+    CheckGroup<AidsSection>(set, outcomes);
     return outcomes;
 }
 
