@@ -383,6 +383,8 @@ void TCompareWindow::AddCheckBoxes()
             any = true;
             item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
             item->setCheckState(FieldColumn, Qt::Unchecked);
+            // A screen reader says which field the box takes and from where.
+            item->setData(FieldColumn, Qt::AccessibleTextRole, TakeName(FromUtf8(d.label)));
             // Fields that share a byte of the file go together; say so beside them.
             QStringList partners, kinds;
             for (const std::string& key : vyr::SharesByteWith(d.key))
@@ -399,14 +401,22 @@ void TCompareWindow::AddCheckBoxes()
                 item->setToolTip(FieldColumn, QStringLiteral("%1: one byte of the set file holds this field and %2, "
                                                              "so they are taken together")
                                                   .arg(FromUtf8(d.key), partners.join(QStringLiteral(", "))));
+                item->setData(FieldColumn, Qt::AccessibleDescriptionRole, item->toolTip(FieldColumn));
             }
         }
         if (any) {
             group->setFlags(group->flags() | Qt::ItemIsUserCheckable | Qt::ItemIsAutoTristate);
             group->setCheckState(FieldColumn, Qt::Unchecked);
+            group->setData(FieldColumn, Qt::AccessibleTextRole,
+                           TakeName(QStringLiteral("all of ") + group->data(FieldColumn, Qt::UserRole).toString()));
         }
     }
     takeButton_->setEnabled(false);
+}
+
+QString TCompareWindow::TakeName(const QString& what) const
+{
+    return QStringLiteral("Take %1 from %2").arg(what, otherName_);
 }
 
 std::vector<std::string> TCompareWindow::CheckedKeys() const

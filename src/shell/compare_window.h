@@ -45,6 +45,9 @@ public:
     void EnableTaking(vyr::EditSet& set, Prompter& prompter, Taker taker);
     // The dump names of the checked fields.
     std::vector<std::string> CheckedKeys() const;
+    // The name a check box has for a screen reader: "Take Race laps, Monza from season97.vye",
+    // "Take all of Description from season97.vye".
+    QString TakeName(const QString& what) const;
     void TakeBtnClick();
 
     // The differences from `beforeName`'s values to `afterName`'s.

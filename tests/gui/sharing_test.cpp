@@ -2,12 +2,14 @@
 // Sharing sets in the window: the compare window's check boxes and "Take into
 // my set", and File › Export Table and Import Table, each one undoable step.
 
+#include <QAccessible>
 #include <QAction>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QSet>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -134,6 +136,55 @@ private slots:
         QVERIFY(!set_.Saved);
         form_->History().Stack().undo();
         QVERIFY(vyr::CompareSets(set_, before).empty());
+    }
+
+    // Through the accessibility layer every check box says which field or
+    // group it takes and from which set (no two alike), a box of shared bytes says so in its
+    // description, and a box checked with Space reads as checked.
+    void checkBoxesAreNamedByTheirFieldAndTheOtherSet()
+    {
+        bool looked = false;
+        Act([&](QDialog& dialog) {
+            auto* tree = Find<QTreeWidget>(dialog, "DifferenceTree");
+            QAccessibleInterface* view = QAccessible::queryAccessibleInterface(tree);
+            const auto boxes = [view] {
+                std::vector<QAccessibleInterface*> cells;
+                for (int i = 0; i < view->childCount(); ++i)
+                    if (QAccessibleInterface* cell = view->child(i); cell && cell->state().checkable)
+                        cells.push_back(cell);
+                return cells;
+            };
+            const auto named = [&](const QString& name) -> QAccessibleInterface* {
+                for (QAccessibleInterface* cell : boxes())
+                    if (cell->text(QAccessible::Name) == name)
+                        return cell;
+                return nullptr;
+            };
+            QStringList names;
+            for (QAccessibleInterface* cell : boxes())
+                names << cell->text(QAccessible::Name);
+            QVERIFY(names.size() > 10);
+            QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), names.size());
+            for (const QString& name : names)
+                QVERIFY2(name.startsWith(QStringLiteral("Take ")) && name.endsWith(QStringLiteral(" from season97.vye")),
+                         qPrintable(name));
+            QVERIFY(named(QStringLiteral("Take all of Names and Car Numbers from season97.vye")));
+            QVERIFY(named(QStringLiteral("Take all of Description from season97.vye")));
+            QVERIFY(named(QStringLiteral("Take Description from season97.vye")));
+            QAccessibleInterface* mark = named(QStringLiteral("Take Select driver, team 2 1st driver from season97.vye"));
+            QVERIFY(mark);
+            QVERIFY(mark->text(QAccessible::Description).contains(QStringLiteral("Car number, team 2 1st driver")));
+
+            QAccessibleInterface* laps = named(QStringLiteral("Take Race laps, Barcelona from season97.vye"));
+            QVERIFY2(laps, qPrintable(names.join(QLatin1Char('\n'))));
+            QVERIFY(!laps->state().checked);
+            ToggleWithSpace(tree, FieldRow(tree, QStringLiteral("Race laps, Barcelona")));
+            QVERIFY(named(QStringLiteral("Take Race laps, Barcelona from season97.vye"))->state().checked);
+            looked = true;
+        });
+        set_.SlotCarNumber[3] = 9;  // the seat's car number differs too, and shares the byte of Select driver
+        Find<QAction>(*form_, "CompareSet1")->trigger();
+        QVERIFY(looked);
     }
 
     void fieldsSharingAByteAreCheckedTogetherAndSaySo()
