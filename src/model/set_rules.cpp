@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "model/cockpit_section.h"
 #include "model/names_section.h"
 #include "model/race_laps_section.h"
 
@@ -25,6 +26,7 @@ std::vector<CheckOutcome> CheckSetRules(const EditSet& set)
     std::vector<CheckOutcome> outcomes;
     CheckGroup<NamesSection>(set, outcomes);
     CheckGroup<RaceLapsSection>(set, outcomes);
+    CheckGroup<CockpitSection>(set, outcomes);
     return outcomes;
 }
 
