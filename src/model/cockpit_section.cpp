@@ -5,7 +5,7 @@
 
 namespace vyr {
 
-static_assert(CockpitColours::Count == TeamCount * CockpitParts);
+static_assert(CockpitColours::Low == 1 && CockpitColours::High == TeamCount * CockpitParts);
 
 const ColourChoiceTable& ColourChoices()
 {
