@@ -12,6 +12,7 @@
 #include "model/edit_set.h"
 #include "model/settings_file.h"
 #include "shell/main_form.h"
+#include "widgets/accessibility.h"
 #include "widgets/png_icon.h"
 #include "widgets/prompter.h"
 
@@ -106,6 +107,7 @@ int RunEditor(int argc, char** argv, const EditorRunOptions& options)
 
     Q_INIT_RESOURCE(resources);
     QApplication app(argc, argv);
+    InstallAccessibleInterfaces();
     QApplication::setWindowIcon(PngIcon(QStringLiteral(":/icons/vyr-editor")));
     QApplication::setDesktopFileName(QStringLiteral("io.github.vyr_editor.VyrEditor"));
 
