@@ -433,7 +433,8 @@ int Load(const Invocation& run)
         for (const CheckOutcome& outcome : outcomes)
             for (const Finding& finding : outcome.findings)
                 if (finding.kind == Finding::Kind::Refused)
-                    refused += (refused.empty() ? "" : "; ") + FindingText(finding) + ": " + outcome.message;
+                    refused += (refused.empty() ? "" : "; ") + FindingText(finding) +
+                               (outcome.message.empty() ? "" : ": " + outcome.message);
         if (!run.options.force)
             throw Failure(input.name + ": " + refused + " (--force writes it as given)");
         run.Note(input.name + ": written as given: " + refused);

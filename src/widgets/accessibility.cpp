@@ -6,6 +6,7 @@
 #include <QAccessibleWidget>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QStatusBar>
 
 namespace {
 
@@ -99,4 +100,17 @@ void InstallAccessibleInterfaces()
         return true;
     }();
     (void)installed;
+}
+
+void AnnounceMessages(QStatusBar* bar)
+{
+    const QString idleName = bar->accessibleName();
+    QObject::connect(bar, &QStatusBar::messageChanged, bar, [bar, idleName](const QString& message) {
+        // Setting the name tells the accessibility layer that it changed.
+        bar->setAccessibleName(message.isEmpty() ? idleName : message);
+        if (message.isEmpty())
+            return;
+        QAccessibleEvent alert(bar, QAccessible::Alert);
+        QAccessible::updateAccessibility(&alert);
+    });
 }

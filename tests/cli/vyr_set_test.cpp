@@ -769,6 +769,31 @@ TEST_F(VyrSet, LoadRefusesWhatNoWindowWouldStoreUnlessForced)
     EXPECT_EQ(Call({"load", "edges.json", "d.vye"}).status, 0);
 }
 
+// No window makes a pit order without each team once, though the pit lane
+// window keeps one it is given: load refuses it unless --force, check --rules
+// lists it.
+TEST_F(VyrSet, APitOrderThatIsNotEachTeamOnceIsRefusedByLoadAndListedByCheck)
+{
+    WriteSet("a.vye", DefaultFile());
+    Json doc = Json::parse(Call({"dump", "a.vye"}).out);
+    doc["PitOrder"][13] = 4;  // position 14: team 4 again, team 13 nowhere
+    WriteText(dir.File("pit.json"), doc.dump());
+
+    const Result refused = Call({"load", "pit.json", "b.vye"});
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_EQ(refused.err, "vyr-set: pit.json: Pit lane position 14: 4 (each team once: also at position 2); "
+                           "Pit lane order: team 13 at no position (each team once) (--force writes it as given)\n");
+    EXPECT_FALSE(Exists("b.vye"));
+
+    const Result forced = Call({"load", "--force", "pit.json", "b.vye"});
+    ASSERT_EQ(forced.status, 0) << forced.err;
+    EXPECT_EQ(Json::parse(Call({"dump", "b.vye"}).out)["PitOrder"][13], 4);
+    const Result listed = Call({"check", "--rules", "b.vye"});
+    EXPECT_EQ(listed.status, 1);
+    EXPECT_EQ(listed.out, "b.vye: Pit lane position 14: 4 (each team once: also at position 2)\n"
+                          "b.vye: Pit lane order: team 13 at no position (each team once)\n");
+}
+
 TEST_F(VyrSet, CheckRulesListsEveryRefusedValueAndNothingForTheDefaults)
 {
     WriteSet("good.vye", DefaultFile());

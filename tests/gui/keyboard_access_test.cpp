@@ -618,7 +618,7 @@ private slots:
         QCOMPARE(teams(keysList)[2], before[4]);
         // What the accessibility layer says for an entry follows its place.
         QAccessibleInterface* list = QAccessible::queryAccessibleInterface(keysList);
-        QCOMPARE(list->childCount(), PitEntryCount);
+        QCOMPARE(list->childCount(), vyr::PitPositionCount);
         QCOMPARE(list->child(2)->text(QAccessible::Name), QStringLiteral("Pit position 3: ") + before[4]);
         QCOMPARE(list->child(4)->text(QAccessible::Name), QStringLiteral("Pit position 5: ") + before[3]);
 
