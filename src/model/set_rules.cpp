@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "model/aids_section.h"
 #include "model/cockpit_section.h"
 #include "model/names_section.h"
 #include "model/pit_order_section.h"
@@ -28,6 +29,7 @@ std::vector<CheckOutcome> CheckSetRules(const EditSet& set)
     CheckGroup<NamesSection>(set, outcomes);
     CheckGroup<RaceLapsSection>(set, outcomes);
     CheckGroup<PitOrderSection>(set, outcomes);
+    CheckGroup<AidsSection>(set, outcomes);
     CheckGroup<CockpitSection>(set, outcomes);
     return outcomes;
 }
