@@ -7,6 +7,7 @@
 #include "model/cockpit_section.h"
 #include "model/names_section.h"
 #include "model/options_section.h"
+#include "model/perform_section.h"
 #include "model/pit_order_section.h"
 #include "model/race_laps_section.h"
 #include "model/speed_section.h"
@@ -29,6 +30,7 @@ std::vector<CheckOutcome> CheckSetRules(const EditSet& set)
 {
     std::vector<CheckOutcome> outcomes;
     CheckGroup<NamesSection>(set, outcomes);
+    CheckGroup<PerformSection>(set, outcomes);
     CheckGroup<OptionsSection>(set, outcomes);
     CheckGroup<SpeedSection>(set, outcomes);
     CheckGroup<RaceLapsSection>(set, outcomes);
