@@ -166,12 +166,14 @@ private slots:
             QVERIFY(names.size() > 10);
             QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), names.size());
             for (const QString& name : names)
-                QVERIFY2(name.startsWith(QStringLiteral("Take ")) && name.endsWith(QStringLiteral(" from season97.vye")),
+                QVERIFY2(name.startsWith(QStringLiteral("Take ")) &&
+                             name.endsWith(QStringLiteral(" from season97.vye")),
                          qPrintable(name));
             QVERIFY(named(QStringLiteral("Take all of Names and Car Numbers from season97.vye")));
             QVERIFY(named(QStringLiteral("Take all of Description from season97.vye")));
             QVERIFY(named(QStringLiteral("Take Description from season97.vye")));
-            QAccessibleInterface* mark = named(QStringLiteral("Take Select driver, team 2 1st driver from season97.vye"));
+            QAccessibleInterface* mark =
+                named(QStringLiteral("Take Select driver, team 2 1st driver from season97.vye"));
             QVERIFY(mark);
             QVERIFY(mark->text(QAccessible::Description).contains(QStringLiteral("Car number, team 2 1st driver")));
 
