@@ -340,6 +340,27 @@ bool EndsWithSeparator(const std::string& path)
     return !path.empty() && path.back() == '/';
 }
 
+std::string WholePath(const std::string& path)
+{
+    if (path.empty() || path.front() == '/')
+        return path;
+    std::string folder(4096, '\0');
+    if (::getcwd(folder.data(), folder.size()) == nullptr)
+        return path;
+    folder.resize(folder.find('\0'));
+    return folder + (EndsWithSeparator(folder) ? "" : "/") + path;
+}
+
+bool NamesAreCodePage1252()
+{
+    return false;
+}
+
+std::vector<std::string> ProgramArguments(int argc, char** argv)
+{
+    return {argv, argv + argc};
+}
+
 FileStatus StatusOf(const std::string& path)
 {
     FileStatus status;

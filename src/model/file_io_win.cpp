@@ -10,6 +10,8 @@
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
+// after windows.h
+#include <shellapi.h>
 #undef ReplaceFile  // the file layer's own, not the system's
 
 #include <algorithm>
@@ -434,6 +436,40 @@ char PathSeparator()
 bool EndsWithSeparator(const std::string& path)
 {
     return !path.empty() && IsSeparator(path.back());
+}
+
+std::string WholePath(const std::string& path)
+{
+    if (path.empty())
+        return path;
+    const std::wstring wide = win::Wide(path);
+    const DWORD need = ::GetFullPathNameW(wide.c_str(), 0, nullptr, nullptr);
+    if (need == 0)
+        return path;
+    std::wstring whole(need, L'\0');
+    const DWORD n = ::GetFullPathNameW(wide.c_str(), need, whole.data(), nullptr);
+    if (n == 0 || n >= need)
+        return path;
+    whole.resize(n);
+    return win::Utf8(whole);
+}
+
+bool NamesAreCodePage1252()
+{
+    return true;
+}
+
+std::vector<std::string> ProgramArguments(int argc, char** argv)
+{
+    int count = 0;
+    wchar_t** wide = ::CommandLineToArgvW(::GetCommandLineW(), &count);
+    if (wide == nullptr)
+        return {argv, argv + argc};
+    std::vector<std::string> arguments;
+    for (int i = 0; i < count; ++i)
+        arguments.push_back(win::Utf8(wide[i]));
+    ::LocalFree(wide);
+    return arguments;
 }
 
 FileStatus StatusOf(const std::string& path)
