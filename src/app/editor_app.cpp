@@ -14,6 +14,7 @@
 #include "model/file_io.h"
 #include "model/settings_file.h"
 #include "shell/main_form.h"
+#include "widgets/accessibility.h"
 #include "widgets/desktop.h"
 #include "widgets/png_icon.h"
 #include "widgets/prompter.h"
@@ -121,6 +122,7 @@ int RunEditor(int argc, char** argv, const EditorRunOptions& options)
     Q_INIT_RESOURCE(resources);
     QApplication app(argc, argv);
     desktop::UseWindowFont();
+    InstallAccessibleInterfaces();
     QApplication::setWindowIcon(PngIcon(QStringLiteral(":/icons/vyr-editor")));
     QApplication::setDesktopFileName(QStringLiteral("io.github.vyr_editor.VyrEditor"));
 

@@ -433,7 +433,8 @@ int Load(const Invocation& run)
         for (const CheckOutcome& outcome : outcomes)
             for (const Finding& finding : outcome.findings)
                 if (finding.kind == Finding::Kind::Refused)
-                    refused += (refused.empty() ? "" : "; ") + FindingText(finding) + ": " + outcome.message;
+                    refused += (refused.empty() ? "" : "; ") + FindingText(finding) +
+                               (outcome.message.empty() ? "" : ": " + outcome.message);
         if (!run.options.force)
             throw Failure(input.name + ": " + refused + " (--force writes it as given)");
         run.Note(input.name + ": written as given: " + refused);
@@ -681,6 +682,14 @@ void WriteChangedSet(const Invocation& run, const std::string& setPath, EditSet&
     OnFile(setPath, [&] { SaveEditorFile(set, setPath); });
 }
 
+// -o OUT naming a file the command reads would put the result in that file's
+// place, under any name or link, as dump and load refuse it.
+void RefuseOutputOver(const Invocation& run, const std::string& input, const std::string& what)
+{
+    if (run.options.outputGiven && SameFile(input, run.options.output))
+        throw Failure(run.options.output + " is " + what);
+}
+
 void RequireRewritableOrOutput(const Invocation& run, const std::string& setPath)
 {
     if (setPath == "-" && !run.options.outputGiven)
@@ -704,6 +713,8 @@ int Take(const Invocation& run)
     }
     if (!run.options.dryRun)
         RequireRewritableOrOutput(run, setPath);
+    RefuseOutputOver(run, otherPath, "the set being taken from; write the set to another file.");
+    RefuseOutputOver(run, setPath, "the set being taken into; leave out -o to rewrite it, or write to another file.");
 
     EditSet mine, other;
     DecodeEditorFile(ReadSetFile(setPath, run), mine);
@@ -733,10 +744,8 @@ int Take(const Invocation& run)
 
     const TakeOutcome outcome = TakeFields(mine, other, keys);
     if (!outcome.taken) {
-        const auto field = std::find_if(differences.begin(), differences.end(),
-                                        [&](const FieldDifference& d) { return d.key == outcome.refusedField; });
-        const std::string label = field != differences.end() ? field->label : outcome.refusedField;
-        throw Failure(DisplayName(otherPath) + ": " + label + ": " + outcome.message + " (nothing was taken)");
+        throw Failure(DisplayName(otherPath) + ": " + outcome.refusedField + ": " + outcome.message +
+                      " (nothing was taken)");
     }
     EditSet result = outcome.result;
     const auto changes = CompareSets(mine, result);
@@ -768,6 +777,9 @@ int ImportCsv(const Invocation& run)
     if (setPath == "-" && tablePath == "-")
         throw UsageError("only one of SET and FILE can be -");
     RequireRewritableOrOutput(run, setPath);
+    RefuseOutputOver(run, tablePath, "the table being imported; write the set to another file.");
+    RefuseOutputOver(run, setPath,
+                     "the set being imported into; leave out -o to rewrite it, or write to another file.");
     EditSet set;
     DecodeEditorFile(ReadSetFile(setPath, run), set);
     const Input input = ReadInput(tablePath, TableBound);

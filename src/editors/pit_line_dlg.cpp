@@ -16,19 +16,17 @@
 #include <algorithm>
 #include <utility>
 
-#include "widgets/command.h"
 #include "widgets/dialog_buttons.h"
 #include "widgets/row_name.h"
 #include "widgets/prompter.h"
 #include "widgets/text.h"
-#include "widgets/window_place.h"
 
 namespace {
 
 const QString PitEntryFormat = QStringLiteral("application/x-vyr-pit-entry");
 constexpr int TeamRole = Qt::UserRole;
 constexpr int MinRowHeight = 16;
-constexpr int BottomEntry = PitEntryCount - 1;
+constexpr int NoPosition = 0;
 constexpr int LongestTeamName = 12;  // characters a team name holds before its NUL
 
 const QColor GlyphRed(200, 0, 0);
@@ -76,14 +74,9 @@ QIcon OriginalGlyph()
 
 }  // namespace
 
-bool IsKnownTeam(int team)
-{
-    return vyr::Table<vyr::TeamNameText, 1, 20>::Contains(team);
-}
-
 QString PitEntryCaption(const vyr::EditSet& set, int team)
 {
-    if (!IsKnownTeam(team))
+    if (!vyr::IsKnownTeam(team))
         return QStringLiteral("[team %1]").arg(team);
     return TeamRowName(FromBytes(vyr::TextOf(set.TeamName[team])), team).text;
 }
@@ -91,58 +84,6 @@ QString PitEntryCaption(const vyr::EditSet& set, int team)
 QString PitEntryAccessibleName(int position, const QString& caption)
 {
     return QStringLiteral("Pit position %1: %2").arg(position).arg(caption);
-}
-
-PitEntries PitEntriesOf(const vyr::Table<std::uint8_t, 1, 20>& order)
-{
-    PitEntries entries{};
-    for (int p = 1; p <= PitEntryCount; ++p)
-        entries[p - 1] = order[p];
-    return entries;
-}
-
-PitEntries OrigPitEntries()
-{
-    PitEntries entries{};
-    std::copy_n(OrigPitOrder.begin(), PitEntryCount, entries.begin());
-    return entries;
-}
-
-int MovePitEntryUp(PitEntries& entries, int selected)
-{
-    if (selected <= 0 || selected > BottomEntry)
-        return selected;
-    std::swap(entries[selected], entries[selected - 1]);
-    return selected - 1;
-}
-
-int MovePitEntryDown(PitEntries& entries, int selected)
-{
-    if (selected < 0 || selected >= BottomEntry)
-        return selected;
-    std::swap(entries[selected], entries[selected + 1]);
-    return selected + 1;
-}
-
-std::optional<int> DropPitEntry(PitEntries& entries, int source, int target)
-{
-    const auto isEntry = [](int i) { return i >= 0 && i <= BottomEntry; };
-    if (!isEntry(target) || !isEntry(source))
-        return std::nullopt;
-    for (int i = source; i > target; --i)
-        std::swap(entries[i], entries[i - 1]);
-    for (int i = source; i < target; ++i)
-        std::swap(entries[i], entries[i + 1]);
-    return target;
-}
-
-void StorePitOrder(const PitEntries& entries, vyr::EditSet& set)
-{
-    for (int p = 1; p <= PitEntryCount; ++p)
-        if (entries[p - 1] != set.PitOrder[p])
-            set.Saved = false;
-    for (int p = 1; p <= PitEntryCount; ++p)
-        set.PitOrder[p] = entries[p - 1];
 }
 
 TPitLineLB::TPitLineLB(QWidget* parent) : QListWidget(parent)
@@ -272,15 +213,9 @@ void TPitLineLB::dropEvent(QDropEvent* event)
 }
 
 TPitLineDlg::TPitLineDlg(vyr::EditSet& set, Prompter& prompter, QWidget* parent)
-    : TFormDialog(parent), set_(set), prompter_(prompter)
+    : TFormDialog({"PitLineDlg", "Pitlane order", true, true}, parent), set_(set), prompter_(prompter)
 {
-    setObjectName(QStringLiteral("PitLineDlg"));
-    setWindowTitle(QStringLiteral("Pitlane order"));
-    CenterOnScreenWhenShown(this);
-    QFont bold = font();
-    bold.setBold(true);
-    setFont(bold);
-    QFont regular = bold;
+    QFont regular = font();
     regular.setBold(false);
 
     pitLine_ = new TPitLineLB(this);
@@ -291,14 +226,14 @@ TPitLineDlg::TPitLineDlg(vyr::EditSet& set, Prompter& prompter, QWidget* parent)
     pitLine_->setFont(regular);
     const QFontMetrics metrics(regular);
     const int rowHeight = std::max(MinRowHeight, metrics.height() + 2);
-    for (int i = 0; i < PitEntryCount; ++i) {
-        auto* item = new QListWidgetItem(pitLine_);
-        item->setSizeHint(QSize(1, rowHeight));
+    for (QListWidgetItem*& entry : entries_) {
+        entry = new QListWidgetItem(pitLine_);
+        entry->setSizeHint(QSize(1, rowHeight));
     }
     // Every entry in sight, as in the game's dialog; the width follows the
     // names each time the dialog opens (FitListToNames).
     const int frame = 2 * pitLine_->frameWidth();
-    pitLine_->setFixedSize(121, std::max(226, PitEntryCount * rowHeight + frame));
+    pitLine_->setFixedSize(121, std::max(226, vyr::PitPositionCount * rowHeight + frame));
     pitLine_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     pitLine_->setTextElideMode(Qt::ElideNone);
 
@@ -383,44 +318,60 @@ void TPitLineDlg::FitListToNames()
     setFixedSize(layout()->totalSizeHint().expandedTo(QSize(226, 246)));
 }
 
-PitEntries TPitLineDlg::Entries() const
+vyr::PitOrderSection TPitLineDlg::GatherSection() const
 {
-    PitEntries entries{};
-    for (int i = 0; i < PitEntryCount; ++i)
-        entries[i] = static_cast<std::uint8_t>(pitLine_->item(i)->data(TeamRole).toUInt());
-    return entries;
+    vyr::PitOrderSection section;
+    for (int p = entries_.Low; p <= entries_.High; ++p)
+        section.Teams[p] = static_cast<std::uint8_t>(entries_[p]->data(TeamRole).toUInt());
+    return section;
 }
 
-void TPitLineDlg::ShowEntries(const PitEntries& entries, int selected)
+void TPitLineDlg::ShowSection(const vyr::PitOrderSection& section, int selected)
 {
-    for (int i = 0; i < PitEntryCount; ++i) {
-        QListWidgetItem* item = pitLine_->item(i);
-        const int team = entries[i];
+    for (int p = entries_.Low; p <= entries_.High; ++p) {
+        QListWidgetItem* item = entries_[p];
+        const int team = section.Teams[p];
         item->setData(TeamRole, team);
         item->setText(PitEntryCaption(set_, team));
-        item->setData(Qt::AccessibleTextRole, PitEntryAccessibleName(i + 1, item->text()));
-        const bool placeholder = !IsKnownTeam(team) || vyr::TextOf(set_.TeamName[team]).empty();
+        item->setData(Qt::AccessibleTextRole, PitEntryAccessibleName(p, item->text()));
+        const bool placeholder = !vyr::IsKnownTeam(team) || vyr::TextOf(set_.TeamName[team]).empty();
         StyleRowName(item, pitLine_->font(), pitLine_->palette(), placeholder);
     }
-    pitLine_->Select(selected);
+    pitLine_->Select(entries_.Contains(selected) ? pitLine_->row(entries_[selected]) : -1);
+}
+
+int TPitLineDlg::PositionOfRow(int row) const
+{
+    const QListWidgetItem* item = pitLine_->item(row);
+    for (int p = entries_.Low; p <= entries_.High; ++p)
+        if (item && entries_[p] == item)
+            return p;
+    return NoPosition;
+}
+
+int TPitLineDlg::SelectedPosition() const
+{
+    return PositionOfRow(pitLine_->SelectedIndex());
 }
 
 void TPitLineDlg::FormShow()
 {
-    ShowEntries(PitEntriesOf(set_.PitOrder), 0);
+    ShowSection(vyr::PitOrderSection::FromSet(set_), entries_.Low);
     FitListToNames();
 }
 
 void TPitLineDlg::UpClick()
 {
-    PitEntries entries = Entries();
-    ShowEntries(entries, MovePitEntryUp(entries, pitLine_->SelectedIndex()));
+    vyr::PitOrderSection section = GatherSection();
+    const int selected = section.MoveUp(SelectedPosition());
+    ShowSection(section, selected);
 }
 
 void TPitLineDlg::DownClick()
 {
-    PitEntries entries = Entries();
-    ShowEntries(entries, MovePitEntryDown(entries, pitLine_->SelectedIndex()));
+    vyr::PitOrderSection section = GatherSection();
+    const int selected = section.MoveDown(SelectedPosition());
+    ShowSection(section, selected);
 }
 
 void TPitLineDlg::PitLineLBMoveKey(int step)
@@ -433,7 +384,7 @@ void TPitLineDlg::PitLineLBMoveKey(int step)
 
 void TPitLineDlg::PitLineLBMouseDown()
 {
-    dragSource_ = pitLine_->SelectedIndex();
+    dragSource_ = SelectedPosition();
 }
 
 void TPitLineDlg::PitLineLBDragOver(int index)
@@ -443,20 +394,17 @@ void TPitLineDlg::PitLineLBDragOver(int index)
 
 void TPitLineDlg::PitLineLBDragDrop(int index)
 {
-    PitEntries entries = Entries();
-    if (const auto selected = DropPitEntry(entries, dragSource_, index))
-        ShowEntries(entries, *selected);
+    vyr::PitOrderSection section = GatherSection();
+    if (const auto selected = section.Drop(dragSource_, PositionOfRow(index)))
+        ShowSection(section, *selected);
 }
 
 void TPitLineDlg::OrigBtnClick()
 {
-    ShowEntries(OrigPitEntries(), 0);
+    ShowSection(vyr::PitOrderSection::Original(), entries_.Low);
 }
 
 void TPitLineDlg::OKBtnClick()
 {
-    RunCommand(prompter_, [this] {
-        StorePitOrder(Entries(), set_);
-        accept();
-    });
+    StoreChecked(prompter_, set_, [this] { return GatherSection(); });
 }

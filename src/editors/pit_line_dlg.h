@@ -1,54 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Pitlane order": the order of the 14 teams in the pit lane, changed with
-// two arrow buttons or by dragging an entry within the list.
+// two arrow buttons or by dragging an entry within the list. The moves and
+// the rules are the pit order section's (model/pit_order_section.h).
 
 #include <QListWidget>
-#include <array>
-#include <cstdint>
 #include <functional>
-#include <optional>
 
-#include "model/defaults.h"
 #include "model/edit_set.h"
+#include "model/pit_order_section.h"
+#include "model/table.h"
 #include "widgets/form_dialog.h"
 
 class Prompter;
 class QDrag;
 
-inline constexpr int PitEntryCount = vyr::TeamCount;
-
-// The game's original pit lane order, position 1 first; the dialog uses the first 14.
-inline const std::array<std::uint8_t, 20>& OrigPitOrder = vyr::DefaultPitOrder;
-
-// The list's content: the team number each entry carries, entry 0 standing
-// for pit lane position 1. A number comes from the set as it is, so a damaged
-// file can put any byte here.
-using PitEntries = std::array<std::uint8_t, PitEntryCount>;
-
-PitEntries PitEntriesOf(const vyr::Table<std::uint8_t, 1, 20>& order);
-PitEntries OrigPitEntries();
-
-// Up and Down: exchange the selected entry with its neighbour; return the
-// entry selected afterwards (-1 for none). Nothing moves at the ends or
-// without a selection.
-int MovePitEntryUp(PitEntries& entries, int selected);
-int MovePitEntryDown(PitEntries& entries, int selected);
-
-// A drop: the entry at `source` travels to `target` by successive exchanges
-// of neighbours, the entries between shifting one place towards `source`.
-// Returns the entry to select, or nothing when the drop changes nothing
-// (no entry under the pointer, or a source that is no entry).
-std::optional<int> DropPitEntry(PitEntries& entries, int source, int target);
-
-// OK: positions 1..14 take the entries' teams, clearing Saved when one
-// differs; positions 15..20 stay as they are.
-void StorePitOrder(const PitEntries& entries, vyr::EditSet& set);
-
 // What an entry shows: the team's name, or for a number that names no team
 // (a damaged file) a placeholder with the number.
 QString PitEntryCaption(const vyr::EditSet& set, int team);
-bool IsKnownTeam(int team);
 
 // What a screen reader says for the entry at pit lane position `position` (1..14).
 QString PitEntryAccessibleName(int position, const QString& caption);
@@ -111,13 +80,17 @@ public:
     void OKBtnClick();
 
 private:
-    PitEntries Entries() const;
-    void ShowEntries(const PitEntries& entries, int selected);
+    vyr::PitOrderSection GatherSection() const;
+    void ShowSection(const vyr::PitOrderSection& section, int selected);
+    int SelectedPosition() const;  // NoPosition when no entry is selected
+    int PositionOfRow(int row) const;
     void FitListToNames();
 
     vyr::EditSet& set_;
     Prompter& prompter_;
     TPitLineLB* pitLine_ = nullptr;
-    // The entry selected when a mouse button last went down on the list.
-    int dragSource_ = -1;
+    // The entry of each pit lane position, top first.
+    vyr::Table<QListWidgetItem*, 1, vyr::PitPositionCount> entries_{};
+    // The position selected when a mouse button last went down on the list.
+    int dragSource_ = 0;
 };

@@ -32,15 +32,12 @@ bool StateFileAccepted(const StateImageBytes& image)
 SavImportOutcome ImportStateFile(EditSet& set)
 {
     const std::string path = StateFilePath(set);
-    if (!FileExists(path))
-        return SavImportOutcome::Missing;
-
     // The set's image changes only after the whole read has succeeded and
     // its checksum holds, so neither a short file nor a bad one leaves a
     // half-replaced image behind.
-    const auto data = ReadFileStart(path, StateImageSize);
     StateImageBytes image;
-    std::copy(data.begin(), data.end(), image.begin());
+    if (!ReadFileStartIfPresent(path, image))
+        return SavImportOutcome::Missing;
 
     SavImportOutcome outcome = SavImportOutcome::BadChecksum;
     if (StateFileAccepted(image)) {

@@ -51,13 +51,13 @@ EditorFileRead ReadEditorFile(const std::string& name)
 
 LoadOutcome LoadEditorFile(EditSet& set, const std::string& name)
 {
-    if (!FileExists(name)) {
+    EditorFileRead read;
+    if (!ReadFileStartIfPresent(name, read.bytes)) {
         set.CurrentFileName.clear();
         SetDefaults(set);
         return LoadOutcome::Missing;
     }
-    const EditorFileRead read = ReadEditorFile(name);
-    if (!read.checksumHolds)
+    if (!EditorFileChecksumHolds(read.bytes))
         return LoadOutcome::BadChecksum;
     DecodeEditorFile(read.bytes, set);
     set.CurrentFileName = name;

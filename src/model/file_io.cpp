@@ -254,19 +254,16 @@ void RequireWritable(const std::string& path)
         ThrowErrno(path);
 }
 
-// Opens a file that must be regular. It is looked at before the open, so a
-// device is never opened at all, and once more through the descriptor, in case
-// something else took its place in between; the open itself is non-blocking,
-// so a named pipe put there meanwhile cannot make it wait for a writer.
-int OpenRegular(const std::string& path, int flags)
+// Opens a file that must be regular, which `st` has looked at before the
+// open (links followed), so a device is never opened at all. It is looked at
+// once more through the descriptor, in case something else took its place in
+// between; the open itself is non-blocking, so a named pipe put there
+// meanwhile cannot make it wait for a writer.
+int OpenLookedAt(const std::string& path, struct stat& st, int flags)
 {
-    struct stat st {};
-    if (!StatTarget(path, st)) {
-        errno = ENOENT;
-        ThrowErrno(path);
-    }
     RequireRegular(path, st);
-    if ((flags & O_ACCMODE) != O_RDONLY)
+    const bool reading = (flags & O_ACCMODE) == O_RDONLY;
+    if (!reading)
         RequireWritable(path);
     const int fd = OpenFile(path, flags | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
@@ -284,8 +281,36 @@ int OpenRegular(const std::string& path, int flags)
         ::close(fd);
         throw NotRegularFileError(path, KindOf(st.st_mode));
     }
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    // A regular file's reads never wait, O_NONBLOCK or not, so a descriptor
+    // that only reads keeps it; one that writes is made blocking as asked.
+    if (!reading)
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     return fd;
+}
+
+int OpenRegular(const std::string& path, int flags)
+{
+    struct stat st {};
+    if (!StatTarget(path, st)) {
+        errno = ENOENT;
+        ThrowErrno(path);
+    }
+    return OpenLookedAt(path, st, flags);
+}
+
+// Fills `out` from the start of `fd` and closes it; a shorter file is a
+// "Read beyond end of file".
+void ReadStartAndClose(int fd, const std::string& path, std::span<std::uint8_t> out)
+{
+    const ssize_t n = ReadAll(fd, out.data(), out.size(), 0, false);
+    const int error = errno;
+    ::close(fd);
+    if (n < 0) {
+        errno = error;
+        ThrowErrno(path);
+    }
+    if (static_cast<std::size_t>(n) < out.size())
+        throw IoError::ShortRead();
 }
 
 }  // namespace
@@ -431,16 +456,22 @@ std::vector<std::uint8_t> ReadFileStart(const std::string& path, std::size_t cou
 {
     const int fd = OpenRegular(path, O_RDONLY);
     std::vector<std::uint8_t> buffer(count);
-    const ssize_t n = ReadAll(fd, buffer.data(), count, 0, false);
-    const int error = errno;
-    ::close(fd);
-    if (n < 0) {
-        errno = error;
-        ThrowErrno(path);
-    }
-    if (static_cast<std::size_t>(n) < count)
-        throw IoError::ShortRead();
+    ReadStartAndClose(fd, path, buffer);
     return buffer;
+}
+
+bool ReadFileStartIfPresent(const std::string& path, std::span<std::uint8_t> out)
+{
+    // One look at the path serves both questions, whether anything is there
+    // (as FileExists answers it) and whether it is a regular file.
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) {
+        if (errno == ELOOP)
+            throw IoError(msg::LinkLoop(FileNamePart(path)), ELOOP);
+        return false;
+    }
+    ReadStartAndClose(OpenLookedAt(path, st, O_RDONLY), path, out);
+    return true;
 }
 
 namespace {
@@ -493,7 +524,7 @@ std::vector<std::uint8_t> ReadWholeFile(const std::string& path, std::size_t lim
     if (S_ISREG(st.st_mode)) {
         if (static_cast<std::uint64_t>(st.st_size) > limit)
             throw FileTooLargeError(path, limit);
-        fd = OpenRegular(path, O_RDONLY);
+        fd = OpenLookedAt(path, st, O_RDONLY);
     } else {
         if (source != Source::Streams || !(S_ISFIFO(st.st_mode) || S_ISCHR(st.st_mode)))
             throw NotRegularFileError(path, KindOf(st.st_mode));

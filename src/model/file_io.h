@@ -96,6 +96,10 @@ std::uint64_t RegularFileSize(const std::string& path);
 
 // Reads the first `count` bytes; a shorter file is a "Read beyond end of file".
 std::vector<std::uint8_t> ReadFileStart(const std::string& path, std::size_t count);
+// The same into `out` (its size the count), for a file that may be missing:
+// false, with nothing read, where FileExists would say false. `out` holds no
+// sound bytes when it throws.
+bool ReadFileStartIfPresent(const std::string& path, std::span<std::uint8_t> out);
 
 // Reads a whole file of variable size, at most `limit` bytes; a longer one
 // throws FileTooLargeError without being read. With Streams, a named pipe or

@@ -558,6 +558,15 @@ std::vector<std::uint8_t> ReadFileStart(const std::string& path, std::size_t cou
     return buffer;
 }
 
+bool ReadFileStartIfPresent(const std::string& path, std::span<std::uint8_t> out)
+{
+    if (!FileExists(path))
+        return false;
+    const auto bytes = ReadFileStart(path, out.size());
+    std::copy(bytes.begin(), bytes.end(), out.begin());
+    return true;
+}
+
 namespace {
 
 std::vector<std::uint8_t> ReadToLimit(HANDLE h, const std::string& path, std::size_t limit, bool close = true)

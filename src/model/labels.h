@@ -20,8 +20,20 @@ inline const char* TrackName(int track)
 
 inline constexpr std::array<const char*, 5> LevelNames{"Rookie", "Amateur", "Semi Pro", "Pro", "Ace"};
 
+// The name of difficulty level 1..5.
+inline const char* LevelName(int level)
+{
+    return LevelNames.at(static_cast<std::size_t>(level - 1));
+}
+
 inline constexpr std::array<const char*, 7> AidNames{
     "Auto-breaking", "Automatic gearbox", "Spining help", "Indestructable", "Gear help", "Best line", "Throttle help",
 };
+
+// The name of aid 0..6.
+inline const char* AidName(int aid)
+{
+    return AidNames.at(static_cast<std::size_t>(aid));
+}
 
 }  // namespace vyr

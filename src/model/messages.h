@@ -40,6 +40,16 @@ inline std::string ConverterStarted(std::size_t teams, std::string_view folder)
     return "vyrjam.exe started for " + std::to_string(teams) + (teams == 1 ? " team" : " teams") + " in " +
            std::string(folder);
 }
+// The confirmations of File › Export Table and Import Table: the table
+// as the menu names it, and the file in full.
+inline std::string TableExported(std::string_view table, std::string_view file)
+{
+    return std::string(table) + " exported to " + std::string(file);
+}
+inline std::string TableImported(std::string_view table, std::string_view file)
+{
+    return std::string(table) + " imported from " + std::string(file);
+}
 inline constexpr char CurrentFolder[] = "the current folder";
 inline constexpr char NoFileName[] = "[no file name]";
 // An empty value in a list of differences, as the compare window and vyr-set diff show it.

@@ -20,7 +20,7 @@ namespace vyr {
 // One value of a set, named as the editors name it.
 struct Finding {
     enum class Kind {
-        Refused,     // no window would store it
+        Refused,     // no window would store it, or make it: vyr-set load refuses it
         Mishandled,  // a window stores it, but the game is known to go wrong on it
     };
     std::string field;  // "Race laps, Monte Carlo"
@@ -38,12 +38,22 @@ struct CheckOutcome {
     // The window says it in an information box rather than an error box.
     bool information = false;
 
+    // The window refuses to store the values (vyr-set load refuses every
+    // finding of kind Refused, the quiet ones too).
     bool Refused() const { return !message.empty(); }
     // Notes a refused value; the first one gives the message.
     void Refuse(const char* windowMessage, Finding finding)
     {
         if (message.empty())
             message = windowMessage;
+        findings.push_back(std::move(finding));
+    }
+    // Notes a value that no window makes but its window takes over without a
+    // word (a team twice in the pit lane, a 2 among the aids' 0s and 1s): the
+    // window stores it, in its own form, and vyr-set load refuses it.
+    void RefuseQuietly(Finding finding)
+    {
+        finding.kind = Finding::Kind::Refused;
         findings.push_back(std::move(finding));
     }
     void Note(Finding finding)

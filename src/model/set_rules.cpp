@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "model/names_section.h"
+#include "model/pit_order_section.h"
 #include "model/race_laps_section.h"
 
 namespace vyr {
@@ -25,12 +26,16 @@ std::vector<CheckOutcome> CheckSetRules(const EditSet& set)
     std::vector<CheckOutcome> outcomes;
     CheckGroup<NamesSection>(set, outcomes);
     CheckGroup<RaceLapsSection>(set, outcomes);
+    CheckGroup<PitOrderSection>(set, outcomes);
     return outcomes;
 }
 
 bool AnyRefused(const std::vector<CheckOutcome>& outcomes)
 {
-    return std::any_of(outcomes.begin(), outcomes.end(), [](const CheckOutcome& o) { return o.Refused(); });
+    return std::any_of(outcomes.begin(), outcomes.end(), [](const CheckOutcome& o) {
+        return std::any_of(o.findings.begin(), o.findings.end(),
+                           [](const Finding& f) { return f.kind == Finding::Kind::Refused; });
+    });
 }
 
 }  // namespace vyr

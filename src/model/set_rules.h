@@ -16,7 +16,7 @@ namespace vyr {
 // would store as it is (the factory defaults among them).
 std::vector<CheckOutcome> CheckSetRules(const EditSet& set);
 
-// True when a window would refuse a value of `outcomes`.
+// True when `outcomes` hold a value that no window would store or make.
 bool AnyRefused(const std::vector<CheckOutcome>& outcomes);
 
 }  // namespace vyr

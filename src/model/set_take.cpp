@@ -6,9 +6,7 @@
 
 #include "model/editor_file.h"
 #include "model/errors.h"
-#include "model/messages.h"
-#include "model/names_section.h"
-#include "model/race_laps_section.h"
+#include "model/set_rules.h"
 
 namespace vyr {
 
@@ -94,29 +92,42 @@ std::vector<std::size_t> Closure(const std::vector<std::string>& keys)
     return out;
 }
 
-// The window's message for a value it would refuse, or nothing.
-std::optional<std::string> Refusal(const EditSet& other, const Element& e)
+// The window's message for a taken power word it would refuse, or nothing.
+// The power cells show the word less its shift; a word below the shift shows
+// a number the dialog refuses to store. Until the performance rules have
+// their section among the set's rules, this one is checked here.
+std::optional<std::string> PowerRefusal(const EditSet& mine, const EditSet& other, const Element& e)
 {
     const FieldRow& row = *e.row;
-    switch (row.id) {
-    case FieldId::SlotBytes:
-        if (!IsCarNumber(other.SlotCarNumber[row.Index(e.k)]))
-            return std::string(msg::DriverNumbers);
-        break;
-    case FieldId::RaceLaps: {
-        const int laps = other.RaceLaps[row.Index(e.k)];
-        if (laps < MinRaceLaps || laps > MaxRaceLaps)
-            return std::string(msg::RaceLapsRange);
-        break;
-    }
-    case FieldId::TeamPerf:
-        // The power cells show the word less its shift; a word below the
-        // shift shows a number the dialog refuses to store.
-        if (row.OuterIndex(e.k) <= 2 && ElementValue(other, row, e.k) < PowerOffset)
-            return std::string(RangeError().what());
-        break;
-    default: break;
-    }
+    if (row.id != FieldId::TeamPerf || row.OuterIndex(e.k) > 2)
+        return std::nullopt;
+    const std::uint32_t word = ElementValue(other, row, e.k);
+    if (word >= PowerOffset || word == ElementValue(mine, row, e.k))
+        return std::nullopt;
+    return std::string(RangeError().what());
+}
+
+bool SameFinding(const Finding& a, const Finding& b)
+{
+    return a.kind == b.kind && a.field == b.field && a.value == b.value && a.rule == b.rule;
+}
+
+// The first value the windows would refuse in `after` that `before` did not
+// hold already, with its window's message: a take answers for what it brings,
+// not for what the player's own set holds.
+std::optional<std::pair<std::string, std::string>> NewRefusal(const EditSet& before, const EditSet& after)
+{
+    const std::vector<CheckOutcome> old = CheckSetRules(before);
+    const auto wasThere = [&old](const Finding& finding) {
+        return std::any_of(old.begin(), old.end(), [&](const CheckOutcome& o) {
+            return std::any_of(o.findings.begin(), o.findings.end(),
+                               [&](const Finding& f) { return SameFinding(f, finding); });
+        });
+    };
+    for (const CheckOutcome& outcome : CheckSetRules(after))
+        for (const Finding& finding : outcome.findings)
+            if (finding.kind == Finding::Kind::Refused && !wasThere(finding))
+                return std::make_pair(finding.field, outcome.message);
     return std::nullopt;
 }
 
@@ -165,8 +176,12 @@ TakeOutcome TakeFields(const EditSet& mine, const EditSet& other, const std::vec
 
     TakeOutcome outcome;
     for (const std::size_t i : chosen)
-        if (auto message = Refusal(source, all[i])) {
-            outcome.refusedField = all[i].keys.front();
+        if (auto message = PowerRefusal(mine, source, all[i])) {
+            const std::string& key = all[i].keys.front();
+            const auto differences = CompareSets(mine, source);
+            const auto labelled = std::find_if(differences.begin(), differences.end(),
+                                               [&](const FieldDifference& d) { return d.key == key; });
+            outcome.refusedField = labelled != differences.end() ? labelled->label : key;
             outcome.message = std::move(*message);
             return outcome;
         }
@@ -198,6 +213,12 @@ TakeOutcome TakeFields(const EditSet& mine, const EditSet& other, const std::vec
         case FieldKind::Reserved:
         case FieldKind::Checksum: break;
         }
+    }
+    if (auto refused = NewRefusal(mine, result)) {
+        outcome.result = EditSet();
+        outcome.refusedField = std::move(refused->first);
+        outcome.message = std::move(refused->second);
+        return outcome;
     }
     if (changed)
         result.Saved = false;

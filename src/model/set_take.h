@@ -51,15 +51,18 @@ struct TakeOutcome {
     bool taken = false;
     // `mine` with the fields taken from the other set.
     EditSet result;
-    // When refused: the field as the player knows it, and the window's message.
+    // When refused: the field as the editors name it ("Race laps, Monte
+    // Carlo"), and the window's message.
     std::string refusedField;
     std::string message;
 };
 
 // Takes the fields named by `keys` (and those sharing a byte with them) from
 // `other` into a copy of `mine`. The other set is taken as a save would write
-// it. A value that a window would refuse (a car number outside 1..40, laps
-// outside 3..127, a power word below its shift) refuses the whole take.
+// it. The result goes through the set's rules (CheckSetRules): a value a
+// window would refuse that the set did not hold before refuses the whole
+// take, so a value already in my own set does not block taking other fields.
+// A power word below its shift is refused too.
 // Clears Saved in the result when a value changes. Throws RangeError for a
 // key that names no field that can be taken.
 TakeOutcome TakeFields(const EditSet& mine, const EditSet& other, const std::vector<std::string>& keys);

@@ -488,11 +488,8 @@ void TCompareWindow::TakeBtnClick()
             return;
         const vyr::TakeOutcome outcome = vyr::TakeFields(*set_, *other_, keys);
         if (!outcome.taken) {
-            QString label = FromUtf8(outcome.refusedField);
-            for (const vyr::FieldDifference& d : differences_)
-                if (d.key == outcome.refusedField)
-                    label = FromUtf8(d.label);
-            prompter_->ShowError(QStringLiteral("%1: %2").arg(label, FromBytes(outcome.message)));
+            prompter_->ShowError(
+                QStringLiteral("%1: %2").arg(FromUtf8(outcome.refusedField), FromBytes(outcome.message)));
             return;
         }
         taker_(TakeStepName(differences_, keys, otherName_), outcome.result);

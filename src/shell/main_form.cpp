@@ -31,6 +31,7 @@
 #include "model/messages.h"
 #include "model/settings_file.h"
 #include "shell/main_form_parts.h"
+#include "widgets/accessibility.h"
 #include "widgets/command.h"
 #include "widgets/desktop.h"
 #include "widgets/text.h"
@@ -167,6 +168,7 @@ void TMainForm::BuildWindow()
     QStatusBar* status = statusBar();
     status->setObjectName(QStringLiteral("StatusBar1"));
     status->setAccessibleName(QStringLiteral("Status"));
+    AnnounceMessages(status);
     status->setSizeGripEnabled(false);
     // The window keeps the size its contents need, never less than the
     // original 484 x 403; it cannot be maximised.

@@ -6,6 +6,7 @@
 #include <QMenu>
 
 #include "model/file_io.h"
+#include "model/messages.h"
 #include "model/set_tables.h"
 #include "shell/compare_window.h"
 #include "shell/main_form.h"
@@ -55,7 +56,9 @@ void TMainForm::ExportTableClick(vyr::SetTable table)
         // With the byte order mark: the spreadsheets that need it to read
         // UTF-8 are the ones most players have, and the others skip it.
         const std::string text = vyr::TableCsv(set_, table, true);
-        vyr::ReplaceFile(ToPath(*chosen), {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+        const std::string path = ToPath(*chosen);
+        vyr::ReplaceFile(path, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+        Confirm(vyr::msg::TableExported(info.title, path));
     });
 }
 
@@ -75,13 +78,17 @@ void TMainForm::ImportTableClick(vyr::SetTable table)
         const auto bytes = vyr::ReadWholeFile(path, TableLimit);
         const QString step =
             QStringLiteral("Import %1 from %2").arg(QString::fromLatin1(info.title), FromPath(vyr::FileNamePart(path)));
+        bool stored = false;
         history_->Record(step, [&] {
             const vyr::TableImport outcome =
                 vyr::ImportTableCsv(set_, table, {reinterpret_cast<const char*>(bytes.data()), bytes.size()});
-            if (!outcome.stored)
+            stored = outcome.stored;
+            if (!stored)
                 prompter_.ShowError(FromUtf8(outcome.message));
         });
         ShowSet();
+        if (stored)
+            Confirm(vyr::msg::TableImported(info.title, path));
     });
 }
 

@@ -769,6 +769,31 @@ TEST_F(VyrSet, LoadRefusesWhatNoWindowWouldStoreUnlessForced)
     EXPECT_EQ(Call({"load", "edges.json", "d.vye"}).status, 0);
 }
 
+// No window makes a pit order without each team once, though the pit lane
+// window keeps one it is given: load refuses it unless --force, check --rules
+// lists it.
+TEST_F(VyrSet, APitOrderThatIsNotEachTeamOnceIsRefusedByLoadAndListedByCheck)
+{
+    WriteSet("a.vye", DefaultFile());
+    Json doc = Json::parse(Call({"dump", "a.vye"}).out);
+    doc["PitOrder"][13] = 4;  // position 14: team 4 again, team 13 nowhere
+    WriteText(dir.File("pit.json"), doc.dump());
+
+    const Result refused = Call({"load", "pit.json", "b.vye"});
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_EQ(refused.err, "vyr-set: pit.json: Pit lane position 14: 4 (each team once: also at position 2); "
+                           "Pit lane order: team 13 at no position (each team once) (--force writes it as given)\n");
+    EXPECT_FALSE(Exists("b.vye"));
+
+    const Result forced = Call({"load", "--force", "pit.json", "b.vye"});
+    ASSERT_EQ(forced.status, 0) << forced.err;
+    EXPECT_EQ(Json::parse(Call({"dump", "b.vye"}).out)["PitOrder"][13], 4);
+    const Result listed = Call({"check", "--rules", "b.vye"});
+    EXPECT_EQ(listed.status, 1);
+    EXPECT_EQ(listed.out, "b.vye: Pit lane position 14: 4 (each team once: also at position 2)\n"
+                          "b.vye: Pit lane order: team 13 at no position (each team once)\n");
+}
+
 TEST_F(VyrSet, CheckRulesListsEveryRefusedValueAndNothingForTheDefaults)
 {
     WriteSet("good.vye", DefaultFile());
@@ -1308,10 +1333,20 @@ TEST_F(VyrSet, AnOutputThatIsTheInputIsRefusedAndTheFileKept)
     WriteSet("s.vye", DefaultFile());
     std::filesystem::create_symlink("s.vye", dir.File("link.vye"));
     WriteText(dir.File("s.json"), cli::FormatSetJson(cli::DumpSetJson(DefaultFile())));
+    WriteSet("t.vye", DefaultFile());
+    ASSERT_EQ(Call({"export-csv", "-o", "s.csv", "s.vye", "laps"}).status, 0);
     const auto set = Read("s.vye");
     const auto json = Read("s.json");
+    const auto other = Read("t.vye");
+    const auto csv = Read("s.csv");
     const std::string dumpRefused = " is the set being dumped; write the dump to another file.\n";
     const std::string loadRefused = " is the dump being loaded; write the set to another file.\n";
+    const std::string fromRefused = " is the set being taken from; write the set to another file.\n";
+    const std::string intoRefused =
+        " is the set being taken into; leave out -o to rewrite it, or write to another file.\n";
+    const std::string tableRefused = " is the table being imported; write the set to another file.\n";
+    const std::string setRefused =
+        " is the set being imported into; leave out -o to rewrite it, or write to another file.\n";
     const struct {
         std::vector<std::string> args;
         std::string input;
@@ -1324,6 +1359,19 @@ TEST_F(VyrSet, AnOutputThatIsTheInputIsRefusedAndTheFileKept)
         {{"dump", "-f", "-o", "s.vye", "-"}, dir.File("s.vye"), "vyr-set: s.vye" + dumpRefused},
         {{"load", "--force", "s.json", "s.json"}, "/dev/null", "vyr-set: s.json" + loadRefused},
         {{"load", "--force", "-", "s.json"}, dir.File("s.json"), "vyr-set: s.json" + loadRefused},
+        {{"take", "--only", "laps", "-f", "-o", "link.vye", "s.vye", "t.vye"},
+         "/dev/null",
+         "vyr-set: link.vye" + fromRefused},
+        {{"take", "--only", "laps", "-f", "-o", "s.vye", "t.vye", "s.vye"},
+         "/dev/null",
+         "vyr-set: s.vye" + intoRefused},
+        {{"take", "--only", "laps", "-f", "-o", "s.vye", "t.vye", "-"},
+         dir.File("s.vye"),
+         "vyr-set: s.vye" + intoRefused},
+        {{"import-csv", "-f", "-o", "s.csv", "s.vye", "laps", "s.csv"}, "/dev/null", "vyr-set: s.csv" + tableRefused},
+        {{"import-csv", "-f", "-o", "./link.vye", "s.vye", "laps", "s.csv"},
+         "/dev/null",
+         "vyr-set: ./link.vye" + setRefused},
     };
     for (const auto& c : cases) {
         const Result r = Call(c.args, c.input);
@@ -1331,12 +1379,16 @@ TEST_F(VyrSet, AnOutputThatIsTheInputIsRefusedAndTheFileKept)
         EXPECT_EQ(r.err, c.err);
         EXPECT_EQ(Read("s.vye"), set) << c.err;
         EXPECT_EQ(Read("s.json"), json) << c.err;
+        EXPECT_EQ(Read("t.vye"), other) << c.err;
+        EXPECT_EQ(Read("s.csv"), csv) << c.err;
         EXPECT_TRUE(std::filesystem::is_symlink(dir.File("link.vye")));
     }
     // Another file, and the standard output, are written as ever.
     EXPECT_EQ(Call({"dump", "-o", "t.json", "s.vye"}).status, 0);
     EXPECT_EQ(Call({"dump", "-o", "-", "-"}, dir.File("s.vye")).status, 0);
     EXPECT_EQ(Call({"load", "--force", "s.json", "link.vye"}).status, 0);
+    EXPECT_EQ(Call({"take", "--only", "laps", "-o", "u.vye", "t.vye", "s.vye"}).status, 0);
+    EXPECT_EQ(Call({"import-csv", "-o", "v.vye", "s.vye", "laps", "s.csv"}).status, 0);
 }
 
 // What diff --help and the manual page show is a line diff really prints.

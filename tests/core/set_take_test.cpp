@@ -10,6 +10,7 @@
 #include "model/defaults.h"
 #include "model/editor_file.h"
 #include "model/messages.h"
+#include "model/set_rules.h"
 #include "model/set_take.h"
 
 using namespace vyr;
@@ -152,19 +153,34 @@ TEST(SetTake, AValueAWindowRefusesTakesNothing)
         void (*damage)(EditSet&);
         std::vector<std::string> keys;
         std::string message;
+        std::string field;
     };
     const Case cases[] = {
-        {"car number 0", [](EditSet& s) { s.SlotCarNumber[5] = 0; }, {"SlotCarNumber[5]"}, msg::DriverNumbers},
+        {"car number 0",
+         [](EditSet& s) { s.SlotCarNumber[5] = 0; },
+         {"SlotCarNumber[5]"},
+         msg::DriverNumbers,
+         "Car number, team 3 1st driver"},
         {"car number 41 with a good field",
          [](EditSet& s) { s.SlotCarNumber[5] = 41; },
          {"RaceLaps[3]", "SlotFlag[5]"},
-         msg::DriverNumbers},
-        {"2 laps", [](EditSet& s) { s.RaceLaps[7] = 2; }, {"RaceLaps[7]"}, msg::RaceLapsRange},
-        {"128 laps", [](EditSet& s) { s.RaceLaps[7] = 128; }, {"RaceLaps[7]"}, msg::RaceLapsRange},
+         msg::DriverNumbers,
+         "Car number, team 3 1st driver"},
+        {"2 laps",
+         [](EditSet& s) { s.RaceLaps[7] = 2; },
+         {"RaceLaps[7]"},
+         msg::RaceLapsRange,
+         "Race laps, Magny-Cours"},
+        {"128 laps",
+         [](EditSet& s) { s.RaceLaps[7] = 128; },
+         {"RaceLaps[7]"},
+         msg::RaceLapsRange,
+         "Race laps, Magny-Cours"},
         {"power word below its shift",
          [](EditSet& s) { s.TeamPerf[2][4] = 100; },
          {"TeamPerf[2][4]"},
-         "Range check error"},
+         "Range check error",
+         "Power in qualifying, team 4"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -173,12 +189,66 @@ TEST(SetTake, AValueAWindowRefusesTakesNothing)
         const TakeOutcome outcome = TakeFields(MySet(), other, c.keys);
         EXPECT_FALSE(outcome.taken);
         EXPECT_EQ(outcome.message, c.message);
-        EXPECT_FALSE(outcome.refusedField.empty());
+        EXPECT_EQ(outcome.refusedField, c.field);
     }
     // Car failure has no shift: a small word is a good value.
     EditSet other = FriendSet();
     other.TeamPerf[3][4] = 100;
     EXPECT_TRUE(TakeFields(MySet(), other, {"TeamPerf[3][4]"}).taken);
+}
+
+TEST(SetTake, AValueMyOwnSetAlreadyHoldsDoesNotBlockTakingOthers)
+{
+    EditSet mine = MySet();
+    mine.RaceLaps[7] = 2;
+    mine.TeamPerf[2][4] = 100;
+    const TakeOutcome outcome = TakeFields(mine, FriendSet(), {"RaceLaps[3]", "DriverName[14]", "TeamPerf[2][4]"});
+    ASSERT_TRUE(outcome.taken) << outcome.refusedField << ": " << outcome.message;
+    EXPECT_EQ(outcome.result.RaceLaps[3], 40);
+    EXPECT_EQ(outcome.result.RaceLaps[7], 2);
+
+    // Taking another refused value into the same field is a new refusal.
+    EditSet other = FriendSet();
+    other.RaceLaps[7] = 128;
+    const TakeOutcome worse = TakeFields(mine, other, {"RaceLaps[7]"});
+    EXPECT_FALSE(worse.taken);
+    EXPECT_EQ(worse.refusedField, "Race laps, Magny-Cours");
+    // Taking a good value over my bad one mends it.
+    const TakeOutcome mended = TakeFields(mine, FriendSet(), {"RaceLaps[7]"});
+    ASSERT_TRUE(mended.taken);
+    EXPECT_EQ(mended.result.RaceLaps[7], FriendSet().RaceLaps[7]);
+}
+
+// Whatever the set's rules refuse in the other set, taking all of it refuses
+// with that rule's message and field; a set they pass is taken whole.
+TEST(SetTake, TakingEveryGroupRefusesWhatTheSetsRulesRefuse)
+{
+    const auto everything = [](const EditSet& mine, const EditSet& other) {
+        std::vector<std::string> keys;
+        for (const auto& d : CompareSets(mine, other))
+            if (CanTake(d))
+                keys.push_back(d.key);
+        return keys;
+    };
+    const EditSet mine = MySet();
+    ASSERT_FALSE(AnyRefused(CheckSetRules(mine)));
+    ASSERT_FALSE(AnyRefused(CheckSetRules(FriendSet())));
+    EXPECT_TRUE(TakeFields(mine, FriendSet(), everything(mine, FriendSet())).taken);
+
+    EditSet damaged = FriendSet();
+    damaged.RaceLaps[16] = 200;
+    damaged.SlotCarNumber[9] = 0;
+    const auto rules = CheckSetRules(damaged);
+    const auto first = std::find_if(rules.begin(), rules.end(), [](const CheckOutcome& o) { return o.Refused(); });
+    ASSERT_NE(first, rules.end());
+    const auto refused = std::find_if(first->findings.begin(), first->findings.end(),
+                                      [](const Finding& f) { return f.kind == Finding::Kind::Refused; });
+    ASSERT_NE(refused, first->findings.end());
+
+    const TakeOutcome outcome = TakeFields(mine, damaged, everything(mine, damaged));
+    EXPECT_FALSE(outcome.taken);
+    EXPECT_EQ(outcome.message, first->message);
+    EXPECT_EQ(outcome.refusedField, refused->field);
 }
 
 TEST(SetTake, TheGameFolderAndUnknownNamesCannotBeTaken)

@@ -61,7 +61,7 @@ private slots:
         QWidget* viewport = list->viewport();
         const auto centre = [&](int i) { return list->visualRect(list->model()->index(i, 0)).center(); };
         const QPoint from = centre(pressed);
-        const QPoint to = target >= 0 ? centre(target) : centre(PitEntryCount - 1) + QPoint(0, 40);
+        const QPoint to = target >= 0 ? centre(target) : centre(vyr::PitPositionCount - 1) + QPoint(0, 40);
         QVERIFY(viewport->rect().contains(to));
         QCOMPARE(list->indexAt(to).isValid(), target >= 0);
 
@@ -95,7 +95,7 @@ private slots:
         QCOMPARE(list->SelectedIndex(), selected);
         QTest::mouseClick(Find<QPushButton>(dlg, QStringLiteral("OKBtn")), Qt::LeftButton);
         Order stored;
-        for (int p = 1; p <= PitEntryCount; ++p)
+        for (int p = 1; p <= vyr::PitPositionCount; ++p)
             stored << set.PitOrder[p];
         QCOMPARE(stored, order);
         QCOMPARE(set.Saved, order == DefaultOrder);

@@ -50,6 +50,8 @@
 #include "shell/history_window.h"
 #include "shell/main_form.h"
 #include "shell/restore_dlg.h"
+#include "widgets/accessibility.h"
+#include "support/accessibility_events.h"
 #include "support/editors.h"
 #include "support/fake_prompter.h"
 #include "support/find.h"
@@ -279,16 +281,6 @@ QString NameOf(QWidget* w)
     return iface ? iface->text(QAccessible::Name) : QString();
 }
 
-// On Linux the accessibility layer gives a list box's current item as its
-// name and its label through a relation; what the window sets is the
-// accessible name the other platforms speak.
-QString OwnNameOf(QWidget* w)
-{
-    if (qobject_cast<QComboBox*>(w))
-        return w->accessibleName();
-    return NameOf(w);
-}
-
 // The widget shows every pixel of its picture as the picture holds it: no
 // focus mark or ring lies over the colours.
 bool ShowsItsWholePicture(PaletteImage* w)
@@ -348,6 +340,8 @@ class KeyboardAccessTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { InstallAccessibleInterfaces(); }
+
     // Tab from the first control reaches every enabled input control once,
     // in reading order, on every page of every window.
     void tabReachesEveryControlInReadingOrder()
@@ -431,7 +425,7 @@ private slots:
             }
             std::map<std::pair<const QWidget*, QString>, QString> owner;
             for (QWidget* w : ControlsOf(window.get(), IsControl, false)) {
-                const QString name = OwnNameOf(w).trimmed();
+                const QString name = NameOf(w).trimmed();
                 if (name.isEmpty()) {
                     problems << entry.name + QStringLiteral(": no name for ") + Describe(w);
                     continue;
@@ -513,6 +507,58 @@ private slots:
         QFAIL("no such window");
     }
 
+    // A list box is named by its label, its accessible name or its buddy,
+    // and the text it shows is its value (Qt's own interface gives the shown
+    // text as the name on Linux). A key that changes the choice changes the
+    // value, tells the accessibility layer so, and leaves the name.
+    void listBoxesAreNamedByTheirLabel()
+    {
+        for (WindowEntry& entry : AllWindows()) {
+            if (entry.name != QLatin1String("options"))
+                continue;
+            Context c;
+            std::unique_ptr<QWidget> shown = Shown(entry, c);
+            auto* track = Find<QComboBox>(*shown, "TrackCB");
+            QAccessibleInterface* box = QAccessible::queryAccessibleInterface(track);
+            QCOMPARE(box->role(), QAccessible::ComboBox);
+            QCOMPARE(box->text(QAccessible::Name), QStringLiteral("Track"));
+            QCOMPARE(box->text(QAccessible::Value), track->currentText());
+            // The pop-up list is the box's child, and knows the box as its parent.
+            QCOMPARE(box->childCount(), 1);
+            QCOMPARE(box->child(0)->object(), track->view());
+            QCOMPARE(box->child(0)->parent()->object(), track);
+            QVERIFY(box->actionInterface()->actionNames().contains(QAccessibleActionInterface::showMenuAction()));
+
+            const QString before = track->currentText();
+            track->setFocus();
+            AccessibilityEvents heard;
+            QTest::keyClick(track, track->currentIndex() + 1 < track->count() ? Qt::Key_Down : Qt::Key_Up);
+            QVERIFY(track->currentText() != before);
+            QCOMPARE(box->text(QAccessible::Name), QStringLiteral("Track"));
+            QCOMPARE(box->text(QAccessible::Value), track->currentText());
+            const auto told = std::find_if(heard.events.begin(), heard.events.end(), [&](const AccessibilityEvent& e) {
+                return e.object == track && e.value == track->currentText();
+            });
+            QVERIFY2(told != heard.events.end(), "no event about the new choice");
+            QCOMPARE(told->name, QStringLiteral("Track"));
+            return;
+        }
+        QFAIL("no options window");
+    }
+
+    // A box without a name of its own is named by its buddy label.
+    void aListBoxWithoutANameIsNamedByItsBuddy()
+    {
+        QWidget window;
+        auto* label = new QLabel(QStringLiteral("&Baud rate"), &window);
+        auto* box = new QComboBox(&window);
+        box->addItems({QStringLiteral("9600"), QStringLiteral("19200")});
+        label->setBuddy(box);
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(box);
+        QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Baud rate"));
+        QCOMPARE(iface->text(QAccessible::Value), QStringLiteral("9600"));
+    }
+
     // Pictures say what they show: the viewer its file, a palette entry its run and number.
     void picturesSayWhatTheyShow()
     {
@@ -572,7 +618,7 @@ private slots:
         QCOMPARE(teams(keysList)[2], before[4]);
         // What the accessibility layer says for an entry follows its place.
         QAccessibleInterface* list = QAccessible::queryAccessibleInterface(keysList);
-        QCOMPARE(list->childCount(), PitEntryCount);
+        QCOMPARE(list->childCount(), vyr::PitPositionCount);
         QCOMPARE(list->child(2)->text(QAccessible::Name), QStringLiteral("Pit position 3: ") + before[4]);
         QCOMPARE(list->child(4)->text(QAccessible::Name), QStringLiteral("Pit position 5: ") + before[3]);
 

@@ -20,6 +20,7 @@
 #include "model/messages.h"
 #include "model/state_image.h"
 #include "shell/main_form.h"
+#include "support/accessibility_events.h"
 #include "support/core/game_folder.h"
 #include "support/fake_prompter.h"
 #include "support/core/test_util.h"
@@ -264,9 +265,15 @@ private slots:
         QVERIFY(status->isVisible());
         QVERIFY(status->currentMessage().isEmpty());
 
+        AccessibilityEvents heard;
         QTest::mouseClick(Find<QPushButton>(*form_, "ExportSAV"), Qt::LeftButton);
-        QCOMPARE(status->currentMessage(),
-                 QStringLiteral("qelstate.sav exported to %1 (the original is kept as qelstate.sav.bak)").arg(folder));
+        const QString exported =
+            QStringLiteral("qelstate.sav exported to %1 (the original is kept as qelstate.sav.bak)").arg(folder);
+        QCOMPARE(status->currentMessage(), exported);
+        // A screen reader hears it: the bar's name is the line, and it goes out as an alert.
+        QCOMPARE(heard.NamesOf(QAccessible::Alert, status), QStringList{exported});
+        QVERIFY(heard.NamesOf(QAccessible::NameChanged, status).contains(exported));
+        QCOMPARE(QAccessible::queryAccessibleInterface(status)->text(QAccessible::Name), exported);
         QTest::mouseClick(Find<QPushButton>(*form_, "ExportEXE"), Qt::LeftButton);
         QCOMPARE(status->currentMessage(),
                  QStringLiteral("vyr.exe exported to %1 (the original is kept as vyr.exe.bak)").arg(folder));
@@ -287,6 +294,9 @@ private slots:
         QVERIFY2(prompter_.Messages()[0].startsWith(QStringLiteral("Path not found\r\n")),
                  qPrintable(prompter_.Messages()[0]));
         QVERIFY(status->currentMessage().isEmpty());
+        // Once the line is gone the bar is named as before, and no alert went out for the error.
+        QCOMPARE(QAccessible::queryAccessibleInterface(status)->text(QAccessible::Name), QStringLiteral("Status"));
+        QCOMPARE(heard.NamesOf(QAccessible::Alert, status).size(), 3);
     }
 
 private:

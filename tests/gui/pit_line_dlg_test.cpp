@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// "Pitlane order": the move rules on their own, then the dialog on a real
-// set with the arrow buttons, a drag done with the mouse, Original, OK and
-// Cancel, and pit positions that a damaged file can bring.
+// "Pitlane order": the dialog on a real set with the arrow buttons, a drag
+// done with the mouse, Original, OK and Cancel, and pit positions that a
+// damaged file can bring (the move rules are the core suite's).
 
 #include <QApplication>
 #include <QDrag>
@@ -25,20 +25,7 @@ namespace {
 
 const Order DefaultOrder = {1, 4, 3, 11, 10, 6, 12, 9, 5, 8, 7, 2, 14, 13};
 
-PitEntries EntriesOf(const Order& order)
-{
-    PitEntries entries{};
-    for (int i = 0; i < PitEntryCount; ++i)
-        entries[i] = static_cast<std::uint8_t>(order[i]);
-    return entries;
-}
-
-Order OrderOf(const PitEntries& entries)
-{
-    return Order(entries.begin(), entries.end());
-}
-
-Order StoredOrder(const vyr::EditSet& set, int last = PitEntryCount)
+Order StoredOrder(const vyr::EditSet& set, int last = vyr::PitPositionCount)
 {
     Order order;
     for (int p = 1; p <= last; ++p)
@@ -153,61 +140,6 @@ private slots:
         list = nullptr;
     }
 
-    void UpAndDownRules_data()
-    {
-        QTest::addColumn<bool>("up");
-        QTest::addColumn<int>("selected");
-        QTest::addColumn<Order>("order");
-        QTest::addColumn<int>("selectedAfter");
-        QTest::newRow("up from the top") << true << 0 << DefaultOrder << 0;
-        QTest::newRow("up without selection") << true << -1 << DefaultOrder << -1;
-        QTest::newRow("up team 10") << true << 4 << Order{1, 4, 3, 10, 11, 6, 12, 9, 5, 8, 7, 2, 14, 13} << 3;
-        QTest::newRow("up from the bottom") << true << 13 << Order{1, 4, 3, 11, 10, 6, 12, 9, 5, 8, 7, 2, 13, 14} << 12;
-        QTest::newRow("down from the bottom") << false << 13 << DefaultOrder << 13;
-        QTest::newRow("down without selection") << false << -1 << DefaultOrder << -1;
-        QTest::newRow("down from the top") << false << 0 << Order{4, 1, 3, 11, 10, 6, 12, 9, 5, 8, 7, 2, 14, 13} << 1;
-        QTest::newRow("down beyond the list") << false << 14 << DefaultOrder << 14;
-    }
-    void UpAndDownRules()
-    {
-        QFETCH(bool, up);
-        QFETCH(int, selected);
-        QFETCH(Order, order);
-        QFETCH(int, selectedAfter);
-        PitEntries entries = EntriesOf(DefaultOrder);
-        const int after = up ? MovePitEntryUp(entries, selected) : MovePitEntryDown(entries, selected);
-        QCOMPARE(OrderOf(entries), order);
-        QCOMPARE(after, selectedAfter);
-    }
-
-    void DropRule_data()
-    {
-        QTest::addColumn<int>("source");
-        QTest::addColumn<int>("target");
-        QTest::addColumn<Order>("order");
-        QTest::addColumn<int>("selected");  // -1: the drop changes nothing
-        QTest::newRow("13th onto 3rd") << 12 << 2 << Order{1, 4, 14, 3, 11, 10, 6, 12, 9, 5, 8, 7, 2, 13} << 2;
-        QTest::newRow("3rd onto 13th") << 2 << 12 << Order{1, 4, 11, 10, 6, 12, 9, 5, 8, 7, 2, 14, 3, 13} << 12;
-        QTest::newRow("bottom onto top") << 13 << 0 << Order{13, 1, 4, 3, 11, 10, 6, 12, 9, 5, 8, 7, 2, 14} << 0;
-        QTest::newRow("neighbours") << 5 << 6 << Order{1, 4, 3, 11, 10, 12, 6, 9, 5, 8, 7, 2, 14, 13} << 6;
-        QTest::newRow("onto itself") << 7 << 7 << DefaultOrder << 7;
-        QTest::newRow("onto no entry") << 7 << -1 << DefaultOrder << -1;
-        QTest::newRow("past the last entry") << 7 << 14 << DefaultOrder << -1;
-        QTest::newRow("no source") << -1 << 3 << DefaultOrder << -1;
-        QTest::newRow("source past the list") << 14 << 3 << DefaultOrder << -1;
-    }
-    void DropRule()
-    {
-        QFETCH(int, source);
-        QFETCH(int, target);
-        QFETCH(Order, order);
-        QFETCH(int, selected);
-        PitEntries entries = EntriesOf(DefaultOrder);
-        const std::optional<int> after = DropPitEntry(entries, source, target);
-        QCOMPARE(OrderOf(entries), order);
-        QCOMPARE(after.value_or(-1), selected);
-    }
-
     void ShowsTheTeamsInPitOrder()
     {
         Open();
@@ -217,7 +149,8 @@ private slots:
                                                      QStringLiteral("Brume"), QStringLiteral("Westmark")}));
         QCOMPARE(list->SelectedIndex(), 0);
         // Every entry in sight.
-        QVERIFY(list->viewport()->rect().contains(list->visualRect(list->model()->index(PitEntryCount - 1, 0))));
+        QVERIFY(
+            list->viewport()->rect().contains(list->visualRect(list->model()->index(vyr::PitPositionCount - 1, 0))));
         QCOMPARE(dlg->focusWidget(), Find<QPushButton>(*dlg, QStringLiteral("OKBtn")));
         QVERIFY(Find<QPushButton>(*dlg, QStringLiteral("OKBtn"))->isDefault());
         QCOMPARE(Find<QToolButton>(*dlg, QStringLiteral("Up"))->toolTip(), QStringLiteral("Move up."));
@@ -311,7 +244,7 @@ private slots:
             QApplication::processEvents();
         }
         list->Select(selectedBefore);
-        const QRect last = list->visualRect(list->model()->index(PitEntryCount - 1, 0));
+        const QRect last = list->visualRect(list->model()->index(vyr::PitPositionCount - 1, 0));
         const QPoint to = target < 0 ? QPoint(last.center().x(), last.bottom() + 30) : EntryCentre(target);
         QVERIFY(list->viewport()->rect().contains(to));
         QCOMPARE(list->indexAt(to).isValid(), target >= 0);
@@ -323,7 +256,7 @@ private slots:
         QCOMPARE(record.selectedWhileOver, target);
         QCOMPARE(ListOrder(), order);
         QCOMPARE(list->SelectedIndex(), selectedAfter);
-        QCOMPARE(list->count(), PitEntryCount);
+        QCOMPARE(list->count(), vyr::PitPositionCount);
         Click("OKBtn");
         QCOMPARE(StoredOrder(set), order);
         QCOMPARE(set.Saved, order == DefaultOrder);
@@ -434,6 +367,8 @@ private slots:
         Click("OKBtn");
         QCOMPARE(StoredOrder(set), (Order{team, 1, 4, 11, 10, 6, 12, 9, 5, 8, 7, 2, 14, 13}));
         QVERIFY(!set.Saved);
+        // Stored as it is, without a word, though it is not each team once.
+        QVERIFY(prompter.records.empty());
     }
 
     void TwoTeamsWithTheSameName()

@@ -3,10 +3,12 @@
 // my set", and File › Export Table and Import Table, each one undoable step.
 
 #include <QAction>
+#include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
@@ -198,6 +200,48 @@ private slots:
         QCOMPARE(form_->History().Stack().count(), 1);
         form_->History().Stack().undo();
         QCOMPARE(set_.RaceLaps[12], 53);
+    }
+
+    // File › Export Table and Import Table, chosen with the keys, say in the
+    // status bar what they did; a refused import says nothing there.
+    void tablesConfirmInTheStatusBar()
+    {
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        auto* status = Find<QStatusBar>(*form_, "StatusBar1");
+        const auto chooseLastTable = [&](Qt::Key submenuKey) {
+            QMenu* fileMenu = Find<QMenu>(*form_, "FileMenu");
+            fileMenu->popup(form_->mapToGlobal(QPoint(0, 0)));
+            QVERIFY(QTest::qWaitForWindowExposed(fileMenu));
+            QTest::keyClick(fileMenu, submenuKey);  // &Export Table, &Import Table
+            QMenu* tables = Find<QMenu>(*form_, submenuKey == Qt::Key_E ? "ExportTable1" : "ImportTable1");
+            QVERIFY(QTest::qWaitForWindowExposed(tables));
+            QTest::keyClick(tables, Qt::Key_Up);  // from the first item round to Race laps...
+            QTest::keyClick(tables, Qt::Key_Return);
+            QTRY_VERIFY_WITH_TIMEOUT(!fileMenu->isVisible(), 5000);
+        };
+        const QString file = QString::fromStdString(File("laps.csv"));
+        prompter_.files = {file};
+        chooseLastTable(Qt::Key_E);
+        QCOMPARE(status->currentMessage(), QStringLiteral("Race laps exported to ") + file);
+        QVERIFY(QFile::exists(file));
+
+        status->clearMessage();
+        std::string edited = ReadText(File("laps.csv"));
+        edited.replace(edited.find("Monza,53"), 8, "Monza,60");
+        WriteText(File("laps.csv"), edited);
+        prompter_.files = {file};
+        chooseLastTable(Qt::Key_I);
+        QCOMPARE(status->currentMessage(), QStringLiteral("Race laps imported from ") + file);
+        QCOMPARE(set_.RaceLaps[12], 60);
+        QCOMPARE(form_->History().Stack().undoText(), QStringLiteral("Import Race laps from laps.csv"));
+
+        status->clearMessage();
+        WriteText(File("laps.csv"), "Track,Laps\r\nMonza,1\r\n");
+        prompter_.files = {file};
+        chooseLastTable(Qt::Key_I);
+        QCOMPARE(prompter_.Messages().size(), 1);
+        QVERIFY(status->currentMessage().isEmpty());
     }
 
     // A new set has no names: rows named by a team or a driver show a
