@@ -102,6 +102,7 @@ int RunEditor(int argc, char** argv, const EditorRunOptions& options)
     // command line); the application keeps pointers into them for the run.
     std::vector<std::string> words = vyr::ProgramArguments(argc, argv);
     std::vector<char*> pointers;
+    pointers.reserve(words.size() + 1);
     for (std::string& word : words)
         pointers.push_back(word.data());
     pointers.push_back(nullptr);

@@ -116,19 +116,11 @@ void CheckWorkingFolder(const std::string& path)
 
 std::string WholeName(const std::string& folder)
 {
-    const std::wstring wide = vyr::win::Wide(folder);
-    const DWORD need = ::GetFullPathNameW(wide.c_str(), 0, nullptr, nullptr);
-    if (need == 0)
-        return folder;
-    std::wstring whole(need, L'\0');
-    const DWORD n = ::GetFullPathNameW(wide.c_str(), need, whole.data(), nullptr);
-    if (n == 0 || n >= need)
-        return folder;
-    whole.resize(n);
+    std::string whole = vyr::WholePath(folder);
     // A folder name ends without its separator, as the texture file is put after one.
-    while (whole.size() > 3 && (whole.back() == L'\\' || whole.back() == L'/'))
+    while (whole.size() > 3 && vyr::EndsWithSeparator(whole))
         whole.pop_back();
-    return vyr::win::Utf8(whole);
+    return whole;
 }
 
 std::string FindConverter(const std::string& textureFolder, const char* name)

@@ -102,7 +102,7 @@ std::optional<std::string> DroppedSetFile(const QMimeData* data)
     const QList<QUrl> urls = data->urls();
     if (urls.size() != 1)
         return std::nullopt;
-    const std::optional<std::string> file = desktop::LocalFileOf(urls.front());
+    std::optional<std::string> file = desktop::LocalFileOf(urls.front());
     if (!file)
         return std::nullopt;
     const QByteArray path = QByteArray::fromStdString(*file);
