@@ -19,7 +19,8 @@ std::optional<std::string> LocalFileOf(const QUrl& url);
 // Gives the application the system's sans-serif window font by its own name
 // where the default names a font the system only maps (Windows' "MS Shell
 // Dlg 2", which Wine leaves to a serif face): "Segoe UI", or "Tahoma" where
-// that is missing. Nothing changes on Linux.
+// that is missing, and under Wine without either a sans face of the system
+// it runs on. Nothing changes on Linux.
 void UseWindowFont();
 
 }  // namespace desktop

@@ -25,7 +25,9 @@ void UseWindowFont()
     if (!family.startsWith(QLatin1String("MS Shell Dlg")) && !family.startsWith(QLatin1String("MS Sans Serif")))
         return;
     const QStringList installed = QFontDatabase::families();
-    for (const char* name : {"Segoe UI", "Tahoma"}) {
+    // Windows' own faces first; under Wine, which has neither, the sans
+    // faces of the system it runs on.
+    for (const char* name : {"Segoe UI", "Tahoma", "Arial", "DejaVu Sans", "Liberation Sans"}) {
         const QString face = QLatin1String(name);
         if (installed.contains(face, Qt::CaseInsensitive)) {
             font.setFamily(face);
