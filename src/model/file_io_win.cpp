@@ -21,6 +21,7 @@
 #include <random>
 
 #include "model/errors.h"
+#include "model/file_io_shared.h"
 #include "model/file_io.h"
 #include "model/messages.h"
 #include "model/win_paths.h"
@@ -29,17 +30,9 @@ namespace vyr {
 
 namespace {
 
-FaultInjector& Injector()
-{
-    static FaultInjector injector;
-    return injector;
-}
-
-WriteLimiter& Limiter()
-{
-    static WriteLimiter limiter;
-    return limiter;
-}
+using file_io_shared::Injector;
+using file_io_shared::Limiter;
+using file_io_shared::TempMark;
 
 // The errno value the test seam asks for, or 0.
 int Faulted(FileOp op)
@@ -271,8 +264,6 @@ long long ReadAll(HANDLE h, std::uint8_t* data, std::size_t size, std::uint64_t 
     ThrowErrno(error, path);
 }
 
-constexpr char TempMark[] = ".tmp";
-
 std::string WithFolder(const std::string& folder)
 {
     return EndsWithSeparator(folder) ? folder : folder + "\\";
@@ -280,25 +271,12 @@ std::string WithFolder(const std::string& folder)
 
 std::string TempNameBeside(const std::string& path)
 {
-    static std::atomic<unsigned> counter{0};
-    static const unsigned seed = std::random_device{}();
-    return path + TempMark + std::to_string(::GetCurrentProcessId()) + "-" + std::to_string(seed ^ counter++);
+    return file_io_shared::TempNameBeside(path, ::GetCurrentProcessId());
 }
 
 DWORD TempOwner(const std::string& name, const std::string& prefix)
 {
-    if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0)
-        return 0;
-    const std::string rest = name.substr(prefix.size());
-    const auto dash = rest.find('-');
-    if (dash == 0 || dash == std::string::npos || dash + 1 == rest.size() || dash > 9)
-        return 0;
-    const auto digits = [](const std::string& t) {
-        return std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
-    };
-    if (!digits(rest.substr(0, dash)) || !digits(rest.substr(dash + 1)))
-        return 0;
-    return static_cast<DWORD>(std::stoul(rest.substr(0, dash)));
+    return static_cast<DWORD>(file_io_shared::TempOwner(name, prefix));
 }
 
 // A process that is gone: no process of that id, or one that has ended.
@@ -381,26 +359,6 @@ HANDLE HandleOf(int fd)
 }
 
 }  // namespace
-
-NotRegularFileError::NotRegularFileError(const std::string& path, const std::string& kind)
-    : IoError(msg::NotRegularFile(FileNamePart(path), kind), EINVAL)
-{
-}
-
-FileTooLargeError::FileTooLargeError(const std::string& path, std::uint64_t limit)
-    : IoError(msg::FileTooLarge(FileNamePart(path), limit), EFBIG)
-{
-}
-
-void SetFaultInjector(FaultInjector injector)
-{
-    Injector() = std::move(injector);
-}
-
-void SetWriteLimiter(WriteLimiter limiter)
-{
-    Limiter() = std::move(limiter);
-}
 
 bool FileExists(const std::string& path)
 {

@@ -130,7 +130,9 @@ TEST(VyrSetWindows, SetFilesPassThroughTheStandardStreamsByteForByte)
 TEST(VyrSetWindows, NonAsciiFileNamesOnTheCommandLineReachTheirFiles)
 {
     TempDir folder;
-    for (const std::string name : {"\xC5\x81\xC3\xB3" "d\xC5\xBA \xE2\x82\xAC.vye", "\xCE\xA9\xE6\x97\xA5.vye"}) {
+    for (const std::string name : {"\xC5\x81\xC3\xB3"
+                                   "d\xC5\xBA \xE2\x82\xAC.vye",
+                                   "\xCE\xA9\xE6\x97\xA5.vye"}) {
         const Result made = RunVyrSet(folder, {"new", name});
         EXPECT_EQ(made.status, cli::ExitOk) << made.err;
         // The name the system knows is the UTF-16 of those characters.

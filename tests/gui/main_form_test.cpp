@@ -94,7 +94,7 @@ class MainFormTest : public QObject {
         return text;
     }
     // A folder as the configuration dialog stores it: with the system's separator at its end.
-    static std::string Folder(std::string name) { return name + vyr::PathSeparator(); }
+    static std::string Folder(const std::string& name) { return name + vyr::PathSeparator(); }
 
     // A sample set saved under `name` with the game folder /games/vyr/.
     std::string SaveSample(const char* name)
@@ -562,13 +562,12 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("stored");
-        const QString separator(QLatin1Char(vyr::PathSeparator()));
+        const QString separator{QLatin1Char(vyr::PathSeparator())};
         QTest::newRow("appended") << QStringLiteral("/games/vyr") << QStringLiteral("/games/vyr") + separator;
         QTest::newRow("kept") << QStringLiteral("/games/vyr/") << QStringLiteral("/games/vyr/");
         QTest::newRow("empty") << QString() << separator;
         QTest::newRow("79 without separator") << QString(79, QLatin1Char('a')) << QString(79, QLatin1Char('a'));
-        QTest::newRow("78 gets one") << QString(78, QLatin1Char('a'))
-                                     << QString(78, QLatin1Char('a')) + separator;
+        QTest::newRow("78 gets one") << QString(78, QLatin1Char('a')) << QString(78, QLatin1Char('a')) + separator;
         QTest::newRow("cut to 79") << QString(90, QLatin1Char('b')) << QString(79, QLatin1Char('b'));
     }
 
@@ -799,10 +798,10 @@ private slots:
         TMainForm form(set, prompter, Ini());
 
         // A denied open names the file and the system's reason.
-        const QString said = kind == QLatin1String("unreadable")
-                                 ? QStringLiteral("%1\r\n%2: %3")
-                                       .arg(message, QString::fromStdString(file), QString::fromLatin1(std::strerror(EACCES)))
-                                 : message;
+        const QString said = kind == QLatin1String("unreadable") ? QStringLiteral("%1\r\n%2: %3")
+                                                                       .arg(message, QString::fromStdString(file),
+                                                                            QString::fromLatin1(std::strerror(EACCES)))
+                                                                 : message;
         QCOMPARE(prompter.Messages(), QStringList{said});
         QCOMPARE(prompter.records.front().kind, Kind::Error);
         QVERIFY(set.CurrentFileName.empty());

@@ -265,8 +265,8 @@ private slots:
         // name's bytes; on Windows the UTF-8 of the name the system knows
         // (the Latin-1 bytes read as code page 1252), after "file:///C:".
         const std::string named = NamesAreBytes ? file : vyr::SystemPathText(file);
-        const QByteArray address = (named.front() == '/' ? "file://" : "file:///") +
-                                   QByteArray::fromStdString(named).toPercentEncoding("/:");
+        const QByteArray address =
+            (named.front() == '/' ? "file://" : "file:///") + QByteArray::fromStdString(named).toPercentEncoding("/:");
         const QUrl url = QUrl::fromEncoded(address);
         QVERIFY2(url.isValid(), address.constData());
         std::unique_ptr<QMimeData> data(UrlData({url}));

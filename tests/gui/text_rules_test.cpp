@@ -153,7 +153,8 @@ private slots:
         PressOK(dlg);
         QVERIFY(!set.Saved);
         // A cut folder gets the system's separator back where there is room.
-        const QByteArray expected = stored.endsWith('/') || stored.size() == 79 ? stored : stored + vyr::PathSeparator();
+        const QByteArray expected =
+            stored.endsWith('/') || stored.size() == 79 ? stored : stored + vyr::PathSeparator();
         QCOMPARE(QByteArray::fromStdString(set.GamePath().Str()), expected);
         // And a second OK with no change keeps it.
         set.Saved = true;
