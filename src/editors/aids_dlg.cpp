@@ -10,66 +10,23 @@
 #include <QVBoxLayout>
 
 #include "model/labels.h"
-#include "widgets/command.h"
 #include "widgets/dialog_buttons.h"
 #include "widgets/prompter.h"
-#include "widgets/window_place.h"
 
 namespace {
 
-static_assert(vyr::LevelNames.size() == LevelCount && vyr::AidNames.size() == AidCount);
+using vyr::AidCount;
+using vyr::LevelCount;
 
 // The level captions are Label1 .. Label5, the aid captions Label8 .. Label14.
 constexpr int FirstAidLabel = 8;
 
-// A box shows its byte as the game and "Export to vyr.exe" read it: 0 is off,
-// anything else on (a 2 from a damaged file included).
-void ApplyAid(std::uint8_t value, bool& check)
-{
-    check = value != 0;
-}
-
 }  // namespace
 
-void ApplyAids(const vyr::Table<vyr::Table<std::uint8_t, 0, 6>, 1, 5>& values, AidsChecks& checks)
-{
-    for (int level = 1; level <= LevelCount; ++level)
-        for (int aid = 0; aid < AidCount; ++aid)
-            ApplyAid(values[level][aid], checks[level - 1][aid]);
-}
-
-void ApplyAids(const std::array<std::array<std::uint8_t, AidCount>, LevelCount>& values, AidsChecks& checks)
-{
-    for (int level = 0; level < LevelCount; ++level)
-        for (int aid = 0; aid < AidCount; ++aid)
-            ApplyAid(values[level][aid], checks[level][aid]);
-}
-
-void StoreDrivingAids(const AidsChecks& checks, vyr::EditSet& set)
-{
-    for (int level = 1; level <= LevelCount; ++level)
-        for (int aid = 0; aid < AidCount; ++aid) {
-            const std::uint8_t stored = set.DrivingAids[level][aid];
-            const bool checked = checks[level - 1][aid];
-            // A change of what the byte means is a change; a 2 stored back as 1 is not.
-            if ((stored != 0) != checked)
-                set.Saved = false;
-        }
-    for (int level = 1; level <= LevelCount; ++level)
-        for (int aid = 0; aid < AidCount; ++aid)
-            set.DrivingAids[level][aid] = checks[level - 1][aid] ? 1 : 0;
-}
-
 TAidsDlg::TAidsDlg(vyr::EditSet& set, Prompter& prompter, QWidget* parent)
-    : TFormDialog(parent), set_(set), prompter_(prompter)
+    : TFormDialog({"AidsDlg", "Driving Aids", true, true}, parent), set_(set), prompter_(prompter)
 {
-    setObjectName(QStringLiteral("AidsDlg"));
-    setWindowTitle(QStringLiteral("Driving Aids"));
-    CenterOnScreenWhenShown(this);
-    QFont bold = font();
-    bold.setBold(true);
-    setFont(bold);
-    QFont regular = bold;
+    QFont regular = font();
     regular.setBold(false);
 
     auto* frame = new QGroupBox(this);
@@ -79,35 +36,38 @@ TAidsDlg::TAidsDlg(vyr::EditSet& set, Prompter& prompter, QWidget* parent)
     grid->setHorizontalSpacing(6);
     grid->setVerticalSpacing(10);
     grid->setColumnMinimumWidth(0, 85);
-    for (int level = 1; level <= LevelCount; ++level) {
-        auto* label = new QLabel(QString::fromLatin1(vyr::LevelNames[level - 1]), frame);
+    for (int level = aidBoxes_.Low; level <= aidBoxes_.High; ++level) {
+        auto* label = new QLabel(QString::fromLatin1(vyr::LevelName(level)), frame);
         label->setObjectName(QStringLiteral("Label%1").arg(level));
         label->setFont(regular);
         grid->addWidget(label, 0, level, Qt::AlignHCenter | Qt::AlignBottom);
         grid->setColumnMinimumWidth(level, 52);
     }
     for (int aid = 0; aid < AidCount; ++aid) {
-        auto* label = new QLabel(QString::fromLatin1(vyr::AidNames[aid]), frame);
+        auto* label = new QLabel(QString::fromLatin1(vyr::AidName(aid)), frame);
         label->setObjectName(QStringLiteral("Label%1").arg(FirstAidLabel + aid));
         label->setFont(regular);
         grid->addWidget(label, aid + 1, 0, Qt::AlignRight | Qt::AlignVCenter);
     }
-    for (int level = 1; level <= LevelCount; ++level)
-        for (int aid = 0; aid < AidCount; ++aid) {
+    int number = 1;  // CheckBox1 .. CheckBox35, level by level
+    for (int level = aidBoxes_.Low; level <= aidBoxes_.High; ++level)
+        for (int aid = aidBoxes_[level].Low; aid <= aidBoxes_[level].High; ++aid) {
             auto* box = new QCheckBox(frame);
-            box->setObjectName(QStringLiteral("CheckBox%1").arg(AidCount * (level - 1) + aid + 1));
-            box->setAccessibleName(QStringLiteral("%1, %2").arg(QLatin1String(vyr::AidNames[aid]),
-                                                                QLatin1String(vyr::LevelNames[level - 1])));
+            box->setObjectName(QStringLiteral("CheckBox%1").arg(number++));
+            box->setAccessibleName(
+                QStringLiteral("%1, %2").arg(QLatin1String(vyr::AidName(aid)), QLatin1String(vyr::LevelName(level))));
             grid->addWidget(box, aid + 1, level, Qt::AlignCenter);
-            aidBoxes_[level - 1][aid] = box;
+            aidBoxes_[level][aid] = box;
         }
 
     // Built level by level, read aid by aid: Tab follows the rows.
+    QCheckBox* previous = nullptr;
     for (int aid = 0; aid < AidCount; ++aid)
-        for (int level = 1; level <= LevelCount; ++level)
-            if (aid > 0 || level > 1)
-                setTabOrder(level > 1 ? aidBoxes_[level - 2][aid] : aidBoxes_[LevelCount - 1][aid - 1],
-                            aidBoxes_[level - 1][aid]);
+        for (int level = aidBoxes_.Low; level <= aidBoxes_.High; ++level) {
+            if (previous)
+                setTabOrder(previous, aidBoxes_[level][aid]);
+            previous = aidBoxes_[level][aid];
+        }
 
     auto* original = new QPushButton(QStringLiteral("Original"), this);
     original->setObjectName(QStringLiteral("OrigBtn"));
@@ -136,40 +96,33 @@ TAidsDlg::TAidsDlg(vyr::EditSet& set, Prompter& prompter, QWidget* parent)
     ok->setFocus();
 }
 
-AidsChecks TAidsDlg::Checks() const
+vyr::AidsSection TAidsDlg::GatherSection() const
 {
-    AidsChecks checks{};
-    for (int level = 0; level < LevelCount; ++level)
-        for (int aid = 0; aid < AidCount; ++aid)
-            checks[level][aid] = aidBoxes_[level][aid]->isChecked();
-    return checks;
+    vyr::AidsSection section;
+    for (int level = aidBoxes_.Low; level <= aidBoxes_.High; ++level)
+        for (int aid = aidBoxes_[level].Low; aid <= aidBoxes_[level].High; ++aid)
+            section.Enable(level, aid, aidBoxes_[level][aid]->isChecked());
+    return section;
 }
 
-void TAidsDlg::ShowChecks(const AidsChecks& checks)
+void TAidsDlg::ShowSection(const vyr::AidsSection& section)
 {
-    for (int level = 0; level < LevelCount; ++level)
-        for (int aid = 0; aid < AidCount; ++aid)
-            aidBoxes_[level][aid]->setChecked(checks[level][aid]);
+    for (int level = aidBoxes_.Low; level <= aidBoxes_.High; ++level)
+        for (int aid = aidBoxes_[level].Low; aid <= aidBoxes_[level].High; ++aid)
+            aidBoxes_[level][aid]->setChecked(section.Enabled(level, aid));
 }
 
 void TAidsDlg::FormShow()
 {
-    AidsChecks checks = Checks();
-    ApplyAids(set_.DrivingAids, checks);
-    ShowChecks(checks);
+    ShowSection(vyr::AidsSection::FromSet(set_));
 }
 
 void TAidsDlg::OrigBtnClick()
 {
-    AidsChecks checks = Checks();
-    ApplyAids(OrigDrivingAids, checks);
-    ShowChecks(checks);
+    ShowSection(vyr::AidsSection::Original());
 }
 
 void TAidsDlg::OKBtnClick()
 {
-    RunCommand(prompter_, [this] {
-        StoreDrivingAids(Checks(), set_);
-        accept();
-    });
+    StoreChecked(prompter_, set_, [this] { return GatherSection(); });
 }

@@ -28,6 +28,7 @@
 #include "model/editor_file.h"
 #include "model/file_io.h"
 #include "model/messages.h"
+#include "model/speed_section.h"
 #include "model/state_image.h"
 
 using namespace vyr;
@@ -769,29 +770,109 @@ TEST_F(VyrSet, LoadRefusesWhatNoWindowWouldStoreUnlessForced)
     EXPECT_EQ(Call({"load", "edges.json", "d.vye"}).status, 0);
 }
 
-// No window makes a pit order without each team once, though the pit lane
-// window keeps one it is given: load refuses it unless --force, check --rules
-// lists it.
-TEST_F(VyrSet, APitOrderThatIsNotEachTeamOnceIsRefusedByLoadAndListedByCheck)
+// The standard options and the speed and damage values at the ends of what
+// their controls hold, a two-item list's odd byte that OK keeps, and the
+// options that share image bytes: all load back byte for byte without
+// --force. One value past an end each is refused in the window's words.
+TEST_F(VyrSet, OptionsAndSpeedValuesTheWindowsStoreLoadBackByteForByte)
+{
+    EditSet set;
+    SetDefaults(set);
+    set.GameOptions[1] = 26;    // grid position, the bar's end
+    set.GameOptions[25] = 0;    // menu delay, the bar's start
+    set.GameOptions[31] = 254;  // the fastest fade a bar stores as itself
+    set.GameOptions[20] = 7;    // no selection: OK keeps it
+    set.GameOptions[24] = 0xFF;
+    set.GameOptions[32] = 255;  // "Kilometers", also in the image bytes of entries 18 and 19
+    set.GameOptions[18] = 255;
+    set.GameOptions[19] = 255;
+    for (int e = 51; e <= 89; ++e)
+        set.GameOptions[e] = '7';  // a dial number of 39 characters
+    set.GameOptions[90] = 0;
+    set.SpeedLimit = SpeedLimitOf(MaxMph);
+    set.NoSpeedLimit = 1;
+    set.DamageValues[1] = MinDamage;
+    set.DamageValues[2] = MaxDamage;
+    set.DamageValues[3] = MaxDamage / 2;
+    set.SaveRecords = 1;
+    WriteSet("edges.vye", EncodeEditorFile(set));
+    EXPECT_EQ(Call({"check", "--rules", "edges.vye"}).out, "");
+    const Result dump = Call({"dump", "edges.vye"});
+    ASSERT_EQ(dump.status, 0) << dump.err;
+    WriteText(dir.File("edges.json"), dump.out);
+    const Result loaded = Call({"load", "edges.json", "back.vye"});
+    ASSERT_EQ(loaded.status, 0) << loaded.err;
+    EXPECT_EQ(Read("back.vye"), Read("edges.vye"));
+
+    Json doc = Json::parse(dump.out);
+    doc["GameOptions"]["23"] = 7;
+    doc["DamageValues"][1] = 4000;
+    WriteText(dir.File("bad.json"), doc.dump());
+    const Result refused = Call({"load", "bad.json", "bad.vye"});
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_EQ(refused.err, "vyr-set: bad.json: Standard options, Decide pitstop strategy at race start: 7 (must be 0 "
+                           "or 255); Speed limit and car damage, half of Hiting car: 16383 (must be Hiting car div 2, "
+                           "2000) (--force writes it as given)\n");
+    doc["GameOptions"]["23"] = 0;
+    doc["DamageValues"][1] = MaxDamage;
+    doc["GameOptions"]["46"] = 6;  // a baud rate past the list's items: the window says "Range check error"
+    WriteText(dir.File("baud.json"), doc.dump());
+    EXPECT_EQ(Call({"load", "baud.json", "baud.vye"}).err,
+              "vyr-set: baud.json: Standard options, Baud rate: 6 (must be 0-5): Range check error (--force writes it "
+              "as given)\n");
+}
+
+// No window makes a pit order without each team once, nor an aid other than 0
+// or 1, though their windows keep what they are given: load refuses such a
+// value unless --force, check --rules lists it.
+TEST_F(VyrSet, ValuesNoWindowMakesAreRefusedByLoadAndListedByCheck)
 {
     WriteSet("a.vye", DefaultFile());
-    Json doc = Json::parse(Call({"dump", "a.vye"}).out);
-    doc["PitOrder"][13] = 4;  // position 14: team 4 again, team 13 nowhere
-    WriteText(dir.File("pit.json"), doc.dump());
+    const Json dump = Json::parse(Call({"dump", "a.vye"}).out);
+    const struct {
+        const char* name;
+        Json::json_pointer field;
+        int value;
+        std::vector<std::string> findings;
+    } cases[] = {
+        // Position 14: team 4 again, team 13 nowhere.
+        {"a team twice in the pit lane",
+         Json::json_pointer("/PitOrder/13"),
+         4,
+         {"Pit lane position 14: 4 (each team once: also at position 2)",
+          "Pit lane order: team 13 at no position (each team once)"}},
+        {"an aid of 2",
+         Json::json_pointer("/DrivingAids/4/1"),
+         2,
+         {"Driving aids, Ace: Automatic gearbox: 2 (must be 0 or 1)"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Json doc = dump;
+        doc[c.field] = c.value;
+        WriteText(dir.File("odd.json"), doc.dump());
+        std::string joined;
+        std::string listed;
+        for (const std::string& finding : c.findings) {
+            joined += (joined.empty() ? "" : "; ") + finding;
+            listed += "b.vye: " + finding + "\n";
+        }
 
-    const Result refused = Call({"load", "pit.json", "b.vye"});
-    EXPECT_EQ(refused.status, 2);
-    EXPECT_EQ(refused.err, "vyr-set: pit.json: Pit lane position 14: 4 (each team once: also at position 2); "
-                           "Pit lane order: team 13 at no position (each team once) (--force writes it as given)\n");
-    EXPECT_FALSE(Exists("b.vye"));
+        const Result refused = Call({"load", "odd.json", "b.vye"});
+        EXPECT_EQ(refused.status, 2);
+        EXPECT_EQ(refused.err, "vyr-set: odd.json: " + joined + " (--force writes it as given)\n");
+        EXPECT_FALSE(Exists("b.vye"));
 
-    const Result forced = Call({"load", "--force", "pit.json", "b.vye"});
-    ASSERT_EQ(forced.status, 0) << forced.err;
-    EXPECT_EQ(Json::parse(Call({"dump", "b.vye"}).out)["PitOrder"][13], 4);
-    const Result listed = Call({"check", "--rules", "b.vye"});
-    EXPECT_EQ(listed.status, 1);
-    EXPECT_EQ(listed.out, "b.vye: Pit lane position 14: 4 (each team once: also at position 2)\n"
-                          "b.vye: Pit lane order: team 13 at no position (each team once)\n");
+        const Result forced = Call({"load", "--force", "odd.json", "b.vye"});
+        ASSERT_EQ(forced.status, 0) << forced.err;
+        const Json dumped = Json::parse(Call({"dump", "b.vye"}).out);
+        EXPECT_EQ(dumped[c.field], c.value);
+        EXPECT_EQ(dumped["refused"], Json(c.findings));
+        const Result check = Call({"check", "--rules", "b.vye"});
+        EXPECT_EQ(check.status, 1);
+        EXPECT_EQ(check.out, listed);
+        std::filesystem::remove(dir.File("b.vye"));
+    }
 }
 
 TEST_F(VyrSet, CheckRulesListsEveryRefusedValueAndNothingForTheDefaults)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "Driving Aids": the 5 x 7 grid of check boxes on a real set, Original, OK
-// and Cancel, and stored values other than 0 and 1.
+// and Cancel, and stored values other than 0 and 1 (the rules on their own
+// are the core suite's).
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -21,9 +22,9 @@ namespace {
 QString GridOf(const vyr::EditSet& set)
 {
     QStringList rows;
-    for (int level = 1; level <= LevelCount; ++level) {
+    for (int level = 1; level <= vyr::LevelCount; ++level) {
         QString row;
-        for (int aid = 0; aid < AidCount; ++aid)
+        for (int aid = 0; aid < vyr::AidCount; ++aid)
             row += QString::number(set.DrivingAids[level][aid]);
         rows << row;
     }
@@ -40,9 +41,9 @@ QCheckBox* Box(QDialog& dlg, int level, int aid)
 QString BoxesOf(QDialog& dlg)
 {
     QStringList rows;
-    for (int level = 1; level <= LevelCount; ++level) {
+    for (int level = 1; level <= vyr::LevelCount; ++level) {
         QString row;
-        for (int aid = 0; aid < AidCount; ++aid)
+        for (int aid = 0; aid < vyr::AidCount; ++aid)
             row += Box(dlg, level, aid)->isChecked() ? QLatin1Char('1') : QLatin1Char('0');
         rows << row;
     }
@@ -80,27 +81,6 @@ private slots:
     }
     void cleanup() { dlg.reset(); }
 
-    // Any byte other than 0 shows checked, as the export reads it.
-    void ApplyShowsOtherValuesChecked()
-    {
-        vyr::Table<vyr::Table<std::uint8_t, 0, 6>, 1, 5> values;
-        values[1][0] = 1;
-        values[1][1] = 0;
-        values[1][2] = 2;
-        values[1][3] = 2;
-        values[5][6] = 255;
-        AidsChecks checks{};
-        checks[0][1] = true;
-        checks[0][3] = true;
-        ApplyAids(values, checks);
-        QVERIFY(checks[0][0]);
-        QVERIFY(!checks[0][1]);  // 0: cleared
-        QVERIFY(checks[0][2]);   // 2: checked
-        QVERIFY(checks[0][3]);   // 2: checked
-        QVERIFY(checks[4][6]);   // 255: checked
-        QVERIFY(!checks[2][2]);
-    }
-
     void ShowsTheGrid()
     {
         set.DrivingAids[3][4] = 0;
@@ -116,19 +96,19 @@ private slots:
                                   QStringLiteral("Throttle help")};
         auto* frame = Find<QGroupBox>(*dlg, QStringLiteral("GroupBox1"));
         QVERIFY(frame);
-        for (int level = 1; level <= LevelCount; ++level) {
+        for (int level = 1; level <= vyr::LevelCount; ++level) {
             auto* label = Find<QLabel>(*dlg, QStringLiteral("Label%1").arg(level));
             QCOMPARE(label->text(), levels[level - 1]);
             QVERIFY(!label->font().bold());
         }
-        for (int aid = 0; aid < AidCount; ++aid) {
+        for (int aid = 0; aid < vyr::AidCount; ++aid) {
             auto* label = Find<QLabel>(*dlg, QStringLiteral("Label%1").arg(8 + aid));
             QCOMPARE(label->text(), aids[aid]);
         }
         // Column per level, row per aid: the box of (level, aid) sits under
         // its level's caption and beside its aid's caption.
-        for (int level = 1; level <= LevelCount; ++level)
-            for (int aid = 0; aid < AidCount; ++aid) {
+        for (int level = 1; level <= vyr::LevelCount; ++level)
+            for (int aid = 0; aid < vyr::AidCount; ++aid) {
                 QCheckBox* box = Box(*dlg, level, aid);
                 QVERIFY(box);
                 QVERIFY(box->text().isEmpty());
@@ -186,8 +166,8 @@ private slots:
         QFETCH(QString, after);
         QFETCH(bool, saved);
         const QStringList rows = before.split(QLatin1Char('/'));
-        for (int level = 1; level <= LevelCount; ++level)
-            for (int aid = 0; aid < AidCount; ++aid)
+        for (int level = 1; level <= vyr::LevelCount; ++level)
+            for (int aid = 0; aid < vyr::AidCount; ++aid)
                 set.DrivingAids[level][aid] = static_cast<std::uint8_t>(rows[level - 1][aid].digitValue());
         Open();
         if (original)
