@@ -6,6 +6,7 @@
 #include "model/aids_section.h"
 #include "model/names_section.h"
 #include "model/options_section.h"
+#include "model/perform_section.h"
 #include "model/pit_order_section.h"
 #include "model/race_laps_section.h"
 #include "model/speed_section.h"
@@ -28,6 +29,7 @@ std::vector<CheckOutcome> CheckSetRules(const EditSet& set)
 {
     std::vector<CheckOutcome> outcomes;
     CheckGroup<NamesSection>(set, outcomes);
+    CheckGroup<PerformSection>(set, outcomes);
     CheckGroup<OptionsSection>(set, outcomes);
     CheckGroup<SpeedSection>(set, outcomes);
     CheckGroup<RaceLapsSection>(set, outcomes);
