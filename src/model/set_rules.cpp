@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "model/aids_section.h"
+#include "model/cockpit_section.h"
 #include "model/names_section.h"
 #include "model/options_section.h"
 #include "model/perform_section.h"
@@ -35,6 +36,7 @@ std::vector<CheckOutcome> CheckSetRules(const EditSet& set)
     CheckGroup<RaceLapsSection>(set, outcomes);
     CheckGroup<PitOrderSection>(set, outcomes);
     CheckGroup<AidsSection>(set, outcomes);
+    CheckGroup<CockpitSection>(set, outcomes);
     return outcomes;
 }
 
