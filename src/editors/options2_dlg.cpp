@@ -4,58 +4,18 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollBar>
 #include <QVBoxLayout>
-#include <algorithm>
 
 #include "model/errors.h"
 #include "widgets/command.h"
 #include "widgets/dialog_buttons.h"
 #include "widgets/prompter.h"
 #include "widgets/text.h"
-
-namespace options2 {
-
-int MphOf(std::uint16_t speedLimit)
-{
-    return static_cast<std::uint16_t>(speedLimit - 392) / 324;
-}
-
-int KphOf(int mph)
-{
-    return mph * 16 / 10;
-}
-
-std::uint16_t SpeedLimitOf(int mph)
-{
-    return static_cast<std::uint16_t>(mph * 324 + 392);
-}
-
-void StoreOptions2(const Options2Values& values, vyr::EditSet& set)
-{
-    const std::uint16_t speedLimit = SpeedLimitOf(values.speedMph);
-    const std::uint8_t noSpeedLimit = values.noSpeedLimit ? 1 : 0;
-    const auto wall = static_cast<std::uint16_t>(values.hittingWall);
-    const auto car = static_cast<std::uint16_t>(values.hittingCar);
-    const std::uint8_t saveRecords = values.saveRecords ? 1 : 0;
-    if (speedLimit != set.SpeedLimit || noSpeedLimit != set.NoSpeedLimit || wall != set.DamageValues[1] ||
-        car != set.DamageValues[2] || saveRecords != set.SaveRecords)
-        set.Saved = false;
-    set.SpeedLimit = speedLimit;
-    set.NoSpeedLimit = noSpeedLimit;
-    set.DamageValues[1] = wall;
-    set.DamageValues[2] = car;
-    set.DamageValues[3] = car >> 1;
-    set.SaveRecords = saveRecords;
-}
-
-}  // namespace options2
 
 namespace {
 
@@ -69,24 +29,21 @@ struct PairRow {
 };
 
 const PairRow PairRows[] = {
-    {"ScrollBar1", "Edit1", options2::MinMph, options2::MaxMph, 10, 3},
-    {"ScrollBar4", "Edit2", options2::MinDamage, options2::MaxDamage, 100, 5},
-    {"ScrollBar5", "Edit3", options2::MinDamage, options2::MaxDamage, 100, 5},
+    {"ScrollBar1", "Edit1", vyr::MinMph, vyr::MaxMph, 10, 3},
+    {"ScrollBar4", "Edit2", vyr::MinDamage, vyr::MaxDamage, 100, 5},
+    {"ScrollBar5", "Edit3", vyr::MinDamage, vyr::MaxDamage, 100, 5},
 };
 
 QString KphText(int mph)
 {
-    return QStringLiteral("= %1 kph").arg(options2::KphOf(mph));
+    return QStringLiteral("= %1 kph").arg(vyr::KphOf(mph));
 }
 
 }  // namespace
 
 TOptions2Dlg::TOptions2Dlg(vyr::EditSet& set, Prompter& prompter, QWidget* parent)
-    : TFormDialog(parent), set_(set), prompter_(prompter)
+    : TFormDialog({"Options2Dlg", "Aditional Options", true}, parent), set_(set), prompter_(prompter)
 {
-    setObjectName(QStringLiteral("Options2Dlg"));
-    setWindowTitle(QStringLiteral("Aditional Options"));
-
     for (int p = 0; p < PairCount; ++p) {
         const PairRow& row = PairRows[p];
         bars_[p] = new QScrollBar(Qt::Horizontal, this);
@@ -172,27 +129,22 @@ TOptions2Dlg::TOptions2Dlg(vyr::EditSet& set, Prompter& prompter, QWidget* paren
     column->addWidget(recordsBox);
     column->addLayout(buttons);
     setFixedSize(sizeHint());
-
-    // Centred on the screen rather than on the main window.
-    if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
 }
 
 void TOptions2Dlg::FormShow()
 {
-    // Damage values outside the bars' range (possible after an executable
-    // import) show as the nearest value the bar can hold; OK stores that.
-    const auto clampDamage = [](std::uint16_t value) {
-        return std::clamp<int>(value, options2::MinDamage, options2::MaxDamage);
-    };
-    edits_[Speed]->setText(QString::number(options2::MphOf(set_.SpeedLimit)));
-    // A wrapped-round 202 has settled on the bar's 201 by now.
+    ShowSection(vyr::SpeedSection::FromSet(set_));
+}
+
+void TOptions2Dlg::ShowSection(const vyr::SpeedSection& section)
+{
+    edits_[Speed]->setText(QString::number(section.ShownMph()));
     ShowKph(bars_[Speed]->value());
-    noSpeedLimitBox_->setChecked(set_.NoSpeedLimit != 0);
+    noSpeedLimitBox_->setChecked(section.ShownNoSpeedLimit());
     CheckBox1Click();
-    edits_[Wall]->setText(QString::number(clampDamage(set_.DamageValues[1])));
-    edits_[Car]->setText(QString::number(clampDamage(set_.DamageValues[2])));
-    saveRecordsBox_->setChecked(set_.SaveRecords != 0);
+    edits_[Wall]->setText(QString::number(section.ShownDamage(1)));
+    edits_[Car]->setText(QString::number(section.ShownDamage(2)));
+    saveRecordsBox_->setChecked(section.ShownSaveRecords());
 }
 
 void TOptions2Dlg::ShowKph(int mph)
@@ -238,20 +190,16 @@ void TOptions2Dlg::CheckBox1Click()
 
 void TOptions2Dlg::OrigBtnClick()
 {
-    const options2::Options2Values& orig = options2::OrigOptions2;
-    edits_[Speed]->setText(QString::number(orig.speedMph));
-    ShowKph(orig.speedMph);
-    noSpeedLimitBox_->setChecked(orig.noSpeedLimit);
-    CheckBox1Click();
-    edits_[Wall]->setText(QString::number(orig.hittingWall));
-    edits_[Car]->setText(QString::number(orig.hittingCar));
-    saveRecordsBox_->setChecked(orig.saveRecords);
+    ShowSection(vyr::SpeedSection::Original());
+}
+
+vyr::SpeedSection TOptions2Dlg::Gather() const
+{
+    return vyr::SpeedSection::FromControls(bars_[Speed]->value(), noSpeedLimitBox_->isChecked(), bars_[Wall]->value(),
+                                           bars_[Car]->value(), saveRecordsBox_->isChecked());
 }
 
 void TOptions2Dlg::OKBtnClick()
 {
-    const options2::Options2Values values{bars_[Speed]->value(), noSpeedLimitBox_->isChecked(), bars_[Wall]->value(),
-                                          bars_[Car]->value(), saveRecordsBox_->isChecked()};
-    if (RunCommand(prompter_, [&] { options2::StoreOptions2(values, set_); }))
-        accept();
+    StoreChecked(prompter_, set_, [this] { return Gather(); });
 }

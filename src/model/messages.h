@@ -158,6 +158,8 @@ inline std::string RestoreFailed(std::string_view file, std::string_view error)
 
 inline constexpr char DriverNumbers[] = "Driver numbers must be between 1-40.";
 inline constexpr char RaceLapsRange[] = "All values must be between 3-127";
+// The platform's range error report, as a RangeError says it: a value no control can hold.
+inline constexpr char RangeCheck[] = "Range check error";
 
 // Edit > Check Set...
 inline constexpr char SetKeepsTheRules[] = "Every value of the set is one the editors would store.";

@@ -5,8 +5,10 @@
 
 #include "model/aids_section.h"
 #include "model/names_section.h"
+#include "model/options_section.h"
 #include "model/pit_order_section.h"
 #include "model/race_laps_section.h"
+#include "model/speed_section.h"
 
 namespace vyr {
 
@@ -26,6 +28,8 @@ std::vector<CheckOutcome> CheckSetRules(const EditSet& set)
 {
     std::vector<CheckOutcome> outcomes;
     CheckGroup<NamesSection>(set, outcomes);
+    CheckGroup<OptionsSection>(set, outcomes);
+    CheckGroup<SpeedSection>(set, outcomes);
     CheckGroup<RaceLapsSection>(set, outcomes);
     CheckGroup<PitOrderSection>(set, outcomes);
     CheckGroup<AidsSection>(set, outcomes);

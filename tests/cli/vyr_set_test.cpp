@@ -28,6 +28,7 @@
 #include "model/editor_file.h"
 #include "model/file_io.h"
 #include "model/messages.h"
+#include "model/speed_section.h"
 #include "model/state_image.h"
 
 using namespace vyr;
@@ -767,6 +768,58 @@ TEST_F(VyrSet, LoadRefusesWhatNoWindowWouldStoreUnlessForced)
     doc["RaceLaps"][4] = 127;
     WriteText(dir.File("edges.json"), doc.dump());
     EXPECT_EQ(Call({"load", "edges.json", "d.vye"}).status, 0);
+}
+
+// The standard options and the speed and damage values at the ends of what
+// their controls hold, a two-item list's odd byte that OK keeps, and the
+// options that share image bytes: all load back byte for byte without
+// --force. One value past an end each is refused in the window's words.
+TEST_F(VyrSet, OptionsAndSpeedValuesTheWindowsStoreLoadBackByteForByte)
+{
+    EditSet set;
+    SetDefaults(set);
+    set.GameOptions[1] = 26;    // grid position, the bar's end
+    set.GameOptions[25] = 0;    // menu delay, the bar's start
+    set.GameOptions[31] = 254;  // the fastest fade a bar stores as itself
+    set.GameOptions[20] = 7;    // no selection: OK keeps it
+    set.GameOptions[24] = 0xFF;
+    set.GameOptions[32] = 255;  // "Kilometers", also in the image bytes of entries 18 and 19
+    set.GameOptions[18] = 255;
+    set.GameOptions[19] = 255;
+    for (int e = 51; e <= 89; ++e)
+        set.GameOptions[e] = '7';  // a dial number of 39 characters
+    set.GameOptions[90] = 0;
+    set.SpeedLimit = SpeedLimitOf(MaxMph);
+    set.NoSpeedLimit = 1;
+    set.DamageValues[1] = MinDamage;
+    set.DamageValues[2] = MaxDamage;
+    set.DamageValues[3] = MaxDamage / 2;
+    set.SaveRecords = 1;
+    WriteSet("edges.vye", EncodeEditorFile(set));
+    EXPECT_EQ(Call({"check", "--rules", "edges.vye"}).out, "");
+    const Result dump = Call({"dump", "edges.vye"});
+    ASSERT_EQ(dump.status, 0) << dump.err;
+    WriteText(dir.File("edges.json"), dump.out);
+    const Result loaded = Call({"load", "edges.json", "back.vye"});
+    ASSERT_EQ(loaded.status, 0) << loaded.err;
+    EXPECT_EQ(Read("back.vye"), Read("edges.vye"));
+
+    Json doc = Json::parse(dump.out);
+    doc["GameOptions"]["23"] = 7;
+    doc["DamageValues"][1] = 4000;
+    WriteText(dir.File("bad.json"), doc.dump());
+    const Result refused = Call({"load", "bad.json", "bad.vye"});
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_EQ(refused.err, "vyr-set: bad.json: Standard options, Decide pitstop strategy at race start: 7 (must be 0 "
+                           "or 255); Speed limit and car damage, half of Hiting car: 16383 (must be Hiting car div 2, "
+                           "2000) (--force writes it as given)\n");
+    doc["GameOptions"]["23"] = 0;
+    doc["DamageValues"][1] = MaxDamage;
+    doc["GameOptions"]["46"] = 6;  // a baud rate past the list's items: the window says "Range check error"
+    WriteText(dir.File("baud.json"), doc.dump());
+    EXPECT_EQ(Call({"load", "baud.json", "baud.vye"}).err,
+              "vyr-set: baud.json: Standard options, Baud rate: 6 (must be 0-5): Range check error (--force writes it "
+              "as given)\n");
 }
 
 // No window makes a pit order without each team once, nor an aid other than 0

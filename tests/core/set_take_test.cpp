@@ -52,7 +52,7 @@ EditSet FriendSet()
     set.TeamPerf[1][2] = StoredPower(900);
     set.CarPerfA[5] = 30000;
     set.GameOptions[12] = 2;
-    set.SpeedLimit = 20000;
+    set.SpeedLimit = 19832;  // 60 mph
     set.CockpitColour[4] = 200;
     set.BitmapName[2].Assign("/home/p/team2.bmp");
     StoreText(set.Description, "the friend's season");

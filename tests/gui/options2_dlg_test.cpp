@@ -64,60 +64,6 @@ private slots:
         prompter = FakePrompter();
     }
 
-    void speedUnits_data()
-    {
-        QTest::addColumn<int>("speedLimit");
-        QTest::addColumn<int>("mph");
-        QTest::newRow("default") << 16592 << 50;
-        QTest::newRow("between steps") << 16600 << 50;
-        QTest::newRow("1 mph") << 716 << 1;
-        QTest::newRow("just below 1 mph") << 715 << 0;
-        QTest::newRow("392 is 0 mph") << 392 << 0;
-        QTest::newRow("0 wraps round to 201") << 0 << 201;
-        QTest::newRow("391 wraps round to 202") << 391 << 202;
-        QTest::newRow("top of the word") << 65535 << 201;
-    }
-    void speedUnits()
-    {
-        QFETCH(int, speedLimit);
-        QFETCH(int, mph);
-        QCOMPARE(options2::MphOf(static_cast<std::uint16_t>(speedLimit)), mph);
-    }
-
-    void storedSpeed_data()
-    {
-        QTest::addColumn<int>("mph");
-        QTest::addColumn<int>("speedLimit");
-        QTest::addColumn<int>("kph");
-        QTest::newRow("1") << 1 << 716 << 1;
-        QTest::newRow("37") << 37 << 12380 << 59;
-        QTest::newRow("50") << 50 << 16592 << 80;
-        QTest::newRow("99") << 99 << 32468 << 158;
-        QTest::newRow("100") << 100 << 32792 << 160;
-        QTest::newRow("201") << 201 << 65516 << 321;
-    }
-    void storedSpeed()
-    {
-        QFETCH(int, mph);
-        QFETCH(int, speedLimit);
-        QFETCH(int, kph);
-        QCOMPARE(int(options2::SpeedLimitOf(mph)), speedLimit);
-        QCOMPARE(options2::KphOf(mph), kph);
-        QCOMPARE(options2::MphOf(options2::SpeedLimitOf(mph)), mph);
-    }
-
-    void storeComparesFiveValuesOnly()
-    {
-        set.DamageValues[3] = 1234;  // not the half of [2]: not compared, but renewed
-        options2::StoreOptions2({50, false, 7424, 8192, false}, set);
-        QVERIFY(set.Saved);
-        QCOMPARE(int(set.DamageValues[3]), 4096);
-
-        options2::StoreOptions2({50, false, 7424, 8191, false}, set);
-        QVERIFY(!set.Saved);
-        QCOMPARE(int(set.DamageValues[3]), 4095);
-    }
-
     void showsTheSet()
     {
         set.NoSpeedLimit = 1;
@@ -306,11 +252,11 @@ private slots:
         for (const char* edit : {"Edit1", "Edit2", "Edit3"})
             QCOMPARE(Text(dlg, edit), QString::number(Position(dlg, BarOf(QLatin1String(edit)))));
         const int mph = Position(dlg, "ScrollBar1");
-        QCOMPARE(Text(dlg, "Label2"), QStringLiteral("= %1 kph").arg(options2::KphOf(mph)));
+        QCOMPARE(Text(dlg, "Label2"), QStringLiteral("= %1 kph").arg(vyr::KphOf(mph)));
         const int wall = Position(dlg, "ScrollBar4");
         const int car = Position(dlg, "ScrollBar5");
         Click(dlg, "OKBtn");
-        QCOMPARE(options2::MphOf(set.SpeedLimit), mph);
+        QCOMPARE(vyr::MphOf(set.SpeedLimit), mph);
         QCOMPARE(int(set.DamageValues[1]), wall);
         QCOMPARE(int(set.DamageValues[2]), car);
         QVERIFY(prompter.records.empty());
@@ -423,7 +369,7 @@ private slots:
 
     void originalThenCancelLeavesTheSet()
     {
-        set.SpeedLimit = options2::SpeedLimitOf(120);
+        set.SpeedLimit = vyr::SpeedLimitOf(120);
         set.NoSpeedLimit = 1;
         set.DamageValues[1] = 100;
         set.DamageValues[2] = 200;
@@ -453,7 +399,7 @@ private slots:
 
     void originalThenOKStoresTheGameValues()
     {
-        set.SpeedLimit = options2::SpeedLimitOf(120);
+        set.SpeedLimit = vyr::SpeedLimitOf(120);
         set.DamageValues[2] = 200;
         TOptions2Dlg dlg(set, prompter);
         dlg.show();

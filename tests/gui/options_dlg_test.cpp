@@ -20,13 +20,13 @@
 #include "support/find.h"
 #include "support/sample_set.h"
 
-using options::OptionRow;
+using vyr::options::OptionRow;
 
 namespace {
 
 const OptionRow& RowOf(const char* control)
 {
-    for (const OptionRow& row : options::OptionRows())
+    for (const OptionRow& row : vyr::options::OptionRows())
         if (std::string_view(row.control) == control)
             return row;
     qFatal("no option row %s", control);
@@ -101,58 +101,6 @@ private slots:
     {
         MakeFactorySampleSet(set);  // the rows are written against the factory tables
         prompter = FakePrompter();
-    }
-
-    // The rules without a window: what a control shows for a byte, and what
-    // it stores back.
-    void encodings_data()
-    {
-        QTest::addColumn<QString>("control");
-        QTest::addColumn<int>("byte");
-        QTest::addColumn<int>("shown");
-        QTest::addColumn<int>("storedBack");
-
-        QTest::newRow("index: Italy") << "TrackCB" << 11 << 11 << 11;
-        QTest::newRow("index: last item") << "TrackCB" << 15 << 15 << 15;
-        QTest::newRow("0/255: first item") << "PitstopCB" << 0 << 0 << 0;
-        QTest::newRow("0/255: second item") << "PitstopCB" << 255 << 1 << 255;
-        QTest::newRow("0/255: odd byte, no selection, kept") << "PitstopCB" << 7 << -1 << 7;
-        QTest::newRow("255/0: Kilometers") << "ShowDistCB" << 255 << 0 << 255;
-        QTest::newRow("255/0: Miles") << "ShowDistCB" << 0 << 1 << 0;
-        QTest::newRow("255/0: odd byte kept") << "ShowDistCB" << 1 << -1 << 1;
-        QTest::newRow("check: 255") << "PistaopAtStartCB" << 255 << 1 << 255;
-        QTest::newRow("check: 0") << "PistaopAtStartCB" << 0 << 0 << 0;
-        QTest::newRow("check: 7 shows unchecked, stores 0") << "PistaopAtStartCB" << 7 << 0 << 0;
-        QTest::newRow("position") << "ScrollBar7" << 6 << 6 << 6;
-        QTest::newRow("fade 0 shows 255") << "FadeSpeedSB" << 0 << 255 << 0;
-        QTest::newRow("fade 255 stored as 0") << "FadeSpeedSB" << 255 << 255 << 0;
-        QTest::newRow("fade 1") << "FadeSpeedSB" << 1 << 1 << 1;
-        QTest::newRow("bits") << "CheckBox" << 0xA5 << 0xA5 << 0xA5;
-    }
-    void encodings()
-    {
-        QFETCH(QString, control);
-        QFETCH(int, byte);
-        QFETCH(int, shown);
-        QFETCH(int, storedBack);
-        const OptionRow& row = RowOf(control.toLatin1().constData());
-        QCOMPARE(options::ShownOf(row, static_cast<std::uint8_t>(byte)), shown);
-        QCOMPARE(int(options::StoredOf(row, shown, static_cast<std::uint8_t>(byte))), storedBack);
-    }
-
-    void indexListWithoutSelectionStopsBeforeStoring()
-    {
-        const OptionRow& track = RowOf("TrackCB");
-        QCOMPARE(options::ShownOf(track, 16), -1);
-        QVERIFY_THROWS_EXCEPTION(vyr::RangeError, options::StoredOf(track, -1, 16));
-
-        set.GameOptions[2] = 16;
-        options::OptionsState state = options::OptionsStateOf(set);
-        state[1].number = 50;  // the grid position row comes right after the track
-        const auto before = set.GameOptions;
-        QVERIFY_THROWS_EXCEPTION(vyr::RangeError, options::StoreOptions(state, set));
-        QVERIFY(set.GameOptions == before);
-        QVERIFY(set.Saved);
     }
 
     void opensOnDrivingWithTheDefaults_data()
@@ -466,7 +414,7 @@ private slots:
         const QString shown = Find<QLineEdit>(dlg, RowOf(qPrintable(bar)).edit)->text();
         ClickOK(dlg);
         const OptionRow& row = RowOf(qPrintable(bar));
-        QCOMPARE(QString::number(options::ShownOf(row, set.GameOptions[row.byte])), shown);
+        QCOMPARE(QString::number(vyr::OptionsSection::FromSet(set).Shown(row)), shown);
         QVERIFY(prompter.records.empty());
     }
 

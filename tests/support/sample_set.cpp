@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <utility>
 
-#include "editors/options2_dlg.h"
 #include "model/defaults.h"
+#include "model/speed_section.h"
 
 namespace {
 
@@ -65,7 +65,7 @@ void MakeSampleSet(vyr::EditSet& set)
         set.CarPerfA[2 * car] = static_cast<std::uint16_t>(set.CarPerfA[2 * car] - 50);
         set.CarPerfB[2 * car - 1] = static_cast<std::uint16_t>(set.CarPerfB[2 * car - 1] + 100);
     }
-    set.SpeedLimit = options2::SpeedLimitOf(options2::MphOf(vyr::DefaultSpeedLimit) + 12);
+    set.SpeedLimit = vyr::SpeedLimitOf(vyr::MphOf(vyr::DefaultSpeedLimit) + 12);
     set.DamageValues[1] = 6400;
     set.DamageValues[2] = 9216;
     set.DamageValues[3] = 5120;

@@ -11,9 +11,11 @@ namespace {
 // One shot per page of the standard options; the link page shows a dial number.
 std::unique_ptr<QWidget> OptionsPage(ShotContext& c, int page)
 {
-    for (const auto& row : options::OptionRows())
+    vyr::OptionsSection section = vyr::OptionsSection::FromSet(c.set);
+    for (const auto& row : vyr::options::OptionRows())
         if (std::string_view(row.control) == "DialEB")
-            options::StoreTextRow(row, "0161 496 0732", c.set);
+            section.TakeText(row, "0161 496 0732");
+    section.Store(c.set);
     auto dialog = std::make_unique<TOptionsDlg>(c.set, c.prompter);
     dialog->findChild<QTabWidget*>(QStringLiteral("TabbedNotebook1"))->setCurrentIndex(page);
     return dialog;
