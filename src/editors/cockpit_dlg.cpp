@@ -11,7 +11,6 @@
 
 #include "editors/palette_dlg.h"
 #include "editors/palette_image.h"
-#include "model/errors.h"
 #include "model/game_palette.h"
 #include "widgets/command.h"
 #include "widgets/dialog_buttons.h"
@@ -25,7 +24,22 @@ constexpr QSize ButtonSize(77, 27);
 constexpr std::uint8_t Ground = 1;
 constexpr int StripeCount = 14;
 
-const char* const PartCaptions[CockpitParts] = {"Cockpit", "Mirrors", "Front wing"};
+// Part j's column caption and the word a screen reader says for it.
+struct PartWords {
+    const char* caption;
+    const char* spoken;
+};
+const vyr::Table<PartWords, 1, vyr::CockpitParts>& Parts()
+{
+    static const vyr::Table<PartWords, 1, vyr::CockpitParts> parts = [] {
+        vyr::Table<PartWords, 1, vyr::CockpitParts> words;
+        words[1] = {"Cockpit", "cockpit"};
+        words[2] = {"Mirrors", "mirrors"};
+        words[3] = {"Front wing", "front wing"};
+        return words;
+    }();
+    return parts;
+}
 
 // OK and Cancel are bold and at least ButtonSize.
 void Dress(QPushButton* button)
@@ -40,47 +54,26 @@ void Dress(QPushButton* button)
 
 QString SwatchAccessibleName(const QString& teamName, int part, int colour)
 {
-    static const char* const PartNames[CockpitParts] = {"cockpit", "mirrors", "front wing"};
     const QString team = teamName.isEmpty() ? QStringLiteral("team without a name") : teamName;
     return QStringLiteral("Cockpit colour of %1, %2: %3")
-        .arg(team, QLatin1String(PartNames[std::clamp(part, 1, CockpitParts) - 1]), PaletteEntryName(colour));
-}
-
-void NormaliseCockpitColours(vyr::EditSet& set)
-{
-    for (std::uint8_t& colour : set.CockpitColour)
-        if (colour == 146 || colour == 147)
-            colour = 148;
-}
-
-CockpitColours TakeWorkColours(vyr::EditSet& set)
-{
-    NormaliseCockpitColours(set);
-    return set.CockpitColour;
-}
-
-void StoreWorkColours(vyr::EditSet& set, const CockpitColours& work)
-{
-    if (work != set.CockpitColour)
-        set.Saved = false;
-    set.CockpitColour = work;
+        .arg(team, QLatin1String(Parts()[std::clamp(part, Parts().Low, Parts().High)].spoken),
+             PaletteEntryName(colour));
 }
 
 void DrawSwatch(QImage& picture, int colour)
 {
     FillEntry(picture, picture.rect(), Ground);
-    for (int k = 1; k <= StripeCount; ++k) {
-        const int entry = colour + k - 1;
+    // Stripe s (from 0) shows entry c + s, three pixels wide from x = 4s + 1.
+    for (int stripe = 0; stripe < StripeCount; ++stripe) {
+        const int entry = colour + stripe;
         if (entry < vyr::PaletteSize)
-            FillEntry(picture, QRect(4 * k - 3, 1, 3, SwatchHeight - 2), static_cast<std::uint8_t>(entry));
+            FillEntry(picture, QRect(4 * stripe + 1, 1, 3, SwatchHeight - 2), static_cast<std::uint8_t>(entry));
     }
 }
 
 TCockpitDlg::TCockpitDlg(vyr::EditSet& set, Prompter& prompter, QWidget* parent)
-    : TFormDialog(parent), set_(set), prompter_(prompter)
+    : TFormDialog({"CockpitDlg", "Cockpit Colors"}, parent), set_(set), prompter_(prompter)
 {
-    setObjectName(QStringLiteral("CockpitDlg"));
-    setWindowTitle(QStringLiteral("Cockpit Colors"));
     BuildWindow();
 }
 
@@ -96,28 +89,27 @@ void TCockpitDlg::BuildWindow()
     // Rows 20 pixels apart: the swatch's 16 and the margin its focus mark takes.
     grid->setVerticalSpacing(0);
     grid->setColumnMinimumWidth(0, 105);
-    for (int part = 1; part <= CockpitParts; ++part) {
-        auto* caption = new QLabel(QLatin1String(PartCaptions[part - 1]), frame);
+    for (int part = Parts().Low; part <= Parts().High; ++part) {
+        auto* caption = new QLabel(QLatin1String(Parts()[part].caption), frame);
         caption->setObjectName(QStringLiteral("Label%1").arg(14 + part));
         grid->addWidget(caption, 0, part, Qt::AlignHCenter | Qt::AlignBottom);
         grid->setColumnMinimumWidth(part, SwatchWidth + 38);
     }
-    for (int team = 1; team <= vyr::TeamCount; ++team) {
+    for (int team = teamLabels_.Low; team <= teamLabels_.High; ++team) {
         auto* name = new QLabel(frame);
         name->setObjectName(QStringLiteral("Label%1").arg(team));
         name->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         grid->addWidget(name, team, 0);
         name->setTextFormat(Qt::PlainText);  // a team name is shown as its bytes, never as markup
         teamLabels_[team] = name;
-        for (int part = 1; part <= CockpitParts; ++part) {
-            const int swatch = SwatchNumber(team, part);
+        for (int part = Swatches::Low; part <= Swatches::High; ++part) {
             auto* picture = new PaletteImage(QSize(SwatchWidth, SwatchHeight), frame);
-            picture->setObjectName(QStringLiteral("Image%1").arg(swatch));
+            picture->setObjectName(QStringLiteral("Image%1").arg(SwatchNumber(team, part)));
             picture->setCursor(Qt::PointingHandCursor);
             picture->setAccessibleDescription(QStringLiteral("Space or Enter picks another colour."));
-            connect(picture, &PaletteImage::clicked, this, [this, swatch] { Image1Click(swatch); });
+            connect(picture, &PaletteImage::clicked, this, [this, team, part] { Image1Click(team, part); });
             grid->addWidget(picture, team, part, Qt::AlignCenter);
-            swatches_[swatch] = picture;
+            swatches_[team][part] = picture;
         }
     }
 
@@ -148,45 +140,42 @@ void TCockpitDlg::FitToContents()
 
 void TCockpitDlg::FormShow()
 {
-    WorkColour_ = TakeWorkColours(set_);
-    for (int team = 1; team <= vyr::TeamCount; ++team)
+    vyr::NormaliseCockpitColours(set_);
+    work_ = vyr::CockpitSection::FromSet(set_);
+    for (int team = teamLabels_.Low; team <= teamLabels_.High; ++team)
         ShowRowName(teamLabels_[team], TeamRowName(FromBytes(vyr::TextOf(set_.TeamName[team])), team));
-    for (int swatch = 1; swatch <= SwatchCount; ++swatch)
-        DrawSwatchOf(swatch);
+    for (int team = swatches_.Low; team <= swatches_.High; ++team)
+        for (int part = Swatches::Low; part <= Swatches::High; ++part)
+            DrawSwatchOf(team, part);
     FitToContents();
 }
 
-void TCockpitDlg::DrawSwatchOf(int swatch)
+void TCockpitDlg::DrawSwatchOf(int team, int part)
 {
-    PaletteImage* picture = swatches_[swatch];
-    const int colour = WorkColour_[ColourIndex(SwatchTeam(swatch), SwatchPart(swatch))];
+    PaletteImage* picture = swatches_[team][part];
+    const int colour = work_.Colour[vyr::ColourIndex(team, part)];
     DrawSwatch(picture->Picture(), colour);
-    picture->setAccessibleName(
-        SwatchAccessibleName(teamLabels_[SwatchTeam(swatch)]->text(), SwatchPart(swatch), colour));
+    picture->setAccessibleName(SwatchAccessibleName(teamLabels_[team]->text(), part, colour));
     picture->update();
 }
 
-void TCockpitDlg::Image1Click(int swatch)
+void TCockpitDlg::Image1Click(int team, int part)
 {
     RunCommand(prompter_, [&] {
-        if (!swatches_.Contains(swatch))
-            throw vyr::RangeError();
+        PaletteImage* swatch = swatches_[team][part];
         if (!picker_)
             return;
-        const int i = ColourIndex(SwatchTeam(swatch), SwatchPart(swatch));
-        picker_->PickColour(WorkColour_[i]);
-        WorkColour_[i] = set_.PickedColour;
-        DrawSwatchOf(swatch);
+        std::uint8_t& colour = work_.Colour[vyr::ColourIndex(team, part)];
+        picker_->PickColour(colour, [this](QDialog& picker) { return RunDialog(picker); });
+        colour = set_.PickedColour;
+        DrawSwatchOf(team, part);
         // The keyboard goes on from the swatch that opened the picker.
         activateWindow();
-        swatches_[swatch]->setFocus(Qt::OtherFocusReason);
+        swatch->setFocus(Qt::OtherFocusReason);
     });
 }
 
 void TCockpitDlg::OKBtnClick()
 {
-    RunCommand(prompter_, [&] {
-        StoreWorkColours(set_, WorkColour_);
-        accept();
-    });
+    StoreChecked(prompter_, set_, [this] { return work_; });
 }

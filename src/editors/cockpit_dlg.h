@@ -3,10 +3,12 @@
 // "Cockpit Colors": the cockpit, mirrors and front-wing colours of the 14
 // teams as striped swatches; a click on one (or Space or Enter on the focused
 // one, the arrow keys moving between them) picks its colour in TPaletteDlg.
-// Created once at start-up and reused for every opening.
+// Built once and reused for every opening. The rules are the cockpit
+// colours section's (model/cockpit_section.h).
 
 #include <cstdint>
 
+#include "model/cockpit_section.h"
 #include "model/edit_set.h"
 #include "model/table.h"
 #include "widgets/form_dialog.h"
@@ -17,42 +19,15 @@ class QImage;
 class QLabel;
 class TPaletteDlg;
 
-using CockpitColours = decltype(vyr::EditSet::CockpitColour);
-
-inline constexpr int CockpitParts = 3;  // 1 cockpit, 2 mirrors, 3 front wing
-inline constexpr int SwatchCount = vyr::TeamCount * CockpitParts;
+inline constexpr int SwatchCount = vyr::TeamCount * vyr::CockpitParts;
 inline constexpr int SwatchWidth = 57;
 inline constexpr int SwatchHeight = 16;
 
-// The CockpitColour entry of team t (1..14) and part j (1..3).
-constexpr int ColourIndex(int team, int part)
-{
-    return CockpitParts * (team - 1) + part;
-}
 // The swatch picture (Image1..Image42) of team t and part j: one column per part.
 constexpr int SwatchNumber(int team, int part)
 {
     return vyr::TeamCount * (part - 1) + team;
 }
-constexpr int SwatchTeam(int swatch)
-{
-    return (swatch - 1) % vyr::TeamCount + 1;
-}
-constexpr int SwatchPart(int swatch)
-{
-    return (swatch - 1) / vyr::TeamCount + 1;
-}
-
-// What opening the dialog does to the set: colours 146 and 147 become 148 in
-// the set itself, leaving Saved as it was. The main window does it before the
-// dialog's undo step begins, so the rewrite is part of opening, not a step.
-void NormaliseCockpitColours(vyr::EditSet& set);
-// Showing the dialog: normalises the set's colours and returns the working copy.
-CockpitColours TakeWorkColours(vyr::EditSet& set);
-
-// OK: stores the working copy; a changed colour clears Saved, so closing the
-// program asks before the picks are lost.
-void StoreWorkColours(vyr::EditSet& set, const CockpitColours& work);
 
 // The swatch of colour c on palette entry 1: 14 stripes of 3 pixels showing
 // entries c to c + 13, one pixel of ground between and around them. Stripes
@@ -71,21 +46,26 @@ public:
     // The picker is created after this dialog; until it is given, swatch clicks do nothing.
     void SetPaletteDialog(TPaletteDlg* picker) { picker_ = picker; }
 
+    // Turns 146 and 147 into 148 in the set, takes the working copy, sets the
+    // row captions and draws every swatch.
     void FormShow() override;
-    void Image1Click(int swatch);
+    // A swatch of team t, part j: its colour picked again in the picker.
+    void Image1Click(int team, int part);
     void OKBtnClick();
 
-    const CockpitColours& WorkColour() const { return WorkColour_; }
+    const vyr::CockpitColours& WorkColour() const { return work_.Colour; }
 
 private:
+    using Swatches = vyr::Table<PaletteImage*, 1, vyr::CockpitParts>;
+
     void BuildWindow();
     void FitToContents();
-    void DrawSwatchOf(int swatch);
+    void DrawSwatchOf(int team, int part);
 
     vyr::EditSet& set_;
     Prompter& prompter_;
     TPaletteDlg* picker_ = nullptr;
-    CockpitColours WorkColour_;
-    vyr::Table<QLabel*, 1, vyr::TeamCount> teamLabels_;
-    vyr::Table<PaletteImage*, 1, SwatchCount> swatches_;
+    vyr::CockpitSection work_;                           // WorkColour
+    vyr::Table<QLabel*, 1, vyr::TeamCount> teamLabels_;  // Label1 .. Label14
+    vyr::Table<Swatches, 1, vyr::TeamCount> swatches_;   // Image1 .. Image42
 };

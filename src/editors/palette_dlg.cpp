@@ -3,10 +3,8 @@
 
 #include <QGroupBox>
 #include <QPushButton>
-#include <QScreen>
 
 #include "editors/palette_image.h"
-#include "model/errors.h"
 #include "model/game_palette.h"
 #include "widgets/dialog_buttons.h"
 
@@ -39,13 +37,6 @@ void Dress(QPushButton* button, QPoint place)
 
 }  // namespace
 
-std::uint8_t ChoiceColour(int choice)
-{
-    if (choice < 1 || choice > ChoiceCount)
-        throw vyr::RangeError();
-    return ColourChoices[static_cast<std::size_t>(choice - 1)];
-}
-
 int ChoiceImageNumber(int choice)
 {
     if (choice == 1)
@@ -57,7 +48,7 @@ int ChoiceImageNumber(int choice)
 
 QString ChoiceAccessibleName(int choice, bool marked)
 {
-    QString name = QStringLiteral("Colour choice %1: %2").arg(choice).arg(PaletteEntryName(ChoiceColour(choice)));
+    QString name = QStringLiteral("Colour choice %1: %2").arg(choice).arg(PaletteEntryName(vyr::ChoiceColour(choice)));
     if (marked)
         name += QStringLiteral(", picked");
     return name;
@@ -75,19 +66,17 @@ void DrawChoice(QImage& picture, std::uint8_t colour, bool marked, std::uint8_t 
     FillEntry(picture, QRect(2, 2, ChoiceSize - 4, ChoiceSize - 4), static_cast<std::uint8_t>(colour + 14));
 }
 
-TPaletteDlg::TPaletteDlg(vyr::EditSet& set, QWidget* parent) : QDialog(parent), set_(set)
+TPaletteDlg::TPaletteDlg(vyr::EditSet& set, QWidget* parent)
+    : TFormDialog({"PaletteDlg", "Cockpit colors", true, false, true}, parent), set_(set)
 {
-    setObjectName(QStringLiteral("PaletteDlg"));
-    setWindowTitle(QStringLiteral("Cockpit colors"));
-
     auto* frame = new QGroupBox(this);
     frame->setObjectName(QStringLiteral("GroupBox1"));
     frame->setGeometry(FrameGeometry);
-    for (int n = 1; n <= ChoiceCount; ++n) {
+    for (int n = choices_.Low; n <= choices_.High; ++n) {
         auto* picture = new PaletteImage(QSize(ChoiceSize, ChoiceSize), frame);
         picture->setObjectName(QStringLiteral("Image%1").arg(ChoiceImageNumber(n)));
-        const int column = (n - 1) % ChoicesPerRow;
-        const int row = (n - 1) / ChoicesPerRow;
+        const int column = (n - choices_.Low) % ChoicesPerRow;
+        const int row = (n - choices_.Low) / ChoicesPerRow;
         // The picture at its place; the focus mark goes in the margin around it.
         picture->move(QPoint(ChoiceLeft + ChoiceStep * column, ChoiceTop + ChoiceStep * row) -
                       picture->PictureRect().topLeft());
@@ -105,37 +94,20 @@ TPaletteDlg::TPaletteDlg(vyr::EditSet& set, QWidget* parent) : QDialog(parent), 
     setFixedSize(ClientSize);
 }
 
-void TPaletteDlg::PickColour(std::uint8_t colour)
+void TPaletteDlg::PickColour(std::uint8_t colour, const DialogRunner& run)
 {
     set_.PickedColour = colour;
     startColour_ = colour;
-    CentreOnScreen();
-    if (runDialog_)
-        runDialog_(*this);
-    else
-        exec();
-}
-
-void TPaletteDlg::CentreOnScreen()
-{
-    const QWidget* owner = parentWidget() ? parentWidget() : this;
-    if (const QScreen* screen = owner->screen())
-        move(screen->availableGeometry().center() - rect().center());
-}
-
-void TPaletteDlg::showEvent(QShowEvent* event)
-{
-    FormShow();
-    QDialog::showEvent(event);
+    run(*this);
 }
 
 void TPaletteDlg::FormShow()
 {
     DrawChoices();
     // The keyboard starts on the picked colour, else on the first choice.
-    PaletteImage* start = choices_[1];
-    for (int n = 1; n <= ChoiceCount; ++n)
-        if (ChoiceColour(n) == set_.PickedColour)
+    PaletteImage* start = choices_[choices_.Low];
+    for (int n = choices_.Low; n <= choices_.High; ++n)
+        if (vyr::ChoiceColour(n) == set_.PickedColour)
             start = choices_[n];
     start->setFocus(Qt::OtherFocusReason);
 }
@@ -143,8 +115,8 @@ void TPaletteDlg::FormShow()
 void TPaletteDlg::DrawChoices()
 {
     const std::uint8_t background = BackgroundEntry(*this);
-    for (int n = 1; n <= ChoiceCount; ++n) {
-        const std::uint8_t colour = ChoiceColour(n);
+    for (int n = choices_.Low; n <= choices_.High; ++n) {
+        const std::uint8_t colour = vyr::ChoiceColour(n);
         const bool marked = colour == set_.PickedColour;
         DrawChoice(choices_[n]->Picture(), colour, marked, background);
         choices_[n]->setAccessibleName(ChoiceAccessibleName(n, marked));
@@ -155,13 +127,13 @@ void TPaletteDlg::DrawChoices()
 void TPaletteDlg::Image2Click(int choice)
 {
     // The choices are distinct, so marking the picked colour marks this choice alone.
-    set_.PickedColour = ChoiceColour(choice);
+    set_.PickedColour = vyr::ChoiceColour(choice);
     DrawChoices();
 }
 
 void TPaletteDlg::Image2DblClick(int choice)
 {
-    set_.PickedColour = ChoiceColour(choice);
+    set_.PickedColour = vyr::ChoiceColour(choice);
     accept();
 }
 
@@ -169,5 +141,5 @@ void TPaletteDlg::done(int result)
 {
     if (result != QDialog::Accepted)
         set_.PickedColour = startColour_;
-    QDialog::done(result);
+    TFormDialog::done(result);
 }

@@ -13,90 +13,23 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <climits>
-#include <vector>
 
-#include "model/defaults.h"
 #include "widgets/command.h"
 #include "widgets/dialog_buttons.h"
-#include "widgets/row_name.h"
 #include "widgets/prompter.h"
+#include "widgets/row_name.h"
 #include "widgets/text.h"
 
+using vyr::DriverPage;
+using vyr::EnginePage;
+using vyr::FirstDriverPage;
+using vyr::PerformCells;
+using vyr::QualifyingColumn;
+using vyr::RaceColumn;
+using vyr::SecondDriverPage;
+using vyr::StepGroup;
 using vyr::TeamCount;
-
-namespace {
-
-// The car numbers the factory season gives seats 1..28. The original driver
-// values belong to these seats; they are the default values of those numbers.
-constexpr std::array<int, vyr::SeatCount> FactorySeatCar{1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 14, 15,
-                                                         19, 20, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34};
-
-const vyr::DefaultCarPerf& FactorySeatPerf(int seat)
-{
-    return vyr::DefaultCarPerfTable[static_cast<std::size_t>(FactorySeatCar[static_cast<std::size_t>(seat - 1)] - 1)];
-}
-
-}  // namespace
-
-const vyr::Table<vyr::Table<std::uint16_t, 1, 14>, 1, 3> OrigTeamPerf = [] {
-    vyr::Table<vyr::Table<std::uint16_t, 1, 14>, 1, 3> table;
-    for (int i = 1; i <= 3; ++i)
-        for (int t = 1; t <= TeamCount; ++t)
-            table[i][t] = vyr::DefaultTeamPerf[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(t - 1)];
-    return table;
-}();
-
-const vyr::Table<std::uint16_t, 1, 56> OrigDriverGrip = [] {
-    vyr::Table<std::uint16_t, 1, 56> table;
-    for (int t = 1; t <= TeamCount; ++t)
-        for (int driver = 0; driver < 2; ++driver) {
-            const std::uint16_t grip = FactorySeatPerf(2 * t - 1 + driver).A;
-            table[4 * (t - 1) + 2 * driver + 1] = grip;  // practices and race
-            table[4 * (t - 1) + 2 * driver + 2] = grip;  // qualifying
-        }
-    return table;
-}();
-
-const vyr::Table<std::uint16_t, 1, 28> OrigRandomGrip = [] {
-    vyr::Table<std::uint16_t, 1, 28> table;
-    for (int seat = 1; seat <= vyr::SeatCount; ++seat)
-        table[seat] = FactorySeatPerf(seat).BOdd;
-    return table;
-}();
-
-namespace {
-
-std::string Decimal(long long value)
-{
-    return std::to_string(value);
-}
-
-}  // namespace
-
-void PutOriginalEngine(PerformCells& cells)
-{
-    for (int t = 1; t <= TeamCount; ++t) {
-        cells.Cell(EnginePage, RaceColumn, t) = Decimal(OrigTeamPerf[1][t]);
-        cells.Cell(EnginePage, QualifyingColumn, t) = Decimal(OrigTeamPerf[2][t]);
-        cells.Cell(EnginePage, ThirdColumn, t) = Decimal(OrigTeamPerf[3][t]);
-    }
-}
-
-void PutOriginalDrivers(PerformCells& cells)
-{
-    for (int t = 1; t <= TeamCount; ++t) {
-        const int b = 4 * (t - 1);
-        for (int driver = 0; driver < 2; ++driver) {
-            const int page = FirstDriverPage + driver;
-            if (!cells.HasValues(page, t))
-                continue;
-            cells.Cell(page, RaceColumn, t) = Decimal(OrigDriverGrip[b + 2 * driver + 1]);
-            cells.Cell(page, QualifyingColumn, t) = Decimal(OrigDriverGrip[b + 2 * driver + 2]);
-            cells.Cell(page, ThirdColumn, t) = Decimal(OrigRandomGrip[2 * t - 1 + driver]);
-        }
-    }
-}
+using vyr::ThirdColumn;
 
 namespace {
 
@@ -120,9 +53,10 @@ const ColumnInfo Columns[3][3] = {
      {"", "Random Grip", "Random range of grip.", 5}},
 };
 
-// First cell and first row label of each page.
-constexpr int FirstEdit[3] = {1, 43, 86};
-constexpr int FirstLabel[3] = {1, 15, 40};
+// The numbers before each page's first cell and first row label: the cell of
+// row t in column c is Edit(EditsBefore + 14 c + t), its label Label(LabelsBefore + t).
+constexpr int EditsBefore[3] = {0, 42, 85};
+constexpr int LabelsBefore[3] = {0, 14, 39};
 
 struct ButtonInfo {
     const char* name;
@@ -171,6 +105,13 @@ const StepBox StepBoxes[3] = {
     {"Value3EB", "Step of 2nd driver grip", &TPerformDlg::Value3EBChange},
 };
 
+// The "Original" button of each page and its handler.
+const ButtonInfo OrigButtons[3] = {
+    {"Orig1Btn", "Original", "Original VYR values."},
+    {"Orig2Btn", "Original", "Original VYR values."},
+    {"Orig3Btn", "Original", "Original VYR values."},
+};
+
 const QMargins PageMargins(6, 6, 8, 8);
 
 // A damaged set can hold a number longer than the cell's limit (stored power
@@ -191,16 +132,6 @@ QPushButton* NewButton(QWidget* parent, const ButtonInfo& info)
     return button;
 }
 
-QLineEdit* NewStepBox(QWidget* parent, const char* name, const char* spoken)
-{
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(QLatin1String(name));
-    box->setToolTip(QStringLiteral("Increase and decrease value."));
-    box->setAccessibleName(QLatin1String(spoken));
-    box->setAccessibleDescription(box->toolTip());
-    return box;
-}
-
 // "Team 3 power in qualifying", "Team 14, 1st driver grip": a row is a team's.
 QString CellAccessibleName(int page, int column, int row)
 {
@@ -216,34 +147,37 @@ QString CellAccessibleName(int page, int column, int row)
 }  // namespace
 
 TPerformDlg::TPerformDlg(vyr::EditSet& set, Prompter& prompter, QWidget* parent)
-    : TFormDialog(parent), set_(set), prompter_(prompter)
+    : TFormDialog({"PerformDlg", "Teams and drivers performance"}, parent), set_(set), prompter_(prompter)
 {
-    setObjectName(QStringLiteral("PerformDlg"));
-    setWindowTitle(QStringLiteral("Teams and drivers performance"));
-
-    auto* notebook = new QTabWidget(this);
-    notebook->setObjectName(QStringLiteral("TabbedNotebook1"));
-    notebook->addTab(BuildPage(EnginePage), QStringLiteral("Engine"));
-    notebook->addTab(BuildPage(FirstDriverPage), QStringLiteral("1st Driver"));
-    notebook->addTab(BuildPage(SecondDriverPage), QStringLiteral("2nd Driver"));
+    notebook_ = new QTabWidget(this);
+    notebook_->setObjectName(QStringLiteral("TabbedNotebook1"));
+    notebook_->addTab(BuildPage(EnginePage), QStringLiteral("Engine"));
+    notebook_->addTab(BuildPage(FirstDriverPage), QStringLiteral("1st Driver"));
+    notebook_->addTab(BuildPage(SecondDriverPage), QStringLiteral("2nd Driver"));
 
     // OK and Cancel lie over the notebook, below each page's buttons, so they
     // stay in the same place on every page.
-    auto* closers = new QWidget(this);
-    const auto [ok, cancel] = MakeOkCancel(this, &TPerformDlg::OKBtnClick, closers);
-    auto* closerColumn = new QVBoxLayout(closers);
+    closers_ = new QWidget(this);
+    const auto [ok, cancel] = MakeOkCancel(this, &TPerformDlg::OKBtnClick, closers_);
+    auto* closerColumn = new QVBoxLayout(closers_);
     closerColumn->setContentsMargins(0, 0, 0, 0);
     closerColumn->addWidget(ok);
     closerColumn->addWidget(cancel);
 
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(6, 6, 6, 6);
-    grid->addWidget(notebook, 0, 0);
-    grid->addWidget(closers, 0, 0, Qt::AlignRight | Qt::AlignBottom);
-    closers->raise();
+    grid->addWidget(notebook_, 0, 0);
+    grid->addWidget(closers_, 0, 0, Qt::AlignRight | Qt::AlignBottom);
+    closers_->raise();
 
-    // One width for every button and step box, so the columns of the three
-    // pages and OK and Cancel line up.
+    LineUpSideColumns();
+    FitToContents();
+}
+
+// One width for every button and step box, so the columns of the three pages
+// and OK and Cancel line up.
+void TPerformDlg::LineUpSideColumns()
+{
     int sideWidth = 0;
     const auto buttons = findChildren<QPushButton*>();
     for (const QPushButton* button : buttons)
@@ -254,10 +188,6 @@ TPerformDlg::TPerformDlg(vyr::EditSet& set, Prompter& prompter, QWidget* parent)
         button->setFixedWidth(sideWidth);
     for (QLineEdit* box : stepBoxes_)
         box->setFixedWidth(sideWidth);
-
-    notebook_ = notebook;
-    closers_ = closers;
-    FitToContents();
 }
 
 void TPerformDlg::FitToContents()
@@ -272,126 +202,156 @@ void TPerformDlg::FitToContents()
                                  notebook_->height() - corner.y() + PageMargins.bottom());
 }
 
+// A page: the group of cells, and right of it the column of buttons.
 QWidget* TPerformDlg::BuildPage(int page)
 {
     auto* widget = new QWidget;
-    auto* group = new QGroupBox(widget);
+    auto* row = new QHBoxLayout(widget);
+    row->setContentsMargins(PageMargins);
+    row->setSpacing(8);
+    row->addWidget(BuildCellGroup(page, widget), 1);
+    row->addLayout(BuildButtonColumn(page, widget));
+    return widget;
+}
+
+// The headers and the 14 rows of a row label and three cells.
+QWidget* TPerformDlg::BuildCellGroup(int page, QWidget* parent)
+{
+    auto* group = new QGroupBox(parent);
     auto* grid = new QGridLayout(group);
     grid->setHorizontalSpacing(6);
     grid->setVerticalSpacing(3);
-    for (int column = 0; column < 3; ++column) {
-        const ColumnInfo& info = Columns[page][column];
-        QString header = QLatin1String(info.header2);
-        if (*info.header1)
-            header.prepend(QLatin1String(info.header1) + QLatin1Char('\n'));
-        auto* label = new QLabel(header, group);
-        label->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
-        grid->addWidget(label, 0, column + 1);
-        // The column is as wide as its header, whatever the font: the edits
-        // centre under it and the header is never clipped.
-        grid->setColumnMinimumWidth(column + 1, label->sizeHint().width());
-    }
+    AddColumnHeaders(grid, page);
     // Room for the longest name of the widest letters: 12 for a team, 23 for
     // a driver, so no name loses its first letters.
     const int nameLength = page == EnginePage ? 12 : 23;
     const QFontMetrics metrics = group->fontMetrics();
     grid->setColumnMinimumWidth(0, std::max(metrics.horizontalAdvance(QString(nameLength, QLatin1Char('W'))),
                                             metrics.horizontalAdvance(QString(nameLength, QLatin1Char('M')))));
-    for (int t = 1; t <= TeamCount; ++t) {
-        auto* label = new QLabel(group);
-        label->setObjectName(QStringLiteral("Label%1").arg(FirstLabel[page] + t - 1));
-        label->setTextFormat(Qt::PlainText);  // names are shown as their bytes, never as markup
-        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        rowLabels_[static_cast<std::size_t>(page)][static_cast<std::size_t>(t - 1)] = label;
-        grid->addWidget(label, t, 0);
-        for (int column = 0; column < 3; ++column) {
-            const ColumnInfo& info = Columns[page][column];
-            auto* edit = new QLineEdit(group);
-            edit->setObjectName(QStringLiteral("Edit%1").arg(FirstEdit[page] + 14 * column + t - 1));
-            edit->setMaxLength(info.limit);
-            edit->setToolTip(QLatin1String(info.hint));
-            edit->setAccessibleName(CellAccessibleName(page, column, t));
-            edit->setAccessibleDescription(edit->toolTip());
-            edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 16);
-            cells_[static_cast<std::size_t>(page)][static_cast<std::size_t>(column)][static_cast<std::size_t>(t - 1)] =
-                edit;
-            grid->addWidget(edit, t, column + 1, Qt::AlignHCenter);
-        }
-    }
+    for (int t = 1; t <= TeamCount; ++t)
+        AddCellRow(grid, page, t);
     grid->setColumnStretch(0, 1);
+    return group;
+}
 
-    auto* buttons = new QVBoxLayout;
-    buttons->setSpacing(6);
+void TPerformDlg::AddColumnHeaders(QGridLayout* grid, int page)
+{
+    for (int column = RaceColumn; column <= ThirdColumn; ++column) {
+        const ColumnInfo& info = Columns[page][column];
+        QString header = QLatin1String(info.header2);
+        if (*info.header1)
+            header.prepend(QLatin1String(info.header1) + QLatin1Char('\n'));
+        auto* label = new QLabel(header, grid->parentWidget());
+        label->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+        grid->addWidget(label, 0, column + 1);
+        // The column is as wide as its header, whatever the font: the edits
+        // centre under it and the header is never clipped.
+        grid->setColumnMinimumWidth(column + 1, label->sizeHint().width());
+    }
+}
+
+void TPerformDlg::AddCellRow(QGridLayout* grid, int page, int t)
+{
+    QWidget* group = grid->parentWidget();
+    auto* label = new QLabel(group);
+    label->setObjectName(QStringLiteral("Label%1").arg(LabelsBefore[page] + t));
+    label->setTextFormat(Qt::PlainText);  // names are shown as their bytes, never as markup
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    rowLabels_[page][t] = label;
+    grid->addWidget(label, t, 0);
+    for (int column = RaceColumn; column <= ThirdColumn; ++column) {
+        const ColumnInfo& info = Columns[page][column];
+        auto* edit = new QLineEdit(group);
+        edit->setObjectName(QStringLiteral("Edit%1").arg(EditsBefore[page] + TeamCount * column + t));
+        edit->setMaxLength(info.limit);
+        edit->setToolTip(QLatin1String(info.hint));
+        edit->setAccessibleName(CellAccessibleName(page, column, t));
+        edit->setAccessibleDescription(edit->toolTip());
+        edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 16);
+        cells_[page][column][t] = edit;
+        grid->addWidget(edit, t, column + 1, Qt::AlignHCenter);
+    }
+}
+
+// "For all drivers" on the driver pages, the step buttons with the step box
+// after their first pair, and "Original".
+QVBoxLayout* TPerformDlg::BuildButtonColumn(int page, QWidget* parent)
+{
+    auto* column = new QVBoxLayout;
+    column->setSpacing(6);
     if (page != EnginePage) {
-        auto* title = new QLabel(QStringLiteral("For all drivers"), widget);
+        auto* title = new QLabel(QStringLiteral("For all drivers"), parent);
         title->setObjectName(QStringLiteral("ForAllDrivers"));
         QFont bold = title->font();
         bold.setBold(true);
         title->setFont(bold);
-        buttons->addWidget(title);
+        column->addWidget(title);
     }
     int onPage = 0;
     for (const StepButton& row : StepButtons) {
         if (row.page != page)
             continue;
-        if (onPage++ == 2) {
-            const StepBox& info = StepBoxes[page];
-            QLineEdit* stepBox = NewStepBox(widget, info.name, info.spoken);
-            stepBoxes_[static_cast<std::size_t>(page)] = stepBox;
-            // The box between the buttons says what it is for.
-            auto* caption = new QLabel(QStringLiteral("&Step:"), widget);
-            caption->setObjectName(QStringLiteral("StepLabel%1").arg(page + 1));
-            caption->setBuddy(stepBox);
-            buttons->addSpacing(4);
-            buttons->addWidget(caption);
-            if (info.mirror)
-                connect(stepBox, &QLineEdit::textChanged, this, info.mirror);
-            buttons->addWidget(stepBox);
-        }
-        auto* button = NewButton(widget, row.info);
+        if (onPage++ == 2)
+            AddStepBox(column, page, parent);
+        auto* button = NewButton(parent, row.info);
         connect(button, &QPushButton::clicked, this, [this, &row] { (this->*row.handler)(row.sign); });
-        buttons->addWidget(button);
+        column->addWidget(button);
     }
-    buttons->addSpacing(12);
-    const char* origName = page == EnginePage ? "Orig1Btn" : page == FirstDriverPage ? "Orig2Btn" : "Orig3Btn";
-    QPushButton* orig = NewButton(widget, {origName, "Original", "Original VYR values."});
+    column->addSpacing(12);
+    AddOriginalButton(column, page, parent);
+    column->addStretch();
+    // Room for OK and Cancel, which lie over this corner.
+    const int closersHeight = 2 * QPushButton(QStringLiteral("OK")).sizeHint().height() + column->spacing();
+    column->addSpacing(closersHeight + 12);
+    return column;
+}
+
+// The step box, with a caption that says what it is for.
+void TPerformDlg::AddStepBox(QVBoxLayout* column, int page, QWidget* parent)
+{
+    const StepBox& info = StepBoxes[page];
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(QLatin1String(info.name));
+    box->setToolTip(QStringLiteral("Increase and decrease value."));
+    box->setAccessibleName(QLatin1String(info.spoken));
+    box->setAccessibleDescription(box->toolTip());
+    stepBoxes_[page] = box;
+    auto* caption = new QLabel(QStringLiteral("&Step:"), parent);
+    caption->setObjectName(QStringLiteral("StepLabel%1").arg(page + 1));
+    caption->setBuddy(box);
+    column->addSpacing(4);
+    column->addWidget(caption);
+    if (info.mirror)
+        connect(box, &QLineEdit::textChanged, this, info.mirror);
+    column->addWidget(box);
+}
+
+void TPerformDlg::AddOriginalButton(QVBoxLayout* column, int page, QWidget* parent)
+{
+    QPushButton* orig = NewButton(parent, OrigButtons[page]);
     connect(orig, &QPushButton::clicked, this,
             page == EnginePage ? &TPerformDlg::Orig1BtnClick : &TPerformDlg::Orig2BtnClick);
-    buttons->addWidget(orig);
+    column->addWidget(orig);
     orig->setIcon(QIcon::fromTheme(QStringLiteral("document-revert"),
                                    QApplication::style()->standardIcon(QStyle::SP_BrowserReload)));
-    buttons->addStretch();
-    // Room for OK and Cancel, which lie over this corner.
-    const int closersHeight = 2 * QPushButton(QStringLiteral("OK")).sizeHint().height() + buttons->spacing();
-    buttons->addSpacing(closersHeight + 12);
-
-    auto* row = new QHBoxLayout(widget);
-    row->setContentsMargins(PageMargins);
-    row->setSpacing(8);
-    row->addWidget(group, 1);
-    row->addLayout(buttons);
-    return widget;
 }
 
 void TPerformDlg::FormShow()
 {
-    const PerformCells cells = PerformFromSet(set_);
+    const PerformCells cells = vyr::PerformFromSet(set_);
     noCar_ = cells.NoCar;
     for (int t = 1; t <= TeamCount; ++t) {
-        const auto row = static_cast<std::size_t>(t - 1);
-        ShowRowName(rowLabels_[EnginePage][row], TeamRowName(FromBytes(vyr::TextOf(set_.TeamName[t])), t));
-        for (int driver = 0; driver < 2; ++driver) {
-            const int n = DriverCar(set_, t, driver);
-            QLabel* label =
-                rowLabels_[static_cast<std::size_t>(FirstDriverPage) + static_cast<std::size_t>(driver)][row];
+        ShowRowName(rowLabels_[EnginePage][t], TeamRowName(FromBytes(vyr::TextOf(set_.TeamName[t])), t));
+        for (int k = 0; k < 2; ++k) {
+            const int page = DriverPage(k);
+            const int n = vyr::DriverCar(set_, t, k);
             if (n == 0)
-                ShowRowName(label, {});
+                ShowRowName(rowLabels_[page][t], {});
             else
-                ShowRowName(label, DriverRowName(FromBytes(vyr::TextOf(set_.DriverName[n])), n));
-            for (int column = 0; column < 3; ++column)
-                cells_[static_cast<std::size_t>(FirstDriverPage) + static_cast<std::size_t>(driver)]
-                      [static_cast<std::size_t>(column)][row]
-                          ->setEnabled(n != 0);
+                ShowRowName(rowLabels_[page][t], DriverRowName(FromBytes(vyr::TextOf(set_.DriverName[n])), n));
+            for (QLineEdit* cell :
+                 {cells_[page][RaceColumn][t], cells_[page][QualifyingColumn][t], cells_[page][ThirdColumn][t]})
+                cell->setEnabled(n != 0);
         }
     }
     Scatter(cells);
@@ -402,24 +362,19 @@ PerformCells TPerformDlg::Gather() const
 {
     PerformCells cells;
     cells.NoCar = noCar_;
-    for (int page = 0; page < 3; ++page)
-        for (int column = 0; column < 3; ++column)
+    for (int page = EnginePage; page <= SecondDriverPage; ++page)
+        for (int column = RaceColumn; column <= ThirdColumn; ++column)
             for (int t = 1; t <= TeamCount; ++t)
-                cells.Cell(page, column, t) =
-                    ToBytes(cells_[static_cast<std::size_t>(page)][static_cast<std::size_t>(column)]
-                                  [static_cast<std::size_t>(t - 1)]
-                                      ->text());
+                cells.Cell(page, column, t) = ToBytes(cells_[page][column][t]->text());
     return cells;
 }
 
 void TPerformDlg::Scatter(const PerformCells& cells)
 {
-    for (int page = 0; page < 3; ++page)
-        for (int column = 0; column < 3; ++column)
+    for (int page = EnginePage; page <= SecondDriverPage; ++page)
+        for (int column = RaceColumn; column <= ThirdColumn; ++column)
             for (int t = 1; t <= TeamCount; ++t)
-                ShowText(cells_[static_cast<std::size_t>(page)][static_cast<std::size_t>(column)]
-                               [static_cast<std::size_t>(t - 1)],
-                         FromBytes(cells.Cell(page, column, t)), Columns[page][column].limit);
+                ShowText(cells_[page][column][t], FromBytes(cells.Cell(page, column, t)), Columns[page][column].limit);
 }
 
 void TPerformDlg::Step(StepGroup group, int sign, const QLineEdit* stepBox)
@@ -427,7 +382,7 @@ void TPerformDlg::Step(StepGroup group, int sign, const QLineEdit* stepBox)
     RunCommand(prompter_, [&] {
         PerformCells cells = Gather();
         try {
-            StepCells(cells, group, sign, ToBytes(stepBox->text()));
+            vyr::StepCells(cells, group, sign, ToBytes(stepBox->text()));
         } catch (...) {
             Scatter(cells);  // the cells before the bad one keep their new texts
             throw;
@@ -458,7 +413,7 @@ void TPerformDlg::Orig1BtnClick()
 {
     RunCommand(prompter_, [this] {
         PerformCells cells = Gather();
-        PutOriginalEngine(cells);
+        vyr::PutOriginalEngine(cells);
         Scatter(cells);
     });
 }
@@ -467,7 +422,7 @@ void TPerformDlg::Orig2BtnClick()
 {
     RunCommand(prompter_, [this] {
         PerformCells cells = Gather();
-        PutOriginalDrivers(cells);
+        vyr::PutOriginalDrivers(cells);
         Scatter(cells);
     });
 }
@@ -490,8 +445,5 @@ void TPerformDlg::Value3EBChange()
 
 void TPerformDlg::OKBtnClick()
 {
-    RunCommand(prompter_, [this] {
-        ApplyPerform(set_, Gather());
-        accept();
-    });
+    StoreChecked(prompter_, set_, [this] { return vyr::PerformSection::FromCells(Gather()); });
 }

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "model/messages.h"
+
 namespace vyr {
 
 std::string IoErrorText(int errnoValue)
@@ -60,7 +62,7 @@ ConvertError::ConvertError(std::string_view text) : VyrError("'" + std::string(t
 {
 }
 
-RangeError::RangeError() : VyrError("Range check error") {}
+RangeError::RangeError() : VyrError(msg::RangeCheck) {}
 
 int StrToInt(std::string_view text)
 {

@@ -4,8 +4,10 @@
 #include <algorithm>
 
 #include "model/aids_section.h"
+#include "model/cockpit_section.h"
 #include "model/names_section.h"
 #include "model/options_section.h"
+#include "model/perform_section.h"
 #include "model/pit_order_section.h"
 #include "model/race_laps_section.h"
 #include "model/speed_section.h"
@@ -28,11 +30,13 @@ std::vector<CheckOutcome> CheckSetRules(const EditSet& set)
 {
     std::vector<CheckOutcome> outcomes;
     CheckGroup<NamesSection>(set, outcomes);
+    CheckGroup<PerformSection>(set, outcomes);
     CheckGroup<OptionsSection>(set, outcomes);
     CheckGroup<SpeedSection>(set, outcomes);
     CheckGroup<RaceLapsSection>(set, outcomes);
     CheckGroup<PitOrderSection>(set, outcomes);
     CheckGroup<AidsSection>(set, outcomes);
+    CheckGroup<CockpitSection>(set, outcomes);
     return outcomes;
 }
 

@@ -16,7 +16,7 @@
 #include "model/labels.h"
 #include "model/messages.h"
 #include "model/names_section.h"
-#include "model/perform_rules.h"
+#include "model/perform_section.h"
 #include "model/race_laps_section.h"
 #include "model/text_codec.h"
 #include "model/text_field.h"
@@ -312,13 +312,19 @@ void CheckWordCell(const Row<N>& row, const std::array<const char*, N>& captions
 // read, the others as the set holds them.
 void StorePerform(EditSet& set, const PerformCells& cells)
 {
+    // Only a cell that the table does not hold can fail here: a damaged
+    // power word of the other page, which the dialog refuses as well.
+    std::string refused;
     try {
-        ApplyPerform(set, cells);
+        const PerformSection section = PerformSection::FromCells(cells);
+        refused = section.Check().message;
+        if (refused.empty())
+            section.Store(set);
     } catch (const VyrError& e) {
-        // Only a cell that the table does not hold can fail here: a damaged
-        // power word of the other page, which the dialog refuses as well.
-        throw Refused{e.what()};
+        refused = e.what();
     }
+    if (!refused.empty())
+        throw Refused{refused};
 }
 
 void ImportTeams(EditSet& set, std::string_view csv)

@@ -47,7 +47,7 @@ const std::array<EditorRow, EditorCount>& EditorRows()
         {E::RaceLaps,    "RaceLaps1",    "Number of laps in 100% races",  step_name::RaceLaps,    &Make<TRaceLapsDlg>, false},
         {E::PitOrder,    "PitOrder1",    "Pitlane Teams Order",           step_name::PitOrder,    &Make<TPitLineDlg>,  false},
         {E::DrivingAids, "DrivAids1",    "Driving Aids",                  step_name::DrivingAids, &Make<TAidsDlg>,     false},
-        {E::Cockpit,     "Cockpit1",     "Cockpit Colors",                step_name::Cockpit,     &MakeCockpit,        true,  &NormaliseCockpitColours},
+        {E::Cockpit,     "Cockpit1",     "Cockpit Colors",                step_name::Cockpit,     &MakeCockpit,        true,  &vyr::NormaliseCockpitColours},
         {E::Bitmaps,     "bmpjam1",      "Bitmaps",                       step_name::Bitmaps,     &Make<TJamsDlg>,     false},
     }};
     // clang-format on

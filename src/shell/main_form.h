@@ -19,6 +19,7 @@
 #include "model/set_tables.h"
 #include "shell/editor_rows.h"
 #include "shell/set_history.h"
+#include "widgets/form_dialog.h"
 #include "widgets/prompter.h"
 
 class QDialog;
@@ -37,8 +38,9 @@ class TMainForm : public QMainWindow {
     Q_OBJECT
 
 public:
-    // Shows a modal dialog and returns its result; tests replace it to act on the dialog.
-    using DialogRunner = std::function<int(QDialog&)>;
+    // Shows a modal dialog and returns its result; tests replace it to act
+    // on the dialog. The editors run the dialogs they open by it too.
+    using DialogRunner = ::DialogRunner;
 
     // Runs FormCreate: reads the settings file at `settingsPath`, then loads the
     // last editor file or installs the defaults.
@@ -128,6 +130,8 @@ private:
     vyr::LoadOutcome OpenAsStep(const std::string& fileName);
     FileRequest CurrentFileRequest() const;
     int RunDialog(QDialog& dialog);
+    // Builds the editor of `row`, its runner this window's.
+    QDialog* MakeEditor(const EditorRow& row);
 
     // Edit › Undo, Redo, History; the Game menu; the compare and restore items of File.
     void BuildEditMenu(QMenuBar* menu);

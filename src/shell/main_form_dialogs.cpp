@@ -9,6 +9,7 @@
 #include "shell/history_window.h"
 #include "shell/main_form.h"
 #include "widgets/command.h"
+#include "widgets/form_dialog.h"
 #include "widgets/text.h"
 
 // The editors of the set, Configure, About and the history window.
@@ -23,7 +24,7 @@ void TMainForm::ShowEditor(EditorId editor)
             history_->RunOutside([this, &row] { row.opening(set_); });
         if (!row.keptForRun) {
             history_->Record(QString::fromLatin1(row.stepName), [this, &row] {
-                const std::unique_ptr<QDialog> dialog(row.make(set_, prompter_, this));
+                const std::unique_ptr<QDialog> dialog(MakeEditor(row));
                 RunDialog(*dialog);
             });
             return;
@@ -32,9 +33,18 @@ void TMainForm::ShowEditor(EditorId editor)
         // it. A child of this window, it lives as long as it does.
         QDialog*& kept = keptEditors_.at(static_cast<std::size_t>(&row - EditorRows().data()));
         if (!kept)
-            kept = row.make(set_, prompter_, this);
+            kept = MakeEditor(row);
         history_->Record(QString::fromLatin1(row.stepName), [this, kept] { RunDialog(*kept); });
     });
+}
+
+QDialog* TMainForm::MakeEditor(const EditorRow& row)
+{
+    QDialog* dialog = row.make(set_, prompter_, this);
+    // The dialogs an editor opens (the colour picker) run as its own does.
+    if (auto* form = qobject_cast<TFormDialog*>(dialog))
+        form->SetDialogRunner([this](QDialog& opened) { return RunDialog(opened); });
+    return dialog;
 }
 
 void TMainForm::Configure1Click()

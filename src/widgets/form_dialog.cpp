@@ -7,7 +7,9 @@ TFormDialog::TFormDialog(const DialogLook& look, QWidget* parent) : QDialog(pare
 {
     setObjectName(QLatin1String(look.objectName));
     setWindowTitle(QString::fromLatin1(look.title));
-    if (look.centred)
+    if (look.centredEachTime)
+        CenterOnScreenEachTimeShown(this);
+    else if (look.centred)
         CenterOnScreenWhenShown(this);
     if (look.bold) {
         QFont bold = font();

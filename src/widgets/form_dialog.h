@@ -7,6 +7,9 @@
 // - Filling its controls from the set each time it opens. The window
 //   system's own show (the window restored after a minimise) is no new
 //   opening: refilling then would throw away what the player has typed.
+// - The modal dialogs it opens (the cockpit colours' picker) run through
+//   the main window's runner, handed down when the main window builds it,
+//   so a test that drives the main window drives them too.
 // - OK as check-then-store: the values gathered from the controls form the
 //   group's section (model/*_section.h); what the check refuses is shown in
 //   the window's words and the dialog stays open, anything else is stored
@@ -15,6 +18,7 @@
 
 #include <QDialog>
 #include <QShowEvent>
+#include <functional>
 
 #include "model/edit_set.h"
 #include "model/section.h"
@@ -22,11 +26,17 @@
 #include "widgets/prompter.h"
 #include "widgets/text.h"
 
+// Shows a modal dialog and returns its result; tests replace it to act on the dialog.
+using DialogRunner = std::function<int(QDialog&)>;
+
 struct DialogLook {
     const char* objectName;
     const char* title;
     bool centred = false;  // in the middle of the screen the first time it opens
     bool bold = false;     // the dialog's font bold, as it was drawn
+    // Centred again at every opening, not only the first: a dialog kept for
+    // the run that stands for a moment over another (the colour picker).
+    bool centredEachTime = false;
 };
 
 class TFormDialog : public QDialog {
@@ -39,7 +49,12 @@ public:
     // Fills every control from the set.
     virtual void FormShow() = 0;
 
+    void SetDialogRunner(DialogRunner runner) { runDialog_ = std::move(runner); }
+
 protected:
+    // Runs a dialog this one opens, modally: by the runner handed down, else exec().
+    int RunDialog(QDialog& dialog) { return runDialog_ ? runDialog_(dialog) : dialog.exec(); }
+
     void showEvent(QShowEvent* event) override
     {
         if (!event->spontaneous())
@@ -68,4 +83,7 @@ protected:
             accept();
         });
     }
+
+private:
+    DialogRunner runDialog_;
 };

@@ -7,29 +7,39 @@
 
 namespace {
 
-class CenterOnFirstShow : public QObject {
+class CenterOnShow : public QObject {
 public:
-    explicit CenterOnFirstShow(QWidget* window) : QObject(window) {}
+    CenterOnShow(QWidget* window, bool eachTime) : QObject(window), eachTime_(eachTime) {}
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Show) {
+        if (event->type() == QEvent::Show && !event->spontaneous()) {
             auto* window = static_cast<QWidget*>(watched);
             if (const QScreen* screen = window->screen()) {
                 QRect frame = window->frameGeometry();
                 frame.moveCenter(screen->availableGeometry().center());
                 window->move(frame.topLeft());
             }
-            window->removeEventFilter(this);
-            deleteLater();
+            if (!eachTime_) {
+                window->removeEventFilter(this);
+                deleteLater();
+            }
         }
         return false;
     }
+
+private:
+    bool eachTime_;
 };
 
 }  // namespace
 
 void CenterOnScreenWhenShown(QWidget* window)
 {
-    window->installEventFilter(new CenterOnFirstShow(window));
+    window->installEventFilter(new CenterOnShow(window, false));
+}
+
+void CenterOnScreenEachTimeShown(QWidget* window)
+{
+    window->installEventFilter(new CenterOnShow(window, true));
 }

@@ -770,6 +770,35 @@ TEST_F(VyrSet, LoadRefusesWhatNoWindowWouldStoreUnlessForced)
     EXPECT_EQ(Call({"load", "edges.json", "d.vye"}).status, 0);
 }
 
+// A power word below the shift shows as 32719 or more, which the performance
+// window refuses: load refuses it too, and a dump of such a set loads back with --force.
+TEST_F(VyrSet, LoadAndCheckKeepThePerformanceWindowsRule)
+{
+    EditSet set;
+    SetDefaults(set);
+    set.TeamPerf[2][3] = 0;
+    WriteSet("power.vye", EncodeEditorFile(set));
+    const Result listed = Call({"check", "--rules", "power.vye"});
+    EXPECT_EQ(listed.status, 1);
+    EXPECT_EQ(listed.out, "power.vye: Performance, team 3 power in qualifying: 32719 (must be from -32817 to 32718)\n");
+
+    const Result dump = Call({"dump", "power.vye"});
+    ASSERT_EQ(dump.status, 0) << dump.err;
+    WriteText(dir.File("power.json"), dump.out);
+    const Result refused = Call({"load", "power.json", "b.vye"});
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_EQ(refused.err, "vyr-set: power.json: Performance, team 3 power in qualifying: 32719 (must be from -32817 "
+                           "to 32718): Range check error (--force writes it as given)\n");
+    EXPECT_FALSE(Exists("b.vye"));
+    ASSERT_EQ(Call({"load", "--force", "power.json", "b.vye"}).status, 0);
+    EXPECT_EQ(Read("b.vye"), Read("power.vye"));
+
+    // Shown 0 (stored 32817) is what the window stores from an empty start.
+    set.TeamPerf[2][3] = PowerOffset;
+    WriteSet("zero.vye", EncodeEditorFile(set));
+    EXPECT_EQ(Call({"check", "--rules", "zero.vye"}).status, 0);
+}
+
 // The standard options and the speed and damage values at the ends of what
 // their controls hold, a two-item list's odd byte that OK keeps, and the
 // options that share image bytes: all load back byte for byte without

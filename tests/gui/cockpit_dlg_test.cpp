@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QShowEvent>
 #include <QTest>
 #include <QtTest/qtestspontaneevent.h>
@@ -53,7 +54,8 @@ struct Rig {
             vyr::SetDefaults(set);
         set.Saved = true;
         cockpit.SetPaletteDialog(&picker);
-        picker.SetDialogRunner([this](QDialog& dialog) {
+        // The runner the main window hands down: the cockpit dialog opens the picker by it.
+        cockpit.SetDialogRunner([this](QDialog& dialog) {
             dialog.show();
             openedWith.push_back(picker.PickerStartColour());
             if (actions.empty()) {
@@ -91,7 +93,7 @@ struct Rig {
     QList<int> Marked()
     {
         QList<int> marked;
-        for (int n = 1; n <= ChoiceCount; ++n)
+        for (int n = 1; n <= vyr::ChoiceCount; ++n)
             if (Choice(n)->Picture().pixelIndex(0, 0) == 1)
                 marked.push_back(n);
         return marked;
@@ -148,26 +150,6 @@ private slots:
         QVERIFY(rig.set.Saved);
     }
 
-    void storeRules()
-    {
-        vyr::EditSet set;
-        vyr::SetDefaults(set);
-        set.Saved = true;
-        CockpitColours work = TakeWorkColours(set);
-        QCOMPARE(work, set.CockpitColour);
-        QCOMPARE(work[37], 148);
-
-        // Storing the unchanged copy (after normalising) is not a change.
-        StoreWorkColours(set, work);
-        QVERIFY(set.Saved);
-
-        work[26] = 218;
-        StoreWorkColours(set, work);
-        QCOMPARE(set.CockpitColour[26], 218);
-        QCOMPARE(set.CockpitColour, work);
-        QVERIFY(!set.Saved);
-    }
-
     void swatchShowsFourteenStripesOnGround()
     {
         Rig rig;
@@ -204,7 +186,7 @@ private slots:
         QFETCH(int, colour);
         QFETCH(int, shown);
         Rig rig;
-        rig.set.CockpitColour[ColourIndex(4, 3)] = static_cast<std::uint8_t>(colour);
+        rig.set.CockpitColour[vyr::ColourIndex(4, 3)] = static_cast<std::uint8_t>(colour);
         rig.cockpit.show();
         QList<int> expected = Run(colour, shown);
         while (expected.size() < 14)
@@ -219,7 +201,7 @@ private slots:
         rig.ClickSwatch(4, 3);
         QCOMPARE(rig.openedWith, std::vector<std::uint8_t>{static_cast<std::uint8_t>(colour)});
         rig.ClickCockpit("OKBtn");
-        QCOMPARE(rig.set.CockpitColour[ColourIndex(4, 3)], colour);
+        QCOMPARE(rig.set.CockpitColour[vyr::ColourIndex(4, 3)], colour);
         QVERIFY(rig.set.Saved);
     }
 
@@ -230,12 +212,12 @@ private slots:
         rig.picker.show();
         const int background = rig.Choice(1)->Picture().pixelIndex(1, 1);
         QVERIFY(background != 1);  // the mark must stand out
-        for (int n = 1; n <= ChoiceCount; ++n) {
+        for (int n = 1; n <= vyr::ChoiceCount; ++n) {
             const QImage& choice = rig.Choice(n)->Picture();
             QCOMPARE(choice.size(), QSize(24, 24));
             QCOMPARE(choice.format(), QImage::Format_Indexed8);
             const int ring = n == 10 ? 1 : background;  // choice 10 is 144
-            const int inside = ColourChoices[static_cast<std::size_t>(n - 1)] + 14;
+            const int inside = vyr::ChoiceColour(n) + 14;
             QCOMPARE(choice.pixelIndex(0, 0), ring);
             QCOMPARE(choice.pixelIndex(23, 12), ring);
             QCOMPARE(choice.pixelIndex(12, 23), ring);
@@ -274,7 +256,7 @@ private slots:
         for (int team = 1; team <= 14; ++team)
             for (int part = 1; part <= 3; ++part)
                 QVERIFY(!rig.Swatch(team, part)->HasPicture());
-        for (int n = 1; n <= ChoiceCount; ++n)
+        for (int n = 1; n <= vyr::ChoiceCount; ++n)
             QVERIFY(!rig.Choice(n)->HasPicture());
     }
 
@@ -360,7 +342,7 @@ private slots:
         QFETCH(bool, ok);
         Rig rig;
         rig.cockpit.show();
-        const CockpitColours before = rig.set.CockpitColour;
+        const vyr::CockpitColours before = rig.set.CockpitColour;
         rig.actions.push_back([](TPaletteDlg& p) {
             QTest::mouseClick(ChoiceOf(p, 3), Qt::LeftButton);
             ClickPicker(p, "OKBtn");
@@ -377,10 +359,10 @@ private slots:
         rig.ClickCockpit(ok ? "OKBtn" : "CancelBtn");
         QCOMPARE(rig.cockpit.result(), int(ok ? QDialog::Accepted : QDialog::Rejected));
         QVERIFY(!rig.cockpit.isVisible());
-        CockpitColours expected = before;
+        vyr::CockpitColours expected = before;
         if (ok) {
-            expected[ColourIndex(7, 1)] = 16;
-            expected[ColourIndex(14, 3)] = 198;
+            expected[vyr::ColourIndex(7, 1)] = 16;
+            expected[vyr::ColourIndex(14, 3)] = 198;
         }
         QCOMPARE(rig.set.CockpitColour, expected);
         QCOMPARE(rig.set.Saved, !ok);
@@ -410,6 +392,37 @@ private slots:
 
         rig.ClickCockpit("OKBtn");
         QCOMPARE(rig.set.CockpitColour[26], 218);
+    }
+
+    // The picker fills itself when it opens, not when the window system shows
+    // it again (a restore after a minimise): the keyboard stays where the
+    // player moved it. Each opening finds it in the middle of the screen again.
+    void pickerFillsAndCentresOnOpeningOnly()
+    {
+        Rig rig;
+        rig.cockpit.show();
+        QWidget* focusAfterRestore = nullptr;
+        rig.actions.push_back([&](TPaletteDlg& p) {
+            QCOMPARE(p.focusWidget(), rig.Choice(10));  // team 1's mirrors are 144
+            QTest::keyClick(rig.Choice(10), Qt::Key_Right);
+            QCOMPARE(p.focusWidget(), rig.Choice(11));
+            QShowEvent restored;
+            QSpontaneKeyEvent::setSpontaneous(&restored);
+            static_cast<QObject&>(p).event(&restored);
+            focusAfterRestore = p.focusWidget();
+            p.move(0, 0);
+            ClickPicker(p, "CancelBtn");
+        });
+        QPoint centreAtReopening;
+        rig.actions.push_back([&](TPaletteDlg& p) {
+            centreAtReopening = p.frameGeometry().center();
+            ClickPicker(p, "CancelBtn");
+        });
+        rig.ClickSwatch(1, 2);
+        QCOMPARE(focusAfterRestore, rig.Choice(11));
+        rig.ClickSwatch(1, 2);
+        QCOMPARE(centreAtReopening, rig.picker.screen()->availableGeometry().center());
+        QCOMPARE(rig.unexpectedPicks, 0);
     }
 
     void reopeningMarksTheLastPick()
@@ -448,14 +461,14 @@ private slots:
             rig.actions.push_back([](TPaletteDlg& p) { QTest::mouseDClick(ChoiceOf(p, 1), Qt::LeftButton); });
             rig.ClickSwatch(team, part);
             QCOMPARE(rig.openedWith,
-                     std::vector<std::uint8_t>{static_cast<std::uint8_t>(100 + ColourIndex(team, part))});
+                     std::vector<std::uint8_t>{static_cast<std::uint8_t>(100 + vyr::ColourIndex(team, part))});
             QCOMPARE(rig.Shown(team, part), 1);
         }
         rig.ClickCockpit("OKBtn");
         for (int i = 1; i <= 42; ++i) {
             bool picked = false;
             for (const auto& c : cases)
-                picked = picked || ColourIndex(c[0], c[1]) == i;
+                picked = picked || vyr::ColourIndex(c[0], c[1]) == i;
             QCOMPARE(rig.set.CockpitColour[i], picked ? 1 : 100 + i);
         }
     }

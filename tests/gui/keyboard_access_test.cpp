@@ -305,7 +305,7 @@ struct Rig {
     {
         MakeSampleSet(set);
         cockpit.SetPaletteDialog(&picker);
-        picker.SetDialogRunner([this](QDialog& dialog) {
+        cockpit.SetDialogRunner([this](QDialog& dialog) {
             dialog.show();
             QCoreApplication::processEvents();
             if (onPick)
@@ -680,7 +680,7 @@ private slots:
             QVERIFY(p.isVisible());
             QTest::mouseClick(Find<QPushButton>(p, "OKBtn"), Qt::LeftButton);
         };
-        QCOMPARE(rig.cockpit.WorkColour()[ColourIndex(3, 2)], 124);
+        QCOMPARE(rig.cockpit.WorkColour()[vyr::ColourIndex(3, 2)], 124);
         if (useKeys) {
             swatch->setFocus();
             QTest::keyClick(swatch, Qt::Key_Space);
@@ -688,7 +688,7 @@ private slots:
             QTest::mouseClick(swatch, Qt::LeftButton);
         }
         QCOMPARE(opened, 1);
-        QCOMPARE(rig.cockpit.WorkColour()[ColourIndex(3, 2)], 144);
+        QCOMPARE(rig.cockpit.WorkColour()[vyr::ColourIndex(3, 2)], 144);
         QCOMPARE(NameOf(swatch), QStringLiteral("Cockpit colour of %1, mirrors: dark blue 144")
                                      .arg(QString::fromLatin1(vyr::TextOf(rig.set.TeamName[3]).c_str())));
 
@@ -713,7 +713,7 @@ private slots:
         else
             QTest::mouseClick(swatch, Qt::LeftButton);
         QCOMPARE(opened, 2);
-        QCOMPARE(rig.cockpit.WorkColour()[ColourIndex(3, 2)], 218);
+        QCOMPARE(rig.cockpit.WorkColour()[vyr::ColourIndex(3, 2)], 218);
 
         // Arrows move between swatches as they are laid out: right is the
         // next part, down the next team.
@@ -730,7 +730,7 @@ private slots:
         QCOMPARE(opened, 2);
 
         QTest::mouseClick(Find<QPushButton>(rig.cockpit, "OKBtn"), Qt::LeftButton);
-        QCOMPARE(rig.set.CockpitColour[ColourIndex(3, 2)], 218);
+        QCOMPARE(rig.set.CockpitColour[vyr::ColourIndex(3, 2)], 218);
     }
 
     // To the accessibility layer a swatch and a choice are buttons whose
@@ -755,7 +755,7 @@ private slots:
         QCOMPARE(swatch->role(), QAccessible::Button);
         swatch->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QCOMPARE(opened, 1);
-        QCOMPARE(rig.cockpit.WorkColour()[ColourIndex(1, 1)], 48);
+        QCOMPARE(rig.cockpit.WorkColour()[vyr::ColourIndex(1, 1)], 48);
         QCOMPARE(NameOf(rig.Swatch(1, 1)), QStringLiteral("Cockpit colour of Halcyon, cockpit: yellow 48"));
     }
 

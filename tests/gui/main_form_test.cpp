@@ -896,18 +896,13 @@ private slots:
         std::vector<QList<int>> markedAtOpening;
         std::function<void(TPaletteDlg&)> pickerAction;
         std::function<void(TCockpitDlg&)> cockpitAction;
+        // One runner for all: the window's own runs the cockpit dialog and,
+        // handed down, the picker the dialog opens.
         form.SetDialogRunner([&](QDialog& dialog) {
-            shown.push_back(&dialog);
-            auto* cockpit = qobject_cast<TCockpitDlg*>(&dialog);
-            if (!cockpit)
-                return int(QDialog::Rejected);
-            auto* picker = cockpit->findChild<TPaletteDlg*>();
-            if (!picker)
-                return int(QDialog::Rejected);
-            picker->SetDialogRunner([&, picker](QDialog& pickerDialog) {
-                pickerDialog.show();
+            if (auto* picker = qobject_cast<TPaletteDlg*>(&dialog)) {
+                picker->show();
                 QList<int> marked;
-                for (int n = 1; n <= ChoiceCount; ++n) {
+                for (int n = 1; n <= vyr::ChoiceCount; ++n) {
                     const QString name = QStringLiteral("Image%1").arg(ChoiceImageNumber(n));
                     auto* choice = Find<PaletteImage>(*picker, name);
                     if (choice && choice->Picture().pixelIndex(0, 0) == 1)
@@ -915,10 +910,14 @@ private slots:
                 }
                 markedAtOpening.push_back(marked);
                 pickerAction(*picker);
-                if (pickerDialog.isVisible())
-                    pickerDialog.reject();
-                return pickerDialog.result();
-            });
+                if (picker->isVisible())
+                    picker->reject();
+                return picker->result();
+            }
+            shown.push_back(&dialog);
+            auto* cockpit = qobject_cast<TCockpitDlg*>(&dialog);
+            if (!cockpit)
+                return int(QDialog::Rejected);
             dialog.show();
             cockpitAction(*cockpit);
             if (dialog.isVisible())
@@ -952,8 +951,8 @@ private slots:
         QVERIFY(cockpit);
         QCOMPARE(cockpit->parent(), &form);
         QCOMPARE(cockpit->result(), int(QDialog::Accepted));
-        QCOMPARE(int(set.CockpitColour[ColourIndex(7, 1)]), 16);
-        QVERIFY(set.CockpitColour[ColourIndex(7, 1)] != vyr::DefaultCockpitColour[ColourIndex(7, 1) - 1]);
+        QCOMPARE(int(set.CockpitColour[vyr::ColourIndex(7, 1)]), 16);
+        QVERIFY(set.CockpitColour[vyr::ColourIndex(7, 1)] != vyr::DefaultCockpitColour[vyr::ColourIndex(7, 1) - 1]);
         QVERIFY(!set.Saved);
         QCOMPARE(markedAtOpening.size(), std::size_t(1));
 

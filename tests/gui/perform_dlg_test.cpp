@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "editors/perform_dlg.h"
+#include "model/perform_section.h"
 #include "model/defaults.h"
 #include "model/state_image.h"
 #include "support/fake_prompter.h"
@@ -21,10 +22,13 @@
 #include "support/sample_set.h"
 
 using Kind = FakePrompter::Kind;
+using vyr::EnginePage;
+using vyr::FirstDriverPage;
+using vyr::RaceColumn;
+using vyr::SecondDriverPage;
 using Edits = std::vector<std::pair<int, const char*>>;  // cell number, text typed into it
 
 Q_DECLARE_METATYPE(Edits)
-Q_DECLARE_METATYPE(StepGroup)
 
 namespace {
 
@@ -116,19 +120,16 @@ private slots:
     void OkWithoutEditsChangesNothing();
     void StepButtons_data();
     void StepButtons();
-    void StepGroupsReachTheirCellsOnly_data();
-    void StepGroupsReachTheirCellsOnly();
     void StepStopsAtABadText();
     void DriverStepBoxesMirrorEachOther_data();
     void DriverStepBoxesMirrorEachOther();
     void OriginalThenOkOrCancel_data();
     void OriginalThenOkOrCancel();
-    void OriginalTablesFollowTheFactorySeats();
+    void OriginalGivesASeatItsValueWhateverItsNumber();
     void ChangeDetection_data();
     void ChangeDetection();
     void PowerEncodingAtItsLimits_data();
     void PowerEncodingAtItsLimits();
-    void PowerBelowTheEncodingIsRefused();
     void RefusedOkStoresNothing_data();
     void RefusedOkStoresNothing();
     void SharedNumbersLaterSeatWins();
@@ -358,70 +359,10 @@ void PerformDlgTest::StepButtons()
         QCOMPARE(CellText(dlg, cell), QLatin1String(text));
 }
 
-void PerformDlgTest::StepGroupsReachTheirCellsOnly_data()
-{
-    QTest::addColumn<StepGroup>("group");
-    QTest::addColumn<QList<int>>("columns");  // page * 3 + column of every cell that moves
-    QTest::newRow("power") << StepGroup::Power << QList<int>{0, 1};
-    QTest::newRow("failure") << StepGroup::Failure << QList<int>{2};
-    QTest::newRow("grip") << StepGroup::Grip << QList<int>{3, 4, 6, 7};
-    QTest::newRow("random grip") << StepGroup::RandomGrip << QList<int>{5, 8};
-}
-
-void PerformDlgTest::StepGroupsReachTheirCellsOnly()
-{
-    QFETCH(StepGroup, group);
-    QFETCH(QList<int>, columns);
-    PerformCells cells;
-    for (int page = 0; page < 3; ++page)
-        for (int column = 0; column < 3; ++column)
-            for (int t = 1; t <= 14; ++t)
-                cells.Cell(page, column, t) = std::to_string(100 + t);
-    const PerformCells before = cells;
-
-    StepCells(cells, group, +1, "7");
-    for (int page = 0; page < 3; ++page)
-        for (int column = 0; column < 3; ++column)
-            for (int t = 1; t <= 14; ++t) {
-                const int moved = columns.contains(page * 3 + column) ? 7 : 0;
-                QCOMPARE(cells.Cell(page, column, t), std::to_string(100 + t + moved));
-            }
-    StepCells(cells, group, -1, "7");
-    QCOMPARE(cells.Text, before.Text);
-}
-
 void PerformDlgTest::StepStopsAtABadText()
 {
-    // Without a window: the cells before the bad one keep their new texts,
-    // not yet cut to the bound.
-    PerformCells cells = PerformFromSet(set);
-    cells.Cell(EnginePage, RaceColumn, 1) = "1500";
-    cells.Cell(EnginePage, RaceColumn, 3) = "abc";
-    try {
-        StepCells(cells, StepGroup::Power, +1, "100");
-        QFAIL("no conversion error");
-    } catch (const vyr::ConvertError& e) {
-        QCOMPARE(QLatin1String(e.what()), QLatin1String("'abc' is not a valid integer value"));
-    }
-    QCOMPARE(cells.Cell(EnginePage, RaceColumn, 1), std::string("1600"));
-    QCOMPARE(cells.Cell(EnginePage, RaceColumn, 2), std::string("800"));
-    QCOMPARE(cells.Cell(EnginePage, RaceColumn, 4), std::string("720"));
-
-    // The grip buttons go column by column, and within a row the 1st driver
-    // before the 2nd: a bad 2nd-driver cell of team 2 stops after team 2's
-    // 1st driver, before team 3 and before the qualifying column.
-    {
-        PerformCells grip = PerformFromSet(set);
-        grip.Cell(SecondDriverPage, RaceColumn, 2) = "bad";
-        QVERIFY_THROWS_EXCEPTION(vyr::ConvertError, StepCells(grip, StepGroup::Grip, +1, "5"));
-        QCOMPARE(grip.Cell(FirstDriverPage, RaceColumn, 1), std::string("31736"));
-        QCOMPARE(grip.Cell(SecondDriverPage, RaceColumn, 1), std::string("31613"));
-        QCOMPARE(grip.Cell(FirstDriverPage, RaceColumn, 2), std::string("31644"));
-        QCOMPARE(grip.Cell(FirstDriverPage, RaceColumn, 3), std::string("32135"));
-        QCOMPARE(grip.Cell(FirstDriverPage, QualifyingColumn, 1), std::string("31731"));
-    }
-
-    // In the window the same shows the error box and keeps the new texts.
+    // The cells before the bad one keep their new texts (the rule's own
+    // cases are in the core suite); the window shows the error box.
     TPerformDlg dlg(set, prompter);
     dlg.show();
     Type(dlg, {{1, "1500"}, {3, "abc"}});
@@ -521,48 +462,8 @@ void PerformDlgTest::OriginalThenOkOrCancel()
     QCOMPARE(set.CarPerfB[67], driversRestored ? 3476 : 3);  // car 34, seat 28
 }
 
-void PerformDlgTest::OriginalTablesFollowTheFactorySeats()
+void PerformDlgTest::OriginalGivesASeatItsValueWhateverItsNumber()
 {
-    // The game's original values, written out here rather than taken from the
-    // default tables they are built from.
-    const int engine[3][14] = {
-        {780, 700, 750, 720, 695, 720, 710, 695, 695, 780, 800, 720, 695, 670},
-        {790, 715, 765, 750, 715, 735, 725, 715, 715, 790, 820, 740, 715, 685},
-        {2048, 5120, 2048, 6656, 6144, 5120, 3584, 8704, 3584, 512, 5632, 5120, 5632, 2560},
-    };
-    for (int i = 1; i <= 3; ++i)
-        for (int t = 1; t <= 14; ++t)
-            QCOMPARE(int(OrigTeamPerf[i][t]), engine[i - 1][t - 1]);
-    // Team, 1st grip, 2nd grip, 1st and 2nd random grip.
-    const int rows[][5] = {
-        {1, 31731, 31608, 1342, 1465},  {2, 31639, 31490, 1434, 1583},  {3, 32135, 31132, 938, 1941},
-        {4, 31516, 31193, 1557, 1880},  {5, 31188, 31357, 1885, 1716},  {6, 30620, 30953, 2453, 2120},
-        {7, 31521, 31342, 1552, 1731},  {8, 30589, 30978, 2484, 2095},  {9, 31229, 31030, 1844, 2043},
-        {10, 30144, 30518, 2929, 2555}, {11, 31219, 31280, 1854, 1793}, {12, 31014, 31316, 2059, 1757},
-        {13, 30190, 29998, 2883, 3267}, {14, 29597, 29806, 3738, 3476},
-    };
-    for (const auto& r : rows) {
-        const int b = 4 * (r[0] - 1);
-        QCOMPARE(OrigDriverGrip[b + 1], r[1]);
-        QCOMPARE(OrigDriverGrip[b + 2], r[1]);
-        QCOMPARE(OrigDriverGrip[b + 3], r[2]);
-        QCOMPARE(OrigDriverGrip[b + 4], r[2]);
-        QCOMPARE(OrigRandomGrip[2 * r[0] - 1], r[3]);
-        QCOMPARE(OrigRandomGrip[2 * r[0]], r[4]);
-    }
-    // Every seat's original values are the defaults of the car number the
-    // factory image gives that seat.
-    vyr::EditSet factory;
-    vyr::SetDefaults(factory);
-    for (int seat = 1; seat <= 28; ++seat) {
-        const int n = factory.SlotCarNumber[seat];
-        const int t = (seat + 1) / 2;
-        const int driver = (seat - 1) % 2;
-        QCOMPARE(OrigDriverGrip[4 * (t - 1) + 2 * driver + 1], factory.CarPerfA[2 * n]);
-        QCOMPARE(OrigDriverGrip[4 * (t - 1) + 2 * driver + 2], factory.CarPerfA[2 * n - 1]);
-        QCOMPARE(OrigRandomGrip[seat], factory.CarPerfB[2 * n - 1]);
-    }
-
     // "Original" gives a seat its value whatever number it holds.
     set.SlotCarNumber[1] = 13;
     TPerformDlg dlg(set, prompter);
@@ -659,20 +560,6 @@ void PerformDlgTest::PowerEncodingAtItsLimits()
     QCOMPARE(prompter.Messages(), QStringList());
     QCOMPARE(dlg.result(), int(QDialog::Accepted));
     QCOMPARE(int(set.TeamPerf[1][5]), stored);
-}
-
-void PerformDlgTest::PowerBelowTheEncodingIsRefused()
-{
-    // Beyond what a power cell's limit lets a player type, but not beyond a program.
-    PerformCells cells = PerformFromSet(set);
-    cells.Cell(EnginePage, QualifyingColumn, 3) = "-32818";
-    const vyr::EditSet before = set;
-    QVERIFY_THROWS_EXCEPTION(vyr::RangeError, ApplyPerform(set, cells));
-    QVERIFY(SamePerf(set, before));
-    cells.Cell(EnginePage, QualifyingColumn, 3) = "-32817";
-    QVERIFY(ApplyPerform(set, cells));
-    QCOMPARE(set.TeamPerf[2][3], 0);
-    QVERIFY(!set.Saved);
 }
 
 void PerformDlgTest::RefusedOkStoresNothing_data()

@@ -138,20 +138,18 @@ class UndoTest : public QObject {
                  QTest::keyClicks(memo, QStringLiteral(" and more"));
              },
              {}},
-            // A swatch clicked and choice 5 picked in the picker.
+            // A swatch clicked and choice 5 picked in the picker, which the
+            // window's runner opens too (and then presses its OK).
             {"Cockpit colours", Editor(EditorId::Cockpit),
              [](QDialog& d) {
-                 auto* picker = d.findChild<TPaletteDlg*>();
-                 QVERIFY(picker);
-                 picker->SetDialogRunner([](QDialog& p) {
-                     p.show();
-                     QTest::mouseClick(Find<PaletteImage>(p, "Image5"), Qt::LeftButton);
-                     QTest::mouseClick(Find<QPushButton>(p, "OKBtn"), Qt::LeftButton);
-                     return p.result();
-                 });
+                 if (qobject_cast<TPaletteDlg*>(&d)) {
+                     QTest::mouseClick(Find<PaletteImage>(d, "Image5"), Qt::LeftButton);
+                     return;
+                 }
+                 QVERIFY(d.findChild<TPaletteDlg*>());
                  QTest::mouseClick(Find<PaletteImage>(d, "Image1"), Qt::LeftButton);
              },
-             Changes, &NormaliseCockpitColours},
+             Changes, &vyr::NormaliseCockpitColours},
             {"New", &TMainForm::New1Click, {}, Replaces},
             {"Open other.vye", &TMainForm::Open1Click, {}, Replaces},
         };

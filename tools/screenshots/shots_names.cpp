@@ -26,11 +26,11 @@ ShotMaker OnPage(int page, bool longNames = false)
 
 REGISTER_SHOT("names_teams", OnPage<TNamesDlg>(0));
 REGISTER_SHOT("names_drivers", OnPage<TNamesDlg>(1));
-REGISTER_SHOT("perform_engine", OnPage<TPerformDlg>(EnginePage));
-REGISTER_SHOT("perform_driver1", OnPage<TPerformDlg>(FirstDriverPage));
-REGISTER_SHOT("perform_driver2", OnPage<TPerformDlg>(SecondDriverPage));
+REGISTER_SHOT("perform_engine", OnPage<TPerformDlg>(vyr::EnginePage));
+REGISTER_SHOT("perform_driver1", OnPage<TPerformDlg>(vyr::FirstDriverPage));
+REGISTER_SHOT("perform_driver2", OnPage<TPerformDlg>(vyr::SecondDriverPage));
 REGISTER_SHOT("names_teams_long", OnPage<TNamesDlg>(0, true));
 REGISTER_SHOT("names_drivers_long", OnPage<TNamesDlg>(1, true));
-REGISTER_SHOT("perform_engine_long", OnPage<TPerformDlg>(EnginePage, true));
-REGISTER_SHOT("perform_driver1_long", OnPage<TPerformDlg>(FirstDriverPage, true));
-REGISTER_SHOT("perform_driver2_long", OnPage<TPerformDlg>(SecondDriverPage, true));
+REGISTER_SHOT("perform_engine_long", OnPage<TPerformDlg>(vyr::EnginePage, true));
+REGISTER_SHOT("perform_driver1_long", OnPage<TPerformDlg>(vyr::FirstDriverPage, true));
+REGISTER_SHOT("perform_driver2_long", OnPage<TPerformDlg>(vyr::SecondDriverPage, true));
