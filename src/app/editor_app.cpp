@@ -7,12 +7,15 @@
 #include <QIcon>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "app/first_paint.h"
 #include "model/edit_set.h"
+#include "model/file_io.h"
 #include "model/settings_file.h"
 #include "shell/main_form.h"
 #include "widgets/accessibility.h"
+#include "widgets/desktop.h"
 #include "widgets/png_icon.h"
 #include "widgets/prompter.h"
 
@@ -42,18 +45,19 @@ QStringList Arguments(int argc, char** argv)
 {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
-        arguments << QFile::decodeName(argv[i]);
+        arguments << QString::fromUtf8(argv[i]);
     return arguments;
 }
 
 // The bytes of the argument that reads as `name`: a file name is kept as the
-// command line gave it, whatever its character set.
+// command line gave it, whatever its character set (the arguments are read
+// as UTF-8, Qt's file names on Linux and vyr::ProgramArguments' on Windows).
 std::string RawArgument(int argc, char** argv, const QString& name)
 {
     for (int i = argc - 1; i > 0; --i)
-        if (QFile::decodeName(argv[i]) == name)
+        if (QString::fromUtf8(argv[i]) == name)
             return argv[i];
-    return QFile::encodeName(name).toStdString();
+    return name.toUtf8().toStdString();
 }
 
 }  // namespace
@@ -94,6 +98,17 @@ EditorArguments ParseEditorArguments(int argc, char** argv, bool strict)
 
 int RunEditor(int argc, char** argv, const EditorRunOptions& options)
 {
+    // The arguments as the file layer takes names (on Windows from the wide
+    // command line); the application keeps pointers into them for the run.
+    std::vector<std::string> words = vyr::ProgramArguments(argc, argv);
+    std::vector<char*> pointers;
+    pointers.reserve(words.size() + 1);
+    for (std::string& word : words)
+        pointers.push_back(word.data());
+    pointers.push_back(nullptr);
+    argc = static_cast<int>(words.size());
+    argv = pointers.data();
+
     QApplication::setApplicationName(QStringLiteral("VYR Editor"));
     QApplication::setApplicationVersion(QStringLiteral(VYR_VERSION));
 
@@ -107,6 +122,7 @@ int RunEditor(int argc, char** argv, const EditorRunOptions& options)
 
     Q_INIT_RESOURCE(resources);
     QApplication app(argc, argv);
+    desktop::UseWindowFont();
     InstallAccessibleInterfaces();
     QApplication::setWindowIcon(PngIcon(QStringLiteral(":/icons/vyr-editor")));
     QApplication::setDesktopFileName(QStringLiteral("io.github.vyr_editor.VyrEditor"));

@@ -6,6 +6,7 @@
 #include <QStandardPaths>
 #include <QString>
 #include <map>
+#include <vector>
 
 #include "bitmaps/converter_process.h"
 #include "model/errors.h"
@@ -67,6 +68,44 @@ std::string SystemText(DWORD code)
     return vyr::win::Utf8(message);
 }
 
+// A handle the converter gets as one of its standard streams; closed when
+// the start is over, whether it started or not.
+class StreamHandle {
+public:
+    StreamHandle() = default;
+    StreamHandle(const StreamHandle&) = delete;
+    StreamHandle& operator=(const StreamHandle&) = delete;
+    ~StreamHandle()
+    {
+        if (handle_ != nullptr && handle_ != INVALID_HANDLE_VALUE)
+            ::CloseHandle(handle_);
+    }
+    // The null device, inheritable.
+    void OpenNull(DWORD access)
+    {
+        SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
+        handle_ =
+            ::CreateFileW(L"NUL", access, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit, OPEN_EXISTING, 0, nullptr);
+        if (handle_ == INVALID_HANDLE_VALUE)
+            throw std::system_error(static_cast<int>(::GetLastError()), std::system_category());
+    }
+    // An inheritable copy of the editor's own stream, or the null device where it has none.
+    void CopyOrNull(DWORD which)
+    {
+        const HANDLE own = ::GetStdHandle(which);
+        if (own != nullptr && own != INVALID_HANDLE_VALUE &&
+            ::DuplicateHandle(::GetCurrentProcess(), own, ::GetCurrentProcess(), &handle_, 0, TRUE,
+                              DUPLICATE_SAME_ACCESS))
+            return;
+        handle_ = nullptr;
+        OpenNull(GENERIC_WRITE);
+    }
+    HANDLE Get() const { return handle_; }
+
+private:
+    HANDLE handle_ = nullptr;
+};
+
 }  // namespace
 
 void CheckWorkingFolder(const std::string& path)
@@ -78,19 +117,11 @@ void CheckWorkingFolder(const std::string& path)
 
 std::string WholeName(const std::string& folder)
 {
-    const std::wstring wide = vyr::win::Wide(folder);
-    const DWORD need = ::GetFullPathNameW(wide.c_str(), 0, nullptr, nullptr);
-    if (need == 0)
-        return folder;
-    std::wstring whole(need, L'\0');
-    const DWORD n = ::GetFullPathNameW(wide.c_str(), need, whole.data(), nullptr);
-    if (n == 0 || n >= need)
-        return folder;
-    whole.resize(n);
+    std::string whole = vyr::WholePath(folder);
     // A folder name ends without its separator, as the texture file is put after one.
-    while (whole.size() > 3 && (whole.back() == L'\\' || whole.back() == L'/'))
+    while (whole.size() > 3 && vyr::EndsWithSeparator(whole))
         whole.pop_back();
-    return vyr::win::Utf8(whole);
+    return whole;
 }
 
 std::string FindConverter(const std::string& textureFolder, const char* name)
@@ -114,14 +145,40 @@ pid_t Start(const std::string& program, const std::vector<std::string>& argument
         commandLine += L" " + Quoted(vyr::win::Wide(a));
     const std::wstring folder = vyr::win::Wide(workingFolder);
 
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    startup.dwFlags = STARTF_USESHOWWINDOW;
-    startup.wShowWindow = SW_HIDE;
-    PROCESS_INFORMATION process{};
-    if (!::CreateProcessW(application.c_str(), commandLine.data(), nullptr, nullptr, FALSE,
-                          CREATE_NO_WINDOW | CREATE_UNICODE_ENVIRONMENT, nullptr, folder.c_str(), &startup, &process))
+    // The converter reads nothing: its input is the null device, as on
+    // Linux; its output goes where the editor's goes. It inherits these three
+    // handles and no other.
+    StreamHandle input, output, errors;
+    input.OpenNull(GENERIC_READ);
+    output.CopyOrNull(STD_OUTPUT_HANDLE);
+    errors.CopyOrNull(STD_ERROR_HANDLE);
+    HANDLE inherited[] = {input.Get(), output.Get(), errors.Get()};
+    SIZE_T listSize = 0;
+    ::InitializeProcThreadAttributeList(nullptr, 1, 0, &listSize);
+    std::vector<char> listBytes(listSize);
+    auto* list = reinterpret_cast<LPPROC_THREAD_ATTRIBUTE_LIST>(listBytes.data());
+    if (!::InitializeProcThreadAttributeList(list, 1, 0, &listSize))
         throw std::system_error(static_cast<int>(::GetLastError()), std::system_category());
+    const bool listed = ::UpdateProcThreadAttribute(list, 0, PROC_THREAD_ATTRIBUTE_HANDLE_LIST, inherited,
+                                                    sizeof inherited, nullptr, nullptr) != 0;
+
+    STARTUPINFOEXW startup{};
+    startup.StartupInfo.cb = sizeof startup;
+    startup.StartupInfo.dwFlags = STARTF_USESHOWWINDOW | STARTF_USESTDHANDLES;
+    startup.StartupInfo.wShowWindow = SW_HIDE;
+    startup.StartupInfo.hStdInput = input.Get();
+    startup.StartupInfo.hStdOutput = output.Get();
+    startup.StartupInfo.hStdError = errors.Get();
+    startup.lpAttributeList = listed ? list : nullptr;
+    PROCESS_INFORMATION process{};
+    const BOOL started =
+        ::CreateProcessW(application.c_str(), commandLine.data(), nullptr, nullptr, TRUE,
+                         CREATE_NO_WINDOW | CREATE_UNICODE_ENVIRONMENT | (listed ? EXTENDED_STARTUPINFO_PRESENT : 0),
+                         nullptr, folder.c_str(), &startup.StartupInfo, &process);
+    const DWORD failure = ::GetLastError();
+    ::DeleteProcThreadAttributeList(list);
+    if (!started)
+        throw std::system_error(static_cast<int>(failure), std::system_category());
     ::CloseHandle(process.hThread);
     const auto pid = static_cast<pid_t>(process.dwProcessId);
     Processes()[pid] = process.hProcess;

@@ -11,6 +11,7 @@
 #include "cli/commands.h"
 #include "cli/read_input.h"
 #include "cli/std_streams.h"
+#include "model/file_io.h"
 
 namespace {
 
@@ -65,7 +66,10 @@ int main(int argc, char** argv)
     PrepareStandardStreams();
     DescriptorBuffer outBuffer;
     std::ostream out(&outBuffer);
-    int status = RunTool(commands, {argv + 1, argv + argc}, VYR_VERSION, out, std::cerr);
+    std::vector<std::string> arguments = vyr::ProgramArguments(argc, argv);
+    if (!arguments.empty())
+        arguments.erase(arguments.begin());
+    int status = RunTool(commands, arguments, VYR_VERSION, out, std::cerr);
     out.flush();
     if (outBuffer.Error() != 0) {
         std::cerr << "vyr-set: standard output: " << ErrnoText(outBuffer.Error()) << '\n';

@@ -14,23 +14,16 @@
 #include <random>
 
 #include "model/errors.h"
+#include "model/file_io_shared.h"
 #include "model/messages.h"
 
 namespace vyr {
 
 namespace {
 
-FaultInjector& Injector()
-{
-    static FaultInjector injector;
-    return injector;
-}
-
-WriteLimiter& Limiter()
-{
-    static WriteLimiter limiter;
-    return limiter;
-}
+using file_io_shared::Injector;
+using file_io_shared::Limiter;
+using file_io_shared::TempMark;
 
 // Fails like the system call would when the test seam asks for it.
 bool Faulted(FileOp op)
@@ -131,32 +124,17 @@ mode_t NewFileMode()
     return 0666 & ~mask;
 }
 
-constexpr char TempMark[] = ".tmp";
-
 // NAME.tmpPID-N: the process id lets a later save tell a leftover of a killed
 // save from the temporary file of a save still under way.
 std::string TempNameBeside(const std::string& path)
 {
-    static std::atomic<unsigned> counter{0};
-    static const unsigned seed = std::random_device{}();
-    return path + TempMark + std::to_string(::getpid()) + "-" + std::to_string(seed ^ counter++);
+    return file_io_shared::TempNameBeside(path, static_cast<std::uint64_t>(::getpid()));
 }
 
 // The process id of a name of the form PREFIX<digits>-<digits>, or 0.
 pid_t TempOwner(const std::string& name, const std::string& prefix)
 {
-    if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0)
-        return 0;
-    const std::string rest = name.substr(prefix.size());
-    const auto dash = rest.find('-');
-    if (dash == 0 || dash == std::string::npos || dash + 1 == rest.size() || dash > 9)
-        return 0;
-    const auto digits = [](const std::string& t) {
-        return std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
-    };
-    if (!digits(rest.substr(0, dash)) || !digits(rest.substr(dash + 1)))
-        return 0;
-    return static_cast<pid_t>(std::stol(rest.substr(0, dash)));
+    return static_cast<pid_t>(file_io_shared::TempOwner(name, prefix));
 }
 
 // A save killed between creating its temporary file and the rename leaves
@@ -315,26 +293,6 @@ void ReadStartAndClose(int fd, const std::string& path, std::span<std::uint8_t> 
 
 }  // namespace
 
-NotRegularFileError::NotRegularFileError(const std::string& path, const std::string& kind)
-    : IoError(msg::NotRegularFile(FileNamePart(path), kind), EINVAL)
-{
-}
-
-FileTooLargeError::FileTooLargeError(const std::string& path, std::uint64_t limit)
-    : IoError(msg::FileTooLarge(FileNamePart(path), limit), EFBIG)
-{
-}
-
-void SetFaultInjector(FaultInjector injector)
-{
-    Injector() = std::move(injector);
-}
-
-void SetWriteLimiter(WriteLimiter limiter)
-{
-    Limiter() = std::move(limiter);
-}
-
 bool FileExists(const std::string& path)
 {
     struct stat st {};
@@ -363,6 +321,27 @@ char PathSeparator()
 bool EndsWithSeparator(const std::string& path)
 {
     return !path.empty() && path.back() == '/';
+}
+
+std::string WholePath(const std::string& path)
+{
+    if (path.empty() || path.front() == '/')
+        return path;
+    std::string folder(4096, '\0');
+    if (::getcwd(folder.data(), folder.size()) == nullptr)
+        return path;
+    folder.resize(folder.find('\0'));
+    return folder + (EndsWithSeparator(folder) ? "" : "/") + path;
+}
+
+bool NamesAreCodePage1252()
+{
+    return false;
+}
+
+std::vector<std::string> ProgramArguments(int argc, char** argv)
+{
+    return {argv, argv + argc};
 }
 
 FileStatus StatusOf(const std::string& path)

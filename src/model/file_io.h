@@ -56,6 +56,18 @@ std::string FolderPart(const std::string& path);
 // and whether a path ends with one (either of the two on Windows).
 char PathSeparator();
 bool EndsWithSeparator(const std::string& path);
+// A relative name joined to the working folder, as a name given on the
+// command line is kept (on Windows as the system resolves it, "C:\\sets\\a.vye");
+// a whole name as it stands, and the name itself where the folder is not known.
+std::string WholePath(const std::string& path);
+// The program's command line, its name first, as the file layer takes names:
+// on Linux argv's bytes; on Windows the wide command line (GetCommandLineW,
+// split by CommandLineToArgvW) as UTF-8, so a file name in any script reaches
+// its file, not the ANSI code page's stand-in for it.
+std::vector<std::string> ProgramArguments(int argc, char** argv);
+// Whether a path's bytes that are not UTF-8 reach the system as characters of
+// code page 1252 (Windows), not as themselves (Linux); text_codec.h.
+bool NamesAreCodePage1252();
 
 // What a path names, links followed; `present` false when nothing is there
 // or it cannot be looked at. `mode` holds the permission bits (on Windows

@@ -10,6 +10,8 @@
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
+// after windows.h
+#include <shellapi.h>
 #undef ReplaceFile  // the file layer's own, not the system's
 
 #include <algorithm>
@@ -19,6 +21,7 @@
 #include <random>
 
 #include "model/errors.h"
+#include "model/file_io_shared.h"
 #include "model/file_io.h"
 #include "model/messages.h"
 #include "model/win_paths.h"
@@ -27,17 +30,9 @@ namespace vyr {
 
 namespace {
 
-FaultInjector& Injector()
-{
-    static FaultInjector injector;
-    return injector;
-}
-
-WriteLimiter& Limiter()
-{
-    static WriteLimiter limiter;
-    return limiter;
-}
+using file_io_shared::Injector;
+using file_io_shared::Limiter;
+using file_io_shared::TempMark;
 
 // The errno value the test seam asks for, or 0.
 int Faulted(FileOp op)
@@ -269,8 +264,6 @@ long long ReadAll(HANDLE h, std::uint8_t* data, std::size_t size, std::uint64_t 
     ThrowErrno(error, path);
 }
 
-constexpr char TempMark[] = ".tmp";
-
 std::string WithFolder(const std::string& folder)
 {
     return EndsWithSeparator(folder) ? folder : folder + "\\";
@@ -278,25 +271,12 @@ std::string WithFolder(const std::string& folder)
 
 std::string TempNameBeside(const std::string& path)
 {
-    static std::atomic<unsigned> counter{0};
-    static const unsigned seed = std::random_device{}();
-    return path + TempMark + std::to_string(::GetCurrentProcessId()) + "-" + std::to_string(seed ^ counter++);
+    return file_io_shared::TempNameBeside(path, ::GetCurrentProcessId());
 }
 
 DWORD TempOwner(const std::string& name, const std::string& prefix)
 {
-    if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0)
-        return 0;
-    const std::string rest = name.substr(prefix.size());
-    const auto dash = rest.find('-');
-    if (dash == 0 || dash == std::string::npos || dash + 1 == rest.size() || dash > 9)
-        return 0;
-    const auto digits = [](const std::string& t) {
-        return std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
-    };
-    if (!digits(rest.substr(0, dash)) || !digits(rest.substr(dash + 1)))
-        return 0;
-    return static_cast<DWORD>(std::stoul(rest.substr(0, dash)));
+    return static_cast<DWORD>(file_io_shared::TempOwner(name, prefix));
 }
 
 // A process that is gone: no process of that id, or one that has ended.
@@ -380,26 +360,6 @@ HANDLE HandleOf(int fd)
 
 }  // namespace
 
-NotRegularFileError::NotRegularFileError(const std::string& path, const std::string& kind)
-    : IoError(msg::NotRegularFile(FileNamePart(path), kind), EINVAL)
-{
-}
-
-FileTooLargeError::FileTooLargeError(const std::string& path, std::uint64_t limit)
-    : IoError(msg::FileTooLarge(FileNamePart(path), limit), EFBIG)
-{
-}
-
-void SetFaultInjector(FaultInjector injector)
-{
-    Injector() = std::move(injector);
-}
-
-void SetWriteLimiter(WriteLimiter limiter)
-{
-    Limiter() = std::move(limiter);
-}
-
 bool FileExists(const std::string& path)
 {
     try {
@@ -434,6 +394,40 @@ char PathSeparator()
 bool EndsWithSeparator(const std::string& path)
 {
     return !path.empty() && IsSeparator(path.back());
+}
+
+std::string WholePath(const std::string& path)
+{
+    if (path.empty())
+        return path;
+    const std::wstring wide = win::Wide(path);
+    const DWORD need = ::GetFullPathNameW(wide.c_str(), 0, nullptr, nullptr);
+    if (need == 0)
+        return path;
+    std::wstring whole(need, L'\0');
+    const DWORD n = ::GetFullPathNameW(wide.c_str(), need, whole.data(), nullptr);
+    if (n == 0 || n >= need)
+        return path;
+    whole.resize(n);
+    return win::Utf8(whole);
+}
+
+bool NamesAreCodePage1252()
+{
+    return true;
+}
+
+std::vector<std::string> ProgramArguments(int argc, char** argv)
+{
+    int count = 0;
+    wchar_t** wide = ::CommandLineToArgvW(::GetCommandLineW(), &count);
+    if (wide == nullptr)
+        return {argv, argv + argc};
+    std::vector<std::string> arguments;
+    for (int i = 0; i < count; ++i)
+        arguments.push_back(win::Utf8(wide[i]));
+    ::LocalFree(wide);
+    return arguments;
 }
 
 FileStatus StatusOf(const std::string& path)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/text_codec.h"
 
+#include "model/file_io.h"
+
 namespace vyr {
 
 namespace {
@@ -91,7 +93,9 @@ std::optional<std::string> Utf8AsLatin1(std::string_view text)
 
 std::string PathAsUtf8(std::string_view bytes)
 {
-    return IsUtf8(bytes) ? std::string(bytes) : Latin1AsUtf8(bytes);
+    if (IsUtf8(bytes))
+        return std::string(bytes);
+    return NamesAreCodePage1252() ? Cp1252AsUtf8(bytes) : Latin1AsUtf8(bytes);
 }
 
 std::string Cp1252AsUtf8(std::string_view bytes)

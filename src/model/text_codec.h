@@ -9,8 +9,9 @@
 //
 // Paths (the game folder, bitmap names, file names kept in the set or in the
 // settings file): the bytes are shown as UTF-8 when they are valid UTF-8, and
-// byte for byte as Latin-1 characters when they are not, so that every path
-// can be shown. A path the user did not change is stored as exactly the bytes
+// byte for byte as characters when they are not, so that every path can be
+// shown: on Linux as Latin-1 characters, on Windows as the code page 1252
+// characters the system gets (below), so the name shown is the file's. A path the user did not change is stored as exactly the bytes
 // it came from: the text is compared with what was shown, never with a new
 // encoding of it. A changed path is stored as UTF-8, and a cut at the field's
 // capacity never splits a character.
@@ -45,7 +46,7 @@ std::string Latin1AsUtf8(std::string_view bytes);
 std::optional<std::string> Utf8AsLatin1(std::string_view text);
 
 // What a path's bytes show: themselves when they are UTF-8, otherwise their
-// Latin-1 characters.
+// Latin-1 characters on Linux and their code page 1252 characters on Windows.
 std::string PathAsUtf8(std::string_view bytes);
 
 // Every byte as the character of code page 1252 of that number.

@@ -33,6 +33,7 @@
 #include "shell/main_form_parts.h"
 #include "widgets/accessibility.h"
 #include "widgets/command.h"
+#include "widgets/desktop.h"
 #include "widgets/text.h"
 
 using main_form::Cut;
@@ -99,15 +100,16 @@ std::optional<std::string> DroppedSetFile(const QMimeData* data)
     if (!data || !data->hasUrls())
         return std::nullopt;
     const QList<QUrl> urls = data->urls();
-    if (urls.size() != 1 || !urls.front().isLocalFile())
+    if (urls.size() != 1)
         return std::nullopt;
-    // The name's bytes as the address carries them: a name in another
-    // character set than the desktop's stays the same file.
-    const QByteArray path = QByteArray::fromPercentEncoding(urls.front().path(QUrl::FullyEncoded).toLatin1());
+    std::optional<std::string> file = desktop::LocalFileOf(urls.front());
+    if (!file)
+        return std::nullopt;
+    const QByteArray path = QByteArray::fromStdString(*file);
     const QByteArray suffix = "." + EditorFileSuffix().toLatin1();
     if (path.size() <= suffix.size() || path.right(suffix.size()).toLower() != suffix)
         return std::nullopt;
-    return path.toStdString();
+    return file;
 }
 
 }  // namespace
@@ -335,9 +337,7 @@ void TMainForm::FormCreate()
     if (!startFile_.empty()) {
         // A set named on the command line takes the last file's place; its
         // full name is kept, as the open dialog gives one.
-        std::error_code ec;
-        const std::filesystem::path full = std::filesystem::absolute(startFile_, ec);
-        set_.CurrentFileName = ec ? startFile_ : full.string();
+        set_.CurrentFileName = vyr::WholePath(startFile_);
     }
     if (!set_.CurrentFileName.empty()) {
         // A set named on the command line that does not open leaves the

@@ -124,3 +124,20 @@ TEST(VyrSetWindows, SetFilesPassThroughTheStandardStreamsByteForByte)
     EXPECT_EQ(loaded.status, cli::ExitOk) << loaded.err;
     EXPECT_EQ(loaded.out, made);
 }
+
+// A file name in any script, given on the command line, names that file:
+// vyr-set reads the wide command line, not the ANSI code page's stand-in.
+TEST(VyrSetWindows, NonAsciiFileNamesOnTheCommandLineReachTheirFiles)
+{
+    TempDir folder;
+    for (const std::string name : {"\xC5\x81\xC3\xB3"
+                                   "d\xC5\xBA \xE2\x82\xAC.vye",
+                                   "\xCE\xA9\xE6\x97\xA5.vye"}) {
+        const Result made = RunVyrSet(folder, {"new", name});
+        EXPECT_EQ(made.status, cli::ExitOk) << made.err;
+        // The name the system knows is the UTF-16 of those characters.
+        EXPECT_NE(::GetFileAttributesW(win::SystemPath(folder.Path() + "\\" + name).c_str()), INVALID_FILE_ATTRIBUTES)
+            << name;
+        EXPECT_EQ(RunVyrSet(folder, {"check", name}).status, cli::ExitOk) << name;
+    }
+}

@@ -9,10 +9,15 @@
 #include "model/checksum.h"
 #include "model/defaults.h"
 #include "model/set_compare.h"
+#include "support/core/test_util.h"
 
 using namespace vyr;
 
 namespace {
+
+// How a path's byte 0x80 shows: itself (U+0080) on Linux, where names are
+// bytes; the euro sign of code page 1252, which Windows reads it as.
+const char* const Byte80 = NamesAreBytes ? "\u0080" : "\u20ac";
 
 EditorFileBytes DefaultFile()
 {
@@ -117,13 +122,16 @@ TEST(SetCompare, OneChangedFieldOfEachKindGivesOneDifference)
          Changed([](EditSet& s) { s.GamePath().Assign("/games/v\xFFr/"); }),
          {"Game folder", "Game folder", "PathSlot[1]", "/games/vyr/", "/games/v\u00ffr/"}},
         // Shaped like UTF-8 but not UTF-8: a surrogate (ED A0 80) and an
-        // overlong slash (C0 AF). Shown byte by byte, never passed on as they are.
+        // overlong slash (C0 AF). Shown byte by byte, never passed on as they
+        // are; on Windows byte 0x80 shows as code page 1252's euro sign.
         {"path with a surrogate and an overlong form",
          Changed([](EditSet& s) { s.GamePath().Assign("/games/\xED\xA0\x80\xC0\xAF"); }),
-         {"Game folder", "Game folder", "PathSlot[1]", "/games/vyr/", "/games/\u00ed\u00a0\u0080\u00c0\u00af"}},
+         {"Game folder", "Game folder", "PathSlot[1]", "/games/vyr/",
+          std::string("/games/\u00ed\u00a0") + Byte80 + "\u00c0\u00af"}},
         {"path with a surrogate alone",
          Changed([](EditSet& s) { s.GamePath().Assign("/games/\xED\xA0\x80/"); }),
-         {"Game folder", "Game folder", "PathSlot[1]", "/games/vyr/", "/games/\u00ed\u00a0\u0080/"}},
+         {"Game folder", "Game folder", "PathSlot[1]", "/games/vyr/",
+          std::string("/games/\u00ed\u00a0") + Byte80 + "/"}},
         {"image checksum",
          ChangedByte(15942, 0x00),
          {"Other bytes", "Saved-state checksum byte 15942", "StateImage[15942]", "0xE5", "0x00"}},

@@ -8,6 +8,7 @@
 #include "model/defaults.h"
 #include "model/text_codec.h"
 #include "model/text_field.h"
+#include "support/core/test_util.h"
 
 using namespace vyr;
 
@@ -18,6 +19,9 @@ struct PathCase {
     std::string bytes;
     bool utf8;
     std::string shown;  // UTF-8
+    // On Windows, where it differs: bytes 0x80..0x9F show as the code page
+    // 1252 characters the system gets for them.
+    const char* shownOnWindows = nullptr;
 };
 
 const std::vector<PathCase>& PathCases()
@@ -34,8 +38,9 @@ const std::vector<PathCase>& PathCases()
         {"invalid lead byte", "\xFF\xFE", false, "\u00ff\u00fe"},
         {"cut character at the end", "a\xC3", false, "a\u00c3"},
         {"overlong slash", "\xC0\xAF", false, "\u00c0\u00af"},
-        {"surrogate", "\xED\xA0\x80", false, "\u00ed\u00a0\u0080"},
-        {"above U+10FFFF", "\xF4\x90\x80\x80", false, "\u00f4\u0090\u0080\u0080"},
+        {"surrogate", "\xED\xA0\x80", false, "\u00ed\u00a0\u0080", "\u00ed\u00a0\u20ac"},
+        {"above U+10FFFF", "\xF4\x90\x80\x80", false, "\u00f4\u0090\u0080\u0080", "\u00f4\u0090\u20ac\u20ac"},
+        {"code page 1252 bytes", "\x80\x8A\x9F\x81", false, "\u0080\u008a\u009f\u0081", "\u20ac\u0160\u0178\u0081"},
         {"mixed: Latin-1 byte after UTF-8", "\xC3\xA9\xE9", false, "\u00c3\u00a9\u00e9"},
     };
     return cases;
@@ -47,11 +52,12 @@ TEST(TextCodec, PathsShowAsUtf8WhereValidAndByteForByteWhereNot)
 {
     for (const PathCase& c : PathCases()) {
         EXPECT_EQ(IsUtf8(c.bytes), c.utf8) << c.name;
-        EXPECT_EQ(PathAsUtf8(c.bytes), c.shown) << c.name;
+        const std::string shown = !NamesAreBytes && c.shownOnWindows ? c.shownOnWindows : c.shown;
+        EXPECT_EQ(PathAsUtf8(c.bytes), shown) << c.name;
         // What was shown and not changed stores the bytes it came from.
-        EXPECT_EQ(StoredPath(c.shown, c.bytes, 79), c.bytes) << c.name;
+        EXPECT_EQ(StoredPath(shown, c.bytes, 79), c.bytes) << c.name;
         // A changed text is stored as its UTF-8.
-        EXPECT_EQ(StoredPath(c.shown + "x", c.bytes, 79), c.shown + "x") << c.name;
+        EXPECT_EQ(StoredPath(shown + "x", c.bytes, 79), shown + "x") << c.name;
     }
 }
 

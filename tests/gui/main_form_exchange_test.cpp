@@ -26,6 +26,7 @@
 #include "support/core/test_util.h"
 #include "support/find.h"
 #include "support/sample_set.h"
+#include "support/test_converter.h"
 
 namespace {
 
@@ -206,23 +207,32 @@ private slots:
         QVERIFY(!set_.Saved);
     }
 
-    // A backup name held by a named pipe is no backup: both exports, clicked
-    // as the player clicks them, say so and leave the game's files as they were.
-    void exportsBesideAPipeNamedAsTheBackupChangeNothing()
+    // A backup name held by a named pipe (on Linux) or a folder is no
+    // backup: both exports, clicked as the player clicks them, say so and
+    // leave the game's files as they were.
+    void exportsWhereTheBackupNameIsNoFileChangeNothing_data()
     {
-        if (!HasNamedPipes)
-            QSKIP("Windows has no named pipes in its folders");
+        QTest::addColumn<QString>("kind");
+        if (HasNamedPipes)
+            QTest::newRow("named pipe") << QStringLiteral("a named pipe");
+        QTest::newRow("folder") << QStringLiteral("a folder");
+    }
+    void exportsWhereTheBackupNameIsNoFileChangeNothing()
+    {
+        QFETCH(QString, kind);
         const Bytes sav = SyntheticStateFile();
         WriteBytes(Sav(), sav);
         WriteBytes(Exe(), ShippedExecutable());
         for (const char* backup : {"qelstate.sav.bak", "vyr.exe.bak"})
-            QVERIFY(MakeNamedPipe(Path(*game_, backup)));
+            QVERIFY(kind == QLatin1String("a folder") ? QDir().mkdir(QString::fromStdString(Path(*game_, backup)))
+                                                      : MakeNamedPipe(Path(*game_, backup)));
         vyr::StoreText(set_.TeamName[1], "Changed");
         set_.RaceLaps[1] = 99;
         QTest::mouseClick(Find<QPushButton>(*form_, QStringLiteral("ExportSAV")), Qt::LeftButton);
         QTest::mouseClick(Find<QPushButton>(*form_, QStringLiteral("ExportEXE")), Qt::LeftButton);
-        const auto refused = [](const char* name) {
-            return QString::fromStdString(vyr::msg::BackupFailed(name, vyr::msg::NotRegularFile(name, "a named pipe")));
+        const auto refused = [&kind](const char* name) {
+            return QString::fromStdString(
+                vyr::msg::BackupFailed(name, vyr::msg::NotRegularFile(name, kind.toStdString())));
         };
         QCOMPARE(prompter_.Messages(), (QStringList{refused("qelstate.sav.bak"), refused("vyr.exe.bak")}));
         QVERIFY(ReadBytes(Sav()) == sav);
@@ -271,13 +281,7 @@ private slots:
 
         // A converter that writes its texture file, for the one team with a bitmap.
         QVERIFY(QDir(game_->path()).mkpath(QStringLiteral("gamejams")));
-        const std::string converter = game_->path().toStdString() + "/gamejams/vyrjam.exe";
-        {
-            std::ofstream script(converter);
-            script << "#!/bin/sh\ntouch \"${2#-j}\"\n";
-        }
-        QFile::setPermissions(QString::fromStdString(converter),
-                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QVERIFY(InstallTextureWriter(game_->path() + QStringLiteral("/gamejams/vyrjam.exe")));
         for (int t = 2; t <= vyr::TeamCount; ++t)
             set_.BitmapName[t].Assign("");
         QTest::mouseClick(Find<QPushButton>(*form_, "vyrjam1"), Qt::LeftButton);

@@ -117,6 +117,9 @@ private slots:
             ++runs;
             opened = QString::fromLatin1(dialog.metaObject()->className());
             dialog.show();
+            // The player clicks a window that shows, laid out as it shows.
+            if (!QTest::qWaitForWindowExposed(&dialog))
+                return int(QDialog::Rejected);
             if (row->act) {
                 row->act(dialog);
                 QTest::mouseClick(Find<QPushButton>(dialog, "OKBtn"), Qt::LeftButton);

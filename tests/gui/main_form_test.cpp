@@ -22,6 +22,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <iterator>
+#include <optional>
 
 #include "editors/cockpit_dlg.h"
 #include "editors/palette_dlg.h"
@@ -83,6 +84,17 @@ class MainFormTest : public QObject {
 
     std::string Path(const char* name) const { return (dir_->path() + QLatin1Char('/')).toStdString() + name; }
     std::string Ini() const { return Path("zazir.ini"); }
+    // The settings file's text, its lines ended by "\n" where they end as the system ends them.
+    std::string IniText() const { return Lines(ReadText(Ini())); }
+    static std::string Lines(std::string text)
+    {
+        const std::string end = vyr::SettingsLineEnd;
+        for (auto at = text.find(end); at != std::string::npos; at = text.find(end, at + 1))
+            text.replace(at, end.size(), "\n");
+        return text;
+    }
+    // A folder as the configuration dialog stores it: with the system's separator at its end.
+    static std::string Folder(const std::string& name) { return name + vyr::PathSeparator(); }
 
     // A sample set saved under `name` with the game folder /games/vyr/.
     std::string SaveSample(const char* name)
@@ -114,7 +126,7 @@ private slots:
         QVERIFY(prompter.records.empty());
 
         QVERIFY(form.close());
-        const std::string ini = ReadText(Ini());
+        const std::string ini = IniText();
         QVERIFY(ini.find("[Configuration]") != std::string::npos);
         QVERIFY(ini.find("LastFile=\n") != std::string::npos);
         QVERIFY(ini.find("Vyr path=\n") != std::string::npos);
@@ -195,7 +207,7 @@ private slots:
         QCOMPARE(ReadText(file), before);
 
         QVERIFY(form.close());
-        QVERIFY(ReadText(Ini()).find("LastFile=\n") != std::string::npos);
+        QVERIFY(IniText().find("LastFile=\n") != std::string::npos);
     }
 
     void questionBranches_data()
@@ -350,7 +362,9 @@ private slots:
         const QString chosenFolder = dir_->path() + QLatin1Char('/') + folder;
         QVERIFY(QDir().mkpath(chosenFolder));
         const QString chosen = chosenFolder + QLatin1Char('/') + name;
-        const std::string onDisk = QFile::encodeName(chosen).toStdString();
+        // A chosen name is kept as UTF-8, the file system's names on Linux and
+        // what the file layer gives Windows as UTF-16.
+        const std::string onDisk = chosen.toUtf8().toStdString();
 
         vyr::EditSet set;
         FakePrompter prompter;
@@ -548,12 +562,12 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("stored");
-        QTest::newRow("appended") << QStringLiteral("/games/vyr") << QStringLiteral("/games/vyr/");
+        const QString separator{QLatin1Char(vyr::PathSeparator())};
+        QTest::newRow("appended") << QStringLiteral("/games/vyr") << QStringLiteral("/games/vyr") + separator;
         QTest::newRow("kept") << QStringLiteral("/games/vyr/") << QStringLiteral("/games/vyr/");
-        QTest::newRow("empty") << QString() << QStringLiteral("/");
+        QTest::newRow("empty") << QString() << separator;
         QTest::newRow("79 without separator") << QString(79, QLatin1Char('a')) << QString(79, QLatin1Char('a'));
-        QTest::newRow("78 gets one") << QString(78, QLatin1Char('a'))
-                                     << QString(78, QLatin1Char('a')) + QLatin1Char('/');
+        QTest::newRow("78 gets one") << QString(78, QLatin1Char('a')) << QString(78, QLatin1Char('a')) + separator;
         QTest::newRow("cut to 79") << QString(90, QLatin1Char('b')) << QString(79, QLatin1Char('b'));
     }
 
@@ -595,7 +609,7 @@ private slots:
         Find<QLineEdit>(changed, QStringLiteral("VyrPathEB"))->setText(QStringLiteral("/games/vyr"));
         changed.OKBtnClick();
         QVERIFY(!set.Saved);
-        QCOMPARE(set.GamePath().Str(), std::string("/games/vyr/"));
+        QCOMPARE(set.GamePath().Str(), Folder("/games/vyr"));
 
         // The typed text is compared before the separator is added: a folder
         // typed without its separator differs from the stored one, even though
@@ -605,7 +619,7 @@ private slots:
         noSeparator.show();
         Find<QLineEdit>(noSeparator, QStringLiteral("VyrPathEB"))->setText(QStringLiteral("/games/vyr"));
         QTest::mouseClick(Find<QPushButton>(noSeparator, QStringLiteral("OKBtn")), Qt::LeftButton);
-        QCOMPARE(set.GamePath().Str(), std::string("/games/vyr/"));
+        QCOMPARE(set.GamePath().Str(), Folder("/games/vyr"));
         QVERIFY(!set.Saved);
 
         set.Saved = true;
@@ -613,7 +627,7 @@ private slots:
         cancelled.show();
         Find<QLineEdit>(cancelled, QStringLiteral("VyrPathEB"))->setText(QStringLiteral("/x"));
         QTest::mouseClick(Find<QPushButton>(cancelled, QStringLiteral("CancelBtn")), Qt::LeftButton);
-        QCOMPARE(set.GamePath().Str(), std::string("/games/vyr/"));
+        QCOMPARE(set.GamePath().Str(), Folder("/games/vyr"));
         QVERIFY(set.Saved);
     }
 
@@ -629,7 +643,7 @@ private slots:
         FakePrompter prompter;
         TMainForm form(set, prompter, Ini());
         QVERIFY(form.close());
-        const std::string ini = ReadText(Ini());
+        const std::string ini = IniText();
         QVERIFY(ini.find("LastFile=" + file) != std::string::npos);
         QVERIFY(ini.find("Vyr path=/games/vyr/") != std::string::npos);
         QVERIFY(ini.find("Top=5") != std::string::npos);
@@ -745,8 +759,14 @@ private slots:
                                << "Read beyond end of file";
         QTest::newRow("a folder") << "folder"
                                   << "last.vye is not a regular file (it is a folder).";
-        QTest::newRow("no read permission") << "unreadable"
-                                            << "File access denied";
+        // Windows has no read permission to take away; a file another
+        // program holds without sharing is denied the same way.
+        if (HasPermissionBits)
+            QTest::newRow("no read permission") << "unreadable"
+                                                << "File access denied";
+        else
+            QTest::newRow("held by another program") << "unreadable"
+                                                     << "File access denied";
     }
     void startWithAShortOrUnreadableLastFile()
     {
@@ -760,10 +780,16 @@ private slots:
                 std::ofstream out(file, std::ios::binary);
                 out << std::string(kind == QLatin1String("empty") ? 0 : 100, 'x');
             }
-            if (kind == QLatin1String("unreadable")) {
+        }
+        std::optional<HeldFile> held;
+        if (kind == QLatin1String("unreadable")) {
+            if (HasPermissionBits) {
                 QVERIFY(::chmod(file.c_str(), S_IWUSR) == 0);
                 if (::access(file.c_str(), R_OK) == 0)
                     QSKIP("this user reads every file");
+            } else {
+                held.emplace(file);
+                QVERIFY(held->Held());
             }
         }
         vyr::WriteSettings(Ini(), {file, "/games/"});
@@ -771,7 +797,12 @@ private slots:
         FakePrompter prompter;
         TMainForm form(set, prompter, Ini());
 
-        QCOMPARE(prompter.Messages(), QStringList{message});
+        // A denied open names the file and the system's reason.
+        const QString said = kind == QLatin1String("unreadable") ? QStringLiteral("%1\r\n%2: %3")
+                                                                       .arg(message, QString::fromStdString(file),
+                                                                            QString::fromLatin1(std::strerror(EACCES)))
+                                                                 : message;
+        QCOMPARE(prompter.Messages(), QStringList{said});
         QCOMPARE(prompter.records.front().kind, Kind::Error);
         QVERIFY(set.CurrentFileName.empty());
         QCOMPARE(set.SpeedLimit, vyr::DefaultSpeedLimit);
@@ -783,7 +814,7 @@ private slots:
         form.Save1Click();
         QCOMPARE(prompter.Count(Kind::SaveFile), 1);
         QVERIFY(form.close());
-        QVERIFY(ReadText(Ini()).find("LastFile=\n") != std::string::npos);
+        QVERIFY(IniText().find("LastFile=\n") != std::string::npos);
     }
 
     // The menu bar as the player reads it: captions, shortcuts' letters, the separator before Exit.
@@ -853,7 +884,7 @@ private slots:
         exit();
         QCOMPARE(prompter.Count(Kind::Question), unsaved ? 2 : 0);
         QVERIFY(!form.isVisible());
-        QVERIFY(ReadText(Ini()).find("[Configuration]") != std::string::npos);
+        QVERIFY(IniText().find("[Configuration]") != std::string::npos);
     }
 
     // A new game folder from the Configure button counts as a change: closing
@@ -871,13 +902,13 @@ private slots:
             return dialog.result();
         });
         QTest::mouseClick(Find<QToolButton>(form, "SpeedButton19"), Qt::LeftButton);
-        QCOMPARE(set.GamePath().Str(), std::string("/games/new/"));
+        QCOMPARE(set.GamePath().Str(), Folder("/games/new"));
         QVERIFY(!set.Saved);
 
         prompter.answers.push_back(Answer::No);
         QVERIFY(form.close());
         QCOMPARE(prompter.Count(Kind::Question), 1);
-        QVERIFY(ReadText(Ini()).find("Vyr path=/games/new/") != std::string::npos);
+        QVERIFY(IniText().find("Vyr path=" + Folder("/games/new") + "\n") != std::string::npos);
     }
 
     // "Cockpit Colors" builds the cockpit dialog and its picker the first time

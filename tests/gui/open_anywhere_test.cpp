@@ -22,6 +22,7 @@
 #include "model/defaults.h"
 #include "model/editor_file.h"
 #include "model/settings_file.h"
+#include "model/text_codec.h"
 #include "shell/main_form.h"
 #include "support/core/test_util.h"
 #include "support/fake_prompter.h"
@@ -33,9 +34,13 @@ using Answer = Prompter::Answer;
 
 namespace {
 
-// The lines of one section of an ini text, without its header and the blank lines after it.
-std::string Section(const std::string& ini, const std::string& name)
+// The lines of one section of an ini text, without its header and the blank
+// lines after it, each ended by "\n" where it ends as the system ends them.
+std::string Section(std::string ini, const std::string& name)
 {
+    const std::string lineEnd = vyr::SettingsLineEnd;
+    for (auto at = ini.find(lineEnd); at != std::string::npos; at = ini.find(lineEnd, at + 1))
+        ini.replace(at, lineEnd.size(), "\n");
     const std::string header = "[" + name + "]\n";
     const auto start = ini.find(header);
     if (start == std::string::npos)
@@ -168,7 +173,11 @@ private slots:
         QCOMPARE(prompter.Messages(), messages);
         QVERIFY(set.Saved);
         if (messages.isEmpty()) {
-            QCOMPARE(set.CurrentFileName, named);  // kept whole, as the open dialog gives it
+            // Kept whole, as the open dialog gives it; a relative name joined
+            // to the working folder (on Windows the whole name as the system
+            // resolves it, with its own separators).
+            const std::string whole = QDir::toNativeSeparators(QString::fromStdString(named)).toStdString();
+            QCOMPARE(set.CurrentFileName, whole);
             QCOMPARE(Label(form), QStringLiteral("named.vye"));
             QCOMPARE(Memo(form), QStringLiteral("The named set"));
         } else {
@@ -252,13 +261,18 @@ private slots:
         FakePrompter prompter;
         TMainForm form(set, prompter, Ini());
         QVERIFY(form.acceptDrops());
-        // The address a file manager gives: the name's bytes, percent-encoded.
-        const QUrl url = QUrl::fromEncoded("file://" + QByteArray::fromStdString(file).toPercentEncoding("/"));
-        QVERIFY(url.isValid());
+        // The address a file manager gives, percent-encoded: on Linux the
+        // name's bytes; on Windows the UTF-8 of the name the system knows
+        // (the Latin-1 bytes read as code page 1252), after "file:///C:".
+        const std::string named = NamesAreBytes ? file : vyr::SystemPathText(file);
+        const QByteArray address =
+            (named.front() == '/' ? "file://" : "file:///") + QByteArray::fromStdString(named).toPercentEncoding("/:");
+        const QUrl url = QUrl::fromEncoded(address);
+        QVERIFY2(url.isValid(), address.constData());
         std::unique_ptr<QMimeData> data(UrlData({url}));
         QVERIFY(DragEnter(&form, data.get()));
         QVERIFY(Drop(&form, data.get()));
-        QTRY_COMPARE(set.CurrentFileName, file);
+        QTRY_COMPARE(set.CurrentFileName, named);
         QCOMPARE(Memo(form), QStringLiteral("Dropped on the window"));
         if (!label.isEmpty())
             QCOMPARE(Label(form), label);

@@ -56,8 +56,11 @@ void Type(const QWidget& dlg, const Edits& edits)
 }
 
 // Clicks a button on the page that holds it, as a player would.
+// As a player clicks: on a window that shows, laid out as it shows.
 void Click(QWidget& dlg, const char* name)
 {
+    if (!QTest::qWaitForWindowExposed(&dlg))
+        QFAIL("the dialog does not show");
     auto* button = Find<QPushButton>(dlg, QLatin1String(name));
     auto* notebook = Find<QTabWidget>(dlg, QStringLiteral("TabbedNotebook1"));
     for (int i = 0; i < notebook->count(); ++i)

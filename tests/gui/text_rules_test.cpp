@@ -19,6 +19,8 @@
 #include "editors/names_dlg.h"
 #include "editors/options_dlg.h"
 #include "model/editor_file.h"
+#include "model/file_io.h"
+#include "support/core/test_util.h"
 #include "shell/config_dlg.h"
 #include "shell/main_form.h"
 #include "support/fake_prompter.h"
@@ -78,6 +80,11 @@ void PathTable()
                                     << -1 << QStringLiteral("/home/\u0141\u00f3d\u017a/");
     QTest::newRow("three-byte UTF-8") << QByteArray("/m/\xE2\x82\xAC/") << -1 << QStringLiteral("/m/\u20ac/");
     QTest::newRow("invalid UTF-8") << QByteArray("/m/\xFF\xFE/") << -1 << QStringLiteral("/m/\u00ff\u00fe/");
+    // Bytes 0x80..0x9F show as the system reads them: themselves on Linux,
+    // code page 1252's characters on Windows.
+    QTest::newRow("code page 1252 bytes")
+        << QByteArray("/m/\x80\x9F/") << -1
+        << (NamesAreBytes ? QStringLiteral("/m/\u0080\u009f/") : QStringLiteral("/m/\u20ac\u0178/"));
     QTest::newRow("character across byte 79") << a78 + "\xC3" << -1 << QString::fromLatin1(a78 + "\xC3");
     QTest::newRow("length byte 80") << b79 << 80 << QString::fromLatin1(b79);
     QTest::newRow("length byte 255") << b79 << 255 << QString::fromLatin1(b79);
@@ -145,8 +152,9 @@ private slots:
         Find<QLineEdit>(dlg, "VyrPathEB")->setText(typed);
         PressOK(dlg);
         QVERIFY(!set.Saved);
-        // A cut folder gets its separator back where there is room.
-        const QByteArray expected = stored.endsWith('/') || stored.size() == 79 ? stored : stored + '/';
+        // A cut folder gets the system's separator back where there is room.
+        const QByteArray expected =
+            stored.endsWith('/') || stored.size() == 79 ? stored : stored + vyr::PathSeparator();
         QCOMPARE(QByteArray::fromStdString(set.GamePath().Str()), expected);
         // And a second OK with no change keeps it.
         set.Saved = true;

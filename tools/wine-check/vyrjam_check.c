@@ -13,6 +13,8 @@
      cwd      the working folder, as Windows names it
      unixcwd  the same folder as Wine's Unix path, where Wine tells it
      bitmap   "opened N bytes" or "cannot open, error N" for the -b file
+     stdin    what reading the standard input gives: "end" at once (the
+              null device), "N bytes", or "error N" (no input at all)
 
    and writes the texture file named after -j into its working folder.
    Exits 0 when the texture file is written, 2 without -j, 3 when it cannot
@@ -56,6 +58,12 @@ static void put_wide(FILE *log, const char *key, const wchar_t *text)
 }
 
 typedef char *(CDECL *UnixNameOf)(const wchar_t *);
+
+static LONG WINAPI end_with_the_code(EXCEPTION_POINTERS *exception)
+{
+    TerminateProcess(GetCurrentProcess(), exception->ExceptionRecord->ExceptionCode);
+    return EXCEPTION_EXECUTE_HANDLER;
+}
 
 int main(void)
 {
@@ -117,13 +125,33 @@ int main(void)
         }
         put_hex(log, "bitmap", note);
     }
+    {
+        char buffer[16], note[64];
+        DWORD got = 0;
+        HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
+        if (input == NULL || input == INVALID_HANDLE_VALUE)
+            snprintf(note, sizeof note, "error %lu", (unsigned long)ERROR_INVALID_HANDLE);
+        else if (!ReadFile(input, buffer, sizeof buffer, &got, NULL))
+            snprintf(note, sizeof note, "error %lu", (unsigned long)GetLastError());
+        else if (got == 0)
+            snprintf(note, sizeof note, "end");
+        else
+            snprintf(note, sizeof note, "%lu bytes", (unsigned long)got);
+        put_hex(log, "stdin", note);
+    }
     fclose(log);
 
     if (bitmap && wcsstr(bitmap, L"hang"))
         for (;;)
             Sleep(1000);
-    if (bitmap && wcsstr(bitmap, L"crash"))
+    if (bitmap && wcsstr(bitmap, L"crash")) {
+        /* Ends at once with the exception's code, as a crash does where no
+           one is asked about it: no error box to click, and no debugger,
+           which Wine would start whatever the error mode says. */
+        SetErrorMode(SEM_NOGPFAULTERRORBOX);
+        SetUnhandledExceptionFilter(end_with_the_code);
         RaiseException(EXCEPTION_ACCESS_VIOLATION, 0, 0, NULL);
+    }
 
     HANDLE out = CreateFileW(texture, GENERIC_WRITE, 0, NULL, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, NULL);
     if (out == INVALID_HANDLE_VALUE)

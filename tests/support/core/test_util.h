@@ -4,7 +4,11 @@
 
 #include <cerrno>
 #include <cstdint>
-#ifndef _WIN32
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#include <share.h>
+#else
 #include <sys/stat.h>
 #endif
 #include <filesystem>
@@ -42,6 +46,41 @@ inline bool MakeNamedPipe(const std::string& path)
 {
     return ::mkfifo(path.c_str(), 0600) == 0;
 }
+#endif
+
+// File names are bytes on Linux; on Windows they are UTF-16, and a name's
+// bytes reach the system as the file layer reads them (text_codec.h).
+#ifdef _WIN32
+inline constexpr bool NamesAreBytes = false;
+#else
+inline constexpr bool NamesAreBytes = true;
+#endif
+
+// A file another program holds open and shares with no one: on Windows
+// opening it is denied, as a file without read permission is on Linux, where
+// nothing is held (Held() is false).
+#ifdef _WIN32
+class HeldFile {
+public:
+    explicit HeldFile(const std::string& path) : fd_(::_sopen(path.c_str(), _O_RDONLY | _O_BINARY, _SH_DENYRW)) {}
+    ~HeldFile()
+    {
+        if (fd_ >= 0)
+            ::_close(fd_);
+    }
+    HeldFile(const HeldFile&) = delete;
+    HeldFile& operator=(const HeldFile&) = delete;
+    bool Held() const { return fd_ >= 0; }
+
+private:
+    int fd_;
+};
+#else
+class HeldFile {
+public:
+    explicit HeldFile(const std::string&) {}
+    bool Held() const { return false; }
+};
 #endif
 
 class TempDir {

@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// What the windows meet differently on Linux and on Windows
+// (desktop_posix.cpp, desktop_win.cpp, chosen by the build).
+
+#include <QUrl>
+#include <optional>
+#include <string>
+
+namespace desktop {
+
+// The name of the local file a dropped address stands for, as the file layer
+// takes it; nothing for an address that is no local file. On Linux the
+// name's bytes as the address carries them, so a name in another character
+// set than the desktop's stays the same file; on Windows, where names are
+// UTF-16, its UTF-8 ("C:/sets/a.vye", "//server/share/a.vye").
+std::optional<std::string> LocalFileOf(const QUrl& url);
+
+// Gives the application the system's sans-serif window font by its own name
+// where the default names a font the system only maps (Windows' "MS Shell
+// Dlg 2", which Wine leaves to a serif face): "Segoe UI", or "Tahoma" where
+// that is missing, and under Wine without either a sans face of the system
+// it runs on. Nothing changes on Linux.
+void UseWindowFont();
+
+}  // namespace desktop
