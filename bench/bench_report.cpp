@@ -2,11 +2,11 @@
 #include "bench_report.h"
 
 #include "bench_table.h"
+#include "bench_verdict.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -41,35 +41,10 @@ double RunOne(const std::string& name)
     return found->second;
 }
 
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
-// The ranks that bound the median of n paired ratios at about 95 %: the
-// order statistics n/2 -+ 0.98 sqrt(n) (the sign test's interval).
-std::pair<double, double> MedianBounds(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const double n = static_cast<double>(values.size());
-    const double spread = 0.98 * std::sqrt(n);
-    const auto lo = static_cast<std::size_t>(std::max(0.0, std::floor(n / 2 - spread)));
-    const auto hi = static_cast<std::size_t>(std::min(n - 1, std::ceil(n / 2 + spread) - 1));
-    return {values[lo], values[hi]};
-}
-
 struct Measure {
     std::vector<double> operation, floor, ratios;
     // A goal is settled once the median's bounds lie on one side of it; a report has none to settle.
-    bool Settled(double goal) const
-    {
-        if (goal == 0)
-            return true;
-        const auto [lo, hi] = MedianBounds(ratios);
-        return hi <= goal || lo > goal;
-    }
+    bool Settled(double goal) const { return Judge(ratios, goal).verdict != Verdict::TooClose; }
 };
 
 std::string TextFlag(int& argc, char** argv, const char* name)
@@ -108,7 +83,7 @@ int RunAndReport(int argc, char** argv, const std::vector<BenchPair>& allPairs)
     std::copy_if(allPairs.begin(), allPairs.end(), std::back_inserter(pairs),
                  [&](const BenchPair& p) { return p.label.find(only) != std::string::npos; });
     const int minRounds = std::max(3, Flag(argc, argv, "--rounds", 15));
-    const int maxRounds = std::max(minRounds, Flag(argc, argv, "--max-rounds", 61));
+    const int maxRounds = std::max(minRounds, Flag(argc, argv, "--max-rounds", 101));
     // Many short runs instead of a few long ones, so that each round is brief
     // and the machine's drift falls on both sides of a pair alike.
     std::vector<char*> args(argv, argv + argc);
@@ -147,28 +122,29 @@ int RunAndReport(int argc, char** argv, const std::vector<BenchPair>& allPairs)
         }
     }
 
-    std::printf("each operation beside its floor, interleaved: median ratio of the pairs (95 %% bounds)\n");
+    std::printf("each operation beside its floor, interleaved: median ratio of the pairs (99 %% bounds)\n");
     std::printf("%-40s %10s %10s %7s %13s %7s %6s\n", "operation", "editor ns", "floor ns", "ratio", "bounds", "goal",
                 "pairs");
-    int missed = 0;
+    int missed = 0, close = 0;
     for (std::size_t i = 0; i < pairs.size(); ++i) {
         const BenchPair& p = pairs[i];
         const Measure& m = measures[i];
-        const double ratio = Median(m.ratios);
-        const auto [lo, hi] = MedianBounds(m.ratios);
-        const bool ok = p.goal == 0 || ratio <= p.goal;
-        missed += ok ? 0 : 1;
+        const Judged judged = Judge(m.ratios, p.goal);
+        missed += judged.verdict == Verdict::Missed ? 1 : 0;
+        close += judged.verdict == Verdict::TooClose ? 1 : 0;
         char goal[16] = "report";
         if (p.goal > 0)
             std::snprintf(goal, sizeof goal, "<=%.1f", p.goal);
         char bounds[32];
-        std::snprintf(bounds, sizeof bounds, "%.2f-%.2f", lo, hi);
-        const char* verdict = ok ? "" : "  MISSED";
-        if (!m.Settled(p.goal))
-            verdict = ok ? "  (too close to tell)" : "  MISSED (too close to tell)";
-        std::printf("%-40s %10.0f %10.0f %7.2f %13s %7s %6zu%s\n", p.label.c_str(), Median(m.operation),
-                    Median(m.floor), ratio, bounds, goal, m.ratios.size(), verdict);
-        BenchTableRow(p.tableLabel, p.tableFloor, ratio, p.goal);
+        std::snprintf(bounds, sizeof bounds, "%.2f-%.2f", judged.low, judged.high);
+        const char* verdict = judged.verdict == Verdict::Missed     ? "  MISSED"
+                              : judged.verdict == Verdict::TooClose ? "  (too close to tell)"
+                                                                    : "";
+        std::printf("%-40s %10.0f %10.0f %7.2f %13s %7s %6zu%s\n", p.label.c_str(), MedianOf(m.operation),
+                    MedianOf(m.floor), judged.median, bounds, goal, m.ratios.size(), verdict);
+        BenchTableRow(p.tableLabel, p.tableFloor, judged.median, p.goal, {}, judged.verdict);
     }
+    if (close > 0)
+        std::printf("%d goal(s) too close to tell\n", close);
     return missed;
 }

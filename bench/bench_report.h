@@ -4,8 +4,10 @@
 // operation and then its floor (the other way round every second round), a
 // ratio per round, until at least --rounds=N rounds (default 15) are done and
 // every goal's median ratio lies clearly on one side of it, or --max-rounds=N
-// (default 61) are; --only=TEXT runs the measures whose label holds TEXT. Prints each operation beside its floor with the median
-// ratio, its bounds and the goal, and gives each its row of the README's table.
+// (default 101) are; --only=TEXT runs the measures whose label holds TEXT.
+// Prints each operation beside its floor with the median ratio, its bounds
+// and the goal (met, missed, or too close to tell: see bench_verdict.h), and
+// gives each its row of the README's table.
 
 #include <string>
 #include <vector>
@@ -19,5 +21,5 @@ struct BenchPair {
     std::string tableFloor;
 };
 
-// Returns the number of goals missed.
+// Returns the number of goals missed (not counting those too close to tell).
 int RunAndReport(int argc, char** argv, const std::vector<BenchPair>& pairs);

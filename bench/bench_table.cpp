@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 void BenchTableRow(const std::string& label, const std::string& floor, double ratio, double goal,
-                   const std::string& ratioText, double judged)
+                   const std::string& ratioText, Verdict verdict)
 {
     const char* file = std::getenv("VYR_BENCH_TABLE");
     if (file == nullptr || *file == '\0')
@@ -25,8 +25,8 @@ void BenchTableRow(const std::string& label, const std::string& floor, double ra
         const std::size_t length = std::strlen(number);
         if (number[length - 1] == '0')
             number[length - 1] = '\0';
-        std::snprintf(goalCell, sizeof goalCell, "≤ %s%s", number,
-                      (judged >= 0 ? judged : ratio) <= goal ? "" : " (missed)");
+        const std::string said = VerdictText(verdict);
+        std::snprintf(goalCell, sizeof goalCell, "≤ %s%s", number, said.empty() ? "" : (" (" + said + ")").c_str());
     }
     std::fprintf(out, "| %s | %s | %s | %s |\n", label.c_str(), floor.c_str(), shown.c_str(), goalCell);
     std::fclose(out);

@@ -7,7 +7,9 @@
 
 #include <string>
 
-// `ratioText` follows the ratio in its cell ("(74 : 71)"); the goal is
-// judged on `judged` where it is given (the larger of two ratios), else on the ratio.
+#include "bench_verdict.h"
+
+// `ratioText` follows the ratio in its cell ("(74 : 71)"); the goal's cell
+// says the verdict: "≤ 2.0", "≤ 2.0 (missed)", "≤ 2.0 (too close to tell)".
 void BenchTableRow(const std::string& label, const std::string& floor, double ratio, double goal,
-                   const std::string& ratioText = {}, double judged = -1);
+                   const std::string& ratioText, Verdict verdict);

@@ -236,7 +236,7 @@ int main(int argc, char** argv)
             char p90Text[32];
             std::snprintf(p90Text, sizeof p90Text, "(p90 %.2f)", byP90);
             BenchTableRow("first opening of " + name, "an empty `QDialog` opened the same way", byMedian, 2.0, p90Text,
-                          std::max(byMedian, byP90));
+                          ok ? Verdict::Met : Verdict::Missed);
         }
     }
     std::printf("%d goal(s) missed\n", missed);

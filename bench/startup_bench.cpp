@@ -5,9 +5,10 @@
 // window with one multi-line text box (what every window with text pays:
 // the font machinery). A third program, the editor's window made of the same
 // Qt widgets and texts without any of the editor's code, shows how much of
-// what remains is the editor's own. The four run alternately, RUNS times
-// each; the table gives medians of wall time, processor time and peak
-// resident memory.
+// what remains is the editor's own. The four run alternately, RUNS rounds
+// (more, up to three times as many, while a goal is too close to tell); the
+// table gives medians of wall time, processor time and peak resident memory,
+// each goal judged on the ratios of the rounds (bench_verdict.h).
 //
 // Files opened and plugins loaded are counted in one more run of each, with
 // libopen_count.so preloaded (bench/open_count.cpp): distinct files opened
@@ -131,23 +132,54 @@ const char* const BareWindow = "a bare Qt window";
 const char* const TextWindow = "a bare Qt window with one text box";
 const char* const SameWidgets = "the editor's window of the same Qt widgets alone";
 
-// One line of the table, and its row of the README's (counts show both figures there).
-void Row(const char* label, double editor, double floor, const char* unit, double goal, const char* tableLabel,
-         const char* tableFloor, bool counts = false)
+const char* Said(Verdict verdict)
 {
-    const double ratio = editor / floor;
+    return verdict == Verdict::Missed ? "  MISSED" : verdict == Verdict::TooClose ? "  (too close to tell)" : "";
+}
+
+void PrintRow(const char* label, double editor, double floor, const char* unit, double ratio, double goal,
+              Verdict verdict)
+{
     char goalText[16] = "report";
     if (goal > 0)
         std::snprintf(goalText, sizeof goalText, "<=%.2f", goal);
-    const bool ok = goal == 0 || ratio <= goal;
-    missed += ok ? 0 : 1;
+    missed += verdict == Verdict::Missed ? 1 : 0;
     std::printf("%-46s %10.1f%-2s %10.1f%-2s %7.2f %8s%s\n", label, editor, unit, floor, unit, ratio, goalText,
-                ok ? "" : "  MISSED");
-    char both[48] = "";
-    if (counts)
-        std::snprintf(both, sizeof both, "(%.0f : %.0f)", editor, floor);
-    BenchTableRow(tableLabel, tableFloor, ratio, goal, both);
+                Said(verdict));
 }
+
+// The ratios of the runs, each run of the editor beside the floor's run of the same round.
+std::vector<double> Ratios(const std::vector<double>& editor, const std::vector<double>& floor)
+{
+    std::vector<double> ratios;
+    for (std::size_t i = 0; i < editor.size() && i < floor.size(); ++i)
+        ratios.push_back(editor[i] / floor[i]);
+    return ratios;
+}
+
+// A timed line of the table, judged on the runs' paired ratios, and its row of the README's.
+void Row(const char* label, const std::vector<double>& editor, const std::vector<double>& floor, double scale,
+         const char* unit, double goal, const char* tableLabel, const char* tableFloor)
+{
+    const Judged judged = Judge(Ratios(editor, floor), goal);
+    PrintRow(label, Median(editor) / scale, Median(floor) / scale, unit, judged.median, goal, judged.verdict);
+    BenchTableRow(tableLabel, tableFloor, judged.median, goal, {}, judged.verdict);
+}
+
+// A count, the same in every run: its table cell shows both figures.
+void CountRow(const char* label, double editor, double floor, double goal, const char* tableLabel,
+              const char* tableFloor)
+{
+    const double ratio = editor / floor;
+    const Verdict verdict = goal == 0 ? Verdict::Report : ratio <= goal ? Verdict::Met : Verdict::Missed;
+    PrintRow(label, editor, floor, "", ratio, goal, verdict);
+    char both[48];
+    std::snprintf(both, sizeof both, "(%.0f : %.0f)", editor, floor);
+    BenchTableRow(tableLabel, tableFloor, ratio, goal, both, verdict);
+}
+
+// The goals on timed figures, which decide how many runs are enough.
+constexpr double TimeGoalBare = 1.6, TimeGoalText = 1.15, MemoryGoalBare = 1.2;
 
 }  // namespace
 
@@ -167,7 +199,15 @@ int main(int argc, char** argv)
     Program* programs[] = {&editor, &bare, &text, &widgets};
     for (Program* p : programs)
         RunOnce(p->binary, configDir);  // warm the page cache for all
-    for (int i = 0; i < runs; ++i) {
+    // RUNS rounds at least; then more, up to three times as many, while a
+    // goal's verdict is still too close to tell.
+    const auto settled = [&] {
+        return Judge(Ratios(editor.ms, bare.ms), TimeGoalBare).verdict != Verdict::TooClose &&
+               Judge(Ratios(editor.ms, text.ms), TimeGoalText).verdict != Verdict::TooClose &&
+               Judge(Ratios(editor.kb, bare.kb), MemoryGoalBare).verdict != Verdict::TooClose;
+    };
+    int rounds = 0;
+    for (; rounds < runs || (rounds < 3 * runs && !settled()); ++rounds) {
         for (Program* p : programs) {
             std::filesystem::remove(configDir + "/zazir.ini");  // no last file, every time
             const Sample s = RunOnce(p->binary, configDir);
@@ -182,36 +222,32 @@ int main(int argc, char** argv)
     }
     std::filesystem::remove_all(configDir);
 
-    std::printf("start-up to the first painted window, median of %d interleaved runs\n", runs);
+    std::printf("start-up to the first painted window, median of %d interleaved runs\n", rounds);
     std::printf("%-46s %12s %12s %7s %8s\n", "", "editor", "floor", "ratio", "goal");
-    const double tEditor = Median(editor.ms), tBare = Median(bare.ms), tText = Median(text.ms);
-    const double kEditor = Median(editor.kb), kBare = Median(bare.kb), kText = Median(text.kb);
     const char* time = "start-up time to the first painted window";
-    Row("time, beside the bare window", tEditor, tBare, "ms", 1.6, time, BareWindow);
-    Row("time, beside the one-text-box window", tEditor, tText, "ms", 1.15, time, TextWindow);
-    Row("time, beside the same widgets alone", tEditor, Median(widgets.ms), "ms", 0, time, SameWidgets);
+    Row("time, beside the bare window", editor.ms, bare.ms, 1, "ms", TimeGoalBare, time, BareWindow);
+    Row("time, beside the one-text-box window", editor.ms, text.ms, 1, "ms", TimeGoalText, time, TextWindow);
+    Row("time, beside the same widgets alone", editor.ms, widgets.ms, 1, "ms", 0, time, SameWidgets);
     // Processor time is what the program itself spends; on a busy machine
     // the wall time also holds the waits for a processor.
-    const double cEditor = Median(editor.cpuMs), cBare = Median(bare.cpuMs), cText = Median(text.cpuMs);
     const char* cpu = "start-up processor time";
-    Row("processor time, beside the bare window", cEditor, cBare, "ms", 0, cpu, BareWindow);
-    Row("processor time, beside the one-text-box window", cEditor, cText, "ms", 0, cpu, TextWindow);
-    Row("processor time, beside the same widgets alone", cEditor, Median(widgets.cpuMs), "ms", 0, cpu, SameWidgets);
+    Row("processor time, beside the bare window", editor.cpuMs, bare.cpuMs, 1, "ms", 0, cpu, BareWindow);
+    Row("processor time, beside the one-text-box window", editor.cpuMs, text.cpuMs, 1, "ms", 0, cpu, TextWindow);
+    Row("processor time, beside the same widgets alone", editor.cpuMs, widgets.cpuMs, 1, "ms", 0, cpu, SameWidgets);
     const char* memory = "start-up peak memory";
-    Row("peak memory, beside the bare window", kEditor / 1024, kBare / 1024, "MB", 1.2, memory, BareWindow);
-    Row("peak memory, beside the one-text-box window", kEditor / 1024, kText / 1024, "MB", 0, memory, TextWindow);
-    Row("peak memory, beside the same widgets alone", kEditor / 1024, Median(widgets.kb) / 1024, "MB", 0, memory,
-        SameWidgets);
+    Row("peak memory, beside the bare window", editor.kb, bare.kb, 1024, "MB", MemoryGoalBare, memory, BareWindow);
+    Row("peak memory, beside the one-text-box window", editor.kb, text.kb, 1024, "MB", 0, memory, TextWindow);
+    Row("peak memory, beside the same widgets alone", editor.kb, widgets.kb, 1024, "MB", 0, memory, SameWidgets);
     const char* files = "files opened at start-up";
-    Row("files opened, beside the bare window", editor.counts.files, bare.counts.files, "", 0, files, BareWindow, true);
-    Row("files opened, beside the one-text-box window", editor.counts.files, text.counts.files, "", 1.3, files,
-        TextWindow, true);
-    Row("files opened, beside the same widgets alone", editor.counts.files, widgets.counts.files, "", 0, files,
-        SameWidgets, true);
+    CountRow("files opened, beside the bare window", editor.counts.files, bare.counts.files, 0, files, BareWindow);
+    CountRow("files opened, beside the one-text-box window", editor.counts.files, text.counts.files, 1.3, files,
+             TextWindow);
+    CountRow("files opened, beside the same widgets alone", editor.counts.files, widgets.counts.files, 0, files,
+             SameWidgets);
     const char* plugins = "plugins loaded at start-up";
-    Row("plugins loaded, beside the bare window", editor.counts.plugins, bare.counts.plugins, "", 0, plugins,
-        BareWindow, true);
-    Row("plugins loaded, beside the one-text-box window", editor.counts.plugins, text.counts.plugins, "", 0, plugins,
-        TextWindow, true);
+    CountRow("plugins loaded, beside the bare window", editor.counts.plugins, bare.counts.plugins, 0, plugins,
+             BareWindow);
+    CountRow("plugins loaded, beside the one-text-box window", editor.counts.plugins, text.counts.plugins, 0, plugins,
+             TextWindow);
     return 0;
 }

@@ -54,6 +54,9 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)  // NOLINT(readabil
     const EditorEntry& editor = AllEditors().at(VYR_FUZZ_DIALOG);
     fixture->dialog = editor.make(fixture->set, fixture->prompter);
     fixture->dialog->setAttribute(Qt::WA_DontShowOnScreen);
+    // Every page built, as a player who has looked at each tab: the inputs
+    // then reach the cells of every page, also those built on first use.
+    ShowEveryPage(*fixture->dialog);
     // The font machinery and the dialog fill their caches on first use; do
     // that before the first input, so those lasting allocations are not
     // taken for leaks.

@@ -13,7 +13,6 @@
 #include <QVBoxLayout>
 
 #include "bitmaps/bitmap_dlg.h"
-#include "widgets/window_place.h"
 #include "widgets/command.h"
 #include "widgets/dialog_buttons.h"
 #include "widgets/row_name.h"
@@ -32,23 +31,9 @@ QIcon Glyph(const char* themeName, QStyle::StandardPixmap fallback)
 
 }  // namespace
 
-void StoreBitmapNames(const std::array<std::string, vyr::TeamCount>& texts, vyr::EditSet& set)
-{
-    for (int t = 1; t <= vyr::TeamCount; ++t)
-        if (texts[static_cast<std::size_t>(t - 1)] != set.BitmapName[t].Str())
-            set.Saved = false;
-    for (int t = 1; t <= vyr::TeamCount; ++t)
-        set.BitmapName[t].Assign(texts[static_cast<std::size_t>(t - 1)]);
-}
-
 TJamsDlg::TJamsDlg(vyr::EditSet& set, Prompter& prompter, QWidget* parent)
-    : TFormDialog(parent), set_(set), prompter_(prompter)
+    : TFormDialog({"JamsDlg", "Team Bitmaps", true, true}, parent), set_(set), prompter_(prompter)
 {
-    setObjectName(QStringLiteral("JamsDlg"));
-    setWindowTitle(QStringLiteral("Team Bitmaps"));
-    QFont bold = font();
-    bold.setBold(true);
-    setFont(bold);
     QFont regular = font();
     regular.setBold(false);
 
@@ -62,16 +47,15 @@ TJamsDlg::TJamsDlg(vyr::EditSet& set, Prompter& prompter, QWidget* parent)
 
     const QIcon openGlyph = Glyph("document-open", QStyle::SP_DirOpenIcon);
     const QIcon viewGlyph = Glyph("video-display", QStyle::SP_ComputerIcon);
-    for (int i = 0; i < vyr::TeamCount; ++i) {
-        const auto r = static_cast<std::size_t>(i);
+    for (int t = edits_.Low; t <= edits_.High; ++t) {
         auto* label = new QLabel(frame);
-        label->setObjectName(QStringLiteral("Label%1").arg(i + 1));
+        label->setObjectName(QStringLiteral("Label%1").arg(t));
         label->setFont(regular);
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         label->setMinimumWidth(84);
 
         auto* edit = new QLineEdit(frame);
-        edit->setObjectName(QStringLiteral("Edit%1").arg(i + 1));
+        edit->setObjectName(QStringLiteral("Edit%1").arg(t));
         edit->setFont(regular);
         edit->setMinimumWidth(300);
         edit->setToolTip(QStringLiteral("Write here bitmap file name with full path to it."));
@@ -80,33 +64,34 @@ TJamsDlg::TJamsDlg(vyr::EditSet& set, Prompter& prompter, QWidget* parent)
 
         const int side = std::max(21, edit->sizeHint().height());
         auto* open = new QToolButton(frame);
-        open->setObjectName(QStringLiteral("SpeedButton%1").arg(i + 1));
+        open->setObjectName(QStringLiteral("SpeedButton%1").arg(t));
         open->setToolTip(QStringLiteral("Click here to select bitmap file."));
         open->setAccessibleDescription(open->toolTip());
         open->setIcon(openGlyph);
         open->setFixedSize(side, side);
-        connect(open, &QToolButton::clicked, this, [this, i] { SpeedButtonClick(i); });
+        connect(open, &QToolButton::clicked, this, [this, t] { SpeedButtonClick(t); });
 
         auto* view = new QToolButton(frame);
-        view->setObjectName(QStringLiteral("SpeedButton%1").arg(vyr::TeamCount + i + 1));
+        view->setObjectName(QStringLiteral("SpeedButton%1").arg(vyr::TeamCount + t));
         view->setToolTip(QStringLiteral("Click here to see bitmap."));
         view->setAccessibleDescription(view->toolTip());
         view->setIcon(viewGlyph);
         view->setFixedSize(side, side);
-        connect(view, &QToolButton::clicked, this, [this, i] { SpeedButton15Click(i); });
+        connect(view, &QToolButton::clicked, this, [this, t] { SpeedButton15Click(t); });
 
-        rows->addWidget(label, i, 0);
-        rows->addWidget(edit, i, 1);
-        rows->addWidget(open, i, 2);
-        rows->addItem(new QSpacerItem(2, 0), i, 3);
-        rows->addWidget(view, i, 4);
+        // Team t in grid row t; the grid's rows begin at 0, which stays empty.
+        rows->addWidget(label, t, 0);
+        rows->addWidget(edit, t, 1);
+        rows->addWidget(open, t, 2);
+        rows->addItem(new QSpacerItem(2, 0), t, 3);
+        rows->addWidget(view, t, 4);
         // A team name is shown as its bytes, never as markup, and its
         // '&' is no mnemonic (the label has a buddy): see FormShow.
         label->setTextFormat(Qt::PlainText);
-        labels_[r] = label;
-        edits_[r] = edit;
-        openButtons_[r] = open;
-        viewButtons_[r] = view;
+        labels_[t] = label;
+        edits_[t] = edit;
+        openButtons_[t] = open;
+        viewButtons_[t] = view;
     }
     rows->setColumnStretch(1, 1);
 
@@ -127,7 +112,6 @@ TJamsDlg::TJamsDlg(vyr::EditSet& set, Prompter& prompter, QWidget* parent)
     column->addWidget(frame);
     column->addLayout(buttons);
     setFixedSize(sizeHint().expandedTo(QSize(481, 413)));
-    CenterOnScreenWhenShown(this);
 }
 
 TJamsDlg::~TJamsDlg()
@@ -139,16 +123,16 @@ void TJamsDlg::FormShow()
 {
     DestroyViewer();
     viewer_ = new TBitmapDlg(prompter_, this);
-    for (int t = 1; t <= vyr::TeamCount; ++t) {
-        const auto r = static_cast<std::size_t>(t - 1);
+    const vyr::BitmapsSection section = vyr::BitmapsSection::FromSet(set_);
+    for (int t = edits_.Low; t <= edits_.High; ++t) {
         const RowName name = TeamRowName(FromBytes(vyr::TextOf(set_.TeamName[t])), t);
-        ShowRowName(labels_[r], {NoMnemonic(name.text), name.placeholder});
-        edits_[r]->setText(FromPath(set_.BitmapName[t].Str()));
+        ShowRowName(labels_[t], {NoMnemonic(name.text), name.placeholder});
+        edits_[t]->setText(FromPath(section.Names[t]));
         // Spoken names follow the team names.
-        const QString team = labels_[r]->text().isEmpty() ? QStringLiteral("team %1").arg(t) : labels_[r]->text();
-        edits_[r]->setAccessibleName(QStringLiteral("Bitmap file of %1").arg(team));
-        openButtons_[r]->setAccessibleName(QStringLiteral("Choose bitmap file of %1").arg(team));
-        viewButtons_[r]->setAccessibleName(QStringLiteral("Show bitmap of %1").arg(team));
+        const QString team = labels_[t]->text().isEmpty() ? QStringLiteral("team %1").arg(t) : labels_[t]->text();
+        edits_[t]->setAccessibleName(QStringLiteral("Bitmap file of %1").arg(team));
+        openButtons_[t]->setAccessibleName(QStringLiteral("Choose bitmap file of %1").arg(team));
+        viewButtons_[t]->setAccessibleName(QStringLiteral("Show bitmap of %1").arg(team));
     }
     // A long team name widens the caption column rather than being cut.
     layout()->activate();
@@ -156,9 +140,9 @@ void TJamsDlg::FormShow()
     findChild<QPushButton*>(QStringLiteral("OKBtn"))->setFocus();
 }
 
-void TJamsDlg::SpeedButtonClick(int row)
+void TJamsDlg::SpeedButtonClick(int team)
 {
-    QLineEdit* edit = edits_[static_cast<std::size_t>(row)];
+    QLineEdit* edit = edits_[team];
     // Paths are taken apart at the platform's separator; the folder keeps
     // its separator only when it is the root.
     const QString text = edit->text();
@@ -173,32 +157,34 @@ void TJamsDlg::SpeedButtonClick(int row)
         edit->setText(*chosen);
 }
 
-void TJamsDlg::SpeedButton15Click(int row)
+void TJamsDlg::SpeedButton15Click(int team)
 {
     if (!viewer_)
         return;
-    const QString shown = edits_[static_cast<std::size_t>(row)]->text();
+    const QString shown = edits_[team]->text();
     if (shown.isEmpty())
         return;
     // The bytes OK would store: the set's own when the row is unchanged.
-    viewer_->ShowFile(ToPath(shown, set_.BitmapName[row + 1].Str()));
+    viewer_->ShowFile(ToPath(shown, set_.BitmapName[team].Str()));
+}
+
+vyr::BitmapsSection TJamsDlg::GatherNames() const
+{
+    vyr::BitmapsSection section;
+    for (int t = edits_.Low; t <= edits_.High; ++t)
+        section.Names[t] = ToPath(edits_[t]->text(), set_.BitmapName[t].Str());
+    return section;
 }
 
 void TJamsDlg::OKBtnClick()
 {
-    RunCommand(prompter_, [this] {
-        std::array<std::string, vyr::TeamCount> texts;
-        for (std::size_t r = 0; r < texts.size(); ++r)
-            texts[r] = ToPath(edits_[r]->text(), set_.BitmapName[static_cast<int>(r) + 1].Str());
-        StoreBitmapNames(texts, set_);
-        accept();
-    });
+    StoreChecked(prompter_, set_, [this] { return GatherNames(); });
 }
 
 void TJamsDlg::done(int result)
 {
     DestroyViewer();
-    QDialog::done(result);
+    TFormDialog::done(result);
 }
 
 void TJamsDlg::DestroyViewer()

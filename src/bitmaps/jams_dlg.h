@@ -2,11 +2,13 @@
 #pragma once
 // "Team Bitmaps": one bitmap file per team, typed or picked, and a viewer to
 // look at it. The converter run turns these files into the game's textures.
+// The rules are the team bitmaps section's (model/bitmaps_section.h).
 
 #include <QString>
-#include <array>
 
+#include "model/bitmaps_section.h"
 #include "model/edit_set.h"
+#include "model/table.h"
 #include "widgets/form_dialog.h"
 
 class Prompter;
@@ -14,11 +16,6 @@ class QLabel;
 class QLineEdit;
 class QToolButton;
 class TBitmapDlg;
-
-// Stores the 14 typed names into BitmapName[1..14], each cut to 79
-// characters; clears Saved when a text differs from what was stored, letter
-// case included. Entries 15 to 20 are not touched.
-void StoreBitmapNames(const std::array<std::string, vyr::TeamCount>& texts, vyr::EditSet& set);
 
 class TJamsDlg : public TFormDialog {
     Q_OBJECT
@@ -29,10 +26,10 @@ public:
 
     // Creates the viewer (hidden), sets the row captions and fills the boxes.
     void FormShow() override;
-    // Open buttons SpeedButton1..14: picks the file of row `row` (0-based).
-    void SpeedButtonClick(int row);
-    // View buttons SpeedButton15..28: shows row `row` (0-based) in the viewer.
-    void SpeedButton15Click(int row);
+    // Open buttons SpeedButton1..14: picks the file of team t.
+    void SpeedButtonClick(int team);
+    // View buttons SpeedButton15..28: shows the file of team t in the viewer.
+    void SpeedButton15Click(int team);
     void OKBtnClick();
 
     // The viewer while the dialog is open, otherwise null.
@@ -41,14 +38,18 @@ public:
     void done(int result) override;
 
 private:
+    template <typename Widget>
+    using Rows = vyr::Table<Widget*, 1, vyr::TeamCount>;
+
+    vyr::BitmapsSection GatherNames() const;
     void DestroyViewer();
 
     vyr::EditSet& set_;
     Prompter& prompter_;
     TBitmapDlg* viewer_ = nullptr;
 
-    std::array<QLabel*, vyr::TeamCount> labels_{};
-    std::array<QLineEdit*, vyr::TeamCount> edits_{};
-    std::array<QToolButton*, vyr::TeamCount> openButtons_{};
-    std::array<QToolButton*, vyr::TeamCount> viewButtons_{};
+    Rows<QLabel> labels_;            // Label1 .. Label14
+    Rows<QLineEdit> edits_;          // Edit1 .. Edit14
+    Rows<QToolButton> openButtons_;  // SpeedButton1 .. SpeedButton14
+    Rows<QToolButton> viewButtons_;  // SpeedButton15 .. SpeedButton28
 };

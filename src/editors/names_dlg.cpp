@@ -61,7 +61,12 @@ int WidestTextWidth(const QLineEdit* edit, int chars, QLatin1StringView letters)
     return edit->style()->sizeFromContents(QStyle::CT_LineEdit, &option, text, edit).width();
 }
 
-QLineEdit* NewEdit(QWidget* parent, int number, int limit, const char* hint)
+}  // namespace
+
+// Every edit of one limit has the same font, frame and widest text, and
+// measuring that text is most of what building an edit costs: each width is
+// measured once a dialog.
+QLineEdit* TNamesDlg::NewEdit(QWidget* parent, int number, int limit, const char* hint)
 {
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(QStringLiteral("Edit%1").arg(number));
@@ -69,13 +74,16 @@ QLineEdit* NewEdit(QWidget* parent, int number, int limit, const char* hint)
     edit->setValidator(new Latin1Validator(edit));  // only what a name's bytes can hold
     if (hint)
         edit->setToolTip(QLatin1String(hint));
-    // Names in the widest letters; car numbers in digits.
-    edit->setMinimumWidth(
-        WidestTextWidth(edit, limit, limit > CarNumberLimit ? QLatin1StringView("WM") : QLatin1StringView("0")));
+    auto known = std::find_if(editWidths_.begin(), editWidths_.end(),
+                              [limit](const std::pair<int, int>& w) { return w.first == limit; });
+    if (known == editWidths_.end()) {
+        // Names in the widest letters; car numbers in digits.
+        const auto letters = limit > CarNumberLimit ? QLatin1StringView("WM") : QLatin1StringView("0");
+        known = editWidths_.insert(editWidths_.end(), {limit, WidestTextWidth(edit, limit, letters)});
+    }
+    edit->setMinimumWidth(known->second);
     return edit;
 }
-
-}  // namespace
 
 TNamesDlg::TNamesDlg(vyr::EditSet& set, Prompter& prompter, QWidget* parent)
     : TFormDialog({"NamesDlg", "Team and driver names"}, parent), set_(set), prompter_(prompter)

@@ -6,6 +6,8 @@
 
 #include <array>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "model/edit_set.h"
 #include "model/names_section.h"
@@ -31,9 +33,11 @@ private:
     QWidget* BuildTeamsPage();
     QWidget* BuildDriversPage();
     void FitToContents();
+    QLineEdit* NewEdit(QWidget* parent, int number, int limit, const char* hint);
 
     vyr::EditSet& set_;
     Prompter& prompter_;
+    std::vector<std::pair<int, int>> editWidths_;  // an edit's limit, and its width
 
     QTabWidget* notebook_ = nullptr;
     // Team t's controls at [t]; of a seat pair, [k] the 1st (0) or 2nd (1) driver's.

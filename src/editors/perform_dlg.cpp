@@ -8,11 +8,14 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QSpacerItem>
 #include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <vector>
 
 #include "widgets/command.h"
 #include "widgets/dialog_buttons.h"
@@ -132,6 +135,28 @@ QPushButton* NewButton(QWidget* parent, const ButtonInfo& info)
     return button;
 }
 
+// The "Original" glyph: the theme's, or else the style's own. It is asked of
+// the style once, not on every page and at every opening; the cache belongs
+// to the application and goes with it, and a new style is asked anew.
+struct OriginalIconCache : QObject {
+    using QObject::QObject;
+    QPointer<QStyle> style;
+    QIcon icon;
+};
+
+QIcon OriginalIcon()
+{
+    static QPointer<OriginalIconCache> cache;
+    if (!cache)
+        cache = new OriginalIconCache(QCoreApplication::instance());
+    if (cache->style != QApplication::style()) {
+        cache->style = QApplication::style();
+        cache->icon = QIcon::fromTheme(QStringLiteral("document-revert"),
+                                       QApplication::style()->standardIcon(QStyle::SP_BrowserReload));
+    }
+    return cache->icon;
+}
+
 // "Team 3 power in qualifying", "Team 14, 1st driver grip": a row is a team's.
 QString CellAccessibleName(int page, int column, int row)
 {
@@ -154,6 +179,8 @@ TPerformDlg::TPerformDlg(vyr::EditSet& set, Prompter& prompter, QWidget* parent)
     notebook_->addTab(BuildPage(EnginePage), QStringLiteral("Engine"));
     notebook_->addTab(BuildPage(FirstDriverPage), QStringLiteral("1st Driver"));
     notebook_->addTab(BuildPage(SecondDriverPage), QStringLiteral("2nd Driver"));
+    // The page shown first has its cells; the others get theirs when shown.
+    connect(notebook_, &QTabWidget::currentChanged, this, &TPerformDlg::BuildCells);
 
     // OK and Cancel lie over the notebook, below each page's buttons, so they
     // stay in the same place on every page.
@@ -206,6 +233,7 @@ void TPerformDlg::FitToContents()
 QWidget* TPerformDlg::BuildPage(int page)
 {
     auto* widget = new QWidget;
+    pages_[page] = widget;
     auto* row = new QHBoxLayout(widget);
     row->setContentsMargins(PageMargins);
     row->setSpacing(8);
@@ -219,6 +247,7 @@ QWidget* TPerformDlg::BuildCellGroup(int page, QWidget* parent)
 {
     auto* group = new QGroupBox(parent);
     auto* grid = new QGridLayout(group);
+    grids_[page] = grid;
     grid->setHorizontalSpacing(6);
     grid->setVerticalSpacing(3);
     AddColumnHeaders(grid, page);
@@ -228,6 +257,8 @@ QWidget* TPerformDlg::BuildCellGroup(int page, QWidget* parent)
     const QFontMetrics metrics = group->fontMetrics();
     grid->setColumnMinimumWidth(0, std::max(metrics.horizontalAdvance(QString(nameLength, QLatin1Char('W'))),
                                             metrics.horizontalAdvance(QString(nameLength, QLatin1Char('M')))));
+    // The engine page is shown first and built whole.
+    built_[page] = page == EnginePage;
     for (int t = 1; t <= TeamCount; ++t)
         AddCellRow(grid, page, t);
     grid->setColumnStretch(0, 1);
@@ -252,25 +283,92 @@ void TPerformDlg::AddColumnHeaders(QGridLayout* grid, int page)
 
 void TPerformDlg::AddCellRow(QGridLayout* grid, int page, int t)
 {
-    QWidget* group = grid->parentWidget();
-    auto* label = new QLabel(group);
+    auto* label = new QLabel(grid->parentWidget());
     label->setObjectName(QStringLiteral("Label%1").arg(LabelsBefore[page] + t));
     label->setTextFormat(Qt::PlainText);  // names are shown as their bytes, never as markup
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     rowLabels_[page][t] = label;
     grid->addWidget(label, t, 0);
     for (int column = RaceColumn; column <= ThirdColumn; ++column) {
-        const ColumnInfo& info = Columns[page][column];
-        auto* edit = new QLineEdit(group);
-        edit->setObjectName(QStringLiteral("Edit%1").arg(EditsBefore[page] + TeamCount * column + t));
-        edit->setMaxLength(info.limit);
-        edit->setToolTip(QLatin1String(info.hint));
-        edit->setAccessibleName(CellAccessibleName(page, column, t));
-        edit->setAccessibleDescription(edit->toolTip());
-        edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 16);
-        cells_[page][column][t] = edit;
-        grid->addWidget(edit, t, column + 1, Qt::AlignHCenter);
+        if (built_[page]) {
+            grid->addWidget(NewCell(page, column, t), t, column + 1, Qt::AlignHCenter);
+            continue;
+        }
+        // A stand-in of the cell's size: what the layout makes of a cell of
+        // fixed width and height.
+        auto* standIn = new QSpacerItem(cellSize_.width(), cellSize_.height(), QSizePolicy::Fixed, QSizePolicy::Fixed);
+        standIns_[page][column][t] = standIn;
+        grid->addItem(standIn, t, column + 1, 1, 1, Qt::AlignHCenter);
     }
+}
+
+QLineEdit* TPerformDlg::NewCell(int page, int column, int t)
+{
+    const ColumnInfo& info = Columns[page][column];
+    auto* edit = new QLineEdit(grids_[page]->parentWidget());
+    edit->setObjectName(QStringLiteral("Edit%1").arg(EditsBefore[page] + TeamCount * column + t));
+    edit->setMaxLength(info.limit);
+    edit->setToolTip(QLatin1String(info.hint));
+    edit->setAccessibleName(CellAccessibleName(page, column, t));
+    edit->setAccessibleDescription(edit->toolTip());
+    edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 16);
+    cells_[page][column][t] = edit;
+    if (cellSize_.isEmpty())
+        cellSize_ = QSize(edit->minimumWidth(), edit->sizeHint().height());
+    return edit;
+}
+
+// A page's cells in place of their stand-ins, with the texts the page holds,
+// in the tab order they would have had from the start.
+void TPerformDlg::BuildCells(int page)
+{
+    if (built_[page])
+        return;
+    built_[page] = true;
+    QGridLayout* grid = grids_[page];
+    const bool shown = pages_[page]->isVisible();
+    for (int t = 1; t <= TeamCount; ++t)
+        for (int column = RaceColumn; column <= ThirdColumn; ++column) {
+            QSpacerItem* standIn = standIns_[page][column][t];
+            grid->removeItem(standIn);
+            delete standIn;
+            standIns_[page][column][t] = nullptr;
+            QLineEdit* edit = NewCell(page, column, t);
+            ShowText(edit, FromBytes(texts_.Cell(page, column, t)), Columns[page][column].limit);
+            edit->setEnabled(texts_.HasValues(page, t));
+            grid->addWidget(edit, t, column + 1, Qt::AlignHCenter);
+            if (shown)
+                edit->show();
+        }
+    PutCellsInTabOrder();
+    if (shown)
+        grid->activate();
+}
+
+void TPerformDlg::BuildAllPages()
+{
+    for (int page = EnginePage; page <= SecondDriverPage; ++page)
+        BuildCells(page);
+}
+
+// Page by page: the cells row by row, then the page's buttons and step box,
+// and at the end OK and Cancel, as the dialog first made them.
+void TPerformDlg::PutCellsInTabOrder()
+{
+    std::vector<QWidget*> order;
+    for (int page = EnginePage; page <= SecondDriverPage; ++page) {
+        if (built_[page])
+            for (int t = 1; t <= TeamCount; ++t)
+                for (int column = RaceColumn; column <= ThirdColumn; ++column)
+                    order.push_back(cells_[page][column][t]);
+        for (QWidget* child : pages_[page]->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            if (child->focusPolicy() != Qt::NoFocus)
+                order.push_back(child);
+    }
+    for (QWidget* closer : closers_->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        order.push_back(closer);
+    for (std::size_t i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
 }
 
 // "For all drivers" on the driver pages, the step buttons with the step box
@@ -332,8 +430,7 @@ void TPerformDlg::AddOriginalButton(QVBoxLayout* column, int page, QWidget* pare
     connect(orig, &QPushButton::clicked, this,
             page == EnginePage ? &TPerformDlg::Orig1BtnClick : &TPerformDlg::Orig2BtnClick);
     column->addWidget(orig);
-    orig->setIcon(QIcon::fromTheme(QStringLiteral("document-revert"),
-                                   QApplication::style()->standardIcon(QStyle::SP_BrowserReload)));
+    orig->setIcon(OriginalIcon());
 }
 
 void TPerformDlg::FormShow()
@@ -349,9 +446,8 @@ void TPerformDlg::FormShow()
                 ShowRowName(rowLabels_[page][t], {});
             else
                 ShowRowName(rowLabels_[page][t], DriverRowName(FromBytes(vyr::TextOf(set_.DriverName[n])), n));
-            for (QLineEdit* cell :
-                 {cells_[page][RaceColumn][t], cells_[page][QualifyingColumn][t], cells_[page][ThirdColumn][t]})
-                cell->setEnabled(n != 0);
+            for (int column = RaceColumn; column <= ThirdColumn && built_[page]; ++column)
+                cells_[page][column][t]->setEnabled(n != 0);
         }
     }
     Scatter(cells);
@@ -360,10 +456,10 @@ void TPerformDlg::FormShow()
 
 PerformCells TPerformDlg::Gather() const
 {
-    PerformCells cells;
+    PerformCells cells = texts_;
     cells.NoCar = noCar_;
     for (int page = EnginePage; page <= SecondDriverPage; ++page)
-        for (int column = RaceColumn; column <= ThirdColumn; ++column)
+        for (int column = RaceColumn; column <= ThirdColumn && built_[page]; ++column)
             for (int t = 1; t <= TeamCount; ++t)
                 cells.Cell(page, column, t) = ToBytes(cells_[page][column][t]->text());
     return cells;
@@ -371,8 +467,9 @@ PerformCells TPerformDlg::Gather() const
 
 void TPerformDlg::Scatter(const PerformCells& cells)
 {
+    texts_ = cells;
     for (int page = EnginePage; page <= SecondDriverPage; ++page)
-        for (int column = RaceColumn; column <= ThirdColumn; ++column)
+        for (int column = RaceColumn; column <= ThirdColumn && built_[page]; ++column)
             for (int t = 1; t <= TeamCount; ++t)
                 ShowText(cells_[page][column][t], FromBytes(cells.Cell(page, column, t)), Columns[page][column].limit);
 }

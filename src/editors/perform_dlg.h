@@ -3,6 +3,9 @@
 // "Teams and drivers performance": engine power and car failure per team,
 // grip and random grip per driver, with whole-column steps and the game's
 // original values. A view on the performance section (model/perform_section.h).
+// The cells of a page are built the first time the page is shown; until then
+// stand-ins of their size hold their places, so every page and the dialog
+// have their sizes from the start.
 
 #include "model/edit_set.h"
 #include "model/perform_section.h"
@@ -13,6 +16,7 @@ class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QSpacerItem;
 class QTabWidget;
 class QVBoxLayout;
 
@@ -33,11 +37,18 @@ public:
     void Value2EBChange();
     void Value3EBChange();
 
+    // Builds the cells of every page at once, as showing each page would: for
+    // the tests and the fuzzer, which look for cells on pages not shown.
+    void BuildAllPages();
+
 private:
     QWidget* BuildPage(int page);
     QWidget* BuildCellGroup(int page, QWidget* parent);
     void AddColumnHeaders(QGridLayout* grid, int page);
     void AddCellRow(QGridLayout* grid, int page, int t);
+    QLineEdit* NewCell(int page, int column, int t);
+    void BuildCells(int page);
+    void PutCellsInTabOrder();
     QVBoxLayout* BuildButtonColumn(int page, QWidget* parent);
     void AddStepBox(QVBoxLayout* column, int page, QWidget* parent);
     void AddOriginalButton(QVBoxLayout* column, int page, QWidget* parent);
@@ -52,7 +63,14 @@ private:
     Prompter& prompter_;
     vyr::DriverRows<bool> noCar_{};
 
-    vyr::PerformGrid<QLineEdit*> cells_{};  // Edit1 .. Edit127
+    vyr::PerformGrid<QLineEdit*> cells_{};  // Edit1 .. Edit127, once their page is built
+    // Until then: the cells' texts, and the stand-ins that keep their places.
+    vyr::Table<bool, vyr::EnginePage, vyr::SecondDriverPage> built_{};
+    vyr::PerformCells texts_;
+    vyr::PerformGrid<QSpacerItem*> standIns_{};
+    vyr::Table<QGridLayout*, vyr::EnginePage, vyr::SecondDriverPage> grids_{};
+    vyr::Table<QWidget*, vyr::EnginePage, vyr::SecondDriverPage> pages_{};
+    QSize cellSize_;
     vyr::Table<vyr::Table<QLabel*, 1, vyr::TeamCount>, vyr::EnginePage, vyr::SecondDriverPage> rowLabels_{};
     // The step box of each page: ValueEB, Value2EB, Value3EB.
     vyr::Table<QLineEdit*, vyr::EnginePage, vyr::SecondDriverPage> stepBoxes_{};

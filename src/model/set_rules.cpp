@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "model/aids_section.h"
+#include "model/bitmaps_section.h"
 #include "model/cockpit_section.h"
 #include "model/names_section.h"
 #include "model/options_section.h"
@@ -37,6 +38,7 @@ std::vector<CheckOutcome> CheckSetRules(const EditSet& set)
     CheckGroup<PitOrderSection>(set, outcomes);
     CheckGroup<AidsSection>(set, outcomes);
     CheckGroup<CockpitSection>(set, outcomes);
+    CheckGroup<BitmapsSection>(set, outcomes);
     return outcomes;
 }
 

@@ -92,21 +92,6 @@ std::vector<std::size_t> Closure(const std::vector<std::string>& keys)
     return out;
 }
 
-// The window's message for a taken power word it would refuse, or nothing.
-// The power cells show the word less its shift; a word below the shift shows
-// a number the dialog refuses to store. Until the performance rules have
-// their section among the set's rules, this one is checked here.
-std::optional<std::string> PowerRefusal(const EditSet& mine, const EditSet& other, const Element& e)
-{
-    const FieldRow& row = *e.row;
-    if (row.id != FieldId::TeamPerf || row.OuterIndex(e.k) > 2)
-        return std::nullopt;
-    const std::uint32_t word = ElementValue(other, row, e.k);
-    if (word >= PowerOffset || word == ElementValue(mine, row, e.k))
-        return std::nullopt;
-    return std::string(RangeError().what());
-}
-
 bool SameFinding(const Finding& a, const Finding& b)
 {
     return a.kind == b.kind && a.field == b.field && a.value == b.value && a.rule == b.rule;
@@ -177,17 +162,6 @@ TakeOutcome TakeFields(const EditSet& mine, const EditSet& other, const std::vec
     const std::vector<std::size_t> chosen = Closure(keys);
 
     TakeOutcome outcome;
-    for (const std::size_t i : chosen)
-        if (auto message = PowerRefusal(mine, source, all[i])) {
-            const std::string& key = all[i].keys.front();
-            const auto differences = CompareSets(mine, source);
-            const auto labelled = std::find_if(differences.begin(), differences.end(),
-                                               [&](const FieldDifference& d) { return d.key == key; });
-            outcome.refusedField = labelled != differences.end() ? labelled->label : key;
-            outcome.message = std::move(*message);
-            return outcome;
-        }
-
     outcome.result = mine;
     EditSet& result = outcome.result;
     bool changed = false;

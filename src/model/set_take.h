@@ -62,7 +62,6 @@ struct TakeOutcome {
 // it. The result goes through the set's rules (CheckSetRules): a value a
 // window would refuse that the set did not hold before refuses the whole
 // take, so a value already in my own set does not block taking other fields.
-// A power word below its shift is refused too.
 // Clears Saved in the result when a value changes. Throws RangeError for a
 // key that names no field that can be taken.
 TakeOutcome TakeFields(const EditSet& mine, const EditSet& other, const std::vector<std::string>& keys);

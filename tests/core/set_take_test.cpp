@@ -180,7 +180,7 @@ TEST(SetTake, AValueAWindowRefusesTakesNothing)
          [](EditSet& s) { s.TeamPerf[2][4] = 100; },
          {"TeamPerf[2][4]"},
          "Range check error",
-         "Power in qualifying, team 4"},
+         "Performance, team 4 power in qualifying"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -262,6 +262,7 @@ std::unique_ptr<QWidget> Shown(WindowEntry& entry, Context& c)
     window->activateWindow();
     if (!QTest::qWaitForWindowActive(window.get()))
         qWarning("window not active");
+    ShowEveryPage(*window);  // the controls of every page, also those built on first use
     QCoreApplication::processEvents();
     return window;
 }

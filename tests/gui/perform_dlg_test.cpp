@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QScreen>
+#include <QImage>
 #include <QTest>
 #include <utility>
 #include <vector>
@@ -32,8 +33,21 @@ Q_DECLARE_METATYPE(Edits)
 
 namespace {
 
+// Shows a page as a player does, by a click on its tab.
+void ShowPage(const QWidget& dlg, int page)
+{
+    auto* notebook = Find<QTabWidget>(dlg, QStringLiteral("TabbedNotebook1"));
+    if (notebook->isVisible())
+        QTest::mouseClick(notebook->tabBar(), Qt::LeftButton, {}, notebook->tabBar()->tabRect(page).center());
+    else
+        notebook->setCurrentIndex(page);
+    QCOMPARE(notebook->currentIndex(), page);
+}
+
+// A cell, on the page that holds it: the page is shown first, so its cells are built.
 QLineEdit* Cell(const QWidget& dlg, int n)
 {
+    ShowPage(dlg, n <= 42 ? EnginePage : n <= 85 ? FirstDriverPage : SecondDriverPage);
     return Find<QLineEdit>(dlg, QStringLiteral("Edit%1").arg(n));
 }
 QString CellText(const QWidget& dlg, int n)
@@ -141,6 +155,8 @@ private slots:
     void HiddenEntriesSurviveEverything();
     void LongestNamesAndHeadersShowWhole();
     void StepBoxHasAVisibleCaption();
+    void PagesGetTheirCellsWhenFirstShownAndKeepThem();
+    void APageBuiltOnFirstUseLooksAsOneBuiltAtOnce();
 
 private:
     vyr::EditSet set;
@@ -759,6 +775,85 @@ void PerformDlgTest::StepBoxHasAVisibleCaption()
         QTest::keyClick(&dlg, Qt::Key_S, Qt::AltModifier);
         QTRY_VERIFY_WITH_TIMEOUT(box->hasFocus(), 2000);
     }
+}
+
+// The cells of a page are made when the page is first shown; until then the
+// steps and "Original" work on its texts all the same, and what is built stays.
+void PerformDlgTest::PagesGetTheirCellsWhenFirstShownAndKeepThem()
+{
+    TPerformDlg dlg(set, prompter);
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    QVERIFY(dlg.findChild<QLineEdit*>(QStringLiteral("Edit1")));
+    QVERIFY(!dlg.findChild<QLineEdit*>(QStringLiteral("Edit43")));
+    QVERIFY(!dlg.findChild<QLineEdit*>(QStringLiteral("Edit86")));
+
+    // Grip + on the 1st driver page reaches the 2nd driver page, not yet built.
+    Find<QLineEdit>(dlg, QStringLiteral("Value2EB"))->setText(QStringLiteral("10"));
+    Click(dlg, "Grip1Btn");
+    QVERIFY(dlg.findChild<QLineEdit*>(QStringLiteral("Edit43")));
+    QVERIFY(!dlg.findChild<QLineEdit*>(QStringLiteral("Edit86")));
+    QCOMPARE(CellText(dlg, 43), QStringLiteral("31741"));
+    QLineEdit* second = Cell(dlg, 86);
+    QCOMPARE(second->text(), QStringLiteral("31618"));
+    QVERIFY(second->isVisible());
+    QVERIFY(second->geometry().width() > 0);
+
+    // Typed text stays in the same cell from page to page.
+    second->setText(QStringLiteral("123"));
+    ShowPage(dlg, EnginePage);
+    QCOMPARE(Cell(dlg, 86), second);
+    QCOMPARE(second->text(), QStringLiteral("123"));
+    Click(dlg, "OKBtn");
+    QCOMPARE(dlg.result(), int(QDialog::Accepted));
+    QCOMPARE(set.CarPerfA[4], 123);    // car 2, practices and race
+    QCOMPARE(set.CarPerfA[1], 31741);  // car 1, qualifying: stepped on the page built last
+}
+
+// The player sees a page built on first use as the page built with the dialog:
+// the same pixels, the dialog's size from the start, and Tab in the same order.
+void PerformDlgTest::APageBuiltOnFirstUseLooksAsOneBuiltAtOnce()
+{
+    vyr::StoreText(set.DriverName[1], std::string(23, 'W'));  // the widest name sets the dialog's width
+    TPerformDlg whole(set, prompter);
+    whole.BuildAllPages();
+    whole.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&whole));
+    TPerformDlg lazy(set, prompter);
+    lazy.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&lazy));
+    const QSize opened = lazy.size();
+    QCOMPARE(opened, whole.size());
+
+    for (int page : {SecondDriverPage, FirstDriverPage}) {
+        ShowPage(whole, page);
+        ShowPage(lazy, page);
+        QCoreApplication::processEvents();
+        QCOMPARE(lazy.size(), opened);
+        const QImage want = whole.grab().toImage();
+        const QImage got = lazy.grab().toImage();
+        QVERIFY2(got == want, qPrintable(QStringLiteral("page %1 differs").arg(page)));
+    }
+
+    // Tab goes through each page's cells row by row, then its buttons.
+    QStringList order;
+    QWidget* w = Cell(lazy, CellNumber(FirstDriverPage, 0, 1));
+    for (int i = 0; i < 500 && w && order.size() < 48; ++i, w = w->nextInFocusChain())
+        if (w->focusPolicy() != Qt::NoFocus)
+            order << w->objectName();
+    QStringList want;
+    for (int t = 1; t <= vyr::TeamCount; ++t)
+        for (int column = 0; column < 3; ++column)
+            want << QStringLiteral("Edit%1").arg(CellNumber(FirstDriverPage, column, t));
+    want << QStringLiteral("Grip1Btn") << QStringLiteral("Grip2Btn") << QStringLiteral("Value2EB")
+         << QStringLiteral("Rnd1Btn") << QStringLiteral("Rnd2Btn") << QStringLiteral("Orig2Btn");
+    QCOMPARE(order, want);
+
+    // The "Original" glyph is asked of the style once for all three pages.
+    const qint64 glyph = Find<QPushButton>(lazy, QStringLiteral("Orig1Btn"))->icon().cacheKey();
+    QVERIFY(!Find<QPushButton>(lazy, QStringLiteral("Orig1Btn"))->icon().isNull());
+    for (const char* name : {"Orig2Btn", "Orig3Btn"})
+        QCOMPARE(Find<QPushButton>(lazy, QLatin1String(name))->icon().cacheKey(), glyph);
 }
 
 QTEST_MAIN(PerformDlgTest)

@@ -2,6 +2,8 @@
 #include "support/editors.h"
 
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 
 #include "bitmaps/jams_dlg.h"
@@ -62,4 +64,20 @@ void ShowAndConfirm(QDialog& dialog)
     if (auto* ok = dialog.findChild<QPushButton*>(QStringLiteral("OKBtn")))
         QTest::mouseClick(ok, Qt::LeftButton);
     dialog.close();
+}
+
+void ShowEveryPage(QWidget& window)
+{
+    const auto show = [](QTabWidget* pages, int page) {
+        if (pages->isVisible())
+            QTest::mouseClick(pages->tabBar(), Qt::LeftButton, {}, pages->tabBar()->tabRect(page).center());
+        else
+            pages->setCurrentIndex(page);
+    };
+    for (QTabWidget* pages : window.findChildren<QTabWidget*>()) {
+        const int shown = pages->currentIndex();
+        for (int page = 0; page < pages->count(); ++page)
+            show(pages, page);
+        show(pages, shown);
+    }
 }

@@ -36,3 +36,9 @@ const std::vector<EditorEntry>& AllEditors();
 
 // Shows the dialog, presses its OK button and closes it.
 void ShowAndConfirm(QDialog& dialog);
+
+// Shows every page of the window's tab widgets once, as a player who looks at
+// each tab (a click on it, or the current page set while the window is not
+// shown), then goes back to the page that was shown: a dialog that builds a
+// page's controls on first use has them all then.
+void ShowEveryPage(QWidget& window);
