@@ -795,108 +795,126 @@ int ImportCsv(const Invocation& run)
     return ExitOk;
 }
 
-}  // namespace
+// The arguments and flags several commands share.
+struct SharedUses {
+    Argument set{"SET", "a .vye set file, or - for the standard input"};
+    Argument gameDir{"GAMEDIR", "the game folder, which holds vyr.exe and qelstate.sav"};
+    FlagUse quiet{Flag::Quiet, "print nothing but errors"};
+    FlagUse ignore{Flag::IgnoreChecksum, "take a set whose checksum fails, saying so on stderr"};
+};
 
-void Invocation::Note(const std::string& text) const
+// One command each: its help, its flags and what runs it.
+Command InfoCommand(const SharedUses& shared)
 {
-    if (!options.quiet)
-        err << "vyr-set: " << OneLine(text) << '\n';
+    return {"info",
+            "What FILE is, whether its checksum holds, and a summary of it",
+            "Tells a set file, a saved-state file and a game executable apart by their\n"
+            "length, checks the checksum and summarises teams, seats, race laps, pit\n"
+            "order, driving aids and speed limit.",
+            {{"FILE", "a .vye set file, a qelstate.sav or a vyr.exe; - for the standard input"}},
+            {{Flag::Json, "print one JSON object (see the README for its fields)"}, shared.quiet},
+            {"vyr-set info season.vye", "vyr-set info --json ~/vyr/qelstate.sav | jq .teams[0]"},
+            "the checksum fails",
+            Info};
 }
 
-void AddCommand(CommandTable& table, Command command)
+Command CheckCommand(const SharedUses& shared)
 {
-    table.push_back(std::move(command));
+    return {
+        "check",
+        "Checksum verdict per file; status 1 when one does not hold",
+        "Prints one line per FILE: \"checksum holds\", the editor's error message, or\n"
+        "\"no checksum\" for an executable. Goes on past a file it cannot read. With\n"
+        "--rules, lists every value of the sets that the editors would refuse or\n"
+        "that the game mishandles, one a line; status 1 when there is any.",
+        {{"FILE", "set files, saved-state files, executables; - for the standard input", true}},
+        {{Flag::Json, "print one JSON object per file, one a line"},
+         {Flag::Rules, "check the values of set files against the editors' rules"},
+         {Flag::Force, "with --rules, take a set whose checksum fails"},
+         shared.quiet},
+        {"vyr-set check *.vye", "vyr-set check -q qelstate.sav || echo damaged", "vyr-set check --rules season.vye"},
+        "a checksum fails, or --rules finds a value",
+        Check};
 }
 
-CommandTable BuiltInCommands()
+Command NewCommand(const SharedUses& shared)
 {
-    const Argument set{"SET", "a .vye set file, or - for the standard input"};
-    const Argument gameDir{"GAMEDIR", "the game folder, which holds vyr.exe and qelstate.sav"};
-    const FlagUse quiet{Flag::Quiet, "print nothing but errors"};
-    const FlagUse ignore{Flag::IgnoreChecksum, "take a set whose checksum fails, saying so on stderr"};
+    return {"new",
+            "Write a set holding the defaults",
+            "Writes a new set file holding the game's defaults.",
+            {{"SET", "the .vye file to create, or - for the standard output"}},
+            {{Flag::Force, "replace SET if it exists"}, shared.quiet},
+            {"vyr-set new season.vye", "vyr-set new - | vyr-set dump -"},
+            "",
+            New};
+}
 
-    CommandTable table;
-    AddCommand(table, {"info",
-                       "What FILE is, whether its checksum holds, and a summary of it",
-                       "Tells a set file, a saved-state file and a game executable apart by their\n"
-                       "length, checks the checksum and summarises teams, seats, race laps, pit\n"
-                       "order, driving aids and speed limit.",
-                       {{"FILE", "a .vye set file, a qelstate.sav or a vyr.exe; - for the standard input"}},
-                       {{Flag::Json, "print one JSON object (see the README for its fields)"}, quiet},
-                       {"vyr-set info season.vye", "vyr-set info --json ~/vyr/qelstate.sav | jq .teams[0]"},
-                       "the checksum fails",
-                       Info});
-    AddCommand(table, {"check",
-                       "Checksum verdict per file; status 1 when one does not hold",
-                       "Prints one line per FILE: \"checksum holds\", the editor's error message, or\n"
-                       "\"no checksum\" for an executable. Goes on past a file it cannot read. With\n"
-                       "--rules, lists every value of the sets that the editors would refuse or\n"
-                       "that the game mishandles, one a line; status 1 when there is any.",
-                       {{"FILE", "set files, saved-state files, executables; - for the standard input", true}},
-                       {{Flag::Json, "print one JSON object per file, one a line"},
-                        {Flag::Rules, "check the values of set files against the editors' rules"},
-                        {Flag::Force, "with --rules, take a set whose checksum fails"},
-                        quiet},
-                       {"vyr-set check *.vye", "vyr-set check -q qelstate.sav || echo damaged",
-                        "vyr-set check --rules season.vye"},
-                       "a checksum fails, or --rules finds a value",
-                       Check});
-    AddCommand(table, {"new",
-                       "Write a set holding the defaults",
-                       "Writes a new set file holding the game's defaults.",
-                       {{"SET", "the .vye file to create, or - for the standard output"}},
-                       {{Flag::Force, "replace SET if it exists"}, quiet},
-                       {"vyr-set new season.vye", "vyr-set new - | vyr-set dump -"},
-                       "",
-                       New});
-    AddCommand(table, {"dump",
-                       "Print the whole set as JSON",
-                       "Prints every field of the set as JSON, and every byte no field gives back,\n"
-                       "so that `load` gives back the same file byte for byte.",
-                       {set},
-                       {{Flag::Output, "write the dump to FILE rather than the standard output"},
-                        {Flag::Force, "take a set whose checksum fails; replace FILE"},
-                        ignore,
-                        quiet},
-                       {"vyr-set dump season.vye > season.json", "vyr-set dump --force damaged.vye | jq .Description"},
-                       "",
-                       Dump});
-    AddCommand(table, {"load",
-                       "Write the set a JSON dump describes",
-                       "Reads a dump, edited or not, and writes the set file it describes, its\n"
-                       "checksum renewed. A value that does not fit writes nothing at all, nor\n"
-                       "does a value that no editor window would store (--force writes it).",
-                       {{"JSON", "the dump, or - for the standard input"},
-                        {"SET", "the .vye file to write, or - for the standard output"}},
-                       {{Flag::Force, "replace SET if it exists; write values no window would store"}, quiet},
-                       {"vyr-set load season.json season.vye",
-                        "vyr-set dump a.vye | jq '.RaceLaps[0] = 20' | vyr-set load --force - a.vye"},
-                       "",
-                       Load});
-    AddCommand(
-        table,
-        {"diff",
-         "The fields in which two sets differ; status 1 when any does",
-         "Prints one line per field that differs, named as the editor shows it:\n"
-         "\"Race laps, Imola: 61 \u2192 62\". One of A and B may be -.",
-         {{"A", "a .vye set file, or - for the standard input"}, {"B", "a .vye set file, or - for the standard input"}},
-         {{Flag::Json, "print one JSON object listing the differences"},
-          {Flag::Stat, "print how many entries of each field differ"},
-          {Flag::Quiet, "print nothing; the status tells whether the sets differ"},
-          {Flag::Force, "take a set whose checksum fails, saying so on stderr"},
-          ignore},
-         {"vyr-set diff old.vye new.vye", "vyr-set diff --json a.vye b.vye | jq -r '.differences[].name'"},
-         "the sets differ",
-         Diff});
-    AddCommand(table, {"fix-checksum",
-                       "Renew the checksum of a qelstate.sav edited by other means",
-                       "Renews the checksum of a saved-state file changed by another program. The\n"
-                       "first time, the old file is kept as FILE.bak.",
-                       {{"FILE", "a saved-state file (15946 bytes)"}},
-                       {quiet},
-                       {"vyr-set fix-checksum ~/vyr/qelstate.sav"},
-                       "",
-                       FixChecksum});
+Command DumpCommand(const SharedUses& shared)
+{
+    return {"dump",
+            "Print the whole set as JSON",
+            "Prints every field of the set as JSON, and every byte no field gives back,\n"
+            "so that `load` gives back the same file byte for byte.",
+            {shared.set},
+            {{Flag::Output, "write the dump to FILE rather than the standard output"},
+             {Flag::Force, "take a set whose checksum fails; replace FILE"},
+             shared.ignore,
+             shared.quiet},
+            {"vyr-set dump season.vye > season.json", "vyr-set dump --force damaged.vye | jq .Description"},
+            "",
+            Dump};
+}
+
+Command LoadCommand(const SharedUses& shared)
+{
+    return {"load",
+            "Write the set a JSON dump describes",
+            "Reads a dump, edited or not, and writes the set file it describes, its\n"
+            "checksum renewed. A value that does not fit writes nothing at all, nor\n"
+            "does a value that no editor window would store (--force writes it).",
+            {{"JSON", "the dump, or - for the standard input"},
+             {"SET", "the .vye file to write, or - for the standard output"}},
+            {{Flag::Force, "replace SET if it exists; write values no window would store"}, shared.quiet},
+            {"vyr-set load season.json season.vye",
+             "vyr-set dump a.vye | jq '.RaceLaps[0] = 20' | vyr-set load --force - a.vye"},
+            "",
+            Load};
+}
+
+Command DiffCommand(const SharedUses& shared)
+{
+    return {
+        "diff",
+        "The fields in which two sets differ; status 1 when any does",
+        "Prints one line per field that differs, named as the editor shows it:\n"
+        "\"Race laps, Imola: 61 \u2192 62\". One of A and B may be -.",
+        {{"A", "a .vye set file, or - for the standard input"}, {"B", "a .vye set file, or - for the standard input"}},
+        {{Flag::Json, "print one JSON object listing the differences"},
+         {Flag::Stat, "print how many entries of each field differ"},
+         {Flag::Quiet, "print nothing; the status tells whether the sets differ"},
+         {Flag::Force, "take a set whose checksum fails, saying so on stderr"},
+         shared.ignore},
+        {"vyr-set diff old.vye new.vye", "vyr-set diff --json a.vye b.vye | jq -r '.differences[].name'"},
+        "the sets differ",
+        Diff};
+}
+
+Command FixChecksumCommand(const SharedUses& shared)
+{
+    return {"fix-checksum",
+            "Renew the checksum of a qelstate.sav edited by other means",
+            "Renews the checksum of a saved-state file changed by another program. The\n"
+            "first time, the old file is kept as FILE.bak.",
+            {{"FILE", "a saved-state file (15946 bytes)"}},
+            {shared.quiet},
+            {"vyr-set fix-checksum ~/vyr/qelstate.sav"},
+            "",
+            FixChecksum};
+}
+
+// import-sav, export-sav, import-exe, export-exe: one shape, SET and GAMEDIR.
+void AddExchangeCommands(CommandTable& table, const SharedUses& shared)
+{
     const struct {
         const char* name;
         const char* summary;
@@ -925,67 +943,104 @@ CommandTable BuiltInCommands()
         Command command{x.name,
                         x.summary,
                         x.description,
-                        {x.reads ? set : Argument{"SET", "a .vye set file"}, gameDir},
-                        {quiet},
+                        {x.reads ? shared.set : Argument{"SET", "a .vye set file"}, shared.gameDir},
+                        {shared.quiet},
                         {std::string("vyr-set ") + x.name + " season.vye ~/vyr"},
                         "",
                         x.run};
         AddCommand(table, std::move(command));
     }
-    AddCommand(table, {"take",
-                       "Take fields of OTHER into SET (rewrites SET)",
-                       "Takes the named groups or fields of the set OTHER into SET and prints\n"
-                       "each entry that changed, as diff does. Groups: names, performance,\n"
-                       "options, speed, laps, pitorder, aids, cockpit, bitmaps, description.\n"
-                       "Fields that share a byte of the file are taken together. A value the\n"
-                       "editor's window would refuse takes nothing at all.",
-                       {{"OTHER", "the .vye set to take from, or - for the standard input"},
-                        {"SET", "the .vye set to take into"}},
-                       {{Flag::Only, "the groups to take, by their short names"},
-                        {Flag::Field, "one field by its name in dump and diff; may be given again"},
-                        {Flag::Output, "write the new set to FILE and leave SET as it is"},
-                        {Flag::DryRun, "print what would change and write nothing"},
-                        {Flag::Json, "print the changes as diff --json does"},
-                        {Flag::Force, "replace the FILE of -o; take a set whose checksum fails"},
-                        ignore,
-                        quiet},
-                       {"vyr-set take season97.vye my.vye --only names",
-                        "vyr-set take --dry-run friend.vye my.vye --only performance,laps",
-                        "vyr-set take friend.vye my.vye --field RaceLaps[3] --field DriverName[14]"},
-                       "",
-                       Take});
-    AddCommand(table, {"export-csv",
-                       "Print one of SET's tables as CSV for a spreadsheet",
-                       "Prints a table of the set as CSV (RFC 4180, UTF-8), a row per team,\n"
-                       "driver or track with the editor's captions in the first row. Tables:\n"
-                       "names, teams, drivers, laps.",
-                       {set, {"TABLE", "names, teams, drivers or laps"}},
-                       {{Flag::Output, "write the table to FILE rather than the standard output"},
-                        {Flag::Bom, "begin with the UTF-8 byte order mark some spreadsheets need"},
-                        {Flag::Force, "replace FILE if it exists; take a set whose checksum fails"},
-                        ignore,
-                        quiet},
-                       {"vyr-set export-csv season.vye names > names.csv",
-                        "vyr-set export-csv --bom -o laps.csv season.vye laps"},
-                       "",
-                       ExportCsv});
-    AddCommand(table, {"import-csv",
-                       "Store a table edited in a spreadsheet into SET (rewrites SET)",
-                       "Reads a table as export-csv writes it (columns and rows in any order,\n"
-                       "a byte order mark allowed), checks every cell as the editor's window\n"
-                       "does and stores the table as its OK would. The first bad cell is named\n"
-                       "by row and column, and then nothing is written.",
-                       {{"SET", "the .vye set to store into"},
-                        {"TABLE", "names, teams, drivers or laps"},
-                        {"FILE", "the CSV file, or - for the standard input"}},
-                       {{Flag::Output, "write the new set to FILE and leave SET as it is"},
-                        {Flag::Json, "print the changes as diff --json does"},
-                        {Flag::Force, "replace the FILE of -o; take a set whose checksum fails"},
-                        ignore,
-                        quiet},
-                       {"vyr-set import-csv season.vye names names.csv"},
-                       "",
-                       ImportCsv});
+}
+
+Command TakeCommand(const SharedUses& shared)
+{
+    return {"take",
+            "Take fields of OTHER into SET (rewrites SET)",
+            "Takes the named groups or fields of the set OTHER into SET and prints\n"
+            "each entry that changed, as diff does. Groups: names, performance,\n"
+            "options, speed, laps, pitorder, aids, cockpit, bitmaps, description.\n"
+            "Fields that share a byte of the file are taken together. A value the\n"
+            "editor's window would refuse takes nothing at all.",
+            {{"OTHER", "the .vye set to take from, or - for the standard input"}, {"SET", "the .vye set to take into"}},
+            {{Flag::Only, "the groups to take, by their short names"},
+             {Flag::Field, "one field by its name in dump and diff; may be given again"},
+             {Flag::Output, "write the new set to FILE and leave SET as it is"},
+             {Flag::DryRun, "print what would change and write nothing"},
+             {Flag::Json, "print the changes as diff --json does"},
+             {Flag::Force, "replace the FILE of -o; take a set whose checksum fails"},
+             shared.ignore,
+             shared.quiet},
+            {"vyr-set take season97.vye my.vye --only names",
+             "vyr-set take --dry-run friend.vye my.vye --only performance,laps",
+             "vyr-set take friend.vye my.vye --field RaceLaps[3] --field DriverName[14]"},
+            "",
+            Take};
+}
+
+Command ExportCsvCommand(const SharedUses& shared)
+{
+    return {"export-csv",
+            "Print one of SET's tables as CSV for a spreadsheet",
+            "Prints a table of the set as CSV (RFC 4180, UTF-8), a row per team,\n"
+            "driver or track with the editor's captions in the first row. Tables:\n"
+            "names, teams, drivers, laps.",
+            {shared.set, {"TABLE", "names, teams, drivers or laps"}},
+            {{Flag::Output, "write the table to FILE rather than the standard output"},
+             {Flag::Bom, "begin with the UTF-8 byte order mark some spreadsheets need"},
+             {Flag::Force, "replace FILE if it exists; take a set whose checksum fails"},
+             shared.ignore,
+             shared.quiet},
+            {"vyr-set export-csv season.vye names > names.csv", "vyr-set export-csv --bom -o laps.csv season.vye laps"},
+            "",
+            ExportCsv};
+}
+
+Command ImportCsvCommand(const SharedUses& shared)
+{
+    return {"import-csv",
+            "Store a table edited in a spreadsheet into SET (rewrites SET)",
+            "Reads a table as export-csv writes it (columns and rows in any order,\n"
+            "a byte order mark allowed), checks every cell as the editor's window\n"
+            "does and stores the table as its OK would. The first bad cell is named\n"
+            "by row and column, and then nothing is written.",
+            {{"SET", "the .vye set to store into"},
+             {"TABLE", "names, teams, drivers or laps"},
+             {"FILE", "the CSV file, or - for the standard input"}},
+            {{Flag::Output, "write the new set to FILE and leave SET as it is"},
+             {Flag::Json, "print the changes as diff --json does"},
+             {Flag::Force, "replace the FILE of -o; take a set whose checksum fails"},
+             shared.ignore,
+             shared.quiet},
+            {"vyr-set import-csv season.vye names names.csv"},
+            "",
+            ImportCsv};
+}
+
+}  // namespace
+
+void Invocation::Note(const std::string& text) const
+{
+    if (!options.quiet)
+        err << "vyr-set: " << OneLine(text) << '\n';
+}
+
+void AddCommand(CommandTable& table, Command command)
+{
+    table.push_back(std::move(command));
+}
+
+// The commands in the order of the tool's help.
+CommandTable BuiltInCommands()
+{
+    using Row = Command (*)(const SharedUses&);
+    const SharedUses shared;
+    CommandTable table;
+    for (const Row row :
+         {&InfoCommand, &CheckCommand, &NewCommand, &DumpCommand, &LoadCommand, &DiffCommand, &FixChecksumCommand})
+        AddCommand(table, row(shared));
+    AddExchangeCommands(table, shared);
+    for (const Row row : {&TakeCommand, &ExportCsvCommand, &ImportCsvCommand})
+        AddCommand(table, row(shared));
     return table;
 }
 

@@ -853,7 +853,7 @@ TEST_F(VyrSet, OptionsAndSpeedValuesTheWindowsStoreLoadBackByteForByte)
 
 // No window makes a pit order without each team once, nor an aid other than 0
 // or 1, though their windows keep what they are given: load refuses such a
-// value unless --force, check --rules lists it.
+// value unless --force, check --rules lists it, take takes nothing for it.
 TEST_F(VyrSet, ValuesNoWindowMakesAreRefusedByLoadAndListedByCheck)
 {
     WriteSet("a.vye", DefaultFile());
@@ -862,17 +862,20 @@ TEST_F(VyrSet, ValuesNoWindowMakesAreRefusedByLoadAndListedByCheck)
         const char* name;
         Json::json_pointer field;
         int value;
+        const char* group;
         std::vector<std::string> findings;
     } cases[] = {
         // Position 14: team 4 again, team 13 nowhere.
         {"a team twice in the pit lane",
          Json::json_pointer("/PitOrder/13"),
          4,
+         "pitorder",
          {"Pit lane position 14: 4 (each team once: also at position 2)",
           "Pit lane order: team 13 at no position (each team once)"}},
         {"an aid of 2",
          Json::json_pointer("/DrivingAids/4/1"),
          2,
+         "aids",
          {"Driving aids, Ace: Automatic gearbox: 2 (must be 0 or 1)"}},
     };
     for (const auto& c : cases) {
@@ -900,6 +903,9 @@ TEST_F(VyrSet, ValuesNoWindowMakesAreRefusedByLoadAndListedByCheck)
         const Result check = Call({"check", "--rules", "b.vye"});
         EXPECT_EQ(check.status, 1);
         EXPECT_EQ(check.out, listed);
+        const Result take = Call({"take", "--dry-run", "--only", c.group, "b.vye", "a.vye"});
+        EXPECT_EQ(take.status, 2);
+        EXPECT_EQ(take.err, "vyr-set: b.vye: " + c.findings.front() + " (nothing was taken)\n");
         std::filesystem::remove(dir.File("b.vye"));
     }
 }
