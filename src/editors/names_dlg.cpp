@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTabWidget>
@@ -86,7 +85,9 @@ QLineEdit* TNamesDlg::NewEdit(QWidget* parent, int number, int limit, const char
 }
 
 TNamesDlg::TNamesDlg(vyr::EditSet& set, Prompter& prompter, QWidget* parent)
-    : TFormDialog({"NamesDlg", "Team and driver names"}, parent), set_(set), prompter_(prompter)
+    : TFormDialog({.objectName = "NamesDlg", .title = "Team and driver names", .centredEachTime = true}, parent),
+      set_(set),
+      prompter_(prompter)
 {
     notebook_ = new QTabWidget(this);
     notebook_->setObjectName(QStringLiteral("TabbedNotebook1"));
@@ -110,8 +111,6 @@ TNamesDlg::TNamesDlg(vyr::EditSet& set, Prompter& prompter, QWidget* parent)
 void TNamesDlg::FitToContents()
 {
     setFixedSize(QSize(516, 441).expandedTo(sizeHint()));
-    if (const QScreen* where = screen())
-        move(where->availableGeometry().center() - rect().center());
 }
 
 QWidget* TNamesDlg::BuildTeamsPage()

@@ -7,13 +7,23 @@ TFormDialog::TFormDialog(const DialogLook& look, QWidget* parent) : QDialog(pare
 {
     setObjectName(QLatin1String(look.objectName));
     setWindowTitle(QString::fromLatin1(look.title));
-    if (look.centredEachTime)
-        CenterOnScreenEachTimeShown(this);
-    else if (look.centred)
-        CenterOnScreenWhenShown(this);
+    centred_ = look.centred || look.centredEachTime;
+    centredEachTime_ = look.centredEachTime;
     if (look.bold) {
         QFont bold = font();
         bold.setBold(true);
         setFont(bold);
     }
+}
+
+void TFormDialog::showEvent(QShowEvent* event)
+{
+    // The window system's own show (a restore after a minimise) is no opening.
+    if (!event->spontaneous()) {
+        FormShow();
+        if (centred_ && (centredEachTime_ || !placed_))
+            CenterOnScreen(this);
+        placed_ = true;
+    }
+    QDialog::showEvent(event);
 }

@@ -55,12 +55,10 @@ protected:
     // Runs a dialog this one opens, modally: by the runner handed down, else exec().
     int RunDialog(QDialog& dialog) { return runDialog_ ? runDialog_(dialog) : dialog.exec(); }
 
-    void showEvent(QShowEvent* event) override
-    {
-        if (!event->spontaneous())
-            FormShow();
-        QDialog::showEvent(event);
-    }
+    // An opening fills the controls, then places the dialog as its look
+    // says, so a dialog that sizes itself to what it shows (long names) is
+    // centred at the size it opens with.
+    void showEvent(QShowEvent* event) override;
 
     // OK: `gather()` makes the section from the controls (a text that is not
     // a number throws ConvertError there, which RunCommand shows); a refused
@@ -86,4 +84,7 @@ protected:
 
 private:
     DialogRunner runDialog_;
+    bool centred_ = false;
+    bool centredEachTime_ = false;
+    bool placed_ = false;
 };

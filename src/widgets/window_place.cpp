@@ -9,37 +9,32 @@ namespace {
 
 class CenterOnShow : public QObject {
 public:
-    CenterOnShow(QWidget* window, bool eachTime) : QObject(window), eachTime_(eachTime) {}
+    explicit CenterOnShow(QWidget* window) : QObject(window) {}
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Show && !event->spontaneous()) {
             auto* window = static_cast<QWidget*>(watched);
-            if (const QScreen* screen = window->screen()) {
-                QRect frame = window->frameGeometry();
-                frame.moveCenter(screen->availableGeometry().center());
-                window->move(frame.topLeft());
-            }
-            if (!eachTime_) {
-                window->removeEventFilter(this);
-                deleteLater();
-            }
+            CenterOnScreen(window);
+            window->removeEventFilter(this);
+            deleteLater();
         }
         return false;
     }
-
-private:
-    bool eachTime_;
 };
 
 }  // namespace
 
 void CenterOnScreenWhenShown(QWidget* window)
 {
-    window->installEventFilter(new CenterOnShow(window, false));
+    window->installEventFilter(new CenterOnShow(window));
 }
 
-void CenterOnScreenEachTimeShown(QWidget* window)
+void CenterOnScreen(QWidget* window)
 {
-    window->installEventFilter(new CenterOnShow(window, true));
+    if (const QScreen* screen = window->screen()) {
+        QRect frame = window->frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        window->move(frame.topLeft());
+    }
 }

@@ -7,6 +7,5 @@ class QWidget;
 
 // Centres `window` on its screen the first time it is shown.
 void CenterOnScreenWhenShown(QWidget* window);
-// Centres `window` on its screen each time it opens (a show the window
-// system sends, such as a restore after a minimise, is no opening).
-void CenterOnScreenEachTimeShown(QWidget* window);
+// Centres `window` on its screen now, at its present size.
+void CenterOnScreen(QWidget* window);

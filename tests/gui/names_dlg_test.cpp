@@ -10,6 +10,7 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTest>
 #include <utility>
@@ -102,6 +103,7 @@ private slots:
     void EditsHoldTheWidestNames();
     void TeamsPageNamesItsColumns();
     void EverySelectBoxDescribesItself();
+    void OpensCentredEachTime();
 
 private:
     vyr::EditSet set;
@@ -567,6 +569,22 @@ void NamesDlgTest::EverySelectBoxDescribesItself()
         QCOMPARE(QAccessible::queryAccessibleInterface(check)->text(QAccessible::Description),
                  QStringLiteral("Select driver"));
         QCOMPARE(check->toolTip(), box % 2 ? QStringLiteral("Select driver") : QString());
+    }
+}
+
+void NamesDlgTest::OpensCentredEachTime()
+{
+    // Where the player moved it is forgotten: every opening is in the middle
+    // of the screen, at the size it opens with.
+    TNamesDlg dlg(set, prompter);
+    const QPoint middle = dlg.screen()->availableGeometry().center();
+    for (int opening = 1; opening <= 2; ++opening) {
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        // Within a few pixels: the window's frame comes after the move.
+        QVERIFY2((dlg.frameGeometry().center() - middle).manhattanLength() <= 8, QByteArray::number(opening));
+        dlg.move(0, 0);
+        dlg.reject();
     }
 }
 
