@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/defaults.h"
+#include "support/core/sets.h"
 
 using namespace vyr;
 
@@ -23,13 +24,6 @@ void ExpectWhole(const TableT& got, const Want& want, const char* name)
         EXPECT_EQ(got[at], value) << name << "[" << at << "]";
         ++at;
     }
-}
-
-EditSet Defaults()
-{
-    EditSet set;
-    SetDefaults(set);
-    return set;
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "model/messages.h"
 #include "model/options_section.h"
 #include "model/set_rules.h"
+#include "support/core/sets.h"
 
 using namespace vyr;
 using options::OptionRow;
@@ -21,21 +22,6 @@ const OptionRow& RowOf(std::string_view control)
         if (control == row.control)
             return row;
     throw std::logic_error("no option row " + std::string(control));
-}
-
-EditSet Defaults()
-{
-    EditSet set;
-    SetDefaults(set);
-    return set;
-}
-
-std::vector<std::string> FindingTexts(const CheckOutcome& outcome)
-{
-    std::vector<std::string> texts;
-    for (const Finding& finding : outcome.findings)
-        texts.push_back(FindingText(finding));
-    return texts;
 }
 
 }  // namespace

@@ -5,27 +5,9 @@
 #include "model/errors.h"
 #include "model/set_rules.h"
 #include "model/speed_section.h"
+#include "support/core/sets.h"
 
 using namespace vyr;
-
-namespace {
-
-EditSet Defaults()
-{
-    EditSet set;
-    SetDefaults(set);
-    return set;
-}
-
-std::vector<std::string> FindingTexts(const CheckOutcome& outcome)
-{
-    std::vector<std::string> texts;
-    for (const Finding& finding : outcome.findings)
-        texts.push_back(FindingText(finding));
-    return texts;
-}
-
-}  // namespace
 
 TEST(SpeedSection, SpeedUnitsInSixteenBits)
 {
