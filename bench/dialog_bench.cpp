@@ -3,13 +3,18 @@
 // window to the dialog's first paint, beside an empty QDialog opened from the
 // same window and shown the same way (modal, until painted). Each opening is
 // a process of its own (offscreen, an empty settings folder) that shows the
-// main window and then opens that one dialog, so each pays what the first
-// dialog of a run pays; the openings take turns, round by round, in an order
+// main window, lets it prepare its editors as it does at start-up (before a
+// player could click) and then opens that one dialog, so each pays what the
+// first dialog of a run pays; the openings take turns, round by round, in an order
 // that turns from round to round. The table gives each dialog's median, 90th
 // percentile and slowest time, and the median and 90th percentile beside the
 // empty dialog's.
 //
 //   dialog_bench [ROUNDS]        all rounds (default 21), then the table
+//   dialog_bench [ROUNDS] --unprepared
+//                                the same, each click at once after the main
+//                                window's first paint, before it has
+//                                prepared its editors
 //   dialog_bench --open N        one opening (0 the empty dialog, then the
 //                                main window's editors, then the compare
 //                                window): prints "name<TAB>milliseconds"
@@ -113,8 +118,21 @@ int OpenOne(int argc, char** argv, std::size_t which)
     static vyr::EditSet set;
     BenchPrompter prompter(QString::fromStdString(compareFile));
     TMainForm form(set, prompter, folder + "/zazir.ini");
+    // As the editor starts: its editors are prepared after the first paint,
+    // before any player could click (--unprepared clicks without that).
+    const bool prepared = std::getenv("VYR_BENCH_UNPREPARED") == nullptr;
+    if (prepared)
+        form.PrepareEditorsAfterFirstPaint();
     if (!ShowUntilPainted(form))
         return 1;
+    QElapsedTimer preparing;
+    preparing.start();
+    while (prepared && !form.EditorsPrepared() && preparing.elapsed() < 5000)
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+    if (prepared && !form.EditorsPrepared()) {
+        std::fprintf(stderr, "dialog_bench: the editors were not prepared\n");
+        return 1;
+    }
 
     Clock::time_point painted;
     bool shown = false;
@@ -176,6 +194,13 @@ int main(int argc, char** argv)
 {
     if (argc >= 3 && std::string(argv[1]) == "--open")
         return OpenOne(argc, argv, static_cast<std::size_t>(std::atoi(argv[2])));
+    // --unprepared: the click comes at once after the main window's first
+    // paint, before the window has prepared its editors.
+    const bool unprepared = argc > 1 && std::string(argv[argc - 1]) == "--unprepared";
+    if (unprepared) {
+        ::setenv("VYR_BENCH_UNPREPARED", "1", 1);
+        --argc;
+    }
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 21;
     const std::size_t openings = 1 + EditorRows().size() + 1;
 
@@ -216,7 +241,9 @@ int main(int argc, char** argv)
     std::filesystem::remove_all(folder);
 
     const double emptyMedian = Quantile(times[Empty], 0.5), emptyP90 = Quantile(times[Empty], 0.9);
-    std::printf("first opening, click to painted, %d rounds (platform %s)\n", rounds, std::getenv("QT_QPA_PLATFORM"));
+    std::printf("first opening, click to painted, %d rounds (platform %s, %s)\n", rounds,
+                std::getenv("QT_QPA_PLATFORM"),
+                unprepared ? "clicked at once after the first paint" : "the main window's editors prepared");
     std::printf("%-32s %9s %9s %9s %9s %9s %7s\n", "dialog", "median ms", "p90 ms", "max ms", "median x", "p90 x",
                 "goal");
     std::stable_sort(order.begin(), order.end(), [](const std::string& a, const std::string& b) {
@@ -235,8 +262,9 @@ int main(int argc, char** argv)
         if (!floor) {
             char p90Text[32];
             std::snprintf(p90Text, sizeof p90Text, "(p90 %.2f)", byP90);
-            BenchTableRow("first opening of " + name, "an empty `QDialog` opened the same way", byMedian, 2.0, p90Text,
-                          ok ? Verdict::Met : Verdict::Missed);
+            if (!unprepared)
+                BenchTableRow("first opening of " + name, "an empty `QDialog` opened the same way", byMedian, 2.0,
+                              p90Text, ok ? Verdict::Met : Verdict::Missed);
         }
     }
     std::printf("%d goal(s) missed\n", missed);
