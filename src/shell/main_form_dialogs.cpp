@@ -9,7 +9,9 @@
 #include "model/messages.h"
 #include "model/set_rules.h"
 
+#include "model/set_compare.h"
 #include "shell/about_box.h"
+#include "shell/compare_window.h"
 #include "shell/config_dlg.h"
 #include "shell/history_window.h"
 #include "shell/main_form.h"
@@ -73,11 +75,23 @@ void TMainForm::PrepareEditorsAfterFirstPaint()
 
 void TMainForm::PrepareEditor(std::size_t index)
 {
-    if (index >= EditorCount)
+    if (index > EditorCount)
         return;
     // A dialog or menu the player opened meanwhile is not kept waiting.
     if (QApplication::activeModalWidget() != nullptr || QApplication::activePopupWidget() != nullptr) {
         QTimer::singleShot(100, this, [this, index] { PrepareEditor(index); });
+        return;
+    }
+    if (index == EditorCount) {
+        // The compare windows: a few rows of differences, as a comparison shows them.
+        vyr::EditSet other = set_;
+        for (auto& laps : other.RaceLaps)
+            laps = static_cast<std::uint8_t>(laps + 1);
+        TCompareWindow window(this);
+        window.ShowDifferences(vyr::CompareSets(set_, other), QStringLiteral("This set"), QStringLiteral("Other"),
+                               QString());
+        (void)window.grab();
+        preparedSteps_ = index + 1;
         return;
     }
     const EditorRow& row = EditorRows()[index];
@@ -92,7 +106,7 @@ void TMainForm::PrepareEditor(std::size_t index)
         const std::unique_ptr<QDialog> dialog(row.make(scratch, silent, this));
         DrawOffScreen(*dialog);
     }
-    preparedEditors_ = index + 1;
+    preparedSteps_ = index + 1;
     QTimer::singleShot(0, this, [this, index] { PrepareEditor(index + 1); });
 }
 
