@@ -2,14 +2,15 @@
 #include <QApplication>
 #include <QEvent>
 #include <QTimer>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
 
 #include "model/messages.h"
+#include "model/set_compare.h"
 #include "model/set_rules.h"
 
-#include "model/set_compare.h"
 #include "shell/about_box.h"
 #include "shell/compare_window.h"
 #include "shell/config_dlg.h"
@@ -82,29 +83,30 @@ void TMainForm::PrepareEditor(std::size_t index)
         QTimer::singleShot(100, this, [this, index] { PrepareEditor(index); });
         return;
     }
-    if (index == EditorCount) {
-        // The compare windows: a few rows of differences, as a comparison shows them.
-        vyr::EditSet other = set_;
-        for (auto& laps : other.RaceLaps)
-            laps = static_cast<std::uint8_t>(laps + 1);
-        TCompareWindow window(this);
-        window.ShowDifferences(vyr::CompareSets(set_, other), QStringLiteral("This set"), QStringLiteral("Other"),
-                               QString());
-        (void)window.grab();
-        preparedSteps_ = index + 1;
-        return;
-    }
-    const EditorRow& row = EditorRows()[index];
-    if (row.keptForRun) {
-        QDialog*& kept = keptEditors_.at(index);
-        if (!kept)
-            kept = MakeEditor(row);
-        DrawOffScreen(*kept);
-    } else {
-        vyr::EditSet scratch = set_;
-        SilentPrompter silent;
-        const std::unique_ptr<QDialog> dialog(row.make(scratch, silent, this));
-        DrawOffScreen(*dialog);
+    try {
+        if (index == EditorCount) {
+            // The compare windows: a few rows of differences, as a comparison shows them.
+            vyr::EditSet other = set_;
+            for (auto& laps : other.RaceLaps)
+                laps = static_cast<std::uint8_t>(laps + 1);
+            TCompareWindow window(this);
+            window.ShowDifferences(vyr::CompareSets(set_, other), QStringLiteral("This set"), QStringLiteral("Other"),
+                                   QString());
+            (void)window.grab();
+        } else if (const EditorRow& row = EditorRows()[index]; row.keptForRun) {
+            QDialog*& kept = keptEditors_.at(index);
+            if (!kept)
+                kept = MakeEditor(row);
+            DrawOffScreen(*kept);
+        } else {
+            vyr::EditSet scratch = set_;
+            SilentPrompter silent;
+            const std::unique_ptr<QDialog> dialog(row.make(scratch, silent, this));
+            DrawOffScreen(*dialog);
+        }
+    } catch (const std::exception&) {
+        // Only a head start: the player's own opening builds the dialog
+        // again and reports what fails.
     }
     preparedSteps_ = index + 1;
     QTimer::singleShot(0, this, [this, index] { PrepareEditor(index + 1); });
