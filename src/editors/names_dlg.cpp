@@ -328,16 +328,16 @@ void TNamesDlg::BuildDriverControls()
     }
 }
 
-// After the last control of the Teams page, seat by seat, and then OK and
-// Cancel, which were made after them.
+// Seat by seat after the last control of the Teams page: OK and Cancel, made
+// before these controls, follow them again as on a page built whole.
 void TNamesDlg::PutDriversInTabOrder()
 {
     QWidget* previous = engineNameEdits_[TeamCount];
     for (int t = 1; t <= TeamCount; ++t)
         for (int k = 0; k < 2; ++k)
-            for (QWidget* control : {static_cast<QWidget*>(selectDriverBoxes_[t][k]),
-                                     static_cast<QWidget*>(carNumberEdits_[t][k]),
-                                     static_cast<QWidget*>(driverNameEdits_[t][k])}) {
+            for (QWidget* control :
+                 {static_cast<QWidget*>(selectDriverBoxes_[t][k]), static_cast<QWidget*>(carNumberEdits_[t][k]),
+                  static_cast<QWidget*>(driverNameEdits_[t][k])}) {
                 setTabOrder(previous, control);
                 previous = control;
             }
