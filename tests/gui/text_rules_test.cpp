@@ -23,6 +23,7 @@
 #include "support/core/test_util.h"
 #include "shell/config_dlg.h"
 #include "shell/main_form.h"
+#include "support/editors.h"
 #include "support/fake_prompter.h"
 #include "support/find.h"
 #include "support/sample_set.h"
@@ -246,6 +247,7 @@ private slots:
     {
         TNamesDlg dlg(set, prompter);
         dlg.show();
+        ShowEveryPage(dlg);  // the Drivers page is built when first shown
         QLineEdit* driver = Find<QLineEdit>(dlg, "Edit30");
         const QString before = driver->text();
         QApplication::clipboard()->setText(QStringLiteral("\u0158ehak"));
@@ -300,6 +302,7 @@ private slots:
             set.GameOptions[51 + static_cast<int>(i)] = static_cast<std::uint8_t>(dial[i]);
         TOptionsDlg dlg(set, prompter);
         dlg.show();
+        ShowEveryPage(dlg);  // the pages after "Driving" are built when first shown
         QLineEdit* dialEdit = Find<QLineEdit>(dlg, "DialEB");
         QLineEdit* initEdit = Find<QLineEdit>(dlg, "InitEB");
         QCOMPARE(dialEdit->text(), QStringLiteral("12\u00e9"));
