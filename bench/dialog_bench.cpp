@@ -3,13 +3,19 @@
 // window to the dialog's first paint, beside an empty QDialog opened from the
 // same window and shown the same way (modal, until painted). Each opening is
 // a process of its own (offscreen, an empty settings folder) that shows the
-// main window and then opens that one dialog, so each pays what the first
-// dialog of a run pays; the openings take turns, round by round, in an order
+// main window, lets it prepare its editors as it does at start-up (before a
+// player could click) and then opens that one dialog, so each pays what the
+// first dialog of a run pays; the openings take turns, round by round, in an order
 // that turns from round to round. The table gives each dialog's median, 90th
 // percentile and slowest time, and the median and 90th percentile beside the
-// empty dialog's.
+// empty dialog's; its last column puts each median beside that of an empty
+// dialog of the same size, shown in the same process just after it.
 //
 //   dialog_bench [ROUNDS]        all rounds (default 21), then the table
+//   dialog_bench [ROUNDS] --unprepared
+//                                the same, each click at once after the main
+//                                window's first paint, before it has
+//                                prepared its editors
 //   dialog_bench --open N        one opening (0 the empty dialog, then the
 //                                main window's editors, then the compare
 //                                window): prints "name<TAB>milliseconds"
@@ -113,15 +119,30 @@ int OpenOne(int argc, char** argv, std::size_t which)
     static vyr::EditSet set;
     BenchPrompter prompter(QString::fromStdString(compareFile));
     TMainForm form(set, prompter, folder + "/zazir.ini");
+    // As the editor starts: its editors are prepared after the first paint,
+    // before any player could click (--unprepared clicks without that).
+    const bool prepared = std::getenv("VYR_BENCH_UNPREPARED") == nullptr;
+    if (prepared)
+        form.PrepareEditorsAfterFirstPaint();
     if (!ShowUntilPainted(form))
         return 1;
+    QElapsedTimer preparing;
+    preparing.start();
+    while (prepared && !form.EditorsPrepared() && preparing.elapsed() < 5000)
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+    if (prepared && !form.EditorsPrepared()) {
+        std::fprintf(stderr, "dialog_bench: the editors were not prepared\n");
+        return 1;
+    }
 
     Clock::time_point painted;
     bool shown = false;
+    QSize shownSize;
     form.SetDialogRunner([&](QDialog& dialog) {
         dialog.setWindowModality(Qt::ApplicationModal);
         shown = ShowUntilPainted(dialog);
         painted = Clock::now();
+        shownSize = dialog.size();
         dialog.hide();
         return static_cast<int>(QDialog::Rejected);
     });
@@ -130,6 +151,7 @@ int OpenOne(int argc, char** argv, std::size_t which)
         dialog.setWindowModality(Qt::ApplicationModal);
         shown = ShowUntilPainted(dialog);
         painted = Clock::now();
+        shownSize = dialog.size();
     };
 
     // The openings, each as the player starts it.
@@ -159,7 +181,18 @@ int OpenOne(int argc, char** argv, std::size_t which)
         std::fprintf(stderr, "dialog_bench: %s was not painted\n", name.c_str());
         return 1;
     }
-    std::printf("%s\t%.3f\n", name.c_str(), std::chrono::duration<double, std::milli>(painted - start).count());
+    const double took = std::chrono::duration<double, std::milli>(painted - start).count();
+    // Then, to tell the window system's part: an empty dialog of the size the
+    // dialog had, shown the same way.
+    QApplication::processEvents();
+    QDialog sameSize(&form);
+    sameSize.resize(shownSize);
+    sameSize.setWindowModality(Qt::ApplicationModal);
+    const auto sameStart = Clock::now();
+    if (!ShowUntilPainted(sameSize))
+        return 1;
+    const double sameTook = std::chrono::duration<double, std::milli>(Clock::now() - sameStart).count();
+    std::printf("%s\t%.3f\t%.3f\n", name.c_str(), took, sameTook);
     return 0;
 }
 
@@ -176,6 +209,13 @@ int main(int argc, char** argv)
 {
     if (argc >= 3 && std::string(argv[1]) == "--open")
         return OpenOne(argc, argv, static_cast<std::size_t>(std::atoi(argv[2])));
+    // --unprepared: the click comes at once after the main window's first
+    // paint, before the window has prepared its editors.
+    const bool unprepared = argc > 1 && std::string(argv[argc - 1]) == "--unprepared";
+    if (unprepared) {
+        ::setenv("VYR_BENCH_UNPREPARED", "1", 1);
+        --argc;
+    }
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 21;
     const std::size_t openings = 1 + EditorRows().size() + 1;
 
@@ -186,6 +226,7 @@ int main(int argc, char** argv)
     ::setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
 
     std::map<std::string, std::vector<double>> times;
+    std::map<std::string, std::vector<double>> sameSizeTimes;  // the empty dialog of each one's size
     std::vector<std::string> order;
     for (int r = 0; r < rounds; ++r)
         for (std::size_t k = 0; k < openings; ++k) {
@@ -205,6 +246,9 @@ int main(int argc, char** argv)
                 if (times.find(name) == times.end())
                     order.push_back(name);
                 times[name].push_back(std::atof(text.c_str() + tab + 1));
+                const auto second = text.find('\t', tab + 1);
+                if (second != std::string::npos)
+                    sameSizeTimes[name].push_back(std::atof(text.c_str() + second + 1));
             }
             if (out == nullptr || ::pclose(out) != 0) {
                 std::fputs(all.c_str(), stderr);
@@ -216,9 +260,11 @@ int main(int argc, char** argv)
     std::filesystem::remove_all(folder);
 
     const double emptyMedian = Quantile(times[Empty], 0.5), emptyP90 = Quantile(times[Empty], 0.9);
-    std::printf("first opening, click to painted, %d rounds (platform %s)\n", rounds, std::getenv("QT_QPA_PLATFORM"));
-    std::printf("%-32s %9s %9s %9s %9s %9s %7s\n", "dialog", "median ms", "p90 ms", "max ms", "median x", "p90 x",
-                "goal");
+    std::printf("first opening, click to painted, %d rounds (platform %s, %s)\n", rounds,
+                std::getenv("QT_QPA_PLATFORM"),
+                unprepared ? "clicked at once after the first paint" : "the main window's editors prepared");
+    std::printf("%-32s %9s %9s %9s %9s %9s %7s %11s\n", "dialog", "median ms", "p90 ms", "max ms", "median x", "p90 x",
+                "goal", "same size x");
     std::stable_sort(order.begin(), order.end(), [](const std::string& a, const std::string& b) {
         return (a == Empty) > (b == Empty);  // the empty dialog first, the rest in the window's order
     });
@@ -230,13 +276,18 @@ int main(int argc, char** argv)
         const bool floor = name == Empty;
         const bool ok = floor || (byMedian <= 2.0 && byP90 <= 2.0);
         missed += ok ? 0 : 1;
-        std::printf("%-32s %9.1f %9.1f %9.1f %9.2f %9.2f %7s%s\n", name.c_str(), median, p90,
-                    *std::max_element(t.begin(), t.end()), byMedian, byP90, floor ? "" : "<=2.0", ok ? "" : "  MISSED");
+        // Beside an empty dialog of its own size: what is left once the
+        // window system's cost of a window that big is set aside.
+        const double bySameSize = median / Quantile(sameSizeTimes[name], 0.5);
+        std::printf("%-32s %9.1f %9.1f %9.1f %9.2f %9.2f %7s %11.2f%s\n", name.c_str(), median, p90,
+                    *std::max_element(t.begin(), t.end()), byMedian, byP90, floor ? "" : "<=2.0", bySameSize,
+                    ok ? "" : "  MISSED");
         if (!floor) {
             char p90Text[32];
             std::snprintf(p90Text, sizeof p90Text, "(p90 %.2f)", byP90);
-            BenchTableRow("first opening of " + name, "an empty `QDialog` opened the same way", byMedian, 2.0, p90Text,
-                          ok ? Verdict::Met : Verdict::Missed);
+            if (!unprepared)
+                BenchTableRow("first opening of " + name, "an empty `QDialog` opened the same way", byMedian, 2.0,
+                              p90Text, ok ? Verdict::Met : Verdict::Missed);
         }
     }
     std::printf("%d goal(s) missed\n", missed);

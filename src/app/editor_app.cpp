@@ -141,6 +141,8 @@ int RunEditor(int argc, char** argv, const EditorRunOptions& options)
     prompter.SetParent(&mainForm);
     if (options.quitAfterFirstPaint)
         QuitAfterFirstPaint(mainForm);
+    else
+        mainForm.PrepareEditorsAfterFirstPaint();
     mainForm.show();
     return app.exec();
 }

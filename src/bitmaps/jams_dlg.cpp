@@ -18,16 +18,12 @@
 #include "widgets/row_name.h"
 #include "widgets/prompter.h"
 #include "widgets/text.h"
+#include "widgets/theme_icon.h"
 
 namespace {
 
 const QString BitmapFilter = QStringLiteral("Bitmap (*.bmp)");
 const QString BitmapSuffix = QStringLiteral("bmp");
-
-QIcon Glyph(const char* themeName, QStyle::StandardPixmap fallback)
-{
-    return QIcon::fromTheme(QLatin1String(themeName), QApplication::style()->standardIcon(fallback));
-}
 
 }  // namespace
 
@@ -45,8 +41,8 @@ TJamsDlg::TJamsDlg(vyr::EditSet& set, Prompter& prompter, QWidget* parent)
     rows->setHorizontalSpacing(7);
     rows->setVerticalSpacing(1);
 
-    const QIcon openGlyph = Glyph("document-open", QStyle::SP_DirOpenIcon);
-    const QIcon viewGlyph = Glyph("video-display", QStyle::SP_ComputerIcon);
+    const QIcon openGlyph = ThemeIcon("document-open", QStyle::SP_DirOpenIcon);
+    const QIcon viewGlyph = ThemeIcon("video-display", QStyle::SP_ComputerIcon);
     for (int t = edits_.Low; t <= edits_.High; ++t) {
         auto* label = new QLabel(frame);
         label->setObjectName(QStringLiteral("Label%1").arg(t));

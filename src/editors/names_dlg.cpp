@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editors/names_dlg.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayoutItem>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
@@ -12,6 +14,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 #include "model/messages.h"
 #include "widgets/command.h"
@@ -60,6 +64,53 @@ int WidestTextWidth(const QLineEdit* edit, int chars, QLatin1StringView letters)
     return edit->style()->sizeFromContents(QStyle::CT_LineEdit, &option, text, edit).width();
 }
 
+// A control not built yet, as its layout sees it: what a sample of the same
+// control asks for (sizes, growth, kind), so the cells around it are laid out
+// exactly as they will be around the control.
+struct ControlSize {
+    QSize hint, minimum, maximum;
+    Qt::Orientations grows;
+    QSizePolicy::ControlTypes types;
+
+    explicit ControlSize(QWidget* sample)
+    {
+        const QWidgetItem item(sample);
+        hint = item.sizeHint();
+        minimum = item.minimumSize();
+        maximum = item.maximumSize();
+        grows = item.expandingDirections();
+        types = item.controlTypes();
+    }
+};
+
+class StandIn : public QLayoutItem {
+public:
+    explicit StandIn(const ControlSize& size) : size_(size) {}
+    QSize sizeHint() const override { return size_.hint; }
+    QSize minimumSize() const override { return size_.minimum; }
+    QSize maximumSize() const override { return size_.maximum; }
+    Qt::Orientations expandingDirections() const override { return size_.grows; }
+    QSizePolicy::ControlTypes controlTypes() const override { return size_.types; }
+    bool isEmpty() const override { return false; }
+    void setGeometry(const QRect& rect) override { rect_ = rect; }
+    QRect geometry() const override { return rect_; }
+
+private:
+    ControlSize size_;
+    QRect rect_;
+};
+
+const char* const NumberHints[2] = {"1st driver number", "2nd driver number"};
+const char* const NameHints[2] = {"1st driver name", "2nd driver name"};
+const char* const Drivers[2] = {"1st driver", "2nd driver"};
+
+// Where a seat's controls stand in the grid of the Drivers page: the check
+// box, then the number, then the name.
+int FirstColumn(int k)
+{
+    return 1 + 3 * k;
+}
+
 }  // namespace
 
 // Every edit of one limit has the same font, frame and widest text, and
@@ -104,6 +155,16 @@ TNamesDlg::TNamesDlg(vyr::EditSet& set, Prompter& prompter, QWidget* parent)
     column->setContentsMargins(6, 6, 6, 8);
     column->addWidget(notebook_);
     column->addLayout(buttons);
+
+    // The page shown first is built; the Drivers page when it is chosen (a
+    // click on its tab, Ctrl+Tab), or now for a screen reader, which reads
+    // the controls of every page.
+    connect(notebook_, &QTabWidget::currentChanged, this, [this](int page) {
+        if (notebook_->widget(page) == driversPage_)
+            BuildDriverControls();
+    });
+    if (QAccessible::isActive())
+        BuildDriverControls();
 
     FitToContents();
 }
@@ -152,43 +213,65 @@ QWidget* TNamesDlg::BuildTeamsPage()
     return page;
 }
 
+QCheckBox* TNamesDlg::NewSelectBox(QWidget* parent, int t, int k)
+{
+    auto* flag = new QCheckBox(parent);
+    flag->setObjectName(QStringLiteral("CheckBox%1").arg(vyr::SeatOf(t, k)));
+    if (k == 0)
+        flag->setToolTip(QStringLiteral("Select driver"));
+    flag->setAccessibleName(QStringLiteral("Team %1, %2 selected").arg(t).arg(QLatin1String(Drivers[k])));
+    // Both boxes say what they do; only the first carries the hint.
+    flag->setAccessibleDescription(QStringLiteral("Select driver"));
+    return flag;
+}
+
+QLineEdit* TNamesDlg::NewNumberEdit(QWidget* parent, int t, int k)
+{
+    auto* number = NewEdit(parent, 4 * t + 25 + 2 * k, CarNumberLimit, NumberHints[k]);
+    number->setMaximumWidth(number->minimumWidth());
+    number->setAccessibleName(QStringLiteral("Team %1, %2").arg(t).arg(QLatin1String(NumberHints[k])));
+    return number;
+}
+
+QLineEdit* TNamesDlg::NewDriverEdit(QWidget* parent, int t, int k)
+{
+    auto* name = NewEdit(parent, 4 * t + 26 + 2 * k, DriverNameLimit, NameHints[k]);
+    name->setAccessibleName(QStringLiteral("Team %1, %2").arg(t).arg(QLatin1String(NameHints[k])));
+    return name;
+}
+
+// The page with its row labels; its check boxes and edits are stand-ins of
+// their sizes until BuildDriverControls puts them in.
 QWidget* TNamesDlg::BuildDriversPage()
 {
     auto* page = new QWidget;
+    driversPage_ = page;
     auto* grid = new QGridLayout;
+    driversGrid_ = grid;
     grid->setHorizontalSpacing(6);
     grid->setVerticalSpacing(3);
-    static const char* const NumberHints[2] = {"1st driver number", "2nd driver number"};
-    static const char* const NameHints[2] = {"1st driver name", "2nd driver name"};
+    // One sample of each kind of control gives the sizes of all of its kind:
+    // they differ in names and texts only.
+    std::array<std::vector<ControlSize>, 2> sizes;
+    for (int k = 0; k < 2; ++k) {
+        const std::unique_ptr<QWidget> samples[3] = {std::unique_ptr<QWidget>(NewSelectBox(page, 1, k)),
+                                                     std::unique_ptr<QWidget>(NewNumberEdit(page, 1, k)),
+                                                     std::unique_ptr<QWidget>(NewDriverEdit(page, 1, k))};
+        for (const auto& sample : samples)
+            sizes[k].emplace_back(sample.get());
+    }
     for (int t = 1; t <= TeamCount; ++t) {
-        const int row = t;
         auto* label = new QLabel(QStringLiteral("Team %1").arg(t), page);
         label->setObjectName(QStringLiteral("Label%1").arg(14 + t));
         label->setTextFormat(Qt::PlainText);  // a team name is shown as its bytes, never as markup
-        driverRowLabels_[row] = label;
+        driverRowLabels_[t] = label;
         grid->addWidget(label, t - 1, 0);
-        for (int k = 0; k < 2; ++k) {
-            auto* flag = new QCheckBox(page);
-            flag->setObjectName(QStringLiteral("CheckBox%1").arg(vyr::SeatOf(t, k)));
-            if (k == 0)
-                flag->setToolTip(QStringLiteral("Select driver"));
-            auto* number = NewEdit(page, 4 * t + 25 + 2 * k, CarNumberLimit, NumberHints[k]);
-            number->setMaximumWidth(number->minimumWidth());
-            auto* name = NewEdit(page, 4 * t + 26 + 2 * k, DriverNameLimit, NameHints[k]);
-            static const char* const Drivers[2] = {"1st driver", "2nd driver"};
-            flag->setAccessibleName(QStringLiteral("Team %1, %2 selected").arg(t).arg(QLatin1String(Drivers[k])));
-            number->setAccessibleName(QStringLiteral("Team %1, %2").arg(t).arg(QLatin1String(NumberHints[k])));
-            name->setAccessibleName(QStringLiteral("Team %1, %2").arg(t).arg(QLatin1String(NameHints[k])));
-            // Both boxes say what they do; only the first carries the hint.
-            flag->setAccessibleDescription(QStringLiteral("Select driver"));
-            selectDriverBoxes_[row][k] = flag;
-            carNumberEdits_[row][k] = number;
-            driverNameEdits_[row][k] = name;
-            const int first = 1 + 3 * k;
-            grid->addWidget(flag, t - 1, first);
-            grid->addWidget(number, t - 1, first + 1);
-            grid->addWidget(name, t - 1, first + 2);
-        }
+        for (int k = 0; k < 2; ++k)
+            for (int c = 0; c < 3; ++c) {
+                auto* standIn = new StandIn(sizes[k][c]);
+                standIns_[t][3 * k + c] = standIn;
+                grid->addItem(standIn, t - 1, FirstColumn(k) + c);
+            }
     }
     // Room for a team name of 12 of the widest letters.
     grid->setColumnMinimumWidth(0, std::max(fontMetrics().horizontalAdvance(QString(TeamNameLimit, QLatin1Char('W'))),
@@ -202,26 +285,97 @@ QWidget* TNamesDlg::BuildDriversPage()
     return page;
 }
 
+// The check boxes and edits of the Drivers page in place of their stand-ins,
+// showing what FormShow filled in, in the Tab order they would have had from
+// the start.
+void TNamesDlg::BuildDriverControls()
+{
+    if (driversBuilt_)
+        return;
+    driversBuilt_ = true;
+    const bool shown = driversPage_->isVisible();
+    // Chosen by keyboard from a control of the Teams page, the page itself
+    // has the focus: it had no control to give it to yet.
+    const bool focusOnPage = shown && window()->focusWidget() == driversPage_;
+    std::vector<QWidget*> built;
+    for (int t = 1; t <= TeamCount; ++t)
+        for (int k = 0; k < 2; ++k) {
+            auto* flag = NewSelectBox(driversPage_, t, k);
+            auto* number = NewNumberEdit(driversPage_, t, k);
+            auto* name = NewDriverEdit(driversPage_, t, k);
+            selectDriverBoxes_[t][k] = flag;
+            carNumberEdits_[t][k] = number;
+            driverNameEdits_[t][k] = name;
+            QWidget* const controls[3] = {flag, number, name};
+            for (int c = 0; c < 3; ++c) {
+                QLayoutItem*& standIn = standIns_[t][3 * k + c];
+                driversGrid_->removeItem(standIn);
+                delete standIn;
+                standIn = nullptr;
+                driversGrid_->addWidget(controls[c], t - 1, FirstColumn(k) + c);
+                built.push_back(controls[c]);
+            }
+        }
+    if (filled_)
+        ShowDrivers();
+    PutDriversInTabOrder();
+    if (shown) {
+        for (QWidget* control : built)
+            control->show();
+        driversGrid_->activate();
+        if (focusOnPage)
+            selectDriverBoxes_[1][0]->setFocus();
+    }
+}
+
+// Seat by seat after the last control of the Teams page: OK and Cancel, made
+// before these controls, follow them again as on a page built whole.
+void TNamesDlg::PutDriversInTabOrder()
+{
+    QWidget* previous = engineNameEdits_[TeamCount];
+    for (int t = 1; t <= TeamCount; ++t)
+        for (int k = 0; k < 2; ++k)
+            for (QWidget* control :
+                 {static_cast<QWidget*>(selectDriverBoxes_[t][k]), static_cast<QWidget*>(carNumberEdits_[t][k]),
+                  static_cast<QWidget*>(driverNameEdits_[t][k])}) {
+                setTabOrder(previous, control);
+                previous = control;
+            }
+}
+
 void TNamesDlg::FormShow()
 {
-    const vyr::NamesSection section = vyr::NamesSection::FromSet(set_);
-    for (int t = section.Rows.Low; t <= section.Rows.High; ++t) {
-        const vyr::NamesRow& row = section.Rows[t];
+    shown_ = vyr::NamesSection::FromSet(set_);
+    filled_ = true;
+    for (int t = shown_.Rows.Low; t <= shown_.Rows.High; ++t) {
+        const vyr::NamesRow& row = shown_.Rows[t];
         const QString teamName = FromBytes(row.TeamName);
         ShowName(teamNameEdits_[t], teamName, TeamNameLimit);
         ShowName(engineNameEdits_[t], FromBytes(row.EngineName), TeamNameLimit);
         ShowRowName(driverRowLabels_[t], TeamRowName(teamName, t));
+    }
+    if (driversBuilt_)
+        ShowDrivers();
+    FitToContents();  // long team names widen the label column
+}
+
+void TNamesDlg::ShowDrivers()
+{
+    for (int t = shown_.Rows.Low; t <= shown_.Rows.High; ++t) {
+        const vyr::NamesRow& row = shown_.Rows[t];
         for (int k = 0; k < 2; ++k) {
             ShowText(carNumberEdits_[t][k], QString::number(row.Number[k]), CarNumberLimit);
             ShowName(driverNameEdits_[t][k], FromBytes(row.Driver[k]), DriverNameLimit);
             selectDriverBoxes_[t][k]->setChecked(row.Flag[k]);
         }
     }
-    FitToContents();  // long team names widen the label column
 }
 
 void TNamesDlg::OKBtnClick()
 {
+    // OK reads and checks every control, also those of a page never shown:
+    // they hold what FormShow filled in.
+    BuildDriverControls();
     StoreChecked(prompter_, set_, [this] {
         vyr::NamesSection section;
         // The numbers first, in the order of the seats: the first that is not

@@ -3,6 +3,10 @@
 // "Team and driver names": team and engine names, car numbers, driver names
 // and the "Select driver" marks of the 14 teams. The rules are the names
 // section's (model/names_section.h).
+// The "Drivers" page gets its check boxes and edits when it is first shown,
+// when OK needs them, or at once when a screen reader is running; until then
+// stand-ins of their sizes hold their places, so the page and the dialog have
+// their sizes from the start. Once built, they stay.
 
 #include <array>
 #include <string>
@@ -16,7 +20,9 @@
 
 class Prompter;
 class QCheckBox;
+class QGridLayout;
 class QLabel;
+class QLayoutItem;
 class QLineEdit;
 class QTabWidget;
 
@@ -32,14 +38,29 @@ public:
 private:
     QWidget* BuildTeamsPage();
     QWidget* BuildDriversPage();
+    void BuildDriverControls();
+    void PutDriversInTabOrder();
+    void ShowDrivers();
     void FitToContents();
     QLineEdit* NewEdit(QWidget* parent, int number, int limit, const char* hint);
+    QCheckBox* NewSelectBox(QWidget* parent, int t, int k);
+    QLineEdit* NewNumberEdit(QWidget* parent, int t, int k);
+    QLineEdit* NewDriverEdit(QWidget* parent, int t, int k);
 
     vyr::EditSet& set_;
     Prompter& prompter_;
     std::vector<std::pair<int, int>> editWidths_;  // an edit's limit, and its width
 
     QTabWidget* notebook_ = nullptr;
+    QWidget* driversPage_ = nullptr;
+    QGridLayout* driversGrid_ = nullptr;
+    bool driversBuilt_ = false;
+    // What FormShow filled in, for the controls built after it.
+    vyr::NamesSection shown_;
+    bool filled_ = false;
+    // Until the Drivers page is built: the stand-ins of its controls, at
+    // [t][3 k] the check box, [t][3 k + 1] the number, [t][3 k + 2] the name.
+    vyr::Table<std::array<QLayoutItem*, 6>, 1, vyr::TeamCount> standIns_{};
     // Team t's controls at [t]; of a seat pair, [k] the 1st (0) or 2nd (1) driver's.
     vyr::Table<QLineEdit*, 1, vyr::TeamCount> teamNameEdits_;
     vyr::Table<QLineEdit*, 1, vyr::TeamCount> engineNameEdits_;

@@ -8,7 +8,6 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QSpacerItem>
 #include <QStyle>
@@ -22,6 +21,7 @@
 #include "widgets/prompter.h"
 #include "widgets/row_name.h"
 #include "widgets/text.h"
+#include "widgets/theme_icon.h"
 
 using vyr::DriverPage;
 using vyr::EnginePage;
@@ -133,28 +133,6 @@ QPushButton* NewButton(QWidget* parent, const ButtonInfo& info)
     button->setToolTip(QLatin1String(info.hint));
     button->setAccessibleDescription(button->toolTip());
     return button;
-}
-
-// The "Original" glyph: the theme's, or else the style's own. It is asked of
-// the style once, not on every page and at every opening; the cache belongs
-// to the application and goes with it, and a new style is asked anew.
-struct OriginalIconCache : QObject {
-    using QObject::QObject;
-    QPointer<QStyle> style;
-    QIcon icon;
-};
-
-QIcon OriginalIcon()
-{
-    static QPointer<OriginalIconCache> cache;
-    if (!cache)
-        cache = new OriginalIconCache(QCoreApplication::instance());
-    if (cache->style != QApplication::style()) {
-        cache->style = QApplication::style();
-        cache->icon = QIcon::fromTheme(QStringLiteral("document-revert"),
-                                       QApplication::style()->standardIcon(QStyle::SP_BrowserReload));
-    }
-    return cache->icon;
 }
 
 // "Team 3 power in qualifying", "Team 14, 1st driver grip": a row is a team's.
@@ -430,7 +408,7 @@ void TPerformDlg::AddOriginalButton(QVBoxLayout* column, int page, QWidget* pare
     connect(orig, &QPushButton::clicked, this,
             page == EnginePage ? &TPerformDlg::Orig1BtnClick : &TPerformDlg::Orig2BtnClick);
     column->addWidget(orig);
-    orig->setIcon(OriginalIcon());
+    orig->setIcon(ThemeIcon("document-revert", QStyle::SP_BrowserReload));
 }
 
 void TPerformDlg::FormShow()

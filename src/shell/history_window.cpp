@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "model/set_snapshot.h"
+#include "widgets/theme_icon.h"
 
 THistoryWindow::THistoryWindow(QUndoStack& stack, QWidget* parent) : QDialog(parent, Qt::Tool)
 {
@@ -27,8 +28,7 @@ THistoryWindow::THistoryWindow(QUndoStack& stack, QWidget* parent) : QDialog(par
     historyView_->setAccessibleName(QStringLiteral("History"));
     // The first row is the set before the oldest step kept.
     historyView_->setEmptyLabel(QStringLiteral("Start"));
-    historyView_->setCleanIcon(QIcon::fromTheme(QStringLiteral("document-save"),
-                                                QApplication::style()->standardIcon(QStyle::SP_DialogSaveButton)));
+    historyView_->setCleanIcon(ThemeIcon("document-save", QStyle::SP_DialogSaveButton));
     historyView_->setIconSize(QSize(16, 16));
     hint->setBuddy(historyView_);
 

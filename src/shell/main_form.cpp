@@ -7,6 +7,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -24,7 +25,9 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <optional>
+#include <utility>
 
 #include "model/defaults.h"
 #include "model/file_io.h"
@@ -60,11 +63,24 @@ public:
             return HintDelayMs;
         return QProxyStyle::styleHint(hint, option, widget, returnData);
     }
+    // The style's icons are looked up once for the run (for each writing
+    // direction and icon theme): a theme lookup that finds nothing searches
+    // the theme's folders again at every call, some milliseconds on X11, and
+    // a line edit with a clear button asks for its icon as it is made.
     QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override
     {
         if (icon == SP_ToolBarHorizontalExtensionButton)
             return Glyph("more");
-        return QProxyStyle::standardIcon(icon, option, widget);
+        if (iconTheme_ != QIcon::themeName()) {
+            iconTheme_ = QIcon::themeName();
+            icons_.clear();
+        }
+        const bool rightToLeft = (option ? option->direction : QGuiApplication::layoutDirection()) == Qt::RightToLeft;
+        const auto key = std::make_pair(icon, rightToLeft);
+        auto found = icons_.find(key);
+        if (found == icons_.end())
+            found = icons_.emplace(key, QProxyStyle::standardIcon(icon, option, widget)).first;
+        return found->second;
     }
     // A push button with the keyboard focus is framed in the highlight
     // colour, two pixels wide, inside its edge: the style's own mark is too
@@ -85,6 +101,8 @@ public:
 
 private:
     static constexpr int FocusFrameWidth = 2;
+    mutable QString iconTheme_;
+    mutable std::map<std::pair<StandardPixmap, bool>, QIcon> icons_;
 };
 
 void SetHintDelay()

@@ -70,6 +70,18 @@ public:
     // Opens an editor of the rows of shell/editor_rows.h, as its button does;
     // what OK changed is one step of the history.
     void ShowEditor(EditorId editor);
+    // Once the window has been painted for the first time, and before a
+    // player has had time to click, builds every editor once, one at a time
+    // while nothing else waits: the kept ones (EditorRow::keptForRun) for the
+    // run, every other one on a scratch set, drawn off screen and thrown
+    // away, and then a compare window the same way. What only the first
+    // dialog of a run would pay (the style's
+    // images, the fonts of their texts, icon lookups, each kind of control's
+    // first polish) is then paid before the first click, not in it. Nothing
+    // is built while a modal dialog or a menu is open. The start-up asks for
+    // it; `EditorsPrepared()` says when it is done.
+    void PrepareEditorsAfterFirstPaint();
+    bool EditorsPrepared() const { return preparedSteps_ > EditorCount; }
     // Exchanges with the game and the converter.
     void vyrjam1Click();
     void ImportSAVClick();
@@ -132,6 +144,9 @@ private:
     int RunDialog(QDialog& dialog);
     // Builds the editor of `row`, its runner this window's.
     QDialog* MakeEditor(const EditorRow& row);
+    // One step of PrepareEditorsAfterFirstPaint: the editor of row `index`,
+    // or after the last row the compare window.
+    void PrepareEditor(std::size_t index);
 
     // Edit › Undo, Redo, History; the Game menu; the compare and restore items of File.
     void BuildEditMenu(QMenuBar* menu);
@@ -160,6 +175,8 @@ private:
     // The editors kept for the run (EditorRow::keptForRun), by their row;
     // built by their first opening.
     std::array<QDialog*, EditorCount> keptEditors_{};
+    // How many steps of PrepareEditorsAfterFirstPaint are done.
+    std::size_t preparedSteps_ = 0;
     bool fillingMemo_ = false;
     SetHistory* history_ = nullptr;
     QAction* undoAction_ = nullptr;

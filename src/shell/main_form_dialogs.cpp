@@ -1,10 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <QApplication>
+#include <QEvent>
+#include <QTimer>
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include "model/messages.h"
 #include "model/set_rules.h"
 
+#include "model/set_compare.h"
 #include "shell/about_box.h"
+#include "shell/compare_window.h"
 #include "shell/config_dlg.h"
 #include "shell/history_window.h"
 #include "shell/main_form.h"
@@ -13,6 +20,95 @@
 #include "widgets/text.h"
 
 // The editors of the set, Configure, About and the history window.
+
+namespace {
+
+// What a scratch editor is given to ask with; being neither shown nor run,
+// it never asks.
+class SilentPrompter final : public Prompter {
+public:
+    void ShowError(const QString&) override {}
+    void ShowInformation(const QString&) override {}
+    Answer AskSaveChanges() override { return Answer::Cancel; }
+    bool Confirm(const QString&) override { return false; }
+    std::optional<QString> PickOpenFile(const FileRequest&) override { return std::nullopt; }
+    std::optional<QString> PickSaveFile(const FileRequest&) override { return std::nullopt; }
+};
+
+// Calls `then` once, after the first paint of the window it watches.
+class FirstPaintWatch final : public QObject {
+public:
+    FirstPaintWatch(QWidget* window, std::function<void()> then) : QObject(window), then_(std::move(then))
+    {
+        window->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            // After the paint has reached the screen.
+            QTimer::singleShot(0, parent(), then_);
+            deleteLater();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> then_;
+};
+
+// Lays `dialog` out and draws it, and every dialog it holds, into a pixmap
+// that is thrown away; nothing is shown.
+void DrawOffScreen(QDialog& dialog)
+{
+    (void)dialog.grab();
+    for (QDialog* inner : dialog.findChildren<QDialog*>())
+        (void)inner->grab();
+}
+
+}  // namespace
+
+void TMainForm::PrepareEditorsAfterFirstPaint()
+{
+    new FirstPaintWatch(this, [this] { PrepareEditor(0); });
+}
+
+void TMainForm::PrepareEditor(std::size_t index)
+{
+    if (index > EditorCount)
+        return;
+    // A dialog or menu the player opened meanwhile is not kept waiting.
+    if (QApplication::activeModalWidget() != nullptr || QApplication::activePopupWidget() != nullptr) {
+        QTimer::singleShot(100, this, [this, index] { PrepareEditor(index); });
+        return;
+    }
+    if (index == EditorCount) {
+        // The compare windows: a few rows of differences, as a comparison shows them.
+        vyr::EditSet other = set_;
+        for (auto& laps : other.RaceLaps)
+            laps = static_cast<std::uint8_t>(laps + 1);
+        TCompareWindow window(this);
+        window.ShowDifferences(vyr::CompareSets(set_, other), QStringLiteral("This set"), QStringLiteral("Other"),
+                               QString());
+        (void)window.grab();
+        preparedSteps_ = index + 1;
+        return;
+    }
+    const EditorRow& row = EditorRows()[index];
+    if (row.keptForRun) {
+        QDialog*& kept = keptEditors_.at(index);
+        if (!kept)
+            kept = MakeEditor(row);
+        DrawOffScreen(*kept);
+    } else {
+        vyr::EditSet scratch = set_;
+        SilentPrompter silent;
+        const std::unique_ptr<QDialog> dialog(row.make(scratch, silent, this));
+        DrawOffScreen(*dialog);
+    }
+    preparedSteps_ = index + 1;
+    QTimer::singleShot(0, this, [this, index] { PrepareEditor(index + 1); });
+}
 
 void TMainForm::ShowEditor(EditorId editor)
 {

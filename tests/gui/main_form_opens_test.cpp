@@ -48,6 +48,7 @@ const std::vector<Opening>& Openings()
     static const std::vector<Opening> openings = {
         {"Names1", "TNamesDlg",
          [](QDialog& d) {
+             ShowEveryPage(d);  // the Drivers page is built when first shown
              auto* box = Find<QCheckBox>(d, "CheckBox1");
              box->setFocus();
              QTest::keyClick(box, Qt::Key_Space);

@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QStyle>
+#include <QTimer>
 #include <QToolButton>
 #include <cerrno>
 #include <cstring>
@@ -1006,6 +1007,68 @@ private slots:
         QCOMPARE(markedAtOpening[1], QList<int>{3});
         QCOMPARE(set.CockpitColour, colours);
         QVERIFY(prompter.records.empty());
+    }
+
+    // After the first paint the window builds each editor once, before the
+    // player clicks: the kept cockpit pair for the run, every other editor
+    // on a scratch copy that is thrown away. The set, its saved mark, the
+    // history and the prompter are untouched; the cockpit's own opening
+    // (146 and 147 become 148) waits for the player's click.
+    void editorsArePreparedAfterTheFirstPaintWithoutTouchingTheSet()
+    {
+        vyr::EditSet set;
+        FakePrompter prompter;
+        TMainForm form(set, prompter, Ini());
+        MakeSampleSet(set);
+        set.CockpitColour[vyr::ColourIndex(3, 2)] = 146;
+        set.Saved = true;
+        const vyr::EditSet before = set;
+
+        form.PrepareEditorsAfterFirstPaint();
+        QApplication::processEvents();
+        QVERIFY(!form.EditorsPrepared());  // nothing before the window is painted
+        form.show();
+        QTRY_VERIFY_WITH_TIMEOUT(form.EditorsPrepared(), 10000);
+
+        QVERIFY(set == before);
+        QCOMPARE(form.History().Stack().count(), 0);
+        QVERIFY(prompter.records.empty());
+        const QList<QDialog*> kept = form.findChildren<QDialog*>();
+        QCOMPARE(kept.size(), 2);
+        QCOMPARE(form.findChildren<TCockpitDlg*>().size(), 1);
+        QCOMPARE(form.findChildren<TPaletteDlg*>().size(), 1);
+
+        // The player's click shows the very dialog prepared, after its opening.
+        QDialog* shown = nullptr;
+        form.SetDialogRunner([&](QDialog& dialog) {
+            shown = &dialog;
+            return int(QDialog::Rejected);
+        });
+        QTest::mouseClick(Find<QPushButton>(form, "Cockpit1"), Qt::LeftButton);
+        QCOMPARE(shown, static_cast<QDialog*>(form.findChild<TCockpitDlg*>()));
+        QCOMPARE(int(set.CockpitColour[vyr::ColourIndex(3, 2)]), 148);
+    }
+
+    // A dialog the player opened before the preparation got its turn is not
+    // kept waiting by it: nothing is built while it runs, all of it after.
+    void noEditorIsPreparedWhileAModalDialogRuns()
+    {
+        vyr::EditSet set;
+        FakePrompter prompter;
+        TMainForm form(set, prompter, Ini());
+        form.PrepareEditorsAfterFirstPaint();
+        form.show();
+        QDialog modal(&form);
+        bool builtMeanwhile = false;
+        QTimer::singleShot(400, &modal, [&] {
+            builtMeanwhile = form.findChild<TCockpitDlg*>() != nullptr;
+            modal.accept();
+        });
+        modal.exec();
+        QVERIFY(!builtMeanwhile);
+        QVERIFY(!form.EditorsPrepared());
+        QTRY_VERIFY_WITH_TIMEOUT(form.EditorsPrepared(), 10000);
+        QVERIFY(form.findChild<TCockpitDlg*>() != nullptr);
     }
 
     void aboutBox()

@@ -3,6 +3,7 @@
 // numbers, and moving the per-car values with their seats.
 
 #include <QAccessible>
+#include <QApplication>
 #include <QCheckBox>
 #include <QTabBar>
 #include <QLabel>
@@ -18,6 +19,8 @@
 
 #include "editors/names_dlg.h"
 #include "model/defaults.h"
+#include "support/accessibility_events.h"
+#include "support/editors.h"
 #include "support/fake_prompter.h"
 #include "support/find.h"
 #include "support/sample_set.h"
@@ -104,6 +107,14 @@ private slots:
     void TeamsPageNamesItsColumns();
     void EverySelectBoxDescribesItself();
     void OpensCentredEachTime();
+    void OkWithoutTheDriversPageStoresWhatItWasFilledWith_data();
+    void OkWithoutTheDriversPageStoresWhatItWasFilledWith();
+    void OkWithoutTheDriversPageChecksItsNumbers();
+    void ValuesTypedOnTheDriversPageAfterAClickOnItsTabAreStored();
+    void TheDriversPageKeepsTheDialogsSize_data();
+    void TheDriversPageKeepsTheDialogsSize();
+    void CtrlTabShowsTheDriversPageWithTheFocusOnItsFirstBox();
+    void AScreenReaderFindsTheDriversControlsWithoutATabChosen();
 
 private:
     vyr::EditSet set;
@@ -124,6 +135,7 @@ void NamesDlgTest::ShowsTheSetInEveryRow()
     set.SlotFlag[2 * team] = 1;
     TNamesDlg dlg(set, prompter);
     dlg.show();
+    ShowEveryPage(dlg);  // the Drivers page is built when first shown
 
     QCOMPARE(Edit(dlg, 2 * team - 1)->text(), QString::fromLatin1(vyr::TextOf(set.TeamName[team])));
     QCOMPARE(Edit(dlg, 2 * team)->text(), QString::fromLatin1(vyr::TextOf(set.EngineName[team])));
@@ -140,6 +152,7 @@ void NamesDlgTest::ControlsCarryTheirLimitsAndHints()
 {
     TNamesDlg dlg(set, prompter);
     dlg.show();
+    ShowEveryPage(dlg);  // the Drivers page is built when first shown
     QCOMPARE(dlg.windowTitle(), QStringLiteral("Team and driver names"));
     auto* notebook = Find<QTabWidget>(dlg, QStringLiteral("TabbedNotebook1"));
     QCOMPARE(notebook->count(), 2);
@@ -296,6 +309,7 @@ void NamesDlgTest::OkStoresAndMovesValues()
 
     TNamesDlg dlg(set, prompter);
     dlg.show();
+    ShowEveryPage(dlg);  // the Drivers page is built when first shown
     Type(dlg, edits);
     for (const QString& box : checked)
         Find<QCheckBox>(dlg, box)->setChecked(true);
@@ -361,6 +375,7 @@ void NamesDlgTest::OkRefusesBadNumbers()
 
     TNamesDlg dlg(set, prompter);
     dlg.show();
+    ShowEveryPage(dlg);  // the Drivers page is built when first shown
     Type(dlg, edits);
     PressOK(dlg);
 
@@ -377,6 +392,7 @@ void NamesDlgTest::CancelTouchesNothing()
     const vyr::EditSet before = set;
     TNamesDlg dlg(set, prompter);
     dlg.show();
+    ShowEveryPage(dlg);  // the Drivers page is built when first shown
     Type(dlg, {{"Edit1", "Other"}, {"Edit29", "40"}, {"Edit30", "Someone"}});
     QTest::mouseClick(Find<QPushButton>(dlg, QStringLiteral("CancelBtn")), Qt::LeftButton);
     QCOMPARE(dlg.result(), int(QDialog::Rejected));
@@ -402,6 +418,7 @@ void NamesDlgTest::DamagedSeatShowsItsNumberAndAnEmptyName()
 
     TNamesDlg dlg(set, prompter);
     dlg.show();
+    ShowEveryPage(dlg);  // the Drivers page is built when first shown
     QCOMPARE(NumberEdit(dlg, 2, 0)->text(), QString::number(stored));
     QCOMPARE(DriverEdit(dlg, 2, 0)->text(), QString());
 
@@ -471,6 +488,7 @@ void NamesDlgTest::NamesWithoutNulShowAsTheyWillBeStored()
     set.DriverName[set.SlotCarNumber[7]].fill('D');
     TNamesDlg dlg(set, prompter);
     dlg.show();
+    ShowEveryPage(dlg);  // the Drivers page is built when first shown
     QCOMPARE(Edit(dlg, 3)->text(), QString(12, QLatin1Char('T')));
     QCOMPARE(Edit(dlg, 10)->text(), QString(12, QLatin1Char('E')));
     QCOMPARE(DriverEdit(dlg, 4, 0)->text(), QString(23, QLatin1Char('D')));
@@ -564,6 +582,7 @@ void NamesDlgTest::EverySelectBoxDescribesItself()
 {
     TNamesDlg dlg(set, prompter);
     dlg.show();
+    ShowEveryPage(dlg);  // the Drivers page is built when first shown
     for (int box = 1; box <= 2 * vyr::TeamCount; ++box) {
         auto* check = Find<QCheckBox>(dlg, QStringLiteral("CheckBox%1").arg(box));
         QCOMPARE(QAccessible::queryAccessibleInterface(check)->text(QAccessible::Description),
@@ -586,6 +605,224 @@ void NamesDlgTest::OpensCentredEachTime()
         dlg.move(0, 0);
         dlg.reject();
     }
+}
+
+namespace {
+
+// The sets of the OK cases below: each differs from the factory set in what
+// the Drivers page shows.
+void ChangeSeats(vyr::EditSet& set)
+{
+    set.SlotCarNumber[1] = 21;  // team 1's first car now drives number 21
+    set.CarSeat[1] = 0;
+    set.CarSeat[21] = 0;
+    vyr::StoreText(set.DriverName[21], "Zed Quarry");
+    set.CarPerfA[41] = 1234;
+    std::swap(set.SlotCarNumber[3], set.SlotCarNumber[4]);
+    set.CarSeat[set.SlotCarNumber[3]] = 2;
+    set.CarSeat[set.SlotCarNumber[4]] = 3;
+    for (const int seat : {1, 2, 9, 27, 28})
+        set.SlotFlag[seat] = set.SlotFlag[seat] ? 0 : 1;
+    vyr::StoreText(set.DriverName[set.SlotCarNumber[14]], std::string(23, 'W'));
+}
+
+void CutADriverName(vyr::EditSet& set)
+{
+    ChangeSeats(set);
+    set.DriverName[set.SlotCarNumber[7]].fill('D');  // no NUL: shown and stored as 23 letters
+}
+
+QTabBar* Tabs(const QWidget& dlg)
+{
+    return Find<QTabWidget>(dlg, QStringLiteral("TabbedNotebook1"))->tabBar();
+}
+
+void ClickTab(const QWidget& dlg, int page)
+{
+    QTest::mouseClick(Tabs(dlg), Qt::LeftButton, {}, Tabs(dlg)->tabRect(page).center());
+}
+
+}  // namespace
+
+void NamesDlgTest::OkWithoutTheDriversPageStoresWhatItWasFilledWith_data()
+{
+    QTest::addColumn<int>("fixture");
+    QTest::addColumn<bool>("savedAfter");
+    QTest::newRow("changed seats, flags and names") << 0 << true;
+    QTest::newRow("a name without its NUL") << 1 << false;
+}
+
+// OK on the Teams page stores the car numbers, names and marks the Drivers
+// page was filled with, exactly as OK after a look at that page does.
+void NamesDlgTest::OkWithoutTheDriversPageStoresWhatItWasFilledWith()
+{
+    QFETCH(int, fixture);
+    QFETCH(bool, savedAfter);
+    (fixture == 0 ? ChangeSeats : CutADriverName)(set);
+    set.Saved = true;
+    const vyr::EditSet before = set;
+    vyr::EditSet looked = set;
+
+    TNamesDlg dlg(set, prompter);
+    dlg.show();
+    QVERIFY(!dlg.findChild<QLineEdit*>(QStringLiteral("Edit29")));  // the page is not built yet
+    PressOK(dlg);
+    QCOMPARE(prompter.Messages(), QStringList());
+    QCOMPARE(dlg.result(), int(QDialog::Accepted));
+    QCOMPARE(set.Saved, savedAfter);
+    for (int s = 1; s <= 28; ++s) {
+        const int n = before.SlotCarNumber[s];
+        QCOMPARE(int(set.SlotCarNumber[s]), n);
+        QCOMPARE(set.SlotFlag[s], before.SlotFlag[s]);
+        QCOMPARE(Name(set, n), Name(before, n).substr(0, 23));
+        QCOMPARE(int(set.CarSeat[n]), s - 1);
+        QCOMPARE(set.CarPerfA[2 * n - 1], before.CarPerfA[2 * n - 1]);
+    }
+    QCOMPARE(Name(set, 21), std::string("Zed Quarry"));
+    QCOMPARE(set.CarPerfA[41], 1234);
+
+    TNamesDlg seen(looked, prompter);
+    seen.show();
+    ClickTab(seen, 1);
+    ClickTab(seen, 0);
+    PressOK(seen);
+    QVERIFY(SameNames(set, looked));
+}
+
+// A damaged number on the page never shown is refused as it is on the page.
+void NamesDlgTest::OkWithoutTheDriversPageChecksItsNumbers()
+{
+    set.SlotCarNumber[3] = 0;
+    set.Saved = true;
+    const vyr::EditSet before = set;
+    TNamesDlg dlg(set, prompter);
+    dlg.show();
+    Edit(dlg, 1)->setText(QStringLiteral("Renamed"));
+    PressOK(dlg);
+    QCOMPARE(prompter.Messages(), QStringList{QStringLiteral("Driver numbers must be between 1-40.")});
+    QVERIFY(dlg.isVisible());
+    QVERIFY(SameNames(set, before));
+}
+
+// What a player types and ticks on the Drivers page, reached by a click on
+// its tab, is what OK stores.
+void NamesDlgTest::ValuesTypedOnTheDriversPageAfterAClickOnItsTabAreStored()
+{
+    ChangeSeats(set);
+    TNamesDlg dlg(set, prompter);
+    dlg.show();
+    QApplication::setActiveWindow(&dlg);
+    QVERIFY(QTest::qWaitForWindowActive(&dlg));
+    ClickTab(dlg, 1);
+    QLineEdit* number = NumberEdit(dlg, 3, 1);
+    QLineEdit* name = DriverEdit(dlg, 3, 1);
+    QVERIFY(name->isVisible());
+    QCOMPARE(name->text(), QString::fromLatin1(Name(set, set.SlotCarNumber[6])));
+    QTest::mouseClick(number, Qt::LeftButton);
+    QTest::keyClick(number, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(number, QStringLiteral("22"));
+    QTest::mouseClick(name, Qt::LeftButton);
+    QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(name, QStringLiteral("Nina Hart"));
+    auto* flag = Find<QCheckBox>(dlg, QStringLiteral("CheckBox6"));
+    const bool wasChecked = flag->isChecked();
+    QTest::mouseClick(flag, Qt::LeftButton);
+    PressOK(dlg);
+
+    QCOMPARE(prompter.Messages(), QStringList());
+    QCOMPARE(dlg.result(), int(QDialog::Accepted));
+    QVERIFY(!set.Saved);
+    QCOMPARE(int(set.SlotCarNumber[6]), 22);
+    QCOMPARE(Name(set, 22), std::string("Nina Hart"));
+    QCOMPARE(int(set.CarSeat[22]), 5);
+    QCOMPARE(set.SlotFlag[6], wasChecked ? 0 : 1);
+}
+
+void NamesDlgTest::TheDriversPageKeepsTheDialogsSize_data()
+{
+    QTest::addColumn<bool>("longNames");
+    QTest::newRow("sample names") << false;
+    QTest::newRow("longest names") << true;  // team names widen the label column
+}
+
+// The dialog's fixed size comes from its wider page, the Drivers page: the
+// dialog has the same size before that page is built, after it, and as a
+// dialog opened on that page, whose controls were built before it was shown.
+void NamesDlgTest::TheDriversPageKeepsTheDialogsSize()
+{
+    QFETCH(bool, longNames);
+    if (longNames)
+        MakeLongNameSampleSet(set);
+    TNamesDlg opened(set, prompter);
+    Find<QTabWidget>(opened, QStringLiteral("TabbedNotebook1"))->setCurrentIndex(1);
+    opened.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&opened));
+    const QSize built = opened.size();
+
+    TNamesDlg dlg(set, prompter);
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    QCOMPARE(dlg.size(), built);
+    ClickTab(dlg, 1);
+    QCoreApplication::processEvents();
+    QCOMPARE(dlg.size(), built);
+    // Its controls stand where they stand on the page opened first.
+    for (const char* name : {"CheckBox1", "Edit29", "Edit30", "CheckBox28", "Edit84"})
+        QCOMPARE(Find<QWidget>(dlg, name)->geometry(), Find<QWidget>(opened, name)->geometry());
+}
+
+// Ctrl+Tab from a team name shows the Drivers page with the focus on its
+// first box, and Tab goes on through that seat's number and name.
+void NamesDlgTest::CtrlTabShowsTheDriversPageWithTheFocusOnItsFirstBox()
+{
+    ChangeSeats(set);
+    TNamesDlg dlg(set, prompter);
+    dlg.show();
+    QApplication::setActiveWindow(&dlg);
+    QVERIFY(QTest::qWaitForWindowActive(&dlg));
+    QTest::mouseClick(Edit(dlg, 1), Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), Edit(dlg, 1));
+    QTest::keyClick(Edit(dlg, 1), Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(Tabs(dlg)->currentIndex(), 1);
+    auto* first = Find<QCheckBox>(dlg, QStringLiteral("CheckBox1"));
+    QCOMPARE(QApplication::focusWidget(), first);
+    QVERIFY(first->isVisible());
+    QCOMPARE(first->isChecked(), set.SlotFlag[1] == 1);
+    QTest::keyClick(first, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), NumberEdit(dlg, 1, 0));
+    QCOMPARE(NumberEdit(dlg, 1, 0)->text(), QStringLiteral("21"));
+    QTest::keyClick(NumberEdit(dlg, 1, 0), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), DriverEdit(dlg, 1, 0));
+    QCOMPARE(DriverEdit(dlg, 1, 0)->text(), QStringLiteral("Zed Quarry"));
+    // The last seat's name is followed by OK and Cancel, as on a page built whole.
+    DriverEdit(dlg, 14, 1)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(DriverEdit(dlg, 14, 1), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), Find<QWidget>(dlg, QStringLiteral("OKBtn")));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), Find<QWidget>(dlg, QStringLiteral("CancelBtn")));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Tabs(dlg)));
+    DriverEdit(dlg, 1, 0)->setFocus(Qt::TabFocusReason);
+    // Ctrl+Shift+Tab goes back, and Ctrl+Tab shows the page built before.
+    QTest::keyClick(DriverEdit(dlg, 1, 0), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(Tabs(dlg)->currentIndex(), 0);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(Tabs(dlg)->currentIndex(), 1);
+    QCOMPARE(Find<QLineEdit>(dlg, QStringLiteral("Edit30")), DriverEdit(dlg, 1, 0));
+    QCOMPARE(dlg.findChildren<QLineEdit*>(QStringLiteral("Edit30")).size(), qsizetype(1));
+}
+
+// With a screen reader running, every control is there from the start.
+void NamesDlgTest::AScreenReaderFindsTheDriversControlsWithoutATabChosen()
+{
+    const AccessibilityEvents reader;
+    TNamesDlg dlg(set, prompter);
+    dlg.show();
+    QCOMPARE(Tabs(dlg)->currentIndex(), 0);
+    auto* name = Find<QLineEdit>(dlg, QStringLiteral("Edit30"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(name)->text(QAccessible::Name),
+             QStringLiteral("Team 1, 1st driver name"));
+    QCOMPARE(name->text(), QString::fromLatin1(Name(set, set.SlotCarNumber[1])));
 }
 
 QTEST_MAIN(NamesDlgTest)

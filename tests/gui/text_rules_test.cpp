@@ -23,6 +23,7 @@
 #include "support/core/test_util.h"
 #include "shell/config_dlg.h"
 #include "shell/main_form.h"
+#include "support/editors.h"
 #include "support/fake_prompter.h"
 #include "support/find.h"
 #include "support/sample_set.h"
@@ -246,6 +247,7 @@ private slots:
     {
         TNamesDlg dlg(set, prompter);
         dlg.show();
+        ShowEveryPage(dlg);  // the Drivers page is built when first shown
         QLineEdit* driver = Find<QLineEdit>(dlg, "Edit30");
         const QString before = driver->text();
         QApplication::clipboard()->setText(QStringLiteral("\u0158ehak"));

@@ -31,6 +31,7 @@
 #include "model/settings_file.h"
 #include "shell/history_window.h"
 #include "shell/main_form.h"
+#include "support/editors.h"
 #include "support/fake_prompter.h"
 #include "support/find.h"
 #include "support/sample_set.h"
@@ -111,7 +112,11 @@ class UndoTest : public QObject {
     static const std::vector<StepCase>& Cases()
     {
         static const std::vector<StepCase> cases = {
-            {"Names and car numbers", Editor(EditorId::Names), [](QDialog& d) { Toggle(d, "CheckBox1"); }},
+            {"Names and car numbers", Editor(EditorId::Names),
+             [](QDialog& d) {
+                 ShowEveryPage(d);  // the Drivers page is built when first shown
+                 Toggle(d, "CheckBox1");
+             }},
             {"Teams and drivers performance", Editor(EditorId::Performance), [](QDialog& d) { Nudge(d, "Edit1"); }},
             {"Standard options", Editor(EditorId::Options),
              [](QDialog& d) {
