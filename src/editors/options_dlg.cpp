@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editors/options_dlg.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -9,11 +11,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTabWidget>
 #include <QValidator>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <optional>
 #include <string_view>
 
 #include "model/errors.h"
@@ -97,6 +102,44 @@ QString SpokenName(const OptionRow& row)
     return FromBytes(vyr::options::CaptionOf(row));
 }
 
+// What the notebook asks of a page to size itself.
+struct PageSize {
+    QSize hint, minimum;
+};
+
+// A tab page; until its controls are built it has the sizes it had when built.
+class OptionsPage : public QWidget {
+public:
+    using QWidget::QWidget;
+    std::optional<PageSize> standIn;
+    QSize sizeHint() const override { return standIn ? standIn->hint : QWidget::sizeHint(); }
+    QSize minimumSizeHint() const override { return standIn ? standIn->minimum : QWidget::minimumSizeHint(); }
+};
+
+// The sizes of the pages as they were built last in this run, and what those
+// sizes depend on: the style, the font, a style sheet and the screen.
+struct PageSizes {
+    QString key;
+    std::array<PageSize, vyr::options::TabCount> pages;
+};
+
+PageSizes& LastBuilt()
+{
+    static PageSizes sizes;
+    return sizes;
+}
+
+QString SizeKey(const QWidget* dialog)
+{
+    const QStyle* style = dialog->style();
+    const QScreen* screen = dialog->screen();
+    QStringList parts = {style->name(), QString::number(reinterpret_cast<quintptr>(style)), dialog->font().key(),
+                         qApp->styleSheet()};
+    if (screen)
+        parts << QString::number(screen->logicalDotsPerInch()) << QString::number(screen->devicePixelRatio());
+    return parts.join(QLatin1Char('|'));
+}
+
 }  // namespace
 
 TOptionsDlg::TOptionsDlg(vyr::EditSet& set, Prompter& prompter, QWidget* parent)
@@ -106,10 +149,22 @@ TOptionsDlg::TOptionsDlg(vyr::EditSet& set, Prompter& prompter, QWidget* parent)
 
     notebook_ = new QTabWidget(this);
     notebook_->setObjectName(QStringLiteral("TabbedNotebook1"));
-    for (int tab = 0; tab < vyr::options::TabCount; ++tab)
-        notebook_->addTab(BuildPage(tab), QLatin1String(vyr::options::TabTitles[tab]));
+    const QString sizeKey = SizeKey(this);
+    const bool sizesKnown = LastBuilt().key == sizeKey;
+    for (int tab = 0; tab < vyr::options::TabCount; ++tab) {
+        auto* page = new OptionsPage(notebook_);
+        pages_[tab] = page;
+        // "Driving" is shown first; the others are built when needed, once
+        // their sizes are known.
+        if (tab == 0 || !sizesKnown)
+            BuildPage(tab);
+        else
+            page->standIn = LastBuilt().pages[tab];
+        notebook_->addTab(page, QLatin1String(vyr::options::TabTitles[tab]));
+    }
     // A fresh dialog for each use, so it opens on "Driving".
     notebook_->setCurrentIndex(0);
+    connect(notebook_, &QTabWidget::currentChanged, this, &TOptionsDlg::BuildControls);
 
     const auto [ok, cancel] = MakeOkCancel(this, &TOptionsDlg::OKBtnClick);
 
@@ -121,11 +176,21 @@ TOptionsDlg::TOptionsDlg(vyr::EditSet& set, Prompter& prompter, QWidget* parent)
     column->addWidget(notebook_);
     column->addLayout(buttons);
     setFixedSize(sizeHint().expandedTo(QSize(557, 379)));
+    if (!sizesKnown) {
+        LastBuilt().key = sizeKey;
+        for (int tab = 0; tab < vyr::options::TabCount; ++tab)
+            LastBuilt().pages[tab] = {pages_[tab]->sizeHint(), pages_[tab]->minimumSizeHint()};
+    }
+    // A screen reader reads the controls of every page.
+    if (QAccessible::isActive())
+        for (int tab = 0; tab < vyr::options::TabCount; ++tab)
+            BuildControls(tab);
 }
 
-QWidget* TOptionsDlg::BuildPage(int tab)
+void TOptionsDlg::BuildPage(int tab)
 {
-    auto* page = new QWidget(notebook_);
+    built_[tab] = true;
+    QWidget* page = pages_[tab];
     auto* grid = new QGridLayout(page);
     std::vector<QGridLayout*> columns[2];
     for (const GroupPlace& place : GroupPlaces) {
@@ -138,7 +203,64 @@ QWidget* TOptionsDlg::BuildPage(int tab)
     for (const auto& stacked : columns)
         AlignStackedGroups(stacked);
     grid->setRowStretch(2, 1);
-    return page;
+}
+
+// A page's controls, built after the dialog: filled as FormShow filled the
+// rest, in the Tab order they would have had from the start.
+void TOptionsDlg::BuildControls(int tab)
+{
+    if (tab < 0 || tab >= vyr::options::TabCount || built_[tab])
+        return;
+    auto* page = static_cast<OptionsPage*>(pages_[tab]);
+    const bool shown = page->isVisible();
+    // Chosen by keyboard from a control of another page, the page itself has
+    // the focus: it had no control to give it to yet.
+    const bool focusOnPage = shown && window()->focusWidget() == page;
+    BuildPage(tab);
+    page->standIn.reset();
+    const auto& rows = vyr::options::OptionRows();
+    if (filled_)
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            if (rows[i].tab != tab)
+                continue;
+            ShowRow(i, shown_);
+            if (scrolled_ && rows_[i].bar)
+                rows_[i].edit->setText(QString::number(rows_[i].bar->sliderPosition()));
+        }
+    PutInTabOrder(tab);
+    if (shown) {
+        for (QWidget* child : page->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            child->show();
+        page->layout()->activate();
+    }
+    if (focusOnPage)
+        for (QWidget* w = page->nextInFocusChain(); w != page; w = w->nextInFocusChain())
+            if (page->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled()) {
+                w->setFocus();
+                break;
+            }
+}
+
+// The focusable controls of the page, in their own order, after those of
+// the pages before it that are built: as if every page had been built at once.
+void TOptionsDlg::PutInTabOrder(int tab)
+{
+    std::vector<QWidget*> chain;
+    for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain())
+        if (w->focusPolicy() != Qt::NoFocus)
+            chain.push_back(w);
+    QWidget* previous = nullptr;
+    for (QWidget* w : chain)
+        for (int before = 0; before < tab; ++before)
+            if (built_[before] && pages_[before]->isAncestorOf(w))
+                previous = w;
+    if (!previous)
+        return;
+    for (QWidget* w : chain)
+        if (pages_[tab]->isAncestorOf(w)) {
+            setTabOrder(previous, w);
+            previous = w;
+        }
 }
 
 QGroupBox* TOptionsDlg::BuildGroup(const char* group, int tab, QWidget* page)
@@ -273,9 +395,13 @@ void TOptionsDlg::BuildBits(std::size_t i, const RowPlace& place)
 
 void TOptionsDlg::FormShow()
 {
-    const vyr::OptionsSection section = vyr::OptionsSection::FromSet(set_);
+    shown_ = vyr::OptionsSection::FromSet(set_);
+    filled_ = true;
+    scrolled_ = false;
+    const auto& rows = vyr::options::OptionRows();
     for (std::size_t i = 0; i < rows_.size(); ++i)
-        ShowRow(i, section);
+        if (built_[static_cast<std::size_t>(rows[i].tab)])
+            ShowRow(i, shown_);
 }
 
 void TOptionsDlg::ShowRow(std::size_t i, const vyr::OptionsSection& section)
@@ -320,7 +446,9 @@ void TOptionsDlg::SBScroll()
 {
     // Inside a bar's action the bar has not yet taken its new value, but its
     // slider position is already the one the player chose; after a change of
-    // value the two agree.
+    // value the two agree. The edits of a page not built yet get their bars'
+    // positions when it is built.
+    scrolled_ = true;
     for (const RowWidgets& w : rows_)
         if (w.bar)
             w.edit->setText(QString::number(w.bar->sliderPosition()));
@@ -356,5 +484,9 @@ vyr::OptionsSection TOptionsDlg::Gather() const
 
 void TOptionsDlg::OKBtnClick()
 {
+    // OK reads and checks every control, also those of pages never shown:
+    // they hold what FormShow filled in.
+    for (int tab = 0; tab < vyr::options::TabCount; ++tab)
+        BuildControls(tab);
     StoreChecked(prompter_, set_, [this] { return Gather(); });
 }

@@ -3,7 +3,14 @@
 // "Options": the game's standard options, the bytes GameOptions[1..136].
 // The rows, their encodings and rules are the standard options section's
 // (model/options_section.h); the dialog builds one control per row.
+// It opens on "Driving", and builds the controls of its other pages when
+// they are first shown, when OK needs them, or at once for a screen reader;
+// once built, they stay. Until then a page has the size the same page had
+// when it was last built in this run for the same style, font and screen:
+// the first options dialog of a run builds every page, and the main window
+// makes that one ahead of the player's first click.
 
+#include <array>
 #include <vector>
 
 #include "model/edit_set.h"
@@ -45,7 +52,9 @@ private:
         int line;
     };
 
-    QWidget* BuildPage(int tab);
+    void BuildPage(int tab);
+    void BuildControls(int tab);
+    void PutInTabOrder(int tab);
     QGroupBox* BuildGroup(const char* group, int tab, QWidget* page);
     void BuildList(std::size_t i, QLabel* label, const RowPlace& place);
     void BuildCheck(std::size_t i, const RowPlace& place);
@@ -61,5 +70,12 @@ private:
     vyr::EditSet& set_;
     Prompter& prompter_;
     QTabWidget* notebook_ = nullptr;  // TabbedNotebook1
+    std::array<QWidget*, vyr::options::TabCount> pages_{};
+    std::array<bool, vyr::options::TabCount> built_{};
     std::vector<RowWidgets> rows_;
+    // What FormShow filled in, for the pages built after it, and whether a
+    // bar has moved since, which rewrites every paired edit from its bar.
+    vyr::OptionsSection shown_;
+    bool filled_ = false;
+    bool scrolled_ = false;
 };

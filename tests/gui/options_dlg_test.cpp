@@ -2,6 +2,8 @@
 // The standard options dialog: every encoding both ways, the bar and edit
 // pairs, OK's checks and the text runs, acted on as a player would.
 
+#include <QAccessible>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -10,12 +12,15 @@
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QSpontaneKeyEvent>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 
 #include "editors/options_dlg.h"
 #include "model/errors.h"
+#include "support/accessibility_events.h"
 #include "support/bar_input.h"
+#include "support/editors.h"
 #include "support/fake_prompter.h"
 #include "support/find.h"
 #include "support/sample_set.h"
@@ -88,6 +93,39 @@ const Pair Pairs[] = {
     {"ScrollBar4", "Edit6"},
 };
 
+// A set whose options on the pages after "Driving" differ from the factory
+// set's, some of them in ways OK changes (a fade byte of 255, a delay beyond
+// its bar) and one a list shows without a selection (a byte of 7).
+void SetLaterPages(vyr::EditSet& set)
+{
+    set.GameOptions[32] = 255;  // "Kilometers"
+    set.GameOptions[35] = 2;
+    set.GameOptions[36] = 7;  // neither "No" nor "Yes"
+    set.GameOptions[31] = 255;
+    set.GameOptions[25] = 50;
+    set.GameOptions[39] = 37;
+    set.GameOptions[47] = 0;   // "Modem"
+    set.GameOptions[135] = 3;  // "File"
+    set.GameOptions[24] = 0xA5;
+    const std::string dial = "0161 496 0732";
+    for (std::size_t i = 0; i < dial.size(); ++i)
+        set.GameOptions[51 + static_cast<int>(i)] = static_cast<std::uint8_t>(dial[i]);
+    set.GameOptions[51 + static_cast<int>(dial.size())] = 0;
+}
+
+void ClickTab(QWidget& dlg, int page)
+{
+    QTabBar* tabs = Find<QTabWidget>(dlg, QStringLiteral("TabbedNotebook1"))->tabBar();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(page).center());
+}
+
+void TypeInto(QLineEdit* edit, const QString& text)
+{
+    QTest::mouseClick(edit, Qt::LeftButton);
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(edit, text);
+}
+
 }  // namespace
 
 class OptionsDlgTest : public QObject {
@@ -97,6 +135,15 @@ class OptionsDlgTest : public QObject {
     FakePrompter prompter;
 
 private slots:
+    // The first dialog of a run builds every page and keeps their sizes; the
+    // main window makes it ahead of the player. Every case below then opens
+    // a dialog as a player does, with only "Driving" built.
+    void initTestCase()
+    {
+        MakeFactorySampleSet(set);
+        TOptionsDlg first(set, prompter);
+    }
+
     void init()
     {
         MakeFactorySampleSet(set);  // the rows are written against the factory tables
@@ -159,6 +206,7 @@ private slots:
         QFETCH(QString, shown);
         TOptionsDlg dlg(set, prompter);
         dlg.show();
+        ShowEveryPage(dlg);  // the pages after "Driving" are built when first shown
         QCOMPARE(Shown(dlg, control), shown);
         auto* notebook = Find<QTabWidget>(dlg, QStringLiteral("TabbedNotebook1"));
         QCOMPARE(notebook->currentIndex(), 0);
@@ -235,6 +283,7 @@ private slots:
         set.GameOptions[byte] = static_cast<std::uint8_t>(value);
         TOptionsDlg dlg(set, prompter);
         dlg.show();
+        ShowEveryPage(dlg);  // the pages after "Driving" are built when first shown
         if (!actOn.isEmpty())
             Act(dlg, actOn, input);
         for (const QString& show : shows) {
@@ -253,6 +302,7 @@ private slots:
         set.GameOptions[2] = 16;
         TOptionsDlg dlg(set, prompter);
         dlg.show();
+        ShowEveryPage(dlg);  // the pages after "Driving" are built when first shown
         QCOMPARE(Shown(dlg, QStringLiteral("TrackCB")), QStringLiteral("(none)"));
         Act(dlg, QStringLiteral("Edit8"), QStringLiteral("50"));
         Act(dlg, QStringLiteral("ComboBox9"), QStringLiteral("4"));
@@ -289,6 +339,7 @@ private slots:
         QFETCH(QString, typed);
         TOptionsDlg dlg(set, prompter);
         dlg.show();
+        ShowEveryPage(dlg);  // the pages after "Driving" are built when first shown
         Act(dlg, QStringLiteral("Edit12"), typed);
         QCOMPARE(prompter.Messages(), QStringList{QStringLiteral("'%1' is not a valid integer value").arg(typed)});
         QCOMPARE(prompter.records.at(0).kind, FakePrompter::Kind::Error);
@@ -303,6 +354,7 @@ private slots:
     {
         TOptionsDlg dlg(set, prompter);
         dlg.show();
+        ShowEveryPage(dlg);  // the pages after "Driving" are built when first shown
         auto* edit = Find<QLineEdit>(dlg, QStringLiteral("Edit8"));
         edit->clear();
         QTest::keyClicks(edit, QStringLiteral("-x"));
@@ -334,6 +386,7 @@ private slots:
         QFETCH(int, position);
         TOptionsDlg dlg(set, prompter);
         dlg.show();
+        ShowEveryPage(dlg);  // the pages after "Driving" are built when first shown
         Act(dlg, QStringLiteral("Edit7"), QStringLiteral("99"));     // bar 26
         Act(dlg, QStringLiteral("Edit2"), QString());                // cleared, bar 2
         Act(dlg, QStringLiteral("Edit3"), QStringLiteral("007"));    // bar 7
@@ -383,6 +436,7 @@ private slots:
         QFETCH(QString, route);
         TOptionsDlg dlg(set, prompter);
         dlg.show();
+        ShowEveryPage(dlg);  // the pages after "Driving" are built when first shown
         QVERIFY(QTest::qWaitForWindowExposed(&dlg));
         QScrollBar* moved = Find<QScrollBar>(dlg, bar);
         auto* notebook = Find<QTabWidget>(dlg, QStringLiteral("TabbedNotebook1"));
@@ -463,6 +517,7 @@ private slots:
         QFETCH(int, maxLength);
         TOptionsDlg dlg(set, prompter);
         dlg.show();
+        ShowEveryPage(dlg);  // the pages after "Driving" are built when first shown
         auto* b = Find<QScrollBar>(dlg, bar);
         QCOMPARE(b->minimum(), minimum);
         QCOMPARE(b->maximum(), maximum);
@@ -479,6 +534,7 @@ private slots:
     {
         TOptionsDlg dlg(set, prompter);
         dlg.show();
+        ShowEveryPage(dlg);  // the pages after "Driving" are built when first shown
         const auto left = [&](const char* name) {
             QWidget* w = Find<QWidget>(dlg, QLatin1String(name));
             return w->mapTo(&dlg, QPoint(0, 0)).x();
@@ -490,6 +546,7 @@ private slots:
     void gameTextsAsTheGameSpellsThem()
     {
         TOptionsDlg dlg(set, prompter);
+        ShowEveryPage(dlg);
         QStringList labels;
         for (const QLabel* label : dlg.findChildren<QLabel*>())
             labels << label->text();
@@ -540,6 +597,7 @@ private slots:
         set.GameOptions[132] = 0xAA;
         TOptionsDlg dlg(set, prompter);
         dlg.show();
+        ShowEveryPage(dlg);  // the pages after "Driving" are built when first shown
         QCOMPARE(Shown(dlg, control), QStringLiteral("zzz"));
 
         auto* edit = Find<QLineEdit>(dlg, control);
@@ -574,6 +632,7 @@ private slots:
         set.GameOptions[133] = 1;  // "IBM": the byte after the gap
         TOptionsDlg dlg(set, prompter);
         dlg.show();
+        ShowEveryPage(dlg);  // the pages after "Driving" are built when first shown
         QCOMPARE(Shown(dlg, QStringLiteral("DialEB")), QString(39, QLatin1Char('d')));
         QCOMPARE(Shown(dlg, QStringLiteral("InitEB")), QString(40, QLatin1Char('i')));
         ClickOK(dlg);
@@ -603,6 +662,7 @@ private slots:
         set.GameOptions[24] = static_cast<std::uint8_t>(byte);
         TOptionsDlg dlg(set, prompter);
         dlg.show();
+        ShowEveryPage(dlg);  // the pages after "Driving" are built when first shown
         for (int box = 1; box <= 8; ++box)
             QCOMPARE(Shown(dlg, QStringLiteral("CheckBox%1").arg(box)) == QStringLiteral("checked"),
                      bool(byte >> (box - 1) & 1));
@@ -632,6 +692,7 @@ private slots:
         const auto before = set.GameOptions;
         TOptionsDlg dlg(set, prompter);
         dlg.show();
+        ShowEveryPage(dlg);  // the pages after "Driving" are built when first shown
         Act(dlg, QStringLiteral("TrackCB"), QStringLiteral("0"));
         Act(dlg, QStringLiteral("Edit8"), QStringLiteral("77"));
         Act(dlg, QStringLiteral("CheckBox3"), QString());
@@ -648,6 +709,7 @@ private slots:
     {
         TOptionsDlg dlg(set, prompter);
         dlg.show();
+        ShowEveryPage(dlg);  // the pages after "Driving" are built when first shown
         Act(dlg, QStringLiteral("TrackCB"), QStringLiteral("0"));
         Act(dlg, QStringLiteral("Edit8"), QStringLiteral("42"));
         Act(dlg, QStringLiteral("DialEB"), QStringLiteral("555"));
@@ -660,6 +722,169 @@ private slots:
         ClickOK(dlg);
         QCOMPARE(int(set.GameOptions[2]), 0);
         QCOMPARE(int(set.GameOptions[5]), 42);
+    }
+
+    // OK on "Driving" stores what the other pages were filled with, exactly
+    // as OK after a look at every page does.
+    void okWithoutTheOtherPagesStoresWhatTheyWereFilledWith()
+    {
+        SetLaterPages(set);
+        vyr::EditSet looked = set;
+        TOptionsDlg dlg(set, prompter);
+        dlg.show();
+        QVERIFY(!dlg.findChild<QComboBox*>(QStringLiteral("ShowDistCB")));  // not built yet
+        ClickOK(dlg);
+        QCOMPARE(prompter.Messages(), QStringList());
+        QCOMPARE(dlg.result(), int(QDialog::Accepted));
+        const std::pair<int, int> stored[] = {{32, 255}, {35, 2}, {36, 7},  {31, 0},   {25, 20},
+                                              {39, 37},  {47, 0}, {135, 3}, {24, 0xA5}};
+        for (const auto& [byte, value] : stored)
+            QVERIFY2(set.GameOptions[byte] == value, qPrintable(QString::number(byte)));
+        QCOMPARE(vyr::OptionsSection::FromSet(set).Text(RowOf("DialEB")), std::string("0161 496 0732"));
+
+        TOptionsDlg seen(looked, prompter);
+        seen.show();
+        ShowEveryPage(seen);
+        ClickOK(seen);
+        QVERIFY(set.GameOptions == looked.GameOptions);
+    }
+
+    // A list on a page never shown whose byte is beyond its items stops OK
+    // as it does on a page shown.
+    void okWithoutTheOtherPagesChecksTheirLists()
+    {
+        set.GameOptions[46] = 9;  // "Baud rate" has six items
+        set.Saved = true;
+        const auto before = set.GameOptions;
+        TOptionsDlg dlg(set, prompter);
+        dlg.show();
+        ClickOK(dlg);
+        QCOMPARE(prompter.Messages(), QStringList{QStringLiteral("Range check error")});
+        QVERIFY(dlg.isVisible());
+        QVERIFY(set.GameOptions == before);
+        QVERIFY(set.Saved);
+    }
+
+    // What a player types, ticks and scrolls on the later pages, reached by
+    // clicks on their tabs, is what OK stores.
+    void valuesEnteredOnTheLaterPagesAfterAClickOnTheirTabsAreStored()
+    {
+        TOptionsDlg dlg(set, prompter);
+        dlg.show();
+        QApplication::setActiveWindow(&dlg);
+        QVERIFY(QTest::qWaitForWindowActive(&dlg));
+        ClickTab(dlg, 2);
+        auto* dial = Find<QLineEdit>(dlg, QStringLiteral("DialEB"));
+        QVERIFY(dial->isVisible());
+        TypeInto(dial, QStringLiteral("5550123"));
+        auto* puncture = Find<QCheckBox>(dlg, QStringLiteral("CheckBox3"));
+        const bool wasChecked = puncture->isChecked();
+        QTest::mouseClick(puncture, Qt::LeftButton, {}, QPoint(4, puncture->height() / 2));
+        ClickTab(dlg, 1);
+        TypeInto(Find<QLineEdit>(dlg, QStringLiteral("Music1EB")), QStringLiteral("42"));
+        ClickOK(dlg);
+        QCOMPARE(prompter.Messages(), QStringList());
+        QCOMPARE(dlg.result(), int(QDialog::Accepted));
+        QCOMPARE(vyr::OptionsSection::FromSet(set).Text(RowOf("DialEB")), std::string("5550123"));
+        QCOMPARE(bool(set.GameOptions[24] & 4), !wasChecked);
+        QCOMPARE(int(set.GameOptions[39]), 42);
+    }
+
+    // A bar moved on "Driving" rewrites every paired edit from its bar, also
+    // those of a page built after it.
+    void aPageBuiltAfterABarMovedShowsItsBarsPositions_data()
+    {
+        QTest::addColumn<bool>("scroll");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("no bar moved") << false << QStringLiteral("50");
+        QTest::newRow("a bar moved") << true << QStringLiteral("20");
+    }
+    void aPageBuiltAfterABarMovedShowsItsBarsPositions()
+    {
+        QFETCH(bool, scroll);
+        QFETCH(QString, shown);
+        set.GameOptions[25] = 50;  // menu delay: its bar ends at 20
+        TOptionsDlg dlg(set, prompter);
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        if (scroll)
+            ClickBarPart(Find<QScrollBar>(dlg, QStringLiteral("ScrollBar7")), QStyle::SC_ScrollBarAddLine);
+        ClickTab(dlg, 1);
+        QCOMPARE(Shown(dlg, QStringLiteral("MenuDelayEB")), shown);
+        QCOMPARE(Shown(dlg, QStringLiteral("MenuDelaySB")), QStringLiteral("20"));
+    }
+
+    // The dialog and every control have the sizes and places of a dialog
+    // whose pages were all built at once: the first of a run, or the first
+    // after the font changed.
+    void theLaterPagesKeepTheDialogsSizeAndPlaces()
+    {
+        const QFont font = QApplication::font();
+        QFont larger = font;
+        larger.setPointSizeF(font.pointSizeF() + 3);
+        QApplication::setFont(larger);
+        TOptionsDlg other(set, prompter);  // sizes for the larger font
+        QVERIFY(other.findChild<QComboBox*>(QStringLiteral("ShowDistCB")));
+        QApplication::setFont(font);
+
+        TOptionsDlg whole(set, prompter);  // the font changed back: every page built
+        QVERIFY(whole.findChild<QComboBox*>(QStringLiteral("ShowDistCB")));
+        QVERIFY(other.size() != whole.size());
+        TOptionsDlg dlg(set, prompter);
+        QVERIFY(!dlg.findChild<QComboBox*>(QStringLiteral("ShowDistCB")));
+        QCOMPARE(dlg.size(), whole.size());
+        whole.show();
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        for (int page : {1, 2, 0}) {
+            ClickTab(dlg, page);
+            ClickTab(whole, page);
+            QCOMPARE(dlg.size(), whole.size());
+        }
+        for (const QWidget* control : whole.findChildren<QWidget*>()) {
+            if (control->objectName().isEmpty())
+                continue;
+            const QWidget* twin = Find<QWidget>(dlg, control->objectName());
+            QVERIFY2(twin->geometry() == control->geometry(), qPrintable(control->objectName()));
+        }
+    }
+
+    // Ctrl+Tab from a control of one page shows the next with the focus on
+    // its first control, and Tab reads a page built later in its own order.
+    void ctrlTabShowsTheNextPageWithTheFocusOnItsFirstControl()
+    {
+        TOptionsDlg dlg(set, prompter);
+        dlg.show();
+        QApplication::setActiveWindow(&dlg);
+        QVERIFY(QTest::qWaitForWindowActive(&dlg));
+        Find<QLineEdit>(dlg, QStringLiteral("Edit2"))->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(Find<QTabWidget>(dlg, QStringLiteral("TabbedNotebook1"))->currentIndex(), 1);
+        QCOMPARE(QApplication::focusWidget(), Find<QWidget>(dlg, QStringLiteral("ShowDistCB")));
+        auto* edit = Find<QLineEdit>(dlg, QStringLiteral("Edit6"));
+        edit->setFocus(Qt::TabFocusReason);  // the last control of "Advanced, Music"
+        QTest::keyClick(edit, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), Find<QWidget>(dlg, QStringLiteral("OKBtn")));
+        edit->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(edit, Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(QApplication::focusWidget(), Find<QWidget>(dlg, QStringLiteral("CommPortCB")));
+        // Failures read row by row: Suspension, Transmission, Loose Wheel.
+        Find<QWidget>(dlg, QStringLiteral("CheckBox1"))->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), Find<QWidget>(dlg, QStringLiteral("CheckBox5")));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), Find<QWidget>(dlg, QStringLiteral("CheckBox2")));
+    }
+
+    // With a screen reader running, every page's controls are there at once.
+    void aScreenReaderFindsEveryPagesControls()
+    {
+        const AccessibilityEvents reader;
+        TOptionsDlg dlg(set, prompter);
+        dlg.show();
+        auto* dial = Find<QLineEdit>(dlg, QStringLiteral("DialEB"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(dial)->text(QAccessible::Name), QStringLiteral("Dail number"));
+        QCOMPARE(Shown(dlg, QStringLiteral("Music1EB")), QStringLiteral("80"));
     }
 };
 

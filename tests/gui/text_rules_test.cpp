@@ -302,6 +302,7 @@ private slots:
             set.GameOptions[51 + static_cast<int>(i)] = static_cast<std::uint8_t>(dial[i]);
         TOptionsDlg dlg(set, prompter);
         dlg.show();
+        ShowEveryPage(dlg);  // the pages after "Driving" are built when first shown
         QLineEdit* dialEdit = Find<QLineEdit>(dlg, "DialEB");
         QLineEdit* initEdit = Find<QLineEdit>(dlg, "InitEB");
         QCOMPARE(dialEdit->text(), QStringLiteral("12\u00e9"));
