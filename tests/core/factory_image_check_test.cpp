@@ -14,8 +14,7 @@
 
 namespace {
 
-const std::string Script =
-    (std::filesystem::path(__FILE__).parent_path() / "../../src/resources/embed.cmake").lexically_normal().string();
+const std::string Script = VYR_EMBED_SCRIPT;
 
 struct Embedded {
     int status;
