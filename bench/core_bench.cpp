@@ -54,11 +54,12 @@ __attribute__((noinline, optimize("no-tree-vectorize"))) std::uint16_t PlainByte
 
 // The least a loader does: open, read the whole block, close; with
 // `checksum` also the checksum every sound load must compute.
-void RawRead(benchmark::State& state, const std::string& file, std::size_t size, bool checksum)
+void RawRead(benchmark::State& state, const std::vector<std::string>& files, std::size_t size, bool checksum)
 {
     std::vector<std::uint8_t> buffer(size);
+    std::size_t next = 0;
     for (auto _ : state) {
-        const int fd = ::open(file.c_str(), O_RDONLY);
+        const int fd = ::open(files[next++ % files.size()].c_str(), O_RDONLY);
         benchmark::DoNotOptimize(::read(fd, buffer.data(), buffer.size()));
         ::close(fd);
         if (checksum)
@@ -107,36 +108,46 @@ void BM_MemcpyImage(benchmark::State& state)
 }
 BENCHMARK(BM_MemcpyImage);
 
-std::string SavedSetFile()
+// The set file the loads read, in several copies: each copy's bytes sit in
+// pages of their own in the system's file cache, and where those pages lie
+// changes what a read costs from one process to the next. The loads and
+// their floors go round the same copies, one per iteration.
+constexpr std::size_t SetFileCopies = 16;
+
+const std::vector<std::string>& SavedSetFiles()
 {
-    static const std::string name = [] {
+    static const std::vector<std::string> names = [] {
         vyr::EditSet set;
         vyr::SetDefaults(set);
-        std::string file = ScratchDir() + "/load.vye";
-        vyr::SaveEditorFile(set, file);
-        return file;
+        std::vector<std::string> files;
+        for (std::size_t i = 0; i < SetFileCopies; ++i) {
+            files.push_back(ScratchDir() + "/load" + std::to_string(i) + ".vye");
+            vyr::SaveEditorFile(set, files.back());
+        }
+        return files;
     }();
-    return name;
+    return names;
 }
 
 void BM_LoadEditorFile(benchmark::State& state)
 {
-    const std::string file = SavedSetFile();
+    const auto& files = SavedSetFiles();
     vyr::EditSet set;
+    std::size_t next = 0;
     for (auto _ : state)
-        benchmark::DoNotOptimize(vyr::LoadEditorFile(set, file));
+        benchmark::DoNotOptimize(vyr::LoadEditorFile(set, files[next++ % files.size()]));
 }
 BENCHMARK(BM_LoadEditorFile);
 
 void BM_RawRead(benchmark::State& state)
 {
-    RawRead(state, SavedSetFile(), vyr::EditorFileSize, false);
+    RawRead(state, SavedSetFiles(), vyr::EditorFileSize, false);
 }
 BENCHMARK(BM_RawRead);
 
 void BM_RawReadAndChecksum(benchmark::State& state)
 {
-    RawRead(state, SavedSetFile(), vyr::EditorFileSize, true);
+    RawRead(state, SavedSetFiles(), vyr::EditorFileSize, true);
 }
 BENCHMARK(BM_RawReadAndChecksum);
 
@@ -183,31 +194,58 @@ std::string GameFolder()
     return folder;
 }
 
-vyr::EditSet GameSet()
+vyr::EditSet GameSet(const std::string& folder = GameFolder())
 {
     vyr::EditSet set;
     vyr::SetDefaults(set);
-    set.GamePath().Assign(GameFolder());
+    set.GamePath().Assign(folder);
     return set;
+}
+
+// Game folders with a saved-state file each, for the imports and their
+// floors to go round, as the set file's copies are (SavedSetFiles).
+const std::vector<std::string>& StateFileFolders()
+{
+    static const std::vector<std::string> folders = [] {
+        std::vector<std::string> dirs;
+        for (std::size_t i = 0; i < SetFileCopies; ++i) {
+            dirs.push_back(ScratchDir() + "/state" + std::to_string(i) + "/");
+            std::filesystem::create_directories(dirs.back());
+            vyr::ReplaceFile(dirs.back() + vyr::StateFileName, vyr::DefaultStateImage());
+        }
+        return dirs;
+    }();
+    return folders;
+}
+
+std::vector<std::string> StateFiles()
+{
+    std::vector<std::string> files;
+    for (const std::string& folder : StateFileFolders())
+        files.push_back(folder + vyr::StateFileName);
+    return files;
 }
 
 void BM_SavImport(benchmark::State& state)
 {
-    vyr::EditSet set = GameSet();
+    std::vector<vyr::EditSet> sets;
+    for (const std::string& folder : StateFileFolders())
+        sets.push_back(GameSet(folder));
+    std::size_t next = 0;
     for (auto _ : state)
-        benchmark::DoNotOptimize(vyr::ImportStateFile(set));
+        benchmark::DoNotOptimize(vyr::ImportStateFile(sets[next++ % sets.size()]));
 }
 BENCHMARK(BM_SavImport);
 
 void BM_RawSavRead(benchmark::State& state)
 {
-    RawRead(state, GameFolder() + vyr::StateFileName, vyr::StateImageSize, false);
+    RawRead(state, StateFiles(), vyr::StateImageSize, false);
 }
 BENCHMARK(BM_RawSavRead);
 
 void BM_RawSavReadAndChecksum(benchmark::State& state)
 {
-    RawRead(state, GameFolder() + vyr::StateFileName, vyr::StateImageSize, true);
+    RawRead(state, StateFiles(), vyr::StateImageSize, true);
 }
 BENCHMARK(BM_RawSavReadAndChecksum);
 
