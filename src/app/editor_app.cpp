@@ -5,6 +5,7 @@
 #include <QCommandLineParser>
 #include <QFile>
 #include <QIcon>
+#include <QTimer>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -137,12 +138,19 @@ int RunEditor(int argc, char** argv, const EditorRunOptions& options)
 
     static vyr::EditSet set;
     QtPrompter prompter;
-    TMainForm mainForm(set, prompter, vyr::SettingsFilePath(), startFile);
+    const std::string settingsPath = vyr::SettingsFilePath();
+    // The first start, before there is a zazir.ini, is when the player has
+    // not yet said where the game is.
+    const bool firstStart = !vyr::FileExists(settingsPath);
+    TMainForm mainForm(set, prompter, settingsPath, startFile);
     prompter.SetParent(&mainForm);
-    if (options.quitAfterFirstPaint)
+    if (options.quitAfterFirstPaint) {
         QuitAfterFirstPaint(mainForm);
-    else
+    } else {
         mainForm.PrepareEditorsAfterFirstPaint();
+        if (firstStart)
+            QTimer::singleShot(0, &mainForm, [&mainForm] { mainForm.OfferToFindTheGame(); });
+    }
     mainForm.show();
     return app.exec();
 }

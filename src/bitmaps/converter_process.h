@@ -65,4 +65,9 @@ std::vector<std::string> EndReasons(int status);
 
 TextureStamp StampOf(const std::string& path);
 
+// Windows only, for the game's start too: one argument quoted for a command
+// line, and a system error code's text.
+std::wstring QuotedArgument(const std::wstring& argument);
+std::string SystemText(unsigned long code);
+
 }  // namespace jam_process

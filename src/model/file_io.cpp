@@ -359,6 +359,52 @@ FileStatus StatusOf(const std::string& path)
     return status;
 }
 
+FolderListing ListFolder(const std::string& folder)
+{
+    if (Faulted(FileOp::Open))
+        ThrowErrno(folder);
+    // O_DIRECTORY refuses a named pipe or a device before an open could
+    // wait on it; a link to a folder is the caller's to judge, so it is
+    // followed here.
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        ThrowErrno(folder);
+    FolderListing listing;
+    struct stat own {};
+    if (::fstat(fd, &own) == 0) {
+        listing.device = static_cast<std::uint64_t>(own.st_dev);
+        listing.node = static_cast<std::uint64_t>(own.st_ino);
+    }
+    DIR* dir = ::fdopendir(fd);
+    if (!dir) {
+        const int code = errno;
+        ::close(fd);
+        throw IoError::FromErrno(code, folder);
+    }
+    std::vector<FolderEntry>& entries = listing.entries;
+    while (const dirent* found = ::readdir(dir)) {
+        const std::string name = found->d_name;
+        if (name == "." || name == "..")
+            continue;
+        FolderEntry entry;
+        entry.name = name;
+        struct stat st {};
+        if (::fstatat(::dirfd(dir), found->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0)
+            continue;  // gone since the folder was read
+        if (S_ISLNK(st.st_mode))
+            entry.kind = FolderEntry::Kind::Link;
+        else if (S_ISDIR(st.st_mode))
+            entry.kind = FolderEntry::Kind::Folder;
+        else if (S_ISREG(st.st_mode))
+            entry.kind = FolderEntry::Kind::File;
+        entry.device = static_cast<std::uint64_t>(st.st_dev);
+        entry.node = static_cast<std::uint64_t>(st.st_ino);
+        entries.push_back(std::move(entry));
+    }
+    ::closedir(dir);
+    return listing;
+}
+
 void MakeFolders(const std::string& folder)
 {
     if (folder.empty() || folder == "/")

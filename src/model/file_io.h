@@ -82,6 +82,29 @@ struct FileStatus {
 };
 FileStatus StatusOf(const std::string& path);
 
+// One entry of a folder, as it is: a link is a link, whatever it leads to.
+// `device` and `node` tell a folder from every other one where the system
+// says (Linux; 0 on Windows, where a folder is reached by one path unless a
+// link or junction leads to it).
+struct FolderEntry {
+    enum class Kind { Folder, File, Link, Other };
+    std::string name;
+    Kind kind = Kind::Other;
+    std::uint64_t device = 0;
+    std::uint64_t node = 0;
+};
+// The entries of `folder` ("." and ".." left out), in no set order; nothing
+// is opened but the folder itself, and a folder link counts as a link (on
+// Windows, any reparse point: links and junctions). The folder's own
+// `device` and `node` are those of what `folder` names, links followed.
+// Throws IoError.
+struct FolderListing {
+    std::uint64_t device = 0;
+    std::uint64_t node = 0;
+    std::vector<FolderEntry> entries;
+};
+FolderListing ListFolder(const std::string& folder);
+
 // Makes a folder and the folders above it that are missing (for the settings
 // file; its own mode 0700 on Linux). Throws IoError.
 void MakeFolders(const std::string& folder);

@@ -452,6 +452,42 @@ FileStatus StatusOf(const std::string& path)
     return status;
 }
 
+FolderListing ListFolder(const std::string& folder)
+{
+    if (const int e = Faulted(FileOp::Open))
+        ThrowErrno(e, folder);
+    std::string pattern = folder.empty() ? std::string(".") : folder;
+    if (!EndsWithSeparator(pattern))
+        pattern += '\\';
+    pattern += '*';
+    WIN32_FIND_DATAW data{};
+    const HANDLE find =
+        ::FindFirstFileExW(win::SystemPath(pattern).c_str(), FindExInfoBasic, &data, FindExSearchNameMatch, nullptr, 0);
+    if (find == INVALID_HANDLE_VALUE) {
+        if (::GetLastError() == ERROR_FILE_NOT_FOUND)
+            return {};  // a drive's root with nothing in it
+        ThrowLast(folder);
+    }
+    FolderListing listing;
+    std::vector<FolderEntry>& entries = listing.entries;
+    do {
+        const std::wstring name = data.cFileName;
+        if (name == L"." || name == L"..")
+            continue;
+        FolderEntry entry;
+        entry.name = win::Utf8(name);
+        if (data.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT)
+            entry.kind = FolderEntry::Kind::Link;
+        else if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+            entry.kind = FolderEntry::Kind::Folder;
+        else if (!(data.dwFileAttributes & FILE_ATTRIBUTE_DEVICE))
+            entry.kind = FolderEntry::Kind::File;
+        entries.push_back(std::move(entry));
+    } while (::FindNextFileW(find, &data));
+    ::FindClose(find);
+    return listing;
+}
+
 void MakeFolders(const std::string& folder)
 {
     if (folder.empty() || EndsWithSeparator(folder) || (folder.size() == 2 && folder[1] == ':'))

@@ -24,6 +24,8 @@ constexpr char Section[] = "Configuration";
 constexpr char LastFileKey[] = "LastFile";
 constexpr char VyrPathKey[] = "Vyr path";
 constexpr char RecentSection[] = "Recent";
+constexpr char PlaySection[] = "Play";
+constexpr char PlayCommandKey[] = "Command";
 
 // Values are written as they stand, unescaped, as the game's other tools read
 // them; a line break in one would start a line of its own (a stray line, or a
@@ -80,6 +82,7 @@ Settings ParseSettings(const std::string& content)
         if (!file.empty() && std::find(settings.Recent.begin(), settings.Recent.end(), file) == settings.Recent.end())
             settings.Recent.push_back(file);
     }
+    settings.PlayCommand = ini.GetValue(PlaySection, PlayCommandKey, "");
     return settings;
 }
 
@@ -108,6 +111,11 @@ std::string UpdateSettingsText(const std::string& old, const Settings& settings)
             continue;
         ini.SetValue(RecentSection, RecentKey(written++).c_str(), file.c_str());
     }
+    // A file that never had a command of its own gets no [Play] section.
+    if (settings.PlayCommand.empty() || !Rememberable(settings.PlayCommand))
+        ini.Delete(PlaySection, PlayCommandKey, true);
+    else
+        ini.SetValue(PlaySection, PlayCommandKey, settings.PlayCommand.c_str());
     std::string content;
     if (ini.Save(content) < 0)
         throw IoError(IoErrorText(EIO), EIO);

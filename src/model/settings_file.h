@@ -3,7 +3,8 @@
 // zazir.ini: the last editor file and the game folder, kept in the per-user
 // config folder. Read once at start-up, written once when the editor closes.
 // The game's other tools read [Configuration]; the editor's list of recent
-// sets lives in a section of its own, [Recent], keys File1 to File8.
+// sets lives in a section of its own, [Recent], keys File1 to File8, and
+// Play's own command in [Play], key Command.
 
 #include <cstddef>
 #include <string>
@@ -19,6 +20,9 @@ struct Settings {
     std::string VyrPath;
     // Recent set files, the most recent first: no empty or repeated names, at most MaxRecentFiles.
     std::vector<std::string> Recent{};
+    // Game › Play's own command ([Play] Command), as the player typed it;
+    // empty: the editor chooses how vyr.exe starts.
+    std::string PlayCommand{};
 };
 
 // Where zazir.ini lives, chosen by the system the editor runs on: on Linux

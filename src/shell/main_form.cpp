@@ -34,6 +34,7 @@
 #include "model/messages.h"
 #include "model/settings_file.h"
 #include "shell/main_form_parts.h"
+#include "shell/play_controller.h"
 #include "widgets/accessibility.h"
 #include "widgets/command.h"
 #include "widgets/desktop.h"
@@ -148,6 +149,12 @@ TMainForm::TMainForm(vyr::EditSet& set, Prompter& prompter, std::string settings
 {
     SetHintDelay();
     history_ = new SetHistory(set_, this);
+    play_ = new TPlayController(
+        set_, prompter_, [this] { return ExportSav() && ExportExe(); },
+        [this](const std::string& text, bool lasting) {
+            statusBar()->showMessage(FromPath(text), lasting ? 0 : 8000);
+        },
+        this);
     connect(history_, &SetHistory::SetRestored, this, &TMainForm::ShowRestoredSet);
     BuildWindow();
     FormCreate();
@@ -214,6 +221,7 @@ void TMainForm::BuildToolStrip(QWidget* central, QVBoxLayout* column)
         {"SpeedButton2", "Open file", "open", &TMainForm::Open1Click},
         {"SpeedButton3", "Save file", "save", &TMainForm::Save1Click},
         {"SpeedButton19", "Configure", "configure", &TMainForm::Configure1Click},
+        {"PlayButton", "Play", "play", &TMainForm::Play1Click},
         {"SpeedButton4", "Exit", "exit", &TMainForm::Exit1Click},
     };
     for (const auto& b : toolButtons) {
@@ -228,6 +236,10 @@ void TMainForm::BuildToolStrip(QWidget* central, QVBoxLayout* column)
         strip->addWidget(button);
     }
     AddHistoryButtons(strip, 3);
+    if (auto* play = panel->findChild<QToolButton*>(QStringLiteral("PlayButton"))) {
+        play->setToolTip(QStringLiteral("Play (F5): export both files and start the game"));
+        play->setAccessibleDescription(play->toolTip());
+    }
     strip->addStretch();
     column->addWidget(panel);
 }
@@ -347,6 +359,7 @@ void TMainForm::FormCreate()
 
     const vyr::Settings settings = vyr::ReadSettings(settingsPath_);
     recent_ = settings.Recent;
+    play_->SetOwnCommand(settings.PlayCommand);
     FillRecentMenu();
     // The file name is kept whole: a name cut short would be another file.
     set_.CurrentFileName = settings.LastFile;
@@ -459,8 +472,8 @@ bool TMainForm::FormCloseQuery()
 void TMainForm::FormClose()
 {
     RunCommand(prompter_, [this] {
-        vyr::WriteSettings(settingsPath_,
-                           {keptLastFile_.value_or(set_.CurrentFileName), set_.GamePath().Str(), recent_});
+        vyr::WriteSettings(settingsPath_, {keptLastFile_.value_or(set_.CurrentFileName), set_.GamePath().Str(),
+                                           recent_, play_->OwnCommand()});
     });
 }
 
