@@ -253,7 +253,8 @@ private slots:
         else
             QFile::remove(game_ + QLatin1Char('/') + remove);
         form_->Play1Click();
-        QVERIFY(!prompter_.Messages().isEmpty());
+        // The export's own message, and nothing after it.
+        QCOMPARE(prompter_.Messages().size(), 1);
         QVERIFY2(prompter_.Messages().front().startsWith(message), qPrintable(prompter_.Messages().front()));
         QVERIFY(!form_->Play().Running());
         QVERIFY(!QFile::exists(Record("cwd")));
