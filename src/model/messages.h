@@ -248,7 +248,7 @@ inline std::string GameStartFailed(std::string_view program, std::string_view re
 
 inline std::string GameStarted(std::string_view folder)
 {
-    return "Both files exported and VYR started in " + std::string(folder);
+    return "VYR started in " + std::string(folder);
 }
 
 inline constexpr char GameEnded[] = "VYR has ended.";
@@ -286,11 +286,11 @@ inline constexpr char GameRunningExport[] =
 inline constexpr char GameRunningPlay[] =
     "VYR is still running and may be using its files. Export both files and start it once more all the same?";
 
-// After the game has ended and its qelstate.sav is not what Play exported.
+// Asked after the game has ended when its qelstate.sav is not what Play
+// exported; No leaves the offer in the Game menu.
 inline constexpr char GameChangedState[] =
-    "VYR has changed qelstate.sav while it ran (records, or options set in the game). Game \u203a Import "
-    "what the game changed shows what and takes it into the set.";
-inline constexpr char GameChangedNothing[] = "The game's qelstate.sav holds nothing that differs from the set.";
+    "VYR has changed qelstate.sav while it ran (records, or options set in the game). Look at what it "
+    "changed, to take it into the set?\r\n(Later: Game \u203a Import What the Game Changed.)";
 
 // Asked before a run whose converter is a Windows program, when a team's
 // bitmap name is not UTF-8: the name reaches it changed.

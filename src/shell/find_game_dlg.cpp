@@ -46,6 +46,9 @@ TFindGameDlg::TFindGameDlg(std::vector<vyr::SearchPlace> places, const Times& ti
     foundList_->setObjectName(QStringLiteral("FoundList"));
     foundList_->setAccessibleName(QStringLiteral("Folders that hold VYR"));
     foundList_->setMinimumHeight(110);
+    // A long folder keeps its start and its end in sight; the tooltip holds it whole.
+    foundList_->setTextElideMode(Qt::ElideMiddle);
+    foundList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     headLabel_->setBuddy(foundList_);
 
     useButton_ = new QPushButton(QStringLiteral("&Use This Folder"), this);
@@ -124,17 +127,25 @@ void TFindGameDlg::ShowProgress()
 void TFindGameDlg::ShowResults()
 {
     foundList_->clear();
-    int firstUsable = -1;
-    for (const vyr::FoundGame& game : finder_.Found()) {
+    // The folders a set can keep first, in the order found (the shallow ones first).
+    shown_.clear();
+    for (const vyr::FoundGame& game : finder_.Found())
+        if (!game.tooLong)
+            shown_.push_back(game);
+    for (const vyr::FoundGame& game : finder_.Found())
+        if (game.tooLong)
+            shown_.push_back(game);
+    for (const vyr::FoundGame& game : shown_) {
         QString text = FromPath(game.folder);
-        if (game.tooLong)
-            text += QStringLiteral(" (too long: a set keeps at most %1 characters)").arg(vyr::ShortString::MaxLength);
-        auto* item = new QListWidgetItem(text, foundList_);
-        if (game.tooLong)
+        auto* item = new QListWidgetItem(foundList_);
+        item->setToolTip(text);
+        if (game.tooLong) {
+            text += QStringLiteral("\n    too long to use: a set keeps at most %1 characters").arg(vyr::ShortString::MaxLength);
             item->setFlags(item->flags() & ~Qt::ItemIsEnabled);
-        else if (firstUsable < 0)
-            firstUsable = foundList_->count() - 1;
+        }
+        item->setText(text);
     }
+    const int firstUsable = !shown_.empty() && !shown_.front().tooLong ? 0 : -1;
     QString head;
     if (finder_.Found().empty())
         head = QStringLiteral("VYR was not found in the usual places. Type its folder as VYR path in the "
@@ -146,7 +157,7 @@ void TFindGameDlg::ShowResults()
                head;
     headLabel_->setText(head);
     folderLabel_->setText(QStringLiteral("Looked into %1 folders; nothing was changed.").arg(finder_.FoldersSeen()));
-    cancelButton_->setText(QStringLiteral("Cancel"));
+    cancelButton_->setText(finder_.Found().empty() ? QStringLiteral("Close") : QStringLiteral("Cancel"));
     foundList_->setVisible(!finder_.Found().empty());
     useButton_->setVisible(!finder_.Found().empty());
     if (firstUsable >= 0)
@@ -158,9 +169,9 @@ void TFindGameDlg::ShowResults()
 void TFindGameDlg::UseBtnClick()
 {
     const int row = foundList_->currentRow();
-    if (row < 0 || row >= static_cast<int>(finder_.Found().size()) || finder_.Found()[static_cast<std::size_t>(row)].tooLong)
+    if (row < 0 || row >= static_cast<int>(shown_.size()) || shown_[static_cast<std::size_t>(row)].tooLong)
         return;
-    chosen_ = finder_.Found()[static_cast<std::size_t>(row)].folder;
+    chosen_ = shown_[static_cast<std::size_t>(row)].folder;
     accept();
 }
 

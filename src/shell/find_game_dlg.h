@@ -50,6 +50,7 @@ private:
     void CancelBtnClick();
 
     vyr::GameFinder finder_;
+    std::vector<vyr::FoundGame> shown_;  // as the list shows them
     Times times_;
     QLabel* headLabel_ = nullptr;    // what is going on, or what was found
     QLabel* folderLabel_ = nullptr;  // the folder being looked into

@@ -155,6 +155,13 @@ TMainForm::TMainForm(vyr::EditSet& set, Prompter& prompter, std::string settings
             statusBar()->showMessage(FromPath(text), lasting ? 0 : 8000);
         },
         this);
+    connect(play_, &TPlayController::gameChangedState, this, [this] {
+        // Never over a dialog the player is working in: the Game menu keeps the offer.
+        if (QApplication::activeModalWidget())
+            return;
+        if (prompter_.Confirm(FromMessage(vyr::msg::GameChangedState)))
+            ImportChanged1Click();
+    });
     connect(history_, &SetHistory::SetRestored, this, &TMainForm::ShowRestoredSet);
     BuildWindow();
     FormCreate();

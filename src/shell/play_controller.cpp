@@ -98,9 +98,9 @@ void TPlayController::Poll()
     std::string text = reason.empty() ? std::string(vyr::msg::GameEnded) : vyr::msg::GameEndedWith(reason);
     const auto now = StateFileBytes();
     changedState_ = now && now != exportedState_;
-    if (changedState_)
-        text += std::string(" ") + vyr::msg::GameChangedState;
     say_(text, true);
     emit runningChanged(false);
     emit changesOffered(changedState_);
+    if (changedState_)
+        emit gameChangedState();
 }

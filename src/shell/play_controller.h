@@ -6,8 +6,8 @@
 // runs the editor stays usable; an export or another Play asks first, as the
 // game may hold its files. When it ends the status bar says so, with how it
 // ended when that was not well, and when its qelstate.sav is no longer what
-// Play exported, Game › Import What the Game Changed is offered. Closing the
-// editor leaves the game running.
+// Play exported, Game › Import What the Game Changed is offered (and the
+// main window asks whether to look). Closing the editor leaves the game running.
 
 #include <QObject>
 #include <QString>
@@ -58,6 +58,8 @@ signals:
     void runningChanged(bool running);
     // Whether "Import What the Game Changed" has something to show.
     void changesOffered(bool offered);
+    // The game has just ended and left a qelstate.sav other than the one exported.
+    void gameChangedState();
 
 private:
     void Poll();

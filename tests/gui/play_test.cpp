@@ -179,6 +179,7 @@ private slots:
         // As a player does: the toolbar's button.
         QTest::mouseClick(Find<QToolButton>(*form_, "PlayButton"), Qt::LeftButton);
         QVERIFY2(prompter_.records.empty(), qPrintable(prompter_.Messages().join(QLatin1Char('\n'))));
+        QVERIFY2(StatusLine().startsWith(QStringLiteral("VYR started in ") + game_), qPrintable(StatusLine()));
         QVERIFY(WaitUntilEnded());
 
         // The game saw the files exactly as the set exports them, in its folder and prefix.
@@ -193,9 +194,10 @@ private slots:
         QVERIFY(ReadAllBytes(Game("qelstate.sav.bak")) == SyntheticStateFile());
         QVERIFY(ReadAllBytes(Game("vyr.exe.bak")) == GameExecutable(true));
 
-        QVERIFY2(StatusLine().startsWith(QStringLiteral("VYR has ended: it exited with status 3. VYR has changed "
-                                                        "qelstate.sav")),
-                 qPrintable(StatusLine()));
+        QCOMPARE(StatusLine(), QStringLiteral("VYR has ended: it exited with status 3."));
+        // Asked, and the answer (no) left the offer in the menu.
+        QCOMPARE(prompter_.Count(FakePrompter::Kind::Question), 1);
+        QVERIFY(prompter_.records.back().text.startsWith(QStringLiteral("VYR has changed qelstate.sav")));
         auto* importChanged = Find<QAction>(*form_, "ImportChanged1");
         QVERIFY(importChanged->isEnabled());
         QVERIFY2(QByteArray(vyr::TextOf(set_.DriverName[1]).c_str()) != "Game Champion", "never taken by itself");
