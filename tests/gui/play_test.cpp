@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -371,6 +372,40 @@ private slots:
         QVERIFY2(ini.find("[Play]") != std::string::npos, ini.c_str());
         QVERIFY2(ini.find("Command=my-launcher --run \"%GAME%/vyr.exe\" \"two words\"") != std::string::npos,
                  ini.c_str());
+    }
+
+    // Through the real Wine, with the Windows stand-in game (tools/wine-check/vyr_check.c)
+    // padded to vyr.exe's length; make wine-check builds it and names it in
+    // VYR_WINE_GAME. Wine sees the game folder as C:\VYR only when it runs in
+    // the prefix the folder lies in.
+    void realWineRunsTheGameInItsOwnPrefix()
+    {
+        const QByteArray standIn = qgetenv("VYR_WINE_GAME");
+        if (standIn.isEmpty())
+            QSKIP("VYR_WINE_GAME names no Windows stand-in game (make wine-check builds one)");
+        qputenv("PATH", oldPath_);
+        Bytes game = ReadAllBytes(standIn.toStdString());
+        QVERIFY(!game.empty() && game.size() < 596955);
+        game.resize(vyr::ExeMinimumSize + 100, 0);
+        WriteAllBytes(Game("vyr.exe"), game);
+        Touch("status", "3");
+        form_->Play1Click();
+        QVERIFY2(prompter_.records.empty(), qPrintable(prompter_.Messages().join(QLatin1Char('\n'))));
+        // Wine sets a new prefix up on its first start, for a minute or so.
+        QVERIFY(QTest::qWaitFor([this] { return !form_->Play().Running(); }, 180000));
+        QCOMPARE(Lines(Record("cwd")), QStringList{QStringLiteral("C:\\VYR")});
+        QCOMPARE(Lines(Record("prefix")), QStringList{prefix_});
+        QCOMPARE(Lines(Record("args")), QStringList{});
+        QVERIFY(ReadAllBytes(Record("seen.sav").toStdString()) ==
+                Bytes(set_.StateImage.begin(), set_.StateImage.end()));
+        QCOMPARE(StatusLine(), QStringLiteral("VYR has ended: it exited with status 3."));
+        // Wine's server of that prefix ends before the prefix is removed.
+        QProcess server;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("WINEPREFIX"), prefix_);
+        server.setProcessEnvironment(environment);
+        server.start(QStringLiteral("wineserver"), {QStringLiteral("-w")});
+        QVERIFY(server.waitForFinished(30000));
     }
 
     void ownCommandThatIsNotThereIsReported()
