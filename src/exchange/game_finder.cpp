@@ -12,6 +12,16 @@ namespace vyr {
 
 namespace {
 
+// Where the system gives no folder identity (Windows), a folder is known by
+// its name, whose letters' case does not matter there.
+std::string CaseFolded(std::string name)
+{
+    for (char& c : name)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return name;
+}
+
 std::string WithSeparator(std::string folder)
 {
     if (!EndsWithSeparator(folder))
@@ -115,7 +125,8 @@ void GameFinder::LookInto(const Pending& at)
     }
     // The same folder reached twice (a place inside another, a bind mount)
     // is looked through once.
-    if (listing.node != 0 && !visited_.insert({listing.device, listing.node}).second)
+    if (listing.node != 0 ? !visited_.insert({listing.device, listing.node}).second
+                          : !visitedNames_.insert(CaseFolded(at.folder)).second)
         return;
     ++seen_;
     const std::vector<FolderEntry>& entries = listing.entries;

@@ -78,6 +78,7 @@ private:
 
     std::deque<Pending> pending_;
     std::set<std::pair<std::uint64_t, std::uint64_t>> visited_;
+    std::set<std::string> visitedNames_;
     std::set<std::string> foundNames_;
     std::vector<FoundGame> found_;
     std::chrono::milliseconds timeLimit_;

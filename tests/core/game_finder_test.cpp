@@ -71,6 +71,8 @@ protected:
 
 }  // namespace
 
+// The places of Linux, which name their folders with '/'.
+#ifndef _WIN32
 TEST_F(FakeHome, FindsTheGameInThePrefixesAndTheHomeFolderWithinTheirBounds)
 {
     PutGame(Under(".wine/drive_c/Games/VYR"));
@@ -113,6 +115,8 @@ TEST_F(FakeHome, WinePrefixOfTheEnvironmentIsLookedInFirst)
     EXPECT_EQ(FoundFolders(finder), std::vector<std::string>{prefix + Sep() + "drive_c" + Sep() + "VYR" + Sep()});
 }
 
+#endif
+
 TEST_F(FakeHome, TheTimeBoundStopsTheSearchWithWhatItFound)
 {
     // Breadth first: the shallow game is found before the deep tree is through.
@@ -136,6 +140,16 @@ TEST_F(FakeHome, DepthZeroLooksAtThePlaceAlone)
     RunToEnd(finder);
     EXPECT_EQ(finder.FoldersSeen(), 1U);
     EXPECT_EQ(FoundFolders(finder), std::vector<std::string>{home + Sep()});
+}
+
+TEST_F(FakeHome, FolderReachedFromTwoPlacesIsLookedThroughOnce)
+{
+    PutGame(Under("Games/VYR"));
+    vyr::GameFinder finder({{Under("Games"), 2}, {home, 3}}, std::chrono::hours(1));
+    RunToEnd(finder);
+    EXPECT_EQ(FoundFolders(finder), std::vector<std::string>{Under("Games/VYR") + Sep()});
+    // home, Games and Games/VYR: each once.
+    EXPECT_EQ(finder.FoldersSeen(), 3U);
 }
 
 TEST_F(FakeHome, LongFolderIsShownAsTooLongForTheSet)
