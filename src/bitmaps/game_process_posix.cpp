@@ -34,7 +34,8 @@ std::string OnSearchPath(const char* name)
         if (!folder.empty() && folder.front() == '/') {
             const std::string candidate = folder + "/" + name;
             struct stat info {};
-            if (::stat(candidate.c_str(), &info) == 0 && S_ISREG(info.st_mode) && ::access(candidate.c_str(), X_OK) == 0)
+            if (::stat(candidate.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+                ::access(candidate.c_str(), X_OK) == 0)
                 return candidate;
         }
         if (end == std::string_view::npos)

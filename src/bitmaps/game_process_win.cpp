@@ -54,8 +54,8 @@ pid_t Start(const vyr::LaunchPlan& plan)
     PROCESS_INFORMATION process{};
     // No handles inherited, and a process group of its own, so a Ctrl+C
     // meant for the editor does not reach it: the game outlives the editor.
-    const BOOL started = ::CreateProcessW(bare ? nullptr : program.c_str(), commandLine.data(), nullptr, nullptr,
-                                          FALSE, CREATE_UNICODE_ENVIRONMENT | CREATE_NEW_PROCESS_GROUP, nullptr,
+    const BOOL started = ::CreateProcessW(bare ? nullptr : program.c_str(), commandLine.data(), nullptr, nullptr, FALSE,
+                                          CREATE_UNICODE_ENVIRONMENT | CREATE_NEW_PROCESS_GROUP, nullptr,
                                           folder.c_str(), &startup, &process);
     if (!started)
         throw std::system_error(static_cast<int>(::GetLastError()), std::system_category());

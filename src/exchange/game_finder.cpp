@@ -43,13 +43,13 @@ std::vector<SearchPlace> UsualGamePlacesOnLinux(const std::string& home, const s
         const std::string h = home == "/" ? std::string() : home;
         const SearchPlace prefixes[] = {
             {h + "/.wine/drive_c", 5},
-            {h + "/.local/share/wineprefixes", 7},                 // winetricks: NAME/drive_c/...
-            {h + "/.PlayOnLinux/wineprefix", 7},                   // PlayOnLinux
-            {h + "/.local/share/bottles/bottles", 7},              // Bottles
+            {h + "/.local/share/wineprefixes", 7},     // winetricks: NAME/drive_c/...
+            {h + "/.PlayOnLinux/wineprefix", 7},       // PlayOnLinux
+            {h + "/.local/share/bottles/bottles", 7},  // Bottles
             {h + "/.var/app/com.usebottles.bottles/data/bottles/bottles", 7},
-            {h + "/.cxoffice", 7},                                 // CrossOver
-            {h + "/Games", 8},                                     // Lutris: GAME/drive_c/...
-            {h + "/.steam/steam/steamapps/compatdata", 8},         // Steam: ID/pfx/drive_c/...
+            {h + "/.cxoffice", 7},                          // CrossOver
+            {h + "/Games", 8},                              // Lutris: GAME/drive_c/...
+            {h + "/.steam/steam/steamapps/compatdata", 8},  // Steam: ID/pfx/drive_c/...
             {h + "/.local/share/Steam/steamapps/compatdata", 8},
             {h + "/.steam/steam/steamapps/common", 3},
             {h + "/.local/share/Steam/steamapps/common", 3},

@@ -24,8 +24,8 @@ ProgramKind ProgramKindOfHeader(std::span<const std::uint8_t> head, std::uint64_
         return ProgramKind::Other;
     if (head.size() < DosHeaderSize || size < DosHeaderSize)
         return ProgramKind::Dos;
-    const std::size_t newOffset = head[0x3C] | (head[0x3D] << 8U) | (head[0x3E] << 16U) |
-                                  (static_cast<std::size_t>(head[0x3F]) << 24U);
+    const std::size_t newOffset =
+        head[0x3C] | (head[0x3D] << 8U) | (head[0x3E] << 16U) | (static_cast<std::size_t>(head[0x3F]) << 24U);
     if (newOffset < DosHeaderSize || newOffset > MaxNewHeaderOffset || head.size() < newOffset + 2)
         return ProgramKind::Dos;
     const std::uint8_t first = head[newOffset];
@@ -53,8 +53,8 @@ ProgramKind ProgramKindOf(const std::string& path)
         const std::size_t wanted = static_cast<std::size_t>(std::min<std::uint64_t>(size, DosHeaderSize));
         std::vector<std::uint8_t> head = ReadFileStart(path, wanted);
         if (head.size() == DosHeaderSize && head[0] == 'M' && head[1] == 'Z') {
-            const std::size_t newOffset = head[0x3C] | (head[0x3D] << 8U) | (head[0x3E] << 16U) |
-                                          (static_cast<std::size_t>(head[0x3F]) << 24U);
+            const std::size_t newOffset =
+                head[0x3C] | (head[0x3D] << 8U) | (head[0x3E] << 16U) | (static_cast<std::size_t>(head[0x3F]) << 24U);
             if (newOffset >= DosHeaderSize && newOffset <= MaxNewHeaderOffset) {
                 // The new header, as far as the file has it; never more.
                 const std::uint64_t upTo = std::min<std::uint64_t>(size, newOffset + 26);

@@ -237,8 +237,7 @@ inline std::string GameNotAProgram(std::string_view path)
 
 inline std::string PlayCommandQuote(std::string_view command)
 {
-    return "Your own command for Play has a quote that is not closed, so it was not started: " +
-           std::string(command);
+    return "Your own command for Play has a quote that is not closed, so it was not started: " + std::string(command);
 }
 
 inline std::string GameStartFailed(std::string_view program, std::string_view reason)

@@ -114,10 +114,10 @@ void TFindGameDlg::Search()
 void TFindGameDlg::ShowProgress()
 {
     const std::size_t found = finder_.Found().size();
-    headLabel_->setText(found == 0 ? QStringLiteral("Looking for VYR in the usual places...")
-                                   : QStringLiteral("Looking for VYR in the usual places... found in %1 so far.")
-                                         .arg(found == 1 ? QStringLiteral("1 folder")
-                                                         : QStringLiteral("%1 folders").arg(found)));
+    headLabel_->setText(
+        found == 0 ? QStringLiteral("Looking for VYR in the usual places...")
+                   : QStringLiteral("Looking for VYR in the usual places... found in %1 so far.")
+                         .arg(found == 1 ? QStringLiteral("1 folder") : QStringLiteral("%1 folders").arg(found)));
     const QString folder = FromPath(finder_.Current());
     folderLabel_->setText(folderLabel_->fontMetrics().elidedText(folder, Qt::ElideMiddle, folderLabel_->width()));
     while (foundList_->count() < static_cast<int>(found))
@@ -140,7 +140,8 @@ void TFindGameDlg::ShowResults()
         auto* item = new QListWidgetItem(foundList_);
         item->setToolTip(text);
         if (game.tooLong) {
-            text += QStringLiteral("\n    too long to use: a set keeps at most %1 characters").arg(vyr::ShortString::MaxLength);
+            text += QStringLiteral("\n    too long to use: a set keeps at most %1 characters")
+                        .arg(vyr::ShortString::MaxLength);
             item->setFlags(item->flags() & ~Qt::ItemIsEnabled);
         }
         item->setText(text);
@@ -153,7 +154,8 @@ void TFindGameDlg::ShowResults()
     else
         head = QStringLiteral("VYR is in these folders. Choose the one the editor is to use:");
     if (finder_.OutOfTime())
-        head = QStringLiteral("The search stopped after %1, with places left to look into. ").arg(SecondsText(times_.limit)) +
+        head = QStringLiteral("The search stopped after %1, with places left to look into. ")
+                   .arg(SecondsText(times_.limit)) +
                head;
     headLabel_->setText(head);
     folderLabel_->setText(QStringLiteral("Looked into %1 folders; nothing was changed.").arg(finder_.FoldersSeen()));

@@ -151,9 +151,7 @@ TMainForm::TMainForm(vyr::EditSet& set, Prompter& prompter, std::string settings
     history_ = new SetHistory(set_, this);
     play_ = new TPlayController(
         set_, prompter_, [this] { return ExportSav() && ExportExe(); },
-        [this](const std::string& text, bool lasting) {
-            statusBar()->showMessage(FromPath(text), lasting ? 0 : 8000);
-        },
+        [this](const std::string& text, bool lasting) { statusBar()->showMessage(FromPath(text), lasting ? 0 : 8000); },
         this);
     connect(play_, &TPlayController::gameChangedState, this, [this] {
         // Never over a dialog the player is working in: the Game menu keeps the offer.
@@ -479,8 +477,8 @@ bool TMainForm::FormCloseQuery()
 void TMainForm::FormClose()
 {
     RunCommand(prompter_, [this] {
-        vyr::WriteSettings(settingsPath_, {keptLastFile_.value_or(set_.CurrentFileName), set_.GamePath().Str(),
-                                           recent_, play_->OwnCommand()});
+        vyr::WriteSettings(settingsPath_, {keptLastFile_.value_or(set_.CurrentFileName), set_.GamePath().Str(), recent_,
+                                           play_->OwnCommand()});
     });
 }
 

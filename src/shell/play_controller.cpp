@@ -25,8 +25,7 @@ vyr::LaunchSystem ThisSystem()
 
 }  // namespace
 
-TPlayController::TPlayController(vyr::EditSet& set, Prompter& prompter, ExportBoth exportBoth, Say say,
-                                 QObject* parent)
+TPlayController::TPlayController(vyr::EditSet& set, Prompter& prompter, ExportBoth exportBoth, Say say, QObject* parent)
     : QObject(parent), set_(set), prompter_(prompter), exportBoth_(std::move(exportBoth)), say_(std::move(say))
 {
     timer_ = new QTimer(this);
@@ -64,8 +63,8 @@ void TPlayController::Play()
 
     const std::string folder = game_process::WholeFolder(set_.GamePath().Str());
     const std::string game = folder + vyr::PathSeparator() + vyr::ExecutableName;
-    const vyr::LaunchPlan plan = vyr::PlanGameLaunch(folder, vyr::ProgramKindOf(game), ownCommand_,
-                                                     game_process::FindTools(), ThisSystem());
+    const vyr::LaunchPlan plan =
+        vyr::PlanGameLaunch(folder, vyr::ProgramKindOf(game), ownCommand_, game_process::FindTools(), ThisSystem());
     if (!plan.refusal.empty()) {
         prompter_.ShowError(FromMessage(plan.refusal));
         return;

@@ -50,7 +50,11 @@ public:
     // The game has ended and left a qelstate.sav other than the one Play exported.
     bool GameChangedState() const { return changedState_; }
     // Called once the player has looked at what the game changed.
-    void ChangesShown() { changedState_ = false; emit changesOffered(false); }
+    void ChangesShown()
+    {
+        changedState_ = false;
+        emit changesOffered(false);
+    }
     // The last game's process id while it runs.
     pid_t Process() const { return process_; }
 

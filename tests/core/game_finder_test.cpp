@@ -95,7 +95,8 @@ TEST_F(FakeHome, FindsTheGameInThePrefixesAndTheHomeFolderWithinTheirBounds)
     EXPECT_FALSE(finder.OutOfTime());
     const std::vector<std::string> want = [&] {
         std::vector<std::string> w = {Under(".wine/drive_c/Games/VYR") + Sep(),
-                                      Under(".local/share/wineprefixes/racing/drive_c/Program Files/Vendor/VYR") + Sep(),
+                                      Under(".local/share/wineprefixes/racing/drive_c/Program Files/Vendor/VYR") +
+                                          Sep(),
                                       Under("Games/vyr/drive_c/GOG Games/VYR") + Sep(), Under("old copy") + Sep()};
         std::sort(w.begin(), w.end());
         return w;

@@ -101,7 +101,10 @@ class PlayTest : public QObject {
 
     std::string Game(const char* name) const { return (game_ + QLatin1Char('/') + QLatin1String(name)).toStdString(); }
     QString Record(const char* name) const { return record_ + QLatin1Char('/') + QLatin1String(name); }
-    void Touch(const char* name, const QByteArray& text = {}) const { WriteText(Record(name).toStdString(), text.toStdString()); }
+    void Touch(const char* name, const QByteArray& text = {}) const
+    {
+        WriteText(Record(name).toStdString(), text.toStdString());
+    }
 
     void InstallLauncher(const char* name)
     {

@@ -136,8 +136,7 @@ private slots:
         QVERIFY2(prompter_.records.empty(), qPrintable(prompter_.Messages().join(QLatin1Char('\n'))));
         QVERIFY(WaitUntilEnded());
         const QString folder = QDir::toNativeSeparators(QDir(game_).absolutePath());
-        QCOMPARE(Lines(Record("args")),
-                 (QStringList{QStringLiteral("--folder"), folder, QStringLiteral("two words")}));
+        QCOMPARE(Lines(Record("args")), (QStringList{QStringLiteral("--folder"), folder, QStringLiteral("two words")}));
         QCOMPARE(form_->statusBar()->currentMessage(), QStringLiteral("VYR has ended."));
     }
 };

@@ -47,15 +47,15 @@ REGISTER_SHOT("find_game_dialog", [](ShotContext& c) -> std::unique_ptr<QWidget>
     PutGame(home / ".wine/drive_c/GOG Games/VYR");
     PutGame(home / ".local/share/wineprefixes/racing/drive_c/Program Files/VYR");
     PutGame(home / "backups/an old installation kept in a folder whose name is far too long/VYR");
-    auto finder = std::make_unique<TFindGameDlg>(std::vector<vyr::SearchPlace>{{home.string(), 7}},
-                                                 TFindGameDlg::Times{});
+    auto finder =
+        std::make_unique<TFindGameDlg>(std::vector<vyr::SearchPlace>{{home.string(), 7}}, TFindGameDlg::Times{});
     finder->Search();
     return finder;
 });
 
 REGISTER_SHOT("find_game_nothing", [](ShotContext& c) -> std::unique_ptr<QWidget> {
-    auto finder = std::make_unique<TFindGameDlg>(std::vector<vyr::SearchPlace>{{c.scratchDir, 1}},
-                                                 TFindGameDlg::Times{});
+    auto finder =
+        std::make_unique<TFindGameDlg>(std::vector<vyr::SearchPlace>{{c.scratchDir, 1}}, TFindGameDlg::Times{});
     finder->Search();
     return finder;
 });
