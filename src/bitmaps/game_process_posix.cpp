@@ -32,7 +32,7 @@ std::string OnSearchPath(const char* name)
         // An empty entry (the working folder) is left out: the editor's
         // working folder says nothing about where Wine is.
         if (!folder.empty() && folder.front() == '/') {
-            const std::string candidate = folder + "/" + name;
+            std::string candidate = folder + "/" + name;
             struct stat info {};
             if (::stat(candidate.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
                 ::access(candidate.c_str(), X_OK) == 0)
