@@ -13,6 +13,7 @@
 
 #include "bitmaps/converter_process.h"
 #include "bitmaps/game_process.h"
+#include "bitmaps/jam_runner.h"
 #include "model/messages.h"
 
 namespace game_process {
@@ -48,7 +49,15 @@ std::string OnSearchPath(const char* name)
 
 vyr::LaunchTools FindTools()
 {
-    return {OnSearchPath("wine"), OnSearchPath("dosbox")};
+    vyr::LaunchTools tools{OnSearchPath("wine"), OnSearchPath("dosbox")};
+    // Wine's two loaders, where the converter runner looks for them too.
+    const WineLayout wine = WineLayout::System();
+    const auto regular = [](const std::string& path) {
+        struct stat info {};
+        return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+    };
+    tools.wineRuns32Bit = !(regular(wine.loader64) && !regular(wine.loader32));
+    return tools;
 }
 
 std::string WholeFolder(const std::string& gamePath)

@@ -102,6 +102,10 @@ LaunchPlan PlanGameLaunch(const std::string& gameFolder, ProgramKind kind, const
             plan.refusal = msg::GameNeedsWine(game);
             return plan;
         }
+        if (kind == ProgramKind::Windows32 && !tools.wineRuns32Bit) {
+            plan.refusal = msg::GameNeedsWine32(game);
+            return plan;
+        }
         plan.program = tools.wine;
         plan.arguments = {game};
         plan.winePrefix = WinePrefixOf(gameFolder);

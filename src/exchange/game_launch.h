@@ -38,6 +38,9 @@ std::optional<std::vector<std::string>> SplitCommand(const std::string& text);
 struct LaunchTools {
     std::string wine;
     std::string dosbox;
+    // Debian's Wine starts a 32-bit program only with its 32-bit loader
+    // (wine32:i386); false where only the 64-bit one is installed.
+    bool wineRuns32Bit = true;
 };
 
 enum class LaunchSystem { Posix, Windows };

@@ -223,6 +223,12 @@ inline std::string GameNeedsWine(std::string_view path)
            "installed: set up Wine as described in " + PlayReadme;
 }
 
+inline std::string GameNeedsWine32(std::string_view path)
+{
+    return std::string(path) + " is a 32-bit Windows program and this system has only the 64-bit Wine: " +
+           "install wine32:i386 as described in " + PlayReadme;
+}
+
 inline std::string GameNeedsDosBox(std::string_view path)
 {
     return std::string(path) + " is a DOS program, and DOSBox, which starts it on this system, is not " +

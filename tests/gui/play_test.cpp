@@ -58,7 +58,8 @@ fi
 exit $(cat "$rec/status" 2>/dev/null || echo 0)
 )";
 
-// An executable of the known build whose header says what it is.
+// An executable of the known build whose header says what it is: a 64-bit
+// Windows program (which every Wine starts), or a DOS one.
 Bytes GameExecutable(bool windows)
 {
     Bytes bytes = SyntheticExecutable();
@@ -71,7 +72,7 @@ Bytes GameExecutable(bool windows)
         const Bytes pe{'P', 'E', 0, 0};
         std::copy(pe.begin(), pe.end(), bytes.begin() + 0x80);
         bytes[0x98] = 0x0B;
-        bytes[0x99] = 0x01;
+        bytes[0x99] = 0x02;
     }
     return bytes;
 }
