@@ -59,7 +59,36 @@ TEST(SettingsFile, APathWithALineBreakIsNotRemembered)
         WriteSettings(path, {"/sets/a.vye", c.path});
         EXPECT_EQ(ReadSettings(path).VyrPath, "");
         EXPECT_EQ(ReadSettings(path).LastFile, "/sets/a.vye");
+
+        // And Play's own command: a forged line must not reach the next start.
+        WriteSettings(path, {"/sets/a.vye", "/games/vyr/", {}, "my-launcher " + c.path});
+        EXPECT_EQ(ReadSettings(path).PlayCommand, "");
+        EXPECT_EQ(ReadText(path).find("stray"), std::string::npos);
     }
+}
+
+// Play's own command has a section of its own, which a file without a
+// command does not get; the game's [Configuration] stays as it was.
+TEST(SettingsFile, PlayCommandLivesInItsOwnSection)
+{
+    TempDir dir;
+    const std::string path = dir.File("zazir.ini");
+    WriteText(path, "[Configuration]\nLastFile=a\nVyr path=/g/\n");
+    WriteSettings(path, {"a", "/g/"});
+    EXPECT_EQ(ReadText(path).find("[Play]"), std::string::npos) << ReadText(path);
+
+    const std::string command = "lutris \"lutris:rungame/vyr\" --dir=%GAME%";
+    WriteSettings(path, {"a", "/g/", {}, command});
+    const std::string text = ReadText(path);
+    EXPECT_NE(text.find("[Play]"), std::string::npos) << text;
+    EXPECT_NE(text.find("Command=" + command), std::string::npos) << text;
+    EXPECT_EQ(ReadSettings(path).PlayCommand, command);
+    EXPECT_EQ(ReadSettings(path).VyrPath, "/g/");
+
+    // Emptied in Configure: the key goes, and with it the section.
+    WriteSettings(path, {"a", "/g/"});
+    EXPECT_EQ(ReadText(path).find("[Play]"), std::string::npos) << ReadText(path);
+    EXPECT_EQ(ReadSettings(path).PlayCommand, "");
 }
 
 TEST(SettingsFile, ReadsKeysWithoutRegardToCase)

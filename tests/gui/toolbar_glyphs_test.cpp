@@ -91,6 +91,7 @@ private slots:
                                           {"SpeedButton2", "open"},
                                           {"SpeedButton3", "save"},
                                           {"SpeedButton19", "configure"},
+                                          {"PlayButton", "play"},
                                           {"SpeedButton4", "exit"}};
         for (const auto& [button, glyph] : buttons) {
             auto* tool = form.findChild<QToolButton*>(QLatin1String(button));
