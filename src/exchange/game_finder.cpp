@@ -134,7 +134,9 @@ void GameFinder::LookInto(const Pending& at)
     bool hasExe = false;
     bool hasState = false;
     for (const FolderEntry& entry : entries) {
-        if (entry.kind == FolderEntry::Kind::File) {
+        // A link to the game's file is as good as the file (the exports
+        // write through it); HoldsTheGame looks at what it leads to.
+        if (entry.kind == FolderEntry::Kind::File || entry.kind == FolderEntry::Kind::Link) {
             hasExe = hasExe || entry.name == ExecutableName;
             hasState = hasState || entry.name == StateFileName;
         } else if (entry.kind == FolderEntry::Kind::Folder && at.depthLeft > 0) {

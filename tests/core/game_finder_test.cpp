@@ -181,10 +181,21 @@ TEST_F(FakeHome, PipesAndLinksNeitherStopNorLoopTheSearch)
     // The game reached through a link alone is not found: links are not followed.
     PutGame(root.File("linked game"));
     fs::create_directory_symlink(root.File("linked game"), Under("shortcut"));
+    // Links to the two files are as good as the files; a link that leads nowhere or to a pipe is not.
+    fs::create_directories(Under("linked files"));
+    fs::create_symlink(root.File("linked game/vyr.exe"), Under("linked files/vyr.exe"));
+    fs::create_symlink(root.File("linked game/qelstate.sav"), Under("linked files/qelstate.sav"));
+    fs::create_directories(Under("dangling"));
+    fs::create_symlink(root.File("linked game/vyr.exe"), Under("dangling/vyr.exe"));
+    fs::create_symlink(root.File("gone.sav"), Under("dangling/qelstate.sav"));
+    fs::create_directories(Under("to a pipe"));
+    fs::create_symlink(root.File("linked game/vyr.exe"), Under("to a pipe/vyr.exe"));
+    fs::create_symlink(Under("pipe/qelstate.sav"), Under("to a pipe/qelstate.sav"));
 
     vyr::GameFinder finder(vyr::UsualGamePlacesOnLinux(home, ""), std::chrono::hours(1));
     RunToEnd(finder);
-    EXPECT_EQ(FoundFolders(finder), std::vector<std::string>{Under(".wine/drive_c/VYR") + Sep()});
+    EXPECT_EQ(FoundFolders(finder),
+              (std::vector<std::string>{Under(".wine/drive_c/VYR") + Sep(), Under("linked files") + Sep()}));
     // The pipe is still a pipe that nobody opened.
     EXPECT_TRUE(fs::is_fifo(Under("pipe/qelstate.sav")));
 }
