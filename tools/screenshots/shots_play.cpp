@@ -43,9 +43,9 @@ std::unique_ptr<QWidget> QuestionShot(const QString& text)
 
 // Two copies of the game in a player's Wine prefixes, one in a folder too long for a set.
 REGISTER_SHOT("find_game_dialog", [](ShotContext& c) -> std::unique_ptr<QWidget> {
-    const std::filesystem::path home = std::filesystem::path(c.scratchDir) / "home";
+    const std::filesystem::path home = std::filesystem::path(c.scratchDir) / "h";
     PutGame(home / ".wine/drive_c/GOG Games/VYR");
-    PutGame(home / ".local/share/wineprefixes/racing/drive_c/Program Files/VYR");
+    PutGame(home / ".local/share/wineprefixes/vyr/drive_c/VYR");
     PutGame(home / "backups/an old installation kept in a folder whose name is far too long/VYR");
     auto finder =
         std::make_unique<TFindGameDlg>(std::vector<vyr::SearchPlace>{{home.string(), 7}}, TFindGameDlg::Times{});
