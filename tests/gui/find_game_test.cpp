@@ -124,6 +124,23 @@ private slots:
         QCOMPARE(Find<QLineEdit>(dialog, "VyrPathEB")->text(), QString());
     }
 
+    void quickSearchShowsNoProgress()
+    {
+        for (int i = 0; i < 200; ++i)
+            std::filesystem::create_directories(home_->File("tree" + Sep() + std::to_string(i)));
+        // Past the delay the progress would show; this search ends before it.
+        TFindGameDlg finder({{home_->Path(), 2}}, {std::chrono::hours(1), std::chrono::hours(1), {}});
+        bool everShown = false;
+        QTimer watch;
+        watch.setInterval(0);
+        connect(&watch, &QTimer::timeout, this, [&] { everShown = everShown || finder.isVisible(); });
+        watch.start();
+        finder.Search();
+        watch.stop();
+        QVERIFY(!everShown);
+        QCOMPARE(finder.Found().size(), std::size_t{2});
+    }
+
     void firstStartOffersWhatItFoundAsOneStep()
     {
         FakePrompter prompter;

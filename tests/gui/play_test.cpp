@@ -229,6 +229,24 @@ private slots:
         QVERIFY(QByteArray(vyr::TextOf(set_.DriverName[1]).c_str()) != "Game Champion");
     }
 
+    void answeringYesWhenTheGameChangedItsStateShowsTheChanges()
+    {
+        InstallLauncher("wine");
+        vyr::EditSet played = set_;
+        vyr::StoreText(played.TeamName[2], "Renamed");
+        vyr::PackStateImage(played);
+        vyr::RenewStateImageChecksum(played.StateImage);
+        WriteAllBytes(Record("changed.sav").toStdString(), Bytes(played.StateImage.begin(), played.StateImage.end()));
+        QString shownTitle;
+        Act([&](QDialog& dialog) { shownTitle = dialog.windowTitle(); });
+        prompter_.answers = {Prompter::Answer::Yes};
+        form_->Play1Click();
+        QVERIFY(WaitUntilEnded());
+        QCOMPARE(shownTitle, QStringLiteral("What the Game Changed"));
+        // Looked at, nothing taken: the set is as it was.
+        QVERIFY(QByteArray(vyr::TextOf(set_.TeamName[2]).c_str()) != "Renamed");
+    }
+
     void gameThatEndsWellAndChangesNothingIsSaidSo()
     {
         InstallLauncher("wine");
