@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -208,5 +209,46 @@ TEST_F(FakeHome, PlaceThatIsALinkIsFollowedOnce)
     vyr::GameFinder finder(vyr::UsualGamePlacesOnLinux(home, ""), std::chrono::hours(1));
     RunToEnd(finder);
     EXPECT_EQ(FoundFolders(finder), std::vector<std::string>{Under(".wine/drive_c/VYR") + Sep()});
+}
+#endif
+
+namespace {
+
+bool HasPlace(const std::vector<vyr::SearchPlace>& places, const std::string& folder, int depth)
+{
+    return std::any_of(places.begin(), places.end(),
+                       [&](const vyr::SearchPlace& p) { return p.folder == folder && p.depth == depth; });
+}
+
+}  // namespace
+
+#ifdef _WIN32
+TEST(UsualGamePlaces, AreTheProgramFoldersTheUsersFolderAndTheFixedDrives)
+{
+    const std::vector<vyr::SearchPlace> places = vyr::UsualGamePlaces();
+    const char* programs = std::getenv("ProgramFiles");
+    const char* profile = std::getenv("USERPROFILE");
+    ASSERT_TRUE(programs && profile);
+    EXPECT_TRUE(HasPlace(places, programs, 3));
+    EXPECT_TRUE(HasPlace(places, profile, 4));
+    EXPECT_TRUE(HasPlace(places, "C:\\", 2));
+}
+#else
+TEST(UsualGamePlaces, AreThePrefixesOfTheEnvironmentAndTheHomeFolder)
+{
+    const std::string home = std::getenv("HOME") ? std::getenv("HOME") : "";
+    const char* prefix = std::getenv("WINEPREFIX");
+    const std::string oldPrefix = prefix ? prefix : "";
+    ::setenv("WINEPREFIX", "/opt/prefix", 1);
+    const std::vector<vyr::SearchPlace> places = vyr::UsualGamePlaces();
+    if (oldPrefix.empty())
+        ::unsetenv("WINEPREFIX");
+    else
+        ::setenv("WINEPREFIX", oldPrefix.c_str(), 1);
+    ASSERT_FALSE(places.empty());
+    EXPECT_EQ(places.front().folder, "/opt/prefix/drive_c");
+    EXPECT_TRUE(HasPlace(places, home + "/.wine/drive_c", 5));
+    EXPECT_TRUE(HasPlace(places, home + "/.steam/steam/steamapps/compatdata", 8));
+    EXPECT_TRUE(HasPlace(places, home, 4));
 }
 #endif
