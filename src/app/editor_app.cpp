@@ -116,6 +116,7 @@ int RunEditor(int argc, char** argv, const EditorRunOptions& options)
     // they work in a terminal without a display.
     const EditorArguments early = ParseEditorArguments(argc, argv, false);
     if (early.action != EditorArguments::Action::Run) {
+        desktop::UseStarterConsole();
         std::fputs(early.text.c_str(), stdout);
         return 0;
     }
@@ -130,6 +131,7 @@ int RunEditor(int argc, char** argv, const EditorRunOptions& options)
     // Qt has taken its own options out of argv; what is left is ours.
     const EditorArguments arguments = ParseEditorArguments(argc, argv, true);
     if (arguments.action == EditorArguments::Action::Error) {
+        desktop::UseStarterConsole();
         std::fputs(arguments.text.c_str(), stderr);
         return 1;
     }

@@ -23,4 +23,11 @@ std::optional<std::string> LocalFileOf(const QUrl& url);
 // it runs on. Nothing changes on Linux.
 void UseWindowFont();
 
+// Gives the standard output and error somewhere to go for --help, --version
+// and a wrong command line. The editor is a window program on Windows, which
+// gets no console of its own: started from cmd or PowerShell, it writes into
+// the console it was started from; streams the starter redirected to a file
+// or a pipe are kept as they are. Nothing changes on Linux.
+void UseStarterConsole();
+
 }  // namespace desktop

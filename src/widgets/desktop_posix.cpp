@@ -13,4 +13,6 @@ std::optional<std::string> LocalFileOf(const QUrl& url)
 
 void UseWindowFont() {}
 
+void UseStarterConsole() {}
+
 }  // namespace desktop

@@ -6,6 +6,8 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <cstdio>
+#include <windows.h>
 
 namespace desktop {
 
@@ -35,6 +37,31 @@ void UseWindowFont()
             return;
         }
     }
+}
+
+namespace {
+
+// A handle the starter gave for `which`: a file, a pipe or a console.
+bool Handed(DWORD which)
+{
+    HANDLE handle = ::GetStdHandle(which);
+    return handle != nullptr && handle != INVALID_HANDLE_VALUE && ::GetFileType(handle) != FILE_TYPE_UNKNOWN;
+}
+
+}  // namespace
+
+void UseStarterConsole()
+{
+    const bool output = Handed(STD_OUTPUT_HANDLE);
+    const bool error = Handed(STD_ERROR_HANDLE);
+    // Started from Explorer, the Start menu or a file type there is no
+    // console to attach to, and nothing is shown.
+    if ((output && error) || !::AttachConsole(ATTACH_PARENT_PROCESS))
+        return;
+    if (!output)
+        (void)std::freopen("CONOUT$", "w", stdout);
+    if (!error)
+        (void)std::freopen("CONOUT$", "w", stderr);
 }
 
 }  // namespace desktop
