@@ -21,6 +21,7 @@
 
 #include "model/defaults.h"
 #include "model/editor_file.h"
+#include "model/file_io.h"
 #include "model/settings_file.h"
 #include "model/text_codec.h"
 #include "shell/main_form.h"
@@ -28,6 +29,7 @@
 #include "support/fake_prompter.h"
 #include "support/find.h"
 #include "support/sample_set.h"
+#include "widgets/text.h"
 
 using Kind = FakePrompter::Kind;
 using Answer = Prompter::Answer;
@@ -412,6 +414,31 @@ private slots:
         // A file that does not load is not added.
         form.OpenFile(Path("never.vye"));
         QCOMPARE(form.RecentFiles(), (std::vector<std::string>{gone, kept}));
+    }
+
+    // Sets in folders and files named in other scripts are found where they
+    // are (on Windows a name put through the ANSI code page was another file,
+    // so every such set, the open one too, was listed as missing).
+    void recentSetsWithNamesInOtherScriptsAreListedAndOpen()
+    {
+        const std::string cafe = "Caf\xC3\xA9 M\xC3\xBCller";
+        const std::string lodz = "\xC5\x81\xC3\xB3" "d\xC5\xBA \xE6\x97\xA5\xE6\x9C\xAC";
+        vyr::MakeFolders(Path(cafe));
+        vyr::MakeFolders(Path(lodz));
+        const std::string summer = SaveSample(cafe + "/saison \xC3\xA9t\xC3\xA9.vye", "Summer");
+        const std::string season = SaveSample(lodz + "/sezon.vye", "Season");
+        vyr::EditSet set;
+        FakePrompter prompter;
+        TMainForm form(set, prompter, Ini());
+        form.OpenFile(summer);
+        form.OpenFile(season);
+        QMenu* menu = OpenRecentMenu(form);
+        QCOMPARE(Captions(menu), (QStringList{QStringLiteral("&1 ") + FromUtf8(season),
+                                              QStringLiteral("&2 ") + FromUtf8(summer), QStringLiteral("&Clear list")}));
+        Click(menu, "Recent2");
+        QCOMPARE(Memo(form), QStringLiteral("Summer"));
+        QCOMPARE(Label(form), QStringLiteral("saison \u00E9t\u00E9.vye"));
+        QVERIFY(prompter.records.empty());
     }
 
     void openingFromTheListAsksAboutUnsavedChangesFirst()
