@@ -5,7 +5,6 @@
 #include <QCommandLineParser>
 #include <QFile>
 #include <QIcon>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -116,8 +115,7 @@ int RunEditor(int argc, char** argv, const EditorRunOptions& options)
     // they work in a terminal without a display.
     const EditorArguments early = ParseEditorArguments(argc, argv, false);
     if (early.action != EditorArguments::Action::Run) {
-        desktop::UseStarterConsole();
-        std::fputs(early.text.c_str(), stdout);
+        desktop::WriteForStarter(early.text, false);
         return 0;
     }
 
@@ -131,8 +129,7 @@ int RunEditor(int argc, char** argv, const EditorRunOptions& options)
     // Qt has taken its own options out of argv; what is left is ours.
     const EditorArguments arguments = ParseEditorArguments(argc, argv, true);
     if (arguments.action == EditorArguments::Action::Error) {
-        desktop::UseStarterConsole();
-        std::fputs(arguments.text.c_str(), stderr);
+        desktop::WriteForStarter(arguments.text, true);
         return 1;
     }
     const std::string& startFile = arguments.file;

@@ -23,11 +23,12 @@ std::optional<std::string> LocalFileOf(const QUrl& url);
 // it runs on. Nothing changes on Linux.
 void UseWindowFont();
 
-// Gives the standard output and error somewhere to go for --help, --version
-// and a wrong command line. The editor is a window program on Windows, which
-// gets no console of its own: started from cmd or PowerShell, it writes into
-// the console it was started from; streams the starter redirected to a file
-// or a pipe are kept as they are. Nothing changes on Linux.
-void UseStarterConsole();
+// Writes the answer to --help and --version, or the error of a wrong command
+// line (`toError`), for whoever started the editor: on Linux to the standard
+// output or error. On Windows the editor is a window program, which gets no
+// console of its own: what the starter redirected (a file, a pipe) gets the
+// UTF-8 text, and otherwise it goes into the console of the cmd or
+// PowerShell it was started from. Started from Explorer, nothing is shown.
+void WriteForStarter(const std::string& text, bool toError);
 
 }  // namespace desktop

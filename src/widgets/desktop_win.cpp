@@ -6,7 +6,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontInfo>
-#include <cstdio>
+#include <algorithm>
 #include <windows.h>
 
 namespace desktop {
@@ -41,27 +41,55 @@ void UseWindowFont()
 
 namespace {
 
-// A handle the starter gave for `which`: a file, a pipe or a console.
-bool Handed(DWORD which)
+bool WriteAll(HANDLE handle, const std::string& text)
 {
-    HANDLE handle = ::GetStdHandle(which);
-    return handle != nullptr && handle != INVALID_HANDLE_VALUE && ::GetFileType(handle) != FILE_TYPE_UNKNOWN;
+    std::size_t done = 0;
+    while (done < text.size()) {
+        DWORD written = 0;
+        const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(text.size() - done, 1u << 20));
+        if (!::WriteFile(handle, text.data() + done, chunk, &written, nullptr) || written == 0)
+            return false;
+        done += written;
+    }
+    return true;
+}
+
+// The console's own call: a console shows UTF-16, whatever its code page.
+void WriteConsoleText(HANDLE console, const std::string& text)
+{
+    const int size = static_cast<int>(text.size());
+    const int length = ::MultiByteToWideChar(CP_UTF8, 0, text.data(), size, nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(length), L'\0');
+    ::MultiByteToWideChar(CP_UTF8, 0, text.data(), size, wide.data(), length);
+    DWORD written = 0;
+    ::WriteConsoleW(console, wide.data(), static_cast<DWORD>(wide.size()), &written, nullptr);
 }
 
 }  // namespace
 
-void UseStarterConsole()
+void WriteForStarter(const std::string& text, bool toError)
 {
-    const bool output = Handed(STD_OUTPUT_HANDLE);
-    const bool error = Handed(STD_ERROR_HANDLE);
-    // Started from Explorer, the Start menu or a file type there is no
-    // console to attach to, and nothing is shown.
-    if ((output && error) || !::AttachConsole(ATTACH_PARENT_PROCESS))
+    HANDLE handle = ::GetStdHandle(toError ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE);
+    if (handle != nullptr && handle != INVALID_HANDLE_VALUE) {
+        DWORD mode = 0;
+        if (::GetConsoleMode(handle, &mode) != 0) {
+            WriteConsoleText(handle, text);
+            return;
+        }
+        // A file, a pipe or the null device the starter redirected to. A
+        // window program may also be handed the handles of a console it does
+        // not share, which take nothing: then the console is asked for.
+        if (::GetFileType(handle) != FILE_TYPE_UNKNOWN && WriteAll(handle, text))
+            return;
+    }
+    if (!::AttachConsole(ATTACH_PARENT_PROCESS) && ::GetLastError() != ERROR_ACCESS_DENIED)
+        return;  // no console: started from Explorer, the Start menu or a file type
+    HANDLE console = ::CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                   nullptr, OPEN_EXISTING, 0, nullptr);
+    if (console == INVALID_HANDLE_VALUE)
         return;
-    if (!output)
-        (void)std::freopen("CONOUT$", "w", stdout);
-    if (!error)
-        (void)std::freopen("CONOUT$", "w", stderr);
+    WriteConsoleText(console, text);
+    ::CloseHandle(console);
 }
 
 }  // namespace desktop

@@ -20,11 +20,11 @@ std::wstring EditorProgram()
 
 // Starts the editor with `arguments`; its exit code, or -1 when it did not
 // start or end within a minute.
-int RunEditor(const std::wstring& arguments, STARTUPINFOW& startup, bool inheritHandles)
+int RunEditor(const std::wstring& arguments, STARTUPINFOW& startup, bool inheritHandles, DWORD flags = 0)
 {
     std::wstring line = L"\"" + EditorProgram() + L"\" " + arguments;
     PROCESS_INFORMATION process{};
-    if (!::CreateProcessW(nullptr, line.data(), nullptr, nullptr, inheritHandles, 0, nullptr, nullptr, &startup,
+    if (!::CreateProcessW(nullptr, line.data(), nullptr, nullptr, inheritHandles, flags, nullptr, nullptr, &startup,
                           &process))
         return -1;
     ::CloseHandle(process.hThread);
@@ -92,8 +92,9 @@ TEST(EditorConsole, VersionGoesThroughARedirectedOutput)
 }
 
 // Started from a console with nothing redirected, as cmd starts a program
-// typed at its prompt: a window program has no standard output of its own,
-// and the answer appears in the starter's console.
+// typed at its prompt: a window program gets no console of its own (which
+// DETACHED_PROCESS makes sure of under Wine too, which would otherwise share
+// the starter's), and the answer appears in the starter's console all the same.
 TEST(EditorConsole, HelpAndVersionAppearInTheStartersConsole)
 {
     // A console of this test's own, so what appears in it is the editor's.
@@ -101,8 +102,8 @@ TEST(EditorConsole, HelpAndVersionAppearInTheStartersConsole)
     ASSERT_TRUE(::AllocConsole());
     STARTUPINFOW startup{};
     startup.cb = sizeof(startup);
-    EXPECT_EQ(RunEditor(L"--version", startup, false), 0);
-    EXPECT_EQ(RunEditor(L"--help", startup, false), 0);
+    EXPECT_EQ(RunEditor(L"--version", startup, false, DETACHED_PROCESS), 0);
+    EXPECT_EQ(RunEditor(L"--help", startup, false, DETACHED_PROCESS), 0);
     const std::string text = ConsoleText();
     EXPECT_NE(text.find("vyr-editor " VYR_VERSION "\n"), std::string::npos) << text;
     EXPECT_NE(text.find("Usage: vyr-editor [options] [FILE]"), std::string::npos) << text;
