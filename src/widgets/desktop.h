@@ -13,7 +13,7 @@ namespace desktop {
 // takes it; nothing for an address that is no local file. On Linux the
 // name's bytes as the address carries them, so a name in another character
 // set than the desktop's stays the same file; on Windows, where names are
-// UTF-16, its UTF-8 ("C:/sets/a.vye", "//server/share/a.vye").
+// UTF-16, its UTF-8 ("C:\sets\a.vye", "\\server\share\a.vye").
 std::optional<std::string> LocalFileOf(const QUrl& url);
 
 // Gives the application the system's sans-serif window font by its own name

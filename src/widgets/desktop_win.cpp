@@ -3,6 +3,7 @@
 #include "widgets/desktop.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -16,8 +17,9 @@ std::optional<std::string> LocalFileOf(const QUrl& url)
     if (!url.isLocalFile())
         return std::nullopt;
     // The address's path of a drive begins "/C:"; the local name drops that
-    // slash and keeps a server's name.
-    return url.toLocalFile().toUtf8().toStdString();
+    // slash and keeps a server's name. Named with backslashes, as every path the
+    // editor keeps and shows on Windows.
+    return QDir::toNativeSeparators(url.toLocalFile()).toUtf8().toStdString();
 }
 
 void UseWindowFont()

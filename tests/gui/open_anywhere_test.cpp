@@ -441,6 +441,33 @@ private slots:
         QVERIFY(prompter.records.empty());
     }
 
+    // A file chosen in a dialog is named with the system's separators wherever
+    // the editor keeps or shows it: the set's file name, the recent list and
+    // its menu, zazir.ini. (On Windows the dialog gives '/', while "Vyr path"
+    // and a name given on the command line have '\\'.)
+    void aChosenNameIsKeptWithTheSystemsSeparators()
+    {
+        QVERIFY(QDir(dir_->path()).mkpath(QStringLiteral("kept")));
+        const QString chosen = dir_->path() + QStringLiteral("/kept/saved.vye");
+        const QString native = QDir::toNativeSeparators(chosen);
+        vyr::EditSet set;
+        FakePrompter prompter;
+        {
+            TMainForm form(set, prompter, Ini());
+            prompter.files = {chosen};
+            form.SaveAs1Click();
+            QCOMPARE(FromUtf8(set.CurrentFileName), native);
+            QCOMPARE(form.RecentFiles(), std::vector<std::string>{ToPath(native)});
+            QCOMPARE(Captions(OpenRecentMenu(form)),
+                     (QStringList{QStringLiteral("&1 ") + native, QStringLiteral("&Clear list")}));
+            QVERIFY(form.close());
+        }
+        const std::string ini = ReadText(Ini());
+        QCOMPARE(Section(ini, "Recent"), "File1=" + ToPath(native));
+        QVERIFY2(Section(ini, "Configuration").find("LastFile=" + ToPath(native) + "\n") != std::string::npos,
+                 ini.c_str());
+    }
+
     void openingFromTheListAsksAboutUnsavedChangesFirst()
     {
         const std::string first = SaveSample("first.vye", "First");
