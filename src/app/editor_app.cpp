@@ -133,6 +133,7 @@ int RunEditor(int argc, char** argv, const EditorRunOptions& options)
         return 1;
     }
     const std::string& startFile = arguments.file;
+    desktop::HoldRunningMark();
 
     static vyr::EditSet set;
     QtPrompter prompter;

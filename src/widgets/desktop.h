@@ -31,4 +31,14 @@ void UseWindowFont();
 // PowerShell it was started from. Started from Explorer, nothing is shown.
 void WriteForStarter(const std::string& text, bool toError);
 
+// The name of the mark a running editor holds, which the installer and the
+// uninstaller look for before they touch the program's files: on Windows a
+// named mutex of the player's session. The installer spells it too
+// (packaging/windows/vyr-editor.nsi).
+inline constexpr char RunningMarkName[] = "Local\\VyrEditor.Running";
+
+// Holds that mark until the program ends (on Windows; nothing on Linux,
+// where the package manager replaces files under a running program safely).
+void HoldRunningMark();
+
 }  // namespace desktop

@@ -15,6 +15,8 @@ std::optional<std::string> LocalFileOf(const QUrl& url)
 
 void UseWindowFont() {}
 
+void HoldRunningMark() {}
+
 void WriteForStarter(const std::string& text, bool toError)
 {
     std::fputs(text.c_str(), toError ? stderr : stdout);

@@ -69,6 +69,13 @@ void WriteConsoleText(HANDLE console, const std::string& text)
 
 }  // namespace
 
+void HoldRunningMark()
+{
+    // Never closed: the system lets it go when the program ends, however it ends.
+    const std::string name = RunningMarkName;
+    (void)::CreateMutexW(nullptr, FALSE, std::wstring(name.begin(), name.end()).c_str());
+}
+
 void WriteForStarter(const std::string& text, bool toError)
 {
     HANDLE handle = ::GetStdHandle(toError ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE);

@@ -2,7 +2,8 @@
 // The editor is a window program on Windows: it opens no console of its own,
 // yet --help and --version answer where they were asked, in the console of
 // cmd or PowerShell that started it, or through the pipe or file its output
-// was redirected to. Each case starts the real vyr-editor.exe beside this test.
+// was redirected to; and while it runs it holds the installer's mark. Each
+// case starts the real vyr-editor.exe beside this test.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -108,4 +109,46 @@ TEST(EditorConsole, HelpAndVersionAppearInTheStartersConsole)
     EXPECT_NE(text.find("vyr-editor " VYR_VERSION "\n"), std::string::npos) << text;
     EXPECT_NE(text.find("Usage: vyr-editor [options] [FILE]"), std::string::npos) << text;
     ::FreeConsole();
+}
+
+// While the editor runs it holds the mark the installer and the uninstaller
+// look for before they touch its files; it goes with the program.
+TEST(EditorConsole, ARunningEditorHoldsTheMarkTheInstallerLooksFor)
+{
+    const auto markHeld = [] {
+        HANDLE mark = ::OpenMutexW(SYNCHRONIZE, FALSE, L"Local\\VyrEditor.Running");
+        if (mark == nullptr)
+            return false;
+        ::CloseHandle(mark);
+        return true;
+    };
+    ASSERT_FALSE(markHeld());
+    // Settings of its own, in a folder of this test's (zazir.ini under %APPDATA%).
+    wchar_t temp[MAX_PATH];
+    ASSERT_GT(::GetTempPathW(MAX_PATH, temp), 0u);
+    const std::wstring appData = std::wstring(temp) + L"vyr-mark-test-" + std::to_wstring(::GetCurrentProcessId());
+    ASSERT_TRUE(::CreateDirectoryW(appData.c_str(), nullptr));
+    ::SetEnvironmentVariableW(L"APPDATA", appData.c_str());
+
+    std::wstring line = L"\"" + EditorProgram() + L"\" -platform offscreen";
+    STARTUPINFOW startup{};
+    startup.cb = sizeof(startup);
+    PROCESS_INFORMATION process{};
+    ASSERT_TRUE(::CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, DETACHED_PROCESS, nullptr, nullptr,
+                                 &startup, &process));
+    ::CloseHandle(process.hThread);
+    bool held = false;
+    for (int waited = 0; waited < 600 && !held; ++waited) {
+        held = markHeld();
+        if (!held && ::WaitForSingleObject(process.hProcess, 100) == WAIT_OBJECT_0)
+            break;  // ended before it marked
+    }
+    ::TerminateProcess(process.hProcess, 0);
+    ::WaitForSingleObject(process.hProcess, 30000);
+    ::CloseHandle(process.hProcess);
+    EXPECT_TRUE(held);
+    EXPECT_FALSE(markHeld());
+    std::wstring settings = appData + L"\\VYR Editor";
+    ::RemoveDirectoryW(settings.c_str());
+    ::RemoveDirectoryW(appData.c_str());
 }
