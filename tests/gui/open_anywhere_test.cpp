@@ -93,7 +93,11 @@ class OpenAnywhereTest : public QObject {
 
     std::unique_ptr<QTemporaryDir> dir_;
 
-    std::string Path(const std::string& name) const { return dir_->path().toStdString() + "/" + name; }
+    // Named as the program names a chosen or dropped file: with the system's separators.
+    std::string Path(const std::string& name) const
+    {
+        return QDir::toNativeSeparators(dir_->path() + QLatin1Char('/')).toStdString() + name;
+    }
     std::string Ini() const { return Path("zazir.ini"); }
 
     // A sample set with `description` saved under `name`.
@@ -385,12 +389,12 @@ private slots:
         QCOMPARE(form.RecentFiles(), expected);
 
         QMenu* menu = OpenRecentMenu(form);
-        const QString folder = dir_->path();
+        const QString folder = QDir::toNativeSeparators(dir_->path() + QLatin1Char('/'));
         QStringList captions = Captions(menu);
         QCOMPARE(captions.size(), 9);
-        QCOMPARE(captions[0], QStringLiteral("&1 %1/saved && kept.vye").arg(folder));
-        QCOMPARE(captions[1], QStringLiteral("&2 %1/set5.vye").arg(folder));
-        QCOMPARE(captions[7], QStringLiteral("&8 %1/set3.vye").arg(folder));
+        QCOMPARE(captions[0], QStringLiteral("&1 %1saved && kept.vye").arg(folder));
+        QCOMPARE(captions[1], QStringLiteral("&2 %1set5.vye").arg(folder));
+        QCOMPARE(captions[7], QStringLiteral("&8 %1set3.vye").arg(folder));
         QCOMPARE(captions[8], QStringLiteral("&Clear list"));
         menu->hide();
     }
