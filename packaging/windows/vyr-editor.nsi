@@ -63,29 +63,30 @@ VIAddVersionKey "LegalCopyright" "GPL-3.0-or-later"
 !define MUI_LICENSEPAGE_TEXT_BOTTOM "You may use ${PRODUCT} for any purpose without accepting anything. The GNU General Public License, version 3 or later, says what you may do when you share or change it."
 !define MUI_LICENSEPAGE_BUTTON "$(^NextBtn)"
 !insertmacro MUI_PAGE_LICENSE "${STAGE}\LICENSE.txt"
-!define MUI_PAGE_CUSTOMFUNCTION_LEAVE EditorClosed
+!define MUI_PAGE_CUSTOMFUNCTION_LEAVE EditorClosedOnLeave
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
 !insertmacro MUI_PAGE_FINISH
-!define MUI_PAGE_CUSTOMFUNCTION_LEAVE un.EditorClosed
+!define MUI_PAGE_CUSTOMFUNCTION_LEAVE un.EditorClosedOnLeave
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "English"
 
 ; Waits until no editor runs: while one holds its mark the player is asked to
-; close it, and Cancel (or a silent run, which cannot ask) ends without
-; touching a file, with exit status 2. Files replaced or removed under a
-; running editor would be left half done: the program and its DLLs stay, in
-; use, while the entries that name them go.
+; close it. Cancel (or a silent run, which cannot ask) leaves $R9 "running",
+; and the caller aborts before a file is touched: at the start the program
+; ends (the installer with exit status 2), on a page the player stays on it. Files replaced
+; or removed under a running editor would be left half done: the program and
+; its DLLs stay, in use, while the entries that name them go.
 !macro EditorClosedFunction un
 Function ${un}EditorClosed
+  StrCpy $R9 ""
   again:
     System::Call 'kernel32::OpenMutexW(i 0x00100000, i 0, w "${RUNNING_MARK}") p .r0'
     ${If} $0 P<> 0
       System::Call 'kernel32::CloseHandle(p r0)'
       MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "${PRODUCT} is running. Close it (File > Exit), then click Retry." /SD IDCANCEL IDRETRY again
-      SetErrorLevel 2
-      Quit
+      StrCpy $R9 "running"
     ${EndIf}
 FunctionEnd
 !macroend
@@ -94,16 +95,42 @@ FunctionEnd
 
 Function .onInit
   Call EditorClosed
+  ${If} $R9 == "running"
+    SetErrorLevel 2
+    Abort
+  ${EndIf}
 FunctionEnd
 
 Function un.onInit
   Call un.EditorClosed
+  ${If} $R9 == "running"
+    SetErrorLevel 2
+    Abort
+  ${EndIf}
+FunctionEnd
+
+Function EditorClosedOnLeave
+  Call EditorClosed
+  ${If} $R9 == "running"
+    Abort
+  ${EndIf}
+FunctionEnd
+
+Function un.EditorClosedOnLeave
+  Call un.EditorClosed
+  ${If} $R9 == "running"
+    Abort
+  ${EndIf}
 FunctionEnd
 
 Section "VYR Editor"
   SetShellVarContext current
   ; An editor started since the last page.
   Call EditorClosed
+  ${If} $R9 == "running"
+    SetErrorLevel 2
+    Abort "${PRODUCT} is running: nothing was installed."
+  ${EndIf}
   SetOutPath "$INSTDIR"
   !include "${FILES}"
   WriteUninstaller "$INSTDIR\uninstall.exe"
@@ -135,6 +162,10 @@ SectionEnd
 Section "Uninstall"
   SetShellVarContext current
   Call un.EditorClosed
+  ${If} $R9 == "running"
+    SetErrorLevel 2
+    Abort "${PRODUCT} is running: nothing was removed."
+  ${EndIf}
   !include "${UNFILES}"
   Delete "$INSTDIR\uninstall.exe"
   ; Only folders left empty go: what a player put there stays.

@@ -54,8 +54,7 @@ Settings ParseSettings(const std::string& content, IniPaths paths = SystemIniPat
 // [Recent] replaced by the list (left out when the list is empty). A path
 // with a line break in it is not remembered: its key is written empty, and
 // it is left out of the list.
-std::string UpdateSettingsText(const std::string& old, const Settings& settings,
-                               IniPaths paths = SystemIniPaths());
+std::string UpdateSettingsText(const std::string& old, const Settings& settings, IniPaths paths = SystemIniPaths());
 
 // Keeps every other section and key of the file; replaces it atomically
 // (through a link, to the file it names). Throws IoError, the file untouched:

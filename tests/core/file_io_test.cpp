@@ -108,7 +108,7 @@ TEST(FileError, AMissingFileIsToldFromAMissingFolderInAnyScript)
         const char* text;
     } cases[] = {
         {"Caf\xC3\xA9 M\xC3\xBCller", true, "File not found"},
-        {"\xC5\x81\xC3\xB3" "d\xC5\xBA \xE6\x97\xA5\xE6\x9C\xAC", true, "File not found"},
+        {"\xC5\x81\xC3\xB3\x64\xC5\xBA \xE6\x97\xA5\xE6\x9C\xAC", true, "File not found"},
         {"Caf\xC3\xA9 M\xC3\xBCller", false, "Path not found"},
         {"plain", true, "File not found"},
     };

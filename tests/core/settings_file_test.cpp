@@ -105,7 +105,8 @@ TEST(SettingsFile, SectionsArePartedByOneBlankLine)
     EXPECT_EQ(UpdateSettingsText(old, {"/a.vye", "/g/", {"/a.vye", "/b.vye"}}),
               lines({"[Configuration]", "LastFile=/a.vye", "Vyr path=/g/", "", "[Tools]", "Colour=1", "", "[Recent]",
                      "File1=/a.vye", "File2=/b.vye"}));
-    EXPECT_EQ(UpdateSettingsText("", {"/a.vye", "/g/", {}}), lines({"[Configuration]", "LastFile=/a.vye", "Vyr path=/g/"}));
+    EXPECT_EQ(UpdateSettingsText("", {"/a.vye", "/g/", {}}),
+              lines({"[Configuration]", "LastFile=/a.vye", "Vyr path=/g/"}));
 }
 
 // On Windows the game's other tools read [Configuration] in the ANSI code
@@ -116,7 +117,7 @@ TEST(SettingsFile, ConfigurationPathsInTheFormTheGamesToolsRead)
 {
     const std::string cafeUtf8 = "C:\\Spiele\\Caf\xC3\xA9 \xE2\x82\xAC\\saison \xC3\xA9t\xC3\xA9.vye";
     const std::string cafeAnsi = "C:\\Spiele\\Caf\xE9 \x80\\saison \xE9t\xE9.vye";
-    const std::string lodz = "C:\\\xC5\x81\xC3\xB3" "d\xC5\xBA \xE6\x97\xA5\xE6\x9C\xAC\\sezon.vye";
+    const std::string lodz = "C:\\\xC5\x81\xC3\xB3\x64\xC5\xBA \xE6\x97\xA5\xE6\x9C\xAC\\sezon.vye";
     const std::string gameUtf8 = "C:\\Jeux\\V\xC3\xBDR\\";
     const std::string gameAnsi = "C:\\Jeux\\V\xFDR\\";
     const struct {
@@ -128,14 +129,30 @@ TEST(SettingsFile, ConfigurationPathsInTheFormTheGamesToolsRead)
     } cases[] = {
         {"chosen, all in code page 1252", IniPaths::CodePage1252, "", {cafeUtf8, gameUtf8}, cafeAnsi, gameAnsi},
         {"chosen, beyond code page 1252", IniPaths::CodePage1252, "", {lodz, "C:\\VYR\\"}, lodz, "C:\\VYR\\"},
-        {"read from an ANSI file, unchanged", IniPaths::CodePage1252,
-         "LastFile=" + cafeAnsi + "\nVyr path=" + gameAnsi + "\n", {cafeUtf8, gameUtf8}, cafeAnsi, gameAnsi},
-        {"read as UTF-8 from an older file, unchanged", IniPaths::CodePage1252,
-         "LastFile=" + cafeUtf8 + "\nVyr path=" + gameUtf8 + "\n", {cafeUtf8, gameUtf8}, cafeUtf8, gameUtf8},
-        {"changed after an ANSI file", IniPaths::CodePage1252, "LastFile=" + cafeAnsi + "\nVyr path=" + gameAnsi + "\n",
-         {lodz, gameUtf8}, lodz, gameAnsi},
-        {"bytes that are not UTF-8, from a set", IniPaths::CodePage1252, "", {"C:\\a\x81\xFF.vye", gameAnsi},
-         "C:\\a\x81\xFF.vye", gameAnsi},
+        {"read from an ANSI file, unchanged",
+         IniPaths::CodePage1252,
+         "LastFile=" + cafeAnsi + "\nVyr path=" + gameAnsi + "\n",
+         {cafeUtf8, gameUtf8},
+         cafeAnsi,
+         gameAnsi},
+        {"read as UTF-8 from an older file, unchanged",
+         IniPaths::CodePage1252,
+         "LastFile=" + cafeUtf8 + "\nVyr path=" + gameUtf8 + "\n",
+         {cafeUtf8, gameUtf8},
+         cafeUtf8,
+         gameUtf8},
+        {"changed after an ANSI file",
+         IniPaths::CodePage1252,
+         "LastFile=" + cafeAnsi + "\nVyr path=" + gameAnsi + "\n",
+         {lodz, gameUtf8},
+         lodz,
+         gameAnsi},
+        {"bytes that are not UTF-8, from a set",
+         IniPaths::CodePage1252,
+         "",
+         {"C:\\a\x81\xFF.vye", gameAnsi},
+         "C:\\a\x81\xFF.vye",
+         gameAnsi},
         {"names as bytes (Linux)", IniPaths::Bytes, "", {cafeUtf8, gameAnsi}, cafeUtf8, gameAnsi},
     };
     for (const auto& c : cases) {

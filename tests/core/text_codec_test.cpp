@@ -92,7 +92,7 @@ TEST(TextCodec, CodePage1252BytesComeBackFromTheirCharacters)
         every += static_cast<char>(b);
     EXPECT_EQ(Utf8AsCp1252(Cp1252AsUtf8(every)), every);
     EXPECT_EQ(Utf8AsCp1252("Caf\xC3\xA9 \xE2\x82\xAC"), std::optional<std::string>("Caf\xE9 \x80"));
-    for (const char* text : {"\xC5\x81\xC3\xB3" "d\xC5\xBA", "\xE6\x97\xA5", "\xF0\x9F\x98\x80", "Caf\xE9", "\xC3"})
+    for (const char* text : {"\xC5\x81\xC3\xB3\x64\xC5\xBA", "\xE6\x97\xA5", "\xF0\x9F\x98\x80", "Caf\xE9", "\xC3"})
         EXPECT_EQ(Utf8AsCp1252(text), std::nullopt) << text;
 }
 

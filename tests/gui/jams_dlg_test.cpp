@@ -319,7 +319,7 @@ private slots:
             set.BitmapName[t].Assign("");
         set.GamePath().Assign(ToPath(game));
         set.BitmapName[1].Assign(ToPath(QDir::toNativeSeparators(QStringLiteral("/nowhere/car.bmp"))));
-        const auto folderAsked = [&](TJamsDlg& dlg, int team, std::optional<QString> answer = std::nullopt) {
+        const auto folderAsked = [&](TJamsDlg& dlg, int team, const std::optional<QString>& answer = std::nullopt) {
             prompter.Clear();
             prompter.files = {answer};
             QTest::mouseClick(OpenButton(dlg, team), Qt::LeftButton);

@@ -426,7 +426,7 @@ private slots:
     void recentSetsWithNamesInOtherScriptsAreListedAndOpen()
     {
         const std::string cafe = "Caf\xC3\xA9 M\xC3\xBCller";
-        const std::string lodz = "\xC5\x81\xC3\xB3" "d\xC5\xBA \xE6\x97\xA5\xE6\x9C\xAC";
+        const std::string lodz = "\xC5\x81\xC3\xB3\x64\xC5\xBA \xE6\x97\xA5\xE6\x9C\xAC";
         vyr::MakeFolders(Path(cafe));
         vyr::MakeFolders(Path(lodz));
         const std::string summer = SaveSample(cafe + "/saison \xC3\xA9t\xC3\xA9.vye", "Summer");
@@ -437,8 +437,9 @@ private slots:
         form.OpenFile(summer);
         form.OpenFile(season);
         QMenu* menu = OpenRecentMenu(form);
-        QCOMPARE(Captions(menu), (QStringList{QStringLiteral("&1 ") + FromUtf8(season),
-                                              QStringLiteral("&2 ") + FromUtf8(summer), QStringLiteral("&Clear list")}));
+        QCOMPARE(Captions(menu),
+                 (QStringList{QStringLiteral("&1 ") + FromUtf8(season), QStringLiteral("&2 ") + FromUtf8(summer),
+                              QStringLiteral("&Clear list")}));
         Click(menu, "Recent2");
         QCOMPARE(Memo(form), QStringLiteral("Summer"));
         QCOMPARE(Label(form), QStringLiteral("saison \u00E9t\u00E9.vye"));
