@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QIcon>
 #include <QTimer>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -117,7 +116,7 @@ int RunEditor(int argc, char** argv, const EditorRunOptions& options)
     // they work in a terminal without a display.
     const EditorArguments early = ParseEditorArguments(argc, argv, false);
     if (early.action != EditorArguments::Action::Run) {
-        std::fputs(early.text.c_str(), stdout);
+        desktop::WriteForStarter(early.text, false);
         return 0;
     }
 
@@ -131,10 +130,11 @@ int RunEditor(int argc, char** argv, const EditorRunOptions& options)
     // Qt has taken its own options out of argv; what is left is ours.
     const EditorArguments arguments = ParseEditorArguments(argc, argv, true);
     if (arguments.action == EditorArguments::Action::Error) {
-        std::fputs(arguments.text.c_str(), stderr);
+        desktop::WriteForStarter(arguments.text, true);
         return 1;
     }
     const std::string& startFile = arguments.file;
+    desktop::HoldRunningMark();
 
     static vyr::EditSet set;
     QtPrompter prompter;

@@ -228,6 +228,11 @@ std::vector<std::string> EndReasons(int status)
     return {};
 }
 
+bool NamesNotUtf8AreLost()
+{
+    return false;
+}
+
 TextureStamp StampOf(const std::string& path)
 {
     TextureStamp stamp;

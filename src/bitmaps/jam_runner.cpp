@@ -17,6 +17,7 @@
 #include "model/messages.h"
 #include "model/text_codec.h"
 #include "widgets/prompter.h"
+#include "widgets/row_name.h"
 #include "widgets/text.h"
 
 namespace {
@@ -53,10 +54,10 @@ std::string DurationText(std::chrono::milliseconds span)
     return std::to_string(seconds) + (seconds == 1 ? " second" : " seconds");
 }
 
+// A team without a name is called by the placeholder every window shows for it.
 QString TeamLabel(const vyr::EditSet& set, int team)
 {
-    const std::string name = vyr::TextOf(set.TeamName[team]);
-    return name.empty() ? QStringLiteral("team %1").arg(team) : FromBytes(name);
+    return TeamRowName(FromBytes(vyr::TextOf(set.TeamName[team])), team).text;
 }
 
 // Teams that share one reason, in team order.
@@ -342,7 +343,7 @@ JamRunOutcome RunVyrjam(vyr::EditSet& set, Prompter& prompter, QWidget* parent, 
              !IsRegularFile(wine.loader32))
         refusal = FromMessage(vyr::msg::ConverterNoWine32(converter));
 
-    if (refusal.isEmpty() && windowsProgram) {
+    if (refusal.isEmpty() && windowsProgram && jam_process::NamesNotUtf8AreLost()) {
         QStringList changed;
         for (int t = 1; t <= vyr::TeamCount; ++t) {
             const std::string bitmap = set.BitmapName[t].Str();

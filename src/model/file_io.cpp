@@ -39,7 +39,7 @@ bool Faulted(FileOp op)
 
 [[noreturn]] void ThrowErrno(const std::string& path)
 {
-    throw IoError::FromErrno(errno, path);
+    throw FileError(errno, path);
 }
 
 int OpenFile(const std::string& path, int flags, mode_t mode = 0)
@@ -327,11 +327,19 @@ std::string WholePath(const std::string& path)
 {
     if (path.empty() || path.front() == '/')
         return path;
+    const std::string folder = WorkingFolder();
+    if (folder.empty())
+        return path;
+    return folder + (EndsWithSeparator(folder) ? "" : "/") + path;
+}
+
+std::string WorkingFolder()
+{
     std::string folder(4096, '\0');
     if (::getcwd(folder.data(), folder.size()) == nullptr)
-        return path;
+        return {};
     folder.resize(folder.find('\0'));
-    return folder + (EndsWithSeparator(folder) ? "" : "/") + path;
+    return folder;
 }
 
 bool NamesAreCodePage1252()
@@ -414,7 +422,7 @@ void MakeFolders(const std::string& folder)
         return;
     MakeFolders(FolderPart(folder));
     if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
-        throw IoError::FromErrno(errno, folder);
+        throw FileError(errno, folder);
 }
 
 std::string FinalTarget(const std::string& path)

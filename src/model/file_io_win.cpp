@@ -42,7 +42,7 @@ int Faulted(FileOp op)
 
 [[noreturn]] void ThrowErrno(int errnoValue, const std::string& path)
 {
-    throw IoError::FromErrno(errnoValue, path);
+    throw FileError(errnoValue, path);
 }
 
 [[noreturn]] void ThrowWin(DWORD code, const std::string& path)
@@ -410,6 +410,19 @@ std::string WholePath(const std::string& path)
         return path;
     whole.resize(n);
     return win::Utf8(whole);
+}
+
+std::string WorkingFolder()
+{
+    const DWORD need = ::GetCurrentDirectoryW(0, nullptr);
+    if (need == 0)
+        return {};
+    std::wstring folder(need, L'\0');
+    const DWORD n = ::GetCurrentDirectoryW(need, folder.data());
+    if (n == 0 || n >= need)
+        return {};
+    folder.resize(n);
+    return win::Utf8(folder);
 }
 
 bool NamesAreCodePage1252()

@@ -37,15 +37,28 @@ extern const char* const SettingsLineEnd;
 // The most a settings file may hold; a larger one is not read and never replaced.
 inline constexpr std::size_t SettingsFileLimit = std::size_t{1024} * 1024;
 
+// How the paths of the file are written. Bytes: as they stand (Linux, where
+// names are bytes). CodePage1252 (Windows): the game's other tools read
+// [Configuration] in the ANSI code page, so a path there is written in code
+// page 1252 where every character of it has a place there, and in UTF-8
+// where not; one read from the file and not changed is written back as the
+// bytes it was read from. Read, a path that is not UTF-8 is taken as code
+// page 1252 and held as UTF-8, the name the system gets either way, so the
+// same set has one name in the program whichever form the file held.
+// [Recent] is the editor's own and stays UTF-8.
+enum class IniPaths { Bytes, CodePage1252 };
+// CodePage1252 where names reach the system as code page 1252 (Windows).
+IniPaths SystemIniPaths();
+
 // A missing or unreadable file (or one larger than the limit, or no regular
 // file), or a missing key, gives empty values; never throws.
 Settings ReadSettings(const std::string& path);
-Settings ParseSettings(const std::string& content);
+Settings ParseSettings(const std::string& content, IniPaths paths = SystemIniPaths());
 // The text of a settings file that held `old`, with the two keys set and
 // [Recent] replaced by the list (left out when the list is empty). A path
 // with a line break in it is not remembered: its key is written empty, and
 // it is left out of the list.
-std::string UpdateSettingsText(const std::string& old, const Settings& settings);
+std::string UpdateSettingsText(const std::string& old, const Settings& settings, IniPaths paths = SystemIniPaths());
 
 // Keeps every other section and key of the file; replaces it atomically
 // (through a link, to the file it names). Throws IoError, the file untouched:

@@ -24,7 +24,6 @@
 #include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <filesystem>
 #include <map>
 #include <optional>
 #include <utility>
@@ -358,9 +357,10 @@ void TMainForm::NoteOutsideCommands()
 void TMainForm::FormCreate()
 {
     // The hint delay of 2000 ms is set first of all, in the constructor.
-    std::error_code ec;
-    // Kept whole: the converter returns here, and a folder cut short would be another folder.
-    set_.StartDir = std::filesystem::current_path(ec).string();
+    // Kept whole: the converter returns here, and a folder cut short would be
+    // another folder. Asked of the file layer, so a folder named in any
+    // script is kept as itself.
+    set_.StartDir = vyr::WorkingFolder();
 
     const vyr::Settings settings = vyr::ReadSettings(settingsPath_);
     recent_ = settings.Recent;

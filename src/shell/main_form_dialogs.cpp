@@ -34,8 +34,8 @@ public:
     void ShowInformation(const QString&) override {}
     Answer AskSaveChanges() override { return Answer::Cancel; }
     bool Confirm(const QString&) override { return false; }
-    std::optional<QString> PickOpenFile(const FileRequest&) override { return std::nullopt; }
-    std::optional<QString> PickSaveFile(const FileRequest&) override { return std::nullopt; }
+    std::optional<QString> OpenFileDialog(const FileRequest&) override { return std::nullopt; }
+    std::optional<QString> SaveFileDialog(const FileRequest&) override { return std::nullopt; }
 };
 
 // Calls `then` once, after the first paint of the window it watches.

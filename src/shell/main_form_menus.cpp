@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QMenu>
 #include <QMenuBar>
-#include <filesystem>
 
+#include "model/file_io.h"
 #include "shell/main_form.h"
 #include "shell/main_form_parts.h"
 #include "shell/play_controller.h"
@@ -11,16 +11,6 @@
 // The menus: File with its recent files, Edit, Game and Help.
 
 using main_form::Glyph;
-
-namespace {
-
-bool FileExists(const std::string& path)
-{
-    std::error_code ec;
-    return std::filesystem::is_regular_file(path, ec);
-}
-
-}  // namespace
 
 void TMainForm::BuildMenus()
 {
@@ -143,7 +133,9 @@ void TMainForm::FillRecentMenu()
         QString caption = FromPath(file);
         caption.replace(QLatin1Char('&'), QStringLiteral("&&"));  // a name, never a shortcut
         caption = QStringLiteral("&%1 %2").arg(number).arg(caption);
-        const bool exists = FileExists(file);
+        // Looked at through the file layer, which hands Windows the name's
+        // own characters, whatever its script.
+        const bool exists = vyr::StatusOf(file).regular;
         if (!exists)
             caption += QStringLiteral(" (missing)");
         QAction* action = recentMenu_->addAction(caption);

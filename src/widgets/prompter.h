@@ -27,9 +27,17 @@ public:
     virtual Answer AskSaveChanges() = 0;
     // A question with Yes and No, No the default; true for Yes.
     virtual bool Confirm(const QString& question) = 0;
-    virtual std::optional<QString> PickOpenFile(const FileRequest& request) = 0;
+    // The file the player chose, named with the system's separators (backslashes on
+    // Windows, where the file dialog gives '/'), as every path the editor
+    // stores and shows is: this is where a chosen name enters the program.
+    std::optional<QString> PickOpenFile(const FileRequest& request);
     // Asks before it overwrites an existing file.
-    virtual std::optional<QString> PickSaveFile(const FileRequest& request) = 0;
+    std::optional<QString> PickSaveFile(const FileRequest& request);
+
+protected:
+    // The dialogs themselves, which name the file as they do.
+    virtual std::optional<QString> OpenFileDialog(const FileRequest& request) = 0;
+    virtual std::optional<QString> SaveFileDialog(const FileRequest& request) = 0;
 };
 
 class QtPrompter final : public Prompter {
@@ -41,8 +49,10 @@ public:
     void ShowInformation(const QString& text) override;
     Answer AskSaveChanges() override;
     bool Confirm(const QString& question) override;
-    std::optional<QString> PickOpenFile(const FileRequest& request) override;
-    std::optional<QString> PickSaveFile(const FileRequest& request) override;
+
+protected:
+    std::optional<QString> OpenFileDialog(const FileRequest& request) override;
+    std::optional<QString> SaveFileDialog(const FileRequest& request) override;
 
 private:
     QWidget* parent_;

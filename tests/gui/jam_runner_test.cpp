@@ -367,7 +367,7 @@ private slots:
         QCOMPARE(prompter.records.size(), std::size_t(1));
         QCOMPARE(prompter.records[0].kind, Kind::Error);
         QCOMPARE(prompter.records[0].text,
-                 QStringLiteral("vyrjam.exe could not be started for these teams:\r\nLotus Gray, team 14: ") + reason);
+                 QStringLiteral("vyrjam.exe could not be started for these teams:\r\nLotus Gray, Team 14: ") + reason);
         QCOMPARE(gauge, (QList<int>{42, 43, 44, 45, 100}));
         QVERIFY(!progressWindow);
         QCOMPARE(QDir::currentPath(), Canonical(recordFolder));

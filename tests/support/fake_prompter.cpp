@@ -21,13 +21,13 @@ bool FakePrompter::Confirm(const QString& question)
     return answer == Answer::Yes;
 }
 
-std::optional<QString> FakePrompter::PickOpenFile(const FileRequest& request)
+std::optional<QString> FakePrompter::OpenFileDialog(const FileRequest& request)
 {
     records.push_back({Kind::OpenFile, {}, request});
     return NextFile();
 }
 
-std::optional<QString> FakePrompter::PickSaveFile(const FileRequest& request)
+std::optional<QString> FakePrompter::SaveFileDialog(const FileRequest& request)
 {
     records.push_back({Kind::SaveFile, {}, request});
     return NextFile();

@@ -25,8 +25,8 @@ public:
     Answer AskSaveChanges() override;
     // Records a Question with the text; Yes from `answers` says yes, a dry queue says no.
     bool Confirm(const QString& question) override;
-    std::optional<QString> PickOpenFile(const FileRequest& request) override;
-    std::optional<QString> PickSaveFile(const FileRequest& request) override;
+    std::optional<QString> OpenFileDialog(const FileRequest& request) override;
+    std::optional<QString> SaveFileDialog(const FileRequest& request) override;
 
     // Answers used in order; when a queue runs dry the question is
     // cancelled, which a test notices in `records`.
