@@ -654,16 +654,17 @@ SetTable TableOf(const std::string& name)
     return *table;
 }
 
-// The changed entries as diff prints them, or as diff --json does.
+// The changed entries as diff prints them, or as diff --json does. Printed
+// once the write is over, so that "written" says what happened.
 void PrintChanges(const Invocation& run, const std::vector<FieldDifference>& entries, const std::string& set,
-                  const std::string& from)
+                  const std::string& from, bool written)
 {
     if (run.options.quiet)
         return;
     if (run.options.json) {
         const Json doc{{"a", PathJson(set)},
                        {"b", PathJson(from)},
-                       {"written", !run.options.dryRun && !entries.empty()},
+                       {"written", written},
                        {"differences", DifferencesJson(entries)}};
         run.out << JsonLine(doc, 2) << '\n';
         return;
@@ -672,14 +673,20 @@ void PrintChanges(const Invocation& run, const std::vector<FieldDifference>& ent
         run.out << ForTerminal(DescribeDifference(entry)) << '\n';
 }
 
-// A changed set: to -o OUT (replaced only with --force), or SET itself, atomically.
-void WriteChangedSet(const Invocation& run, const std::string& setPath, EditSet& set)
+// The set a command made from `before`: to -o OUT (replaced only with
+// --force), or to SET itself, atomically, where its bytes changed. A SET that
+// would get back the bytes it holds is left alone. Returns whether a file was
+// written; a failed write throws, before anything is reported.
+bool WriteChangedSet(const Invocation& run, const std::string& setPath, EditSet before, EditSet& set)
 {
     if (run.options.outputGiven) {
         WriteResult(run, run.options.output, "a set file", EncodeEditorFile(set), true);
-        return;
+        return true;
     }
+    if (EncodeEditorFile(before) == EncodeEditorFile(set))
+        return false;
     OnFile(setPath, [&] { SaveEditorFile(set, setPath); });
+    return true;
 }
 
 // -o OUT naming a file the command reads would put the result in that file's
@@ -749,12 +756,10 @@ int Take(const Invocation& run)
     }
     EditSet result = outcome.result;
     const auto changes = CompareSets(mine, result);
-    PrintChanges(run, changes, setPath, otherPath);
+    const bool written = !run.options.dryRun && WriteChangedSet(run, setPath, mine, result);
+    PrintChanges(run, changes, setPath, otherPath, written);
     if (changes.empty())
         run.Note("nothing to take: " + DisplayName(setPath) + " already holds those values");
-    if (run.options.dryRun || (changes.empty() && !run.options.outputGiven))
-        return ExitOk;
-    WriteChangedSet(run, setPath, result);
     return ExitOk;
 }
 
@@ -790,8 +795,11 @@ int ImportCsv(const Invocation& run)
         ImportTableCsv(set, table, {reinterpret_cast<const char*>(input.bytes.data()), input.bytes.size()});
     if (!outcome.stored)
         throw Failure(input.name + ": " + outcome.message + " (nothing was stored)");
-    PrintChanges(run, CompareSets(before, set), setPath, tablePath);
-    WriteChangedSet(run, setPath, set);
+    const auto changes = CompareSets(before, set);
+    const bool written = WriteChangedSet(run, setPath, before, set);
+    PrintChanges(run, changes, setPath, tablePath, written);
+    if (changes.empty())
+        run.Note("nothing to store: " + DisplayName(setPath) + " already holds those values");
     return ExitOk;
 }
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 
 #include "model/defaults.h"
@@ -49,6 +51,13 @@ void Save(EditSet set, const std::string& path)
 {
     const auto bytes = EncodeEditorFile(set);
     WriteAllBytes(path, {bytes.begin(), bytes.end()});
+}
+
+// The file's inode: a rewrite renames a new file into its place.
+ino_t InodeOf(const std::string& path)
+{
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
 }
 
 class ShareCommands : public ::testing::Test {
@@ -190,4 +199,44 @@ TEST_F(ShareCommands, AnImportRefusedNamesRowAndColumnAndWritesNothing)
     EXPECT_EQ(unknown.status, 2);
     EXPECT_NE(unknown.err.find("unknown table 'wheels'; the tables are names, teams, drivers, laps"),
               std::string::npos);
+}
+
+// take and import-csv print their changes once the write is over: a failed
+// write prints nothing on stdout, "written" is true only for a file written,
+// and a set that would get back its own bytes is not rewritten.
+TEST_F(ShareCommands, TakeAndImportCsvReportOnlyWhatWasWritten)
+{
+    ASSERT_EQ(Shell(dir, "$V export-csv my.vye laps > same.csv && sed s/Aida,10/Aida,11/ same.csv > aida.csv").status, 0);
+    // A file size limit fails every write past 4 KiB with EFBIG; reading is untouched.
+    const std::string small = "trap \"\" XFSZ; ulimit -f 8; ";
+    struct Case {
+        std::string command;
+        int status;
+        const char* written;  // the "written" member of the JSON; nullptr: stdout stays empty
+        bool rewritten;       // my.vye is a new file afterwards
+    };
+    for (const Case& c : {
+             Case{small + "$V take --json season97.vye my.vye --only laps", 2, nullptr, false},
+             Case{small + "$V import-csv --json my.vye laps aida.csv", 2, nullptr, false},
+             Case{"$V import-csv --json my.vye laps same.csv", 0, "\"written\": false", false},
+             Case{"$V take --json season97.vye my.vye --field RaceLaps[2] --dry-run", 0, "\"written\": false", false},
+             Case{"$V take --json my.vye season97.vye --only laps -o copy.vye", 0, "\"written\": true", false},
+             Case{"$V import-csv --json my.vye laps aida.csv", 0, "\"written\": true", true},
+         }) {
+        SCOPED_TRACE(c.command);
+        const auto before = ReadAllBytes(dir.File("my.vye"));
+        const ino_t inode = InodeOf(dir.File("my.vye"));
+        const ShellRun run = Shell(dir, c.command);
+        EXPECT_EQ(run.status, c.status) << run.err;
+        if (c.written) {
+            EXPECT_NE(run.out.find(c.written), std::string::npos) << run.out;
+        } else {
+            EXPECT_EQ(run.out, "") << "nothing is reported as done when the write failed";
+        }
+        EXPECT_EQ(InodeOf(dir.File("my.vye")) != inode, c.rewritten);
+        if (!c.rewritten) {
+            EXPECT_EQ(ReadAllBytes(dir.File("my.vye")), before);
+        }
+    }
+    EXPECT_EQ(Load(dir.File("my.vye")).RaceLaps[2], 11);
 }
