@@ -851,20 +851,49 @@ TEST_F(VyrSet, OptionsAndSpeedValuesTheWindowsStoreLoadBackByteForByte)
               "as given)\n");
 }
 
-// No window makes a pit order without each team once, nor an aid other than 0
-// or 1, though their windows keep what they are given: load refuses such a
-// value unless --force, check --rules lists it, take takes nothing for it.
+// No window makes a pit order without each team once, an aid other than 0
+// or 1, nor a text without its NUL within its edit's limit, though their
+// windows keep what they are given (a text cut): load refuses such a value
+// unless --force, check --rules lists it, take takes nothing for it.
 TEST_F(VyrSet, ValuesNoWindowMakesAreRefusedByLoadAndListedByCheck)
 {
     WriteSet("a.vye", DefaultFile());
     const Json dump = Json::parse(Call({"dump", "a.vye"}).out);
+    Json dialNumber = dump["GameOptions"];
+    dialNumber["51-90"] = std::string(40, '7');
     const struct {
         const char* name;
         Json::json_pointer field;
-        int value;
+        Json value;
         const char* group;
         std::vector<std::string> findings;
     } cases[] = {
+        {"a team name of 13 bytes",
+         Json::json_pointer("/TeamName/1"),
+         std::string(13, 'T'),
+         "names",
+         {"Team name, team 2: no NUL in its first 13 bytes (must be at most 12 characters)"}},
+        {"an engine name of 13 bytes",
+         Json::json_pointer("/EngineName/13"),
+         std::string(13, 'E'),
+         "names",
+         {"Engine name, team 14: no NUL in its first 13 bytes (must be at most 12 characters)"}},
+        // Car 1 sits in team 1's first seat.
+        {"a driver name of 24 bytes",
+         Json::json_pointer("/DriverName/0"),
+         std::string(24, 'D'),
+         "names",
+         {"Driver name, team 1 1st driver: no NUL in its first 24 bytes (must be at most 23 characters)"}},
+        {"a dial number of 40 bytes",
+         Json::json_pointer("/GameOptions"),
+         dialNumber,
+         "options",
+         {"Standard options, Dail number: no NUL in its first 40 bytes (must be at most 39 characters)"}},
+        {"a description of 256 bytes",
+         Json::json_pointer("/Description"),
+         std::string(256, 'x'),
+         "description",
+         {"Description: no NUL in its first 256 bytes (must be at most 255 characters)"}},
         // Position 14: team 4 again, team 13 nowhere.
         {"a team twice in the pit lane",
          Json::json_pointer("/PitOrder/13"),
