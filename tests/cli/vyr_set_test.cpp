@@ -780,15 +780,15 @@ TEST_F(VyrSet, LoadAndCheckKeepThePerformanceWindowsRule)
     WriteSet("power.vye", EncodeEditorFile(set));
     const Result listed = Call({"check", "--rules", "power.vye"});
     EXPECT_EQ(listed.status, 1);
-    EXPECT_EQ(listed.out, "power.vye: Performance, team 3 power in qualifying: 32719 (must be from -32817 to 32718)\n");
+    EXPECT_EQ(listed.out, "power.vye: Performance, team 3 power in qualifying: 32719 (must be 0-32718)\n");
 
     const Result dump = Call({"dump", "power.vye"});
     ASSERT_EQ(dump.status, 0) << dump.err;
     WriteText(dir.File("power.json"), dump.out);
     const Result refused = Call({"load", "power.json", "b.vye"});
     EXPECT_EQ(refused.status, 2);
-    EXPECT_EQ(refused.err, "vyr-set: power.json: Performance, team 3 power in qualifying: 32719 (must be from -32817 "
-                           "to 32718): Range check error (--force writes it as given)\n");
+    EXPECT_EQ(refused.err, "vyr-set: power.json: Performance, team 3 power in qualifying: 32719 (must be 0-32718): "
+                           "Range check error (--force writes it as given)\n");
     EXPECT_FALSE(Exists("b.vye"));
     ASSERT_EQ(Call({"load", "--force", "power.json", "b.vye"}).status, 0);
     EXPECT_EQ(Read("b.vye"), Read("power.vye"));

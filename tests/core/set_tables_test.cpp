@@ -152,6 +152,11 @@ TEST(SetTables, ABadCellRefusesTheWholeTableWithRowColumnAndTheWindowsMessage)
          msg::TableCell(2, "1st driver selected", msg::YesOrNo)},
         {"power too high", SetTable::Teams, "1,Team A,780,", "1,Team A,32719,",
          msg::TableCell(2, "Power in Practices & Race", "Range check error")},
+        // Below 0 a power goes into a word the window shows as 32719 or more.
+        {"power below 0", SetTable::Teams, "1,Team A,780,", "1,Team A,-1,",
+         msg::TableCell(2, "Power in Practices & Race", "Range check error")},
+        {"power at the word's bottom", SetTable::Teams, "1,Team A,780,790,", "1,Team A,780,-32817,",
+         msg::TableCell(2, "Power in Qualifying", "Range check error")},
         {"grip too high", SetTable::Drivers, ",31608,31608,1465", ",31608,70000,1465",
          msg::TableCell(3, "Grip in Qualifying", "Range check error")},
         {"a cell short", SetTable::Laps, "Aida,83", "Aida", msg::TableRowShape(3, true)},

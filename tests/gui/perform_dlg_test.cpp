@@ -551,7 +551,9 @@ void PerformDlgTest::PowerEncodingAtItsLimits_data()
     QTest::newRow("32718") << QStringLiteral("32718") << true << 65535;
     QTest::newRow("0") << QStringLiteral("0") << true << 32817;
     QTest::newRow("1579") << QStringLiteral("1579") << true << 34396;
-    QTest::newRow("-999") << QStringLiteral("-999") << true << 31818;
+    // Below 0 the stored word would show as 32719 or more at the next opening.
+    QTest::newRow("-1") << QStringLiteral("-1") << false << 0;
+    QTest::newRow("-999") << QStringLiteral("-999") << false << 0;
 }
 
 void PerformDlgTest::PowerEncodingAtItsLimits()
