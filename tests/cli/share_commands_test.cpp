@@ -76,6 +76,7 @@ protected:
         StoreText(friendSet.DriverName[1], "Mara Quell");
         friendSet.RaceLaps[2] = 50;
         friendSet.RaceLaps[3] = 30;
+        friendSet.GamePath().Assign("/games/friend/");
         Save(friendSet, dir.File("season97.vye"));
     }
     TempDir dir;
@@ -130,6 +131,8 @@ TEST_F(ShareCommands, TakeRefusesWhatAWindowRefusesAndWritesNothing)
              Case{"$V take season97.vye my.vye --only wheels", "unknown group 'wheels'"},
              Case{"$V take season97.vye my.vye", "name what to take"},
              Case{"$V take season97.vye my.vye --field Wheels[1]", "Wheels[1]: no field of that name can be taken"},
+             Case{"$V take season97.vye my.vye --field PathSlot[1]",
+                  "vyr-set: PathSlot[1]: Game folder cannot be taken (a set keeps its own)\n"},
          }) {
         SCOPED_TRACE(c.command);
         const ShellRun run = Shell(dir, c.command);

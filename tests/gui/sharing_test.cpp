@@ -100,6 +100,7 @@ private slots:
         other_.RaceLaps[5] = 20;
         other_.RaceLaps[6] = 200;  // a damaged value: the laps dialog refuses it
         other_.SlotFlag[3] = 1;
+        other_.GamePath().Assign("/games/friend/");  // listed, and never taken
         vyr::SaveEditorFile(other_, File("season97.vye"));
         prompter_.files.push_back(QString::fromStdString(File("season97.vye")));
     }
@@ -118,7 +119,8 @@ private slots:
             QVERIFY(names->flags() & Qt::ItemIsUserCheckable);
             // The game folder is the set's own: no box.
             QTreeWidgetItem* folder = FieldRow(tree, QStringLiteral("Game folder"));
-            QVERIFY(!folder || !(folder->flags() & Qt::ItemIsUserCheckable));
+            QVERIFY(folder);
+            QVERIFY(!folder->data(0, Qt::CheckStateRole).isValid());
             ToggleWithSpace(tree, names);
             QCOMPARE(names->child(0)->checkState(0), Qt::Checked);
             QVERIFY(take->isEnabled());
