@@ -243,3 +243,58 @@ TEST_F(ShareCommands, TakeAndImportCsvReportOnlyWhatWasWritten)
     }
     EXPECT_EQ(Load(dir.File("my.vye")).RaceLaps[2], 11);
 }
+
+// A table is read whole up to 1 MiB; one byte more refuses it rather than
+// reading the first MiB as if it were all of it.
+TEST_F(ShareCommands, ATableAboveItsBoundIsRefusedUnread)
+{
+    const std::string laps = Shell(dir, "$V export-csv my.vye laps").out;
+    ASSERT_FALSE(laps.empty());
+    constexpr std::size_t Bound = std::size_t{1} << 20;
+    const auto mine = ReadAllBytes(dir.File("my.vye"));
+    for (const std::size_t size : {Bound, Bound + 1}) {
+        SCOPED_TRACE(size);
+        // The table whole, then a last cell that runs on to the size.
+        WriteText(dir.File("big.csv"), laps + "Adelaide," + std::string(size - laps.size() - 9, '7'));
+        const ShellRun run = Shell(dir, "$V import-csv my.vye laps big.csv");
+        EXPECT_EQ(run.status, 2);
+        const bool refusedUnread = run.err == "vyr-set: big.csv: not a table (more than 1 MiB).\n";
+        EXPECT_EQ(refusedUnread, size > Bound) << run.err;
+        EXPECT_EQ(ReadAllBytes(dir.File("my.vye")), mine);
+    }
+}
+
+// The system's own fsync, rename and link failing, not only the file layer's
+// test seam: strace makes the real calls fail (with -e inject), so a result of
+// theirs left unread would pass every other test. Where strace is missing or
+// may not trace (a container without ptrace), there is nothing to run.
+TEST_F(ShareCommands, FailingSystemCallsLeaveEveryFileAsItWas)
+{
+    if (std::system("strace -f -qq -o /dev/null true > /dev/null 2>&1") != 0)
+        GTEST_SKIP() << "strace is not installed or may not trace here";
+    ASSERT_EQ(Shell(dir, "$V export-csv my.vye laps | sed s/Aida,10/Aida,11/ > aida.csv").status, 0);
+    struct Case {
+        const char* calls;  // the system calls that fail, every name glibc may use for them
+        const char* error;
+        const char* command;
+        const char* message;
+    };
+    for (const Case& c : {
+             Case{"fsync", "EIO", "import-csv my.vye laps aida.csv", "vyr-set: my.vye: Input/output error\n"},
+             Case{"rename,renameat,renameat2", "EROFS", "import-csv my.vye laps aida.csv",
+                  "vyr-set: my.vye: File access denied (Read-only file system)\n"},
+             Case{"fsync", "EIO", "new fresh.vye", "vyr-set: fresh.vye: Input/output error\n"},
+             Case{"link,linkat", "ENOSPC", "new fresh.vye", "vyr-set: fresh.vye: Disk full (No space left on device)\n"},
+         }) {
+        SCOPED_TRACE(std::string(c.calls) + " " + c.command);
+        const auto entries = dir.Entries();
+        const auto mine = ReadAllBytes(dir.File("my.vye"));
+        const ShellRun run = Shell(dir, std::string("strace -f -qq -o /dev/null -e trace=") + c.calls + " -e inject=" +
+                                            c.calls + ":error=" + c.error + " \"$V\" " + c.command);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.err, c.message);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(ReadAllBytes(dir.File("my.vye")), mine);
+        EXPECT_EQ(dir.Entries(), entries) << "no temporary file is left, and no new file made";
+    }
+}

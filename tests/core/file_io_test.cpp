@@ -70,6 +70,20 @@ TEST(CreateFileOnce, NeverReplacesAnExistingFile)
     EXPECT_FALSE(CreateFileOnce(path, NewBytes));
     EXPECT_EQ(ReadAllBytes(path), OldBytes);
     EXPECT_EQ(dir.Entries().size(), 1u);
+
+    // Another program makes the file after the look for it and before the
+    // new one takes its name: that file stays, the new one goes.
+    const std::string raced = dir.File("vyr.exe.bak");
+    SetFaultInjector([&](FileOp op) {
+        if (op == FileOp::Sync && !FileExists(raced))
+            WriteAllBytes(raced, OldBytes);
+        return 0;
+    });
+    const bool created = CreateFileOnce(raced, NewBytes);
+    SetFaultInjector(nullptr);
+    EXPECT_FALSE(created);
+    EXPECT_EQ(ReadAllBytes(raced), OldBytes);
+    EXPECT_EQ(dir.Entries(), (std::vector<std::string>{"qelstate.sav.bak", "vyr.exe.bak"}));
 }
 
 TEST(ReadFileStart, ShortAndMissingFiles)
