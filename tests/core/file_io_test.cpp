@@ -3,6 +3,8 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+
 #include "model/errors.h"
 #include "model/file_io.h"
 #include "support/core/test_util.h"
@@ -83,7 +85,48 @@ TEST(CreateFileOnce, NeverReplacesAnExistingFile)
     SetFaultInjector(nullptr);
     EXPECT_FALSE(created);
     EXPECT_EQ(ReadAllBytes(raced), OldBytes);
-    EXPECT_EQ(dir.Entries(), (std::vector<std::string>{"qelstate.sav.bak", "vyr.exe.bak"}));
+    std::vector<std::string> entries = dir.Entries();
+    std::sort(entries.begin(), entries.end());
+    EXPECT_EQ(entries, (std::vector<std::string>{"qelstate.sav.bak", "vyr.exe.bak"}));
+}
+
+// A save killed before its rename leaves its temporary file; the next run of
+// the program often has the same process id (under Wine nearly always), and
+// its saves still tell that leftover from a temporary file of their own.
+TEST(ReplaceFile, LeftoversOfAnEarlierRunWithThisProcessIdAreRemoved)
+{
+    TempDir dir;
+    const std::string path = dir.File("set.vye");
+    WriteAllBytes(path, OldBytes);
+    const std::string self = std::to_string(OwnProcessId());
+    const std::vector<std::string> leftovers{"set.vye.tmp" + self + "-7", "set.vye.tmp" + self + "-123-4"};
+    const std::string otherTarget = "other.vye.tmp" + self + "-123-4";
+    for (const std::string& name : leftovers)
+        WriteAllBytes(dir.File(name), OldBytes);
+    WriteAllBytes(dir.File(otherTarget), OldBytes);
+
+    // A second save while the first one's temporary file is there keeps it:
+    // it is this run's own.
+    bool inner = false;
+    std::vector<std::string> duringInner;
+    SetFaultInjector([&](FileOp op) {
+        if (op == FileOp::Sync && !inner) {
+            inner = true;
+            ReplaceFile(path, OldBytes);
+            duringInner = dir.Entries();
+        }
+        return 0;
+    });
+    ReplaceFile(path, NewBytes);
+    SetFaultInjector(nullptr);
+    ASSERT_TRUE(inner);
+    ASSERT_EQ(duringInner.size(), 3u) << "the outer save's file, set.vye and the other target's";
+    EXPECT_EQ(std::count(duringInner.begin(), duringInner.end(), otherTarget), 1);
+    EXPECT_EQ(std::count(duringInner.begin(), duringInner.end(), "set.vye"), 1);
+    EXPECT_EQ(ReadAllBytes(path), NewBytes);
+    std::vector<std::string> left = dir.Entries();
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{otherTarget, "set.vye"}));
 }
 
 TEST(ReadFileStart, ShortAndMissingFiles)
