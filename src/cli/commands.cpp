@@ -246,7 +246,9 @@ int Info(const Invocation& run)
     const Verdict verdict = VerdictOf(kind, input);
     Json doc = FileJson(input, kind, verdict);
     std::ostringstream text;
-    text << input.name << ": " << KindText(kind) << " (" << input.size << " bytes), " << verdict.text << '\n';
+    // A line break or an escape in the name cannot reach the terminal as such.
+    text << OneLine(input.name) << ": " << KindText(kind) << " (" << input.size << " bytes), " << verdict.text
+         << '\n';
     const auto print = [&] {
         if (!run.options.quiet)
             run.out << (run.options.json ? JsonLine(doc, 2) + "\n" : text.str());
@@ -315,7 +317,7 @@ int CheckRules(const Invocation& run)
     for (const auto& path : run.args) {
         try {
             const std::vector<Finding> findings = RuleFindings(ReadSetFile(path, run));
-            const std::string name = DisplayName(path);
+            const std::string name = OneLine(DisplayName(path));
             if (!run.options.quiet) {
                 if (run.options.json) {
                     Json list = Json::array();
@@ -355,7 +357,7 @@ int Check(const Invocation& run)
             const Verdict verdict = VerdictOf(kind, input);
             line = FileJson(input, kind, verdict);
             if (!run.options.quiet)
-                run.out << (run.options.json ? JsonLine(line) : input.name + ": " + verdict.text) << '\n';
+                run.out << (run.options.json ? JsonLine(line) : OneLine(input.name) + ": " + verdict.text) << '\n';
             if (!verdict.holds && status == ExitOk)
                 status = ExitFailedCheck;
         } catch (const Failure& e) {
@@ -512,7 +514,7 @@ int FixChecksum(const Invocation& run)
     auto image = Block<StateImageBytes>(input.bytes);
     if (StateImageChecksumHolds(image)) {
         if (!run.options.quiet)
-            run.out << path << ": " << msg::ChecksumHolds << '\n';
+            run.out << OneLine(path) << ": " << msg::ChecksumHolds << '\n';
         return ExitOk;
     }
     // A file that may not be replaced gets no backup either: a refusal changes nothing.
@@ -522,9 +524,9 @@ int FixChecksum(const Invocation& run)
     RenewStateImageChecksum(image);
     OnFile(path, [&] { ReplaceFile(path, image); });
     if (!run.options.quiet) {
-        run.out << path << ": " << msg::ChecksumRenewed;
+        run.out << OneLine(path) << ": " << msg::ChecksumRenewed;
         if (backedUp)
-            run.out << " (old file kept as " << backup << ")";
+            run.out << " (old file kept as " << OneLine(backup) << ")";
         run.out << '\n';
     }
     return ExitOk;
@@ -565,7 +567,7 @@ void SaveAfterImport(ExchangeSet& e, const std::string& setPath)
 void ReportBackup(const Invocation& run, bool existedBefore, const std::string& path, const std::string& backup)
 {
     if (!existedBefore && FileExists(backup) && !run.options.quiet)
-        run.out << msg::BackupKept(path, backup) << '\n';
+        run.out << OneLine(msg::BackupKept(path, backup)) << '\n';
 }
 
 // The exchange's message for the terminal: the whole path, not the window's hint.

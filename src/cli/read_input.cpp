@@ -86,8 +86,9 @@ Input ReadInput(const std::string& path, std::uint64_t bound)
             // A folder, a device or a socket is refused before it is opened:
             // opening some devices acts.
             const InputLook look = LookAtInput(path);
+            // A folder is told in the words the file layer uses for it as an output.
             if (look.kind == InputKind::Folder)
-                Fail(input, EISDIR);
+                throw Failure(msg::NotRegularFile(path, "a folder"));
             if (look.kind == InputKind::Device)
                 throw Failure(msg::NotRegularFile(path, look.device));
             if (look.kind == InputKind::Regular) {

@@ -297,6 +297,7 @@ TEST_F(VyrSet, EveryInvocationEndsWithItsStatusAndFirstErrorLine)
     SetDefaults(other);
     other.RaceLaps[3] = 9;
     const std::string setAlreadyThere = "vyr-set: good.vye already exists (--force replaces it).";
+    const std::string folderRefused = "vyr-set: game is not a regular file (it is a folder).";
     const std::string badChecksum = "vyr-set: bad.vye: Error in bad.vye! (its checksum fails; --force shows it anyway)";
     const std::string badShown = "vyr-set: bad.vye: the checksum fails; shown as the file holds it";
     const std::string closedStdout = "vyr-set: standard output: Bad file descriptor";
@@ -375,15 +376,15 @@ TEST_F(VyrSet, EveryInvocationEndsWithItsStatusAndFirstErrorLine)
         {{"new", "--force", "good.vye"}, 0, ""},
         {{"load", "-f", "a.json", "good.vye"}, 0, ""},
         {{"dump", "--force", "--output=good.vye", "other.vye"}, 0, ""},
-        // Missing files name the whole path; a folder is no file.
+        // Missing files name the whole path; a folder is no file, as an input or an output alike.
         {{"info", "sub/gone.vye"}, 2, "vyr-set: sub/gone.vye don't exist."},
         {{"import-exe", "good.vye", "game"}, 2, "vyr-set: game/vyr.exe don't exist."},
         {{"import-sav", "good.vye", "nowhere"}, 2, "vyr-set: nowhere/qelstate.sav don't exist."},
-        {{"info", "game"}, 2, "vyr-set: game: Is a directory"},
-        {{"check", "game", "good.vye"}, 2, "vyr-set: game: Is a directory", "good.vye: checksum holds\n"},
-        {{"dump", "game"}, 2, "vyr-set: game: Is a directory"},
-        {{"load", "game", "x.vye"}, 2, "vyr-set: game: Is a directory"},
-        {{"fix-checksum", "game"}, 2, "vyr-set: game: Is a directory"},
+        {{"info", "game"}, 2, folderRefused},
+        {{"check", "game", "good.vye"}, 2, folderRefused, "good.vye: checksum holds\n"},
+        {{"dump", "game"}, 2, folderRefused},
+        {{"load", "game", "x.vye"}, 2, folderRefused},
+        {{"fix-checksum", "game"}, 2, folderRefused},
         // A folder or a device is named once, whole, and --force is not offered for what it cannot replace.
         {{"new", "game"}, 2, "vyr-set: game is not a regular file (it is a folder)."},
         {{"new", "--force", "game"}, 2, "vyr-set: game is not a regular file (it is a folder)."},
@@ -404,6 +405,10 @@ TEST_F(VyrSet, EveryInvocationEndsWithItsStatusAndFirstErrorLine)
         {{"info", "-"}, 2, "vyr-set: standard input: not a set file, saved-state file or game executable (0 bytes)."},
         // A name with a line break or another control character cannot begin a line of its own.
         {{"info", "a\nvyr-set: forged.vye"}, 2, "vyr-set: a\\nvyr-set: forged.vye don't exist."},
+        // Nor can a name on the standard output.
+        {{"info", "odd\n\x1b[2J.vye"}, 0, "", "odd\\n\\x1b[2J.vye: set file (24577 bytes), checksum holds\n"},
+        {{"check", "good.vye", "odd\n\x1b[2J.vye"}, 0, "", "good.vye: checksum holds\nodd\\n\\x1b[2J.vye: checksum holds\n"},
+        {{"check", "--rules", "rules\r\x1b.vye"}, 1, "", "rules\\r\\x1b.vye: Race laps, Imola: 200 (must be 3-127)\n"},
         {{"check", "b\r\n\x1b[2J.vye"}, 2, "vyr-set: b\\r\\n\\x1b[2J.vye don't exist."},
         // A FIFO is read like a pipe.
         {{"info", "fifo"}, 0, "", "fifo: set file (24577 bytes), checksum holds\n", {}, "good.vye"},
@@ -427,6 +432,10 @@ TEST_F(VyrSet, EveryInvocationEndsWithItsStatusAndFirstErrorLine)
             WriteAllBytes(folder.File(name), bytes);
         };
         write("good.vye", Bytes(DefaultFile()));
+        write("odd\n\x1b[2J.vye", Bytes(DefaultFile()));
+        EditSet damaged = other;
+        damaged.RaceLaps[3] = 200;
+        write("rules\r\x1b.vye", Bytes(EncodeEditorFile(damaged)));
         write("bad.vye", bad);
         write("other.vye", Bytes(EncodeEditorFile(other)));
         std::filesystem::create_directory(folder.File("game"));
