@@ -71,6 +71,8 @@ std::string FileErrorText(const std::string& path, const IoError& e)
     const std::string part = FileNamePart(path);
     if (namesTheFile && path != "-" && !part.empty() && what.rfind(part + " ", 0) == 0)
         return name + what.substr(part.size());
+    if (!e.Reason().empty())
+        return name + ": " + what + " (" + e.Reason() + ")";
     return name + ": " + (notRegular ? what : IoErrorTextFor(what, e.Code()));
 }
 

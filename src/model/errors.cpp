@@ -42,6 +42,8 @@ IoError IoError::FromErrno(int errnoValue, std::string_view path)
 
 std::string SystemReason(const IoError& error)
 {
+    if (!error.Reason().empty())
+        return error.Reason();
     if (error.Code() == 0)
         return {};
     const std::string what = error.what();

@@ -47,6 +47,8 @@ int Faulted(FileOp op)
 
 [[noreturn]] void ThrowWin(DWORD code, const std::string& path)
 {
+    if (code == ERROR_SHARING_VIOLATION || code == ERROR_LOCK_VIOLATION)
+        throw IoError(IoErrorText(EACCES), EACCES, path, msg::HeldByAnotherProgram);
     if (const int e = win::ErrnoOf(code))
         ThrowErrno(e, path);
     throw IoError("I/O error " + std::to_string(code), static_cast<int>(code));

@@ -1568,6 +1568,30 @@ TEST_F(VyrSet, DiffHelpAndManualPageShowTheLinesDiffPrints)
     EXPECT_NE(page.find("\n" + inPage + "\n"), std::string::npos) << inPage;
 }
 
+// Every command with a status 1 is named with it in the tool's help and on the
+// page: a script reading only those must not take a listed value for an error.
+TEST_F(VyrSet, TheToolsHelpAndThePageNameEveryCommandWithStatusOne)
+{
+    const std::string help = Call({"help"}).out;
+    const auto from = help.find("\nExit status:\n");
+    ASSERT_NE(from, std::string::npos);
+    const auto one = help.find("\n  1 ", from);
+    const std::string statusOne = help.substr(one, help.find("\n  2 ", one) - one);
+    const std::string page = ReadText(std::string(VYR_DATA_DIR) + "/vyr-set.1");
+    const auto section = page.find(".SH EXIT STATUS");
+    ASSERT_NE(section, std::string::npos);
+    const std::string pageStatus = page.substr(section, page.find("\n.B 2", section) - section);
+    for (const auto& command : cli::AllCommands()) {
+        if (command.failedCheck.empty())
+            continue;
+        const bool rules = command.failedCheck.find("--rules") != std::string::npos;
+        const std::string named = rules ? command.name + " --rules" : command.name;
+        EXPECT_NE(statusOne.find(named), std::string::npos) << named << " in: " << statusOne;
+        const std::string inPage = rules ? ".B " + command.name + " \\-\\-rules" : command.name;
+        EXPECT_NE(pageStatus.find(inPage), std::string::npos) << inPage;
+    }
+}
+
 TEST_F(VyrSet, InfoShowsADescriptionOfSeveralLinesLineUnderLine)
 {
     EditSet set = NamedSet();

@@ -814,11 +814,13 @@ private slots:
         FakePrompter prompter;
         TMainForm form(set, prompter, Ini());
 
-        // A denied open names the file and the system's reason.
-        const QString said = kind == QLatin1String("unreadable") ? QStringLiteral("%1\r\n%2: %3")
-                                                                       .arg(message, QString::fromStdString(file),
-                                                                            QString::fromLatin1(std::strerror(EACCES)))
-                                                                 : message;
+        // A denied open names the file and the system's reason: on Windows
+        // that another program holds it.
+        const QString reason = QString::fromLatin1(HasPermissionBits ? std::strerror(EACCES)
+                                                                     : vyr::msg::HeldByAnotherProgram);
+        const QString said = kind == QLatin1String("unreadable")
+                                 ? QStringLiteral("%1\r\n%2: %3").arg(message, QString::fromStdString(file), reason)
+                                 : message;
         QCOMPARE(prompter.Messages(), QStringList{said});
         QCOMPARE(prompter.records.front().kind, Kind::Error);
         QVERIFY(set.CurrentFileName.empty());
