@@ -386,21 +386,29 @@ void TCompareWindow::AddCheckBoxes()
             // A screen reader says which field the box takes and from where.
             item->setData(FieldColumn, Qt::AccessibleTextRole, TakeName(FromUtf8(d.label)));
             // Fields that share a byte of the file go together; say so beside them.
+            // "Car number, team 2 1st driver": the kind, and whose it is after the comma.
+            const auto whose = [](const std::string& label) {
+                const auto comma = label.find(',');
+                return comma == std::string::npos ? std::string() : label.substr(comma);
+            };
             QStringList partners, kinds;
             for (const std::string& key : vyr::SharesByteWith(d.key))
                 for (const vyr::FieldDifference& other : differences_)
                     if (other.key == key) {
                         partners << FromUtf8(other.label);
-                        // The partner belongs to the same team or car: its kind says enough.
-                        kinds << FromUtf8(other.label.substr(0, other.label.find(',')));
+                        // A partner of the same team or seat is told by its kind; one of
+                        // another (car 1's grip and team 20's car failure) by its whole name.
+                        kinds << FromUtf8(whose(other.label) == whose(d.label)
+                                              ? other.label.substr(0, other.label.find(','))
+                                              : other.label);
                     }
             if (!partners.isEmpty()) {
                 item->setText(
                     FieldColumn,
-                    QStringLiteral("%1 (taken with %2)").arg(FromUtf8(d.label), kinds.join(QStringLiteral(", "))));
-                item->setToolTip(FieldColumn, QStringLiteral("%1: one byte of the set file holds this field and %2, "
+                    QStringLiteral("%1 (taken with %2)").arg(FromUtf8(d.label), kinds.join(QStringLiteral("; "))));
+                item->setToolTip(FieldColumn, QStringLiteral("One byte of the set file holds this field and %1, "
                                                              "so they are taken together")
-                                                  .arg(FromUtf8(d.key), partners.join(QStringLiteral(", "))));
+                                                  .arg(partners.join(QStringLiteral("; "))));
                 item->setData(FieldColumn, Qt::AccessibleDescriptionRole, item->toolTip(FieldColumn));
             }
         }

@@ -212,6 +212,29 @@ private slots:
         QCOMPARE(form_->History().Stack().undoText(), QStringLiteral("Take 2 fields from season97.vye"));
     }
 
+    // Car 1's qualifying grip and team 20's car failure share a byte: each
+    // names the other whole, number and all, and in words, not field names.
+    void partnersOfAnotherCarOrTeamAreNamedWhole()
+    {
+        other_.CarPerfA[1] = 0x1234;  // its high byte is team 20's car failure's low byte in the file
+        vyr::SaveEditorFile(other_, File("season97.vye"));
+        bool looked = false;
+        Act([&](QDialog& dialog) {
+            auto* tree = Find<QTreeWidget>(dialog, "DifferenceTree");
+            QTreeWidgetItem* grip = FieldRow(tree, QStringLiteral("Grip in qualifying, car 1"));
+            QTreeWidgetItem* failure = FieldRow(tree, QStringLiteral("Car failure, team 20"));
+            QVERIFY(grip && failure);
+            QCOMPARE(grip->text(0), QStringLiteral("Grip in qualifying, car 1 (taken with Car failure, team 20)"));
+            QCOMPARE(failure->text(0), QStringLiteral("Car failure, team 20 (taken with Grip in qualifying, car 1)"));
+            QCOMPARE(grip->toolTip(0), QStringLiteral("One byte of the set file holds this field and Car failure, "
+                                                      "team 20, so they are taken together"));
+            QVERIFY(!grip->toolTip(0).contains(QLatin1Char('[')));
+            looked = true;
+        });
+        Find<QAction>(*form_, "CompareSet1")->trigger();
+        QVERIFY(looked);
+    }
+
     void aValueTheWindowRefusesTakesNothing()
     {
         const vyr::EditSet before = set_;
