@@ -27,6 +27,7 @@
 #include "model/set_tables.h"
 #include "shell/compare_window.h"
 #include "shell/main_form.h"
+#include "exchange/sav_exchange.h"
 #include "support/core/test_util.h"
 #include "support/fake_prompter.h"
 #include "support/find.h"
@@ -233,6 +234,65 @@ private slots:
         });
         Find<QAction>(*form_, "CompareSet1")->trigger();
         QVERIFY(looked);
+    }
+
+    // A take leaves fewer rows; the window keeps the width the player saw.
+    void theWindowKeepsItsWidthAfterATake()
+    {
+        bool looked = false;
+        Act([&](QDialog& dialog) {
+            dialog.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+            const int before = dialog.width();
+            auto* tree = Find<QTreeWidget>(dialog, "DifferenceTree");
+            ToggleWithSpace(tree, GroupRow(tree, QStringLiteral("Names and Car Numbers")));
+            QTest::mouseClick(Find<QPushButton>(dialog, "TakeBtn"), Qt::LeftButton);
+            QVERIFY(!GroupRow(tree, QStringLiteral("Names and Car Numbers")));
+            QCOMPARE(dialog.width(), before);
+            dialog.hide();
+            looked = true;
+        });
+        Find<QAction>(*form_, "CompareSet1")->trigger();
+        QVERIFY(looked);
+    }
+
+    // After an export the set's saved-state checksum differs from the file's:
+    // the header counts fields and bytes as the list shows them, and says
+    // that this is no change of the set.
+    void theHeaderCountsWhatIsListedAndExplainsTheChecksum()
+    {
+        QVERIFY(QDir().mkpath(QString::fromStdString(File("game"))));
+        other_.GamePath().Assign(File("game") + "/");
+        vyr::SaveEditorFile(other_, File("season97.vye"));
+        set_ = other_;
+        set_.RaceLaps[2] = 33;
+        vyr::ExportStateFile(set_);
+        QStringList summaries;
+        Act([&](QDialog& dialog) {
+            auto* summary = Find<QLabel>(dialog, "SummaryLabel");
+            auto* note = Find<QLabel>(dialog, "NoteLabel");
+            summaries << summary->text() << note->text();
+            auto* tree = Find<QTreeWidget>(dialog, "DifferenceTree");
+            QTreeWidgetItem* other = GroupRow(tree, QStringLiteral("Other bytes"));
+            QVERIFY(other);
+            summaries << QString::number(other->childCount());
+        });
+        Find<QAction>(*form_, "CompareSet1")->trigger();
+        QCOMPARE(summaries.size(), 3);
+        const int bytes = summaries[2].toInt();
+        QVERIFY(bytes >= 1 && bytes <= 4);
+        const QString listed = bytes == 1 ? QStringLiteral("1 other byte") : QStringLiteral("%1 other bytes").arg(bytes);
+        QCOMPARE(summaries[0], QStringLiteral("1 field and %1 differ between this set and season97.vye.").arg(listed));
+        QVERIFY2(summaries[1].contains(QStringLiteral("without counting that as a change of the set")),
+                 qPrintable(summaries[1]));
+
+        // One field alone: its verb in the singular.
+        set_ = other_;
+        set_.RaceLaps[2] = 34;
+        prompter_.files.push_back(QString::fromStdString(File("season97.vye")));
+        Act([&](QDialog& dialog) { summaries = {Find<QLabel>(dialog, "SummaryLabel")->text()}; });
+        Find<QAction>(*form_, "CompareSet1")->trigger();
+        QCOMPARE(summaries, QStringList{QStringLiteral("1 field differs between this set and season97.vye.")});
     }
 
     void aValueTheWindowRefusesTakesNothing()
