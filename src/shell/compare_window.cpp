@@ -324,6 +324,11 @@ void TCompareWindow::FitColumns()
     // never ends beyond the window's edge.
     int total = 0;
     std::array<int, 3> widths{};
+    // The last column stretches to the tree's edge: measured stretched, it
+    // would grow the window at every fit (after each take), so it is measured
+    // by its texts alone.
+    QHeaderView* header = differenceTree_->header();
+    header->setStretchLastSection(false);
     for (int column : {FieldColumn, BeforeColumn, AfterColumn}) {
         differenceTree_->resizeColumnToContents(column);
         widths[column] = differenceTree_->columnWidth(column) + 16;
@@ -341,6 +346,7 @@ void TCompareWindow::FitColumns()
         widths[column] = std::min(widths[column], std::max(columnsRoom / 3, columnsRoom - total + widths[column]));
     for (int column : {FieldColumn, BeforeColumn, AfterColumn})
         differenceTree_->setColumnWidth(column, widths[column]);
+    header->setStretchLastSection(true);
 }
 
 const vyr::FieldDifference& TCompareWindow::DifferenceOf(const QTreeWidgetItem* item) const

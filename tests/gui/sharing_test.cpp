@@ -236,10 +236,17 @@ private slots:
         QVERIFY(looked);
     }
 
-    // A take leaves fewer rows; the window keeps the width the player saw.
+    // A take leaves fewer rows; the window keeps the width the player saw,
+    // with the game files too, where the take compares again from the files.
     void theWindowKeepsItsWidthAfterATake()
     {
-        bool looked = false;
+        QVERIFY(QDir().mkpath(QString::fromStdString(File("game"))));
+        vyr::EditSet game = other_;
+        game.GamePath().Assign(File("game") + "/");
+        vyr::ExportStateFile(game);
+        set_.GamePath().Assign(File("game") + "/");
+        vyr::SaveEditorFile(other_, File("season97.vye"));
+        int looked = 0;
         Act([&](QDialog& dialog) {
             dialog.show();
             QVERIFY(QTest::qWaitForWindowExposed(&dialog));
@@ -250,10 +257,12 @@ private slots:
             QVERIFY(!GroupRow(tree, QStringLiteral("Names and Car Numbers")));
             QCOMPARE(dialog.width(), before);
             dialog.hide();
-            looked = true;
+            ++looked;
         });
+        Find<QAction>(*form_, "CompareGame1")->trigger();
+        set_.GamePath().Assign("");
         Find<QAction>(*form_, "CompareSet1")->trigger();
-        QVERIFY(looked);
+        QCOMPARE(looked, 2);
     }
 
     // After an export the set's saved-state checksum differs from the file's:
