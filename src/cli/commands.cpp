@@ -247,8 +247,7 @@ int Info(const Invocation& run)
     Json doc = FileJson(input, kind, verdict);
     std::ostringstream text;
     // A line break or an escape in the name cannot reach the terminal as such.
-    text << OneLine(input.name) << ": " << KindText(kind) << " (" << input.size << " bytes), " << verdict.text
-         << '\n';
+    text << OneLine(input.name) << ": " << KindText(kind) << " (" << input.size << " bytes), " << verdict.text << '\n';
     const auto print = [&] {
         if (!run.options.quiet)
             run.out << (run.options.json ? JsonLine(doc, 2) + "\n" : text.str());

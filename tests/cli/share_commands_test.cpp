@@ -209,7 +209,8 @@ TEST_F(ShareCommands, AnImportRefusedNamesRowAndColumnAndWritesNothing)
 // and a set that would get back its own bytes is not rewritten.
 TEST_F(ShareCommands, TakeAndImportCsvReportOnlyWhatWasWritten)
 {
-    ASSERT_EQ(Shell(dir, "$V export-csv my.vye laps > same.csv && sed s/Aida,10/Aida,11/ same.csv > aida.csv").status, 0);
+    ASSERT_EQ(Shell(dir, "$V export-csv my.vye laps > same.csv && sed s/Aida,10/Aida,11/ same.csv > aida.csv").status,
+              0);
     // A file size limit fails every write past 4 KiB with EFBIG; reading is untouched.
     const std::string small = "trap \"\" XFSZ; ulimit -f 8; ";
     struct Case {
@@ -284,13 +285,14 @@ TEST_F(ShareCommands, FailingSystemCallsLeaveEveryFileAsItWas)
              Case{"rename,renameat,renameat2", "EROFS", "import-csv my.vye laps aida.csv",
                   "vyr-set: my.vye: File access denied (Read-only file system)\n"},
              Case{"fsync", "EIO", "new fresh.vye", "vyr-set: fresh.vye: Input/output error\n"},
-             Case{"link,linkat", "ENOSPC", "new fresh.vye", "vyr-set: fresh.vye: Disk full (No space left on device)\n"},
+             Case{"link,linkat", "ENOSPC", "new fresh.vye",
+                  "vyr-set: fresh.vye: Disk full (No space left on device)\n"},
          }) {
         SCOPED_TRACE(std::string(c.calls) + " " + c.command);
         const auto entries = dir.Entries();
         const auto mine = ReadAllBytes(dir.File("my.vye"));
-        const ShellRun run = Shell(dir, std::string("strace -f -qq -o /dev/null -e trace=") + c.calls + " -e inject=" +
-                                            c.calls + ":error=" + c.error + " \"$V\" " + c.command);
+        const ShellRun run = Shell(dir, std::string("strace -f -qq -o /dev/null -e trace=") + c.calls +
+                                            " -e inject=" + c.calls + ":error=" + c.error + " \"$V\" " + c.command);
         EXPECT_EQ(run.status, 2);
         EXPECT_EQ(run.err, c.message);
         EXPECT_EQ(run.out, "");

@@ -407,7 +407,10 @@ TEST_F(VyrSet, EveryInvocationEndsWithItsStatusAndFirstErrorLine)
         {{"info", "a\nvyr-set: forged.vye"}, 2, "vyr-set: a\\nvyr-set: forged.vye don't exist."},
         // Nor can a name on the standard output.
         {{"info", "odd\n\x1b[2J.vye"}, 0, "", "odd\\n\\x1b[2J.vye: set file (24577 bytes), checksum holds\n"},
-        {{"check", "good.vye", "odd\n\x1b[2J.vye"}, 0, "", "good.vye: checksum holds\nodd\\n\\x1b[2J.vye: checksum holds\n"},
+        {{"check", "good.vye", "odd\n\x1b[2J.vye"},
+         0,
+         "",
+         "good.vye: checksum holds\nodd\\n\\x1b[2J.vye: checksum holds\n"},
         {{"check", "--rules", "rules\r\x1b.vye"}, 1, "", "rules\\r\\x1b.vye: Race laps, Imola: 200 (must be 3-127)\n"},
         {{"check", "b\r\n\x1b[2J.vye"}, 2, "vyr-set: b\\r\\n\\x1b[2J.vye don't exist."},
         // A FIFO is read like a pipe.

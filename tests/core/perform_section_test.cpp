@@ -312,8 +312,7 @@ TEST(PerformSection, CheckNamesEveryPowerWordTheWindowWouldRefuse)
     ASSERT_EQ(outcome.findings.size(), 2u);
     EXPECT_EQ(FindingText(outcome.findings[0]),
               "Performance, team 14 power in practices and race: 32719 (must be 0-32718)");
-    EXPECT_EQ(FindingText(outcome.findings[1]),
-              "Performance, team 3 power in qualifying: 65535 (must be 0-32718)");
+    EXPECT_EQ(FindingText(outcome.findings[1]), "Performance, team 3 power in qualifying: 65535 (must be 0-32718)");
     EXPECT_TRUE(AnyRefused(CheckSetRules(set)));
 
     // What the check refuses is not stored.

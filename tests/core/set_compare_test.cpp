@@ -183,7 +183,7 @@ TEST(SetCompare, SharedImageBytesShowInEveryFieldThatReadsThem)
     EXPECT_EQ(keys, (std::vector<std::string>{"GameOptions[18]", "GameOptions[19]", "GameOptions[32]"}));
     // Named by the option the window shows for those bytes.
     EXPECT_EQ(labels, (std::vector<std::string>{"Show distance in, 1st byte", "Show distance in, 2nd byte",
-                                                 "Show distance in"}));
+                                                "Show distance in"}));
 
     // A copy byte that disagrees with its field counts as the field's bytes do.
     const auto copy = ChangedByte(6477, 0x09);

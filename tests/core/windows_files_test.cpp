@@ -151,8 +151,7 @@ TEST(WindowsFiles, LeftoversOfAGoneSaveAreRemovedAndALiveOnesKept)
     ReplaceFile(path, OldBytes);
     // Another target's stays; this run's own are told from an earlier run's
     // of the same id in file_io_test.cpp.
-    for (const std::string& name :
-         {std::string("set.vye.tmp999999996-1"), std::string("other.vye.tmp999999996-1")})
+    for (const std::string& name : {std::string("set.vye.tmp999999996-1"), std::string("other.vye.tmp999999996-1")})
         ReplaceFile(Win(dir, name), OldBytes);
     ReplaceFile(path, NewBytes);
     std::vector<std::string> left = dir.Entries();

@@ -816,8 +816,8 @@ private slots:
 
         // A denied open names the file and the system's reason: on Windows
         // that another program holds it.
-        const QString reason = QString::fromLatin1(HasPermissionBits ? std::strerror(EACCES)
-                                                                     : vyr::msg::HeldByAnotherProgram);
+        const QString reason =
+            QString::fromLatin1(HasPermissionBits ? std::strerror(EACCES) : vyr::msg::HeldByAnotherProgram);
         const QString said = kind == QLatin1String("unreadable")
                                  ? QStringLiteral("%1\r\n%2: %3").arg(message, QString::fromStdString(file), reason)
                                  : message;

@@ -290,7 +290,8 @@ private slots:
         QCOMPARE(summaries.size(), 3);
         const int bytes = summaries[2].toInt();
         QVERIFY(bytes >= 1 && bytes <= 4);
-        const QString listed = bytes == 1 ? QStringLiteral("1 other byte") : QStringLiteral("%1 other bytes").arg(bytes);
+        const QString listed =
+            bytes == 1 ? QStringLiteral("1 other byte") : QStringLiteral("%1 other bytes").arg(bytes);
         QCOMPARE(summaries[0], QStringLiteral("1 field and %1 differ between this set and season97.vye.").arg(listed));
         QVERIFY2(summaries[1].contains(QStringLiteral("without counting that as a change of the set")),
                  qPrintable(summaries[1]));
