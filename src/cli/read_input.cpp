@@ -116,6 +116,9 @@ Input ReadInput(const std::string& path, std::uint64_t bound)
     } catch (const NotRegularFileError& e) {
         throw Failure(FileErrorText(path, e));
     } catch (const IoError& e) {
+        // The system said more than the errno does (a file another program holds).
+        if (!e.Reason().empty())
+            throw Failure(FileErrorText(path, e));
         Fail(input, e.Code() != 0 ? e.Code() : EIO);
     }
     input.size = input.bytes.size();
