@@ -119,6 +119,7 @@ TEST_F(ShareCommands, TakeRefusesWhatAWindowRefusesAndWritesNothing)
 {
     EditSet damaged = Load(dir.File("season97.vye"));
     damaged.RaceLaps[5] = 200;
+    damaged.TeamPerf[1][3] = StoredPower(-1);  // what the window stored for -1 before power had its rule
     Save(damaged, dir.File("damaged.vye"));
     const auto mine = ReadAllBytes(dir.File("my.vye"));
     struct Case {
@@ -128,6 +129,9 @@ TEST_F(ShareCommands, TakeRefusesWhatAWindowRefusesAndWritesNothing)
     for (const Case& c : {
              Case{"$V take damaged.vye my.vye --only laps",
                   "vyr-set: damaged.vye: Race laps, Barcelona: All values must be between 3-127 (nothing was taken)\n"},
+             Case{"$V take damaged.vye my.vye --only performance",
+                  "vyr-set: damaged.vye: Performance, team 3 power in practices and race: Range check error (nothing "
+                  "was taken)\n"},
              Case{"$V take season97.vye my.vye --only wheels", "unknown group 'wheels'"},
              Case{"$V take season97.vye my.vye", "name what to take"},
              Case{"$V take season97.vye my.vye --field Wheels[1]", "Wheels[1]: no field of that name can be taken"},
