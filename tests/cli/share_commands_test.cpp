@@ -295,8 +295,11 @@ TEST_F(ShareCommands, FailingSystemCallsLeaveEveryFileAsItWas)
         SCOPED_TRACE(std::string(c.calls) + " " + c.command);
         const auto entries = dir.Entries();
         const auto mine = ReadAllBytes(dir.File("my.vye"));
-        const ShellRun run = Shell(dir, std::string("strace -f -qq -o /dev/null -e trace=") + c.calls +
-                                            " -e inject=" + c.calls + ":error=" + c.error + " \"$V\" " + c.command);
+        // The leak sanitizer cannot run under ptrace: a sanitized build leaves it out there.
+        const ShellRun run =
+            Shell(dir, std::string("ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" strace -f -qq -o "
+                                   "/dev/null -e trace=") +
+                           c.calls + " -e inject=" + c.calls + ":error=" + c.error + " \"$V\" " + c.command);
         EXPECT_EQ(run.status, 2);
         EXPECT_EQ(run.err, c.message);
         EXPECT_EQ(run.out, "");
