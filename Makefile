@@ -109,15 +109,22 @@ format-check: test-deps
 
 # The Debian package: a release build with Debian's hardening flags, packed by
 # CPack with the dependencies dpkg-shlibdeps finds. The flags are given on every
-# configure, so a build-deb/ first made by `cmake --preset deb` gets them too.
-deb: deps
-	export DEB_BUILD_MAINT_OPTIONS=hardening=+all; \
+# configure, so a build-deb/ first made by `cmake --preset deb` gets them too;
+# Debian's -O2 is the optimisation (CMake's own -O3 for Release would come after
+# it and win). Every date in the package is that of the last commit (or of the
+# changelog, outside a git checkout), so the same source gives the same .deb.
+DEB_DATE = $(shell git log -1 --format=%ct 2>/dev/null || dpkg-parsechangelog -l data/changelog -STimestamp 2>/dev/null)
+deb:
+	@./scripts/install-deps --deb
+	export DEB_BUILD_MAINT_OPTIONS=hardening=+all SOURCE_DATE_EPOCH=$${SOURCE_DATE_EPOCH:-$(DEB_DATE)}; \
 	cmake --preset deb \
 	  -DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CXXFLAGS) $$(dpkg-buildflags --get CPPFLAGS)" \
+	  -DCMAKE_C_FLAGS="$$(dpkg-buildflags --get CFLAGS) $$(dpkg-buildflags --get CPPFLAGS)" \
+	  -DCMAKE_CXX_FLAGS_RELEASE=-DNDEBUG -DCMAKE_C_FLAGS_RELEASE=-DNDEBUG \
 	  -DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)" \
-	  -DCMAKE_SHARED_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)"
-	cmake --build --preset deb -j $(JOBS)
-	rm -f build-deb/vyr-editor_*.deb
+	  -DCMAKE_SHARED_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)" && \
+	cmake --build --preset deb -j $(JOBS) && \
+	rm -f build-deb/vyr-editor_*.deb && \
 	cpack --preset deb
 
 # Needs root and a real apt: installs the package, runs both programs from

@@ -246,7 +246,8 @@ int Info(const Invocation& run)
     const Verdict verdict = VerdictOf(kind, input);
     Json doc = FileJson(input, kind, verdict);
     std::ostringstream text;
-    text << input.name << ": " << KindText(kind) << " (" << input.size << " bytes), " << verdict.text << '\n';
+    // A line break or an escape in the name cannot reach the terminal as such.
+    text << OneLine(input.name) << ": " << KindText(kind) << " (" << input.size << " bytes), " << verdict.text << '\n';
     const auto print = [&] {
         if (!run.options.quiet)
             run.out << (run.options.json ? JsonLine(doc, 2) + "\n" : text.str());
@@ -315,7 +316,7 @@ int CheckRules(const Invocation& run)
     for (const auto& path : run.args) {
         try {
             const std::vector<Finding> findings = RuleFindings(ReadSetFile(path, run));
-            const std::string name = DisplayName(path);
+            const std::string name = OneLine(DisplayName(path));
             if (!run.options.quiet) {
                 if (run.options.json) {
                     Json list = Json::array();
@@ -355,7 +356,7 @@ int Check(const Invocation& run)
             const Verdict verdict = VerdictOf(kind, input);
             line = FileJson(input, kind, verdict);
             if (!run.options.quiet)
-                run.out << (run.options.json ? JsonLine(line) : input.name + ": " + verdict.text) << '\n';
+                run.out << (run.options.json ? JsonLine(line) : OneLine(input.name) + ": " + verdict.text) << '\n';
             if (!verdict.holds && status == ExitOk)
                 status = ExitFailedCheck;
         } catch (const Failure& e) {
@@ -512,7 +513,7 @@ int FixChecksum(const Invocation& run)
     auto image = Block<StateImageBytes>(input.bytes);
     if (StateImageChecksumHolds(image)) {
         if (!run.options.quiet)
-            run.out << path << ": " << msg::ChecksumHolds << '\n';
+            run.out << OneLine(path) << ": " << msg::ChecksumHolds << '\n';
         return ExitOk;
     }
     // A file that may not be replaced gets no backup either: a refusal changes nothing.
@@ -522,9 +523,9 @@ int FixChecksum(const Invocation& run)
     RenewStateImageChecksum(image);
     OnFile(path, [&] { ReplaceFile(path, image); });
     if (!run.options.quiet) {
-        run.out << path << ": " << msg::ChecksumRenewed;
+        run.out << OneLine(path) << ": " << msg::ChecksumRenewed;
         if (backedUp)
-            run.out << " (old file kept as " << backup << ")";
+            run.out << " (old file kept as " << OneLine(backup) << ")";
         run.out << '\n';
     }
     return ExitOk;
@@ -565,7 +566,7 @@ void SaveAfterImport(ExchangeSet& e, const std::string& setPath)
 void ReportBackup(const Invocation& run, bool existedBefore, const std::string& path, const std::string& backup)
 {
     if (!existedBefore && FileExists(backup) && !run.options.quiet)
-        run.out << msg::BackupKept(path, backup) << '\n';
+        run.out << OneLine(msg::BackupKept(path, backup)) << '\n';
 }
 
 // The exchange's message for the terminal: the whole path, not the window's hint.
@@ -654,16 +655,17 @@ SetTable TableOf(const std::string& name)
     return *table;
 }
 
-// The changed entries as diff prints them, or as diff --json does.
+// The changed entries as diff prints them, or as diff --json does. Printed
+// once the write is over, so that "written" says what happened.
 void PrintChanges(const Invocation& run, const std::vector<FieldDifference>& entries, const std::string& set,
-                  const std::string& from)
+                  const std::string& from, bool written)
 {
     if (run.options.quiet)
         return;
     if (run.options.json) {
         const Json doc{{"a", PathJson(set)},
                        {"b", PathJson(from)},
-                       {"written", !run.options.dryRun && !entries.empty()},
+                       {"written", written},
                        {"differences", DifferencesJson(entries)}};
         run.out << JsonLine(doc, 2) << '\n';
         return;
@@ -672,14 +674,20 @@ void PrintChanges(const Invocation& run, const std::vector<FieldDifference>& ent
         run.out << ForTerminal(DescribeDifference(entry)) << '\n';
 }
 
-// A changed set: to -o OUT (replaced only with --force), or SET itself, atomically.
-void WriteChangedSet(const Invocation& run, const std::string& setPath, EditSet& set)
+// The set a command made from `before`: to -o OUT (replaced only with
+// --force), or to SET itself, atomically, where its bytes changed. A SET that
+// would get back the bytes it holds is left alone. Returns whether a file was
+// written; a failed write throws, before anything is reported.
+bool WriteChangedSet(const Invocation& run, const std::string& setPath, EditSet before, EditSet& set)
 {
     if (run.options.outputGiven) {
         WriteResult(run, run.options.output, "a set file", EncodeEditorFile(set), true);
-        return;
+        return true;
     }
+    if (EncodeEditorFile(before) == EncodeEditorFile(set))
+        return false;
     OnFile(setPath, [&] { SaveEditorFile(set, setPath); });
+    return true;
 }
 
 // -o OUT naming a file the command reads would put the result in that file's
@@ -749,12 +757,10 @@ int Take(const Invocation& run)
     }
     EditSet result = outcome.result;
     const auto changes = CompareSets(mine, result);
-    PrintChanges(run, changes, setPath, otherPath);
+    const bool written = !run.options.dryRun && WriteChangedSet(run, setPath, mine, result);
+    PrintChanges(run, changes, setPath, otherPath, written);
     if (changes.empty())
         run.Note("nothing to take: " + DisplayName(setPath) + " already holds those values");
-    if (run.options.dryRun || (changes.empty() && !run.options.outputGiven))
-        return ExitOk;
-    WriteChangedSet(run, setPath, result);
     return ExitOk;
 }
 
@@ -790,8 +796,11 @@ int ImportCsv(const Invocation& run)
         ImportTableCsv(set, table, {reinterpret_cast<const char*>(input.bytes.data()), input.bytes.size()});
     if (!outcome.stored)
         throw Failure(input.name + ": " + outcome.message + " (nothing was stored)");
-    PrintChanges(run, CompareSets(before, set), setPath, tablePath);
-    WriteChangedSet(run, setPath, set);
+    const auto changes = CompareSets(before, set);
+    const bool written = WriteChangedSet(run, setPath, before, set);
+    PrintChanges(run, changes, setPath, tablePath, written);
+    if (changes.empty())
+        run.Note("nothing to store: " + DisplayName(setPath) + " already holds those values");
     return ExitOk;
 }
 

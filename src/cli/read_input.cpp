@@ -71,6 +71,8 @@ std::string FileErrorText(const std::string& path, const IoError& e)
     const std::string part = FileNamePart(path);
     if (namesTheFile && path != "-" && !part.empty() && what.rfind(part + " ", 0) == 0)
         return name + what.substr(part.size());
+    if (!e.Reason().empty())
+        return name + ": " + what + " (" + e.Reason() + ")";
     return name + ": " + (notRegular ? what : IoErrorTextFor(what, e.Code()));
 }
 
@@ -86,8 +88,9 @@ Input ReadInput(const std::string& path, std::uint64_t bound)
             // A folder, a device or a socket is refused before it is opened:
             // opening some devices acts.
             const InputLook look = LookAtInput(path);
+            // A folder is told in the words the file layer uses for it as an output.
             if (look.kind == InputKind::Folder)
-                Fail(input, EISDIR);
+                throw Failure(msg::NotRegularFile(path, "a folder"));
             if (look.kind == InputKind::Device)
                 throw Failure(msg::NotRegularFile(path, look.device));
             if (look.kind == InputKind::Regular) {
@@ -113,6 +116,9 @@ Input ReadInput(const std::string& path, std::uint64_t bound)
     } catch (const NotRegularFileError& e) {
         throw Failure(FileErrorText(path, e));
     } catch (const IoError& e) {
+        // The system said more than the errno does (a file another program holds).
+        if (!e.Reason().empty())
+            throw Failure(FileErrorText(path, e));
         Fail(input, e.Code() != 0 ? e.Code() : EIO);
     }
     input.size = input.bytes.size();

@@ -25,12 +25,13 @@ struct Input {
 };
 
 // Throws Failure naming the path: a missing file is "PATH don't exist.", a
-// folder "PATH: Is a directory", every other errno with its text.
+// folder "PATH is not a regular file (it is a folder).", as an output folder
+// is, every other errno with its text.
 Input ReadInput(const std::string& path, std::uint64_t bound);
 
 // The terminal's text for an errno value: the editor's wording where it has
 // one, with the system's beside it ("File access denied (Permission denied)");
-// the system's alone otherwise ("Is a directory").
+// the system's alone otherwise ("Input/output error").
 std::string ErrnoText(int errnoValue);
 
 // The text of an IoError thrown by the file layer, told the same way.

@@ -48,7 +48,7 @@ int Restore(const RestoreRequest& request, std::ostream& out)
     const std::string gamePath = GamePathFor(request.gameDir);
     if (!request.stateFile && !request.executable) {
         for (const BackupInfo& backup : ListBackups(gamePath))
-            out << backup.backupPath << ": " << Describe(backup) << '\n';
+            out << OneLine(backup.backupPath) << ": " << Describe(backup) << '\n';
         out << "Give --sav or --exe to put a backup back.\n";
         return ExitOk;
     }
@@ -64,7 +64,7 @@ int Restore(const RestoreRequest& request, std::ostream& out)
             const RestoreResult result = RestoreGameFile(gamePath, file);
             const std::string text = MessageFor(result);
             if (result.outcome == RestoreOutcome::Restored || result.outcome == RestoreOutcome::AlreadySame)
-                out << text << '\n';
+                out << OneLine(text) << '\n';
             else
                 failures.push_back(text);
         } catch (const IoError& e) {

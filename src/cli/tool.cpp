@@ -309,7 +309,8 @@ std::string ToolHelpText(const CommandTable& table)
     Rows(out, {{"-h, --help", "show this help"}, {"-V, -v, --version", "print the version"}});
     out << "\nExit status:\n";
     Rows(out, {{"0", "done"},
-               {"1", "a checksum fails (info, check) or the sets differ (diff)"},
+               {"1", "a checksum fails (info, check), check --rules lists a value,"},
+               {"", "or the sets differ (diff)"},
                {"2", "an error; stderr says which"}});
     out << "\nSee 'vyr-set help COMMAND' for the arguments, options and examples of a command.\n";
     return out.str();

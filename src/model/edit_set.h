@@ -23,6 +23,8 @@ using StateImageBytes = std::array<std::uint8_t, StateImageSize>;
 using DriverNameText = FixedText<24>;    // at most 23 characters
 using TeamNameText = FixedText<13>;      // at most 12 characters
 using DescriptionText = FixedText<256>;  // at most 255 characters
+// The characters the description keeps before its NUL, in the main window and everywhere else.
+inline constexpr std::size_t DescriptionLimit = 255;
 
 inline constexpr int TeamCount = 14;  // teams shown by the dialogs
 inline constexpr int SeatCount = 28;  // two seats per shown team

@@ -33,6 +33,8 @@ IoError IoError::FromErrno(int errnoValue, std::string_view path)
 
 std::string SystemReason(const IoError& error)
 {
+    if (!error.Reason().empty())
+        return error.Reason();
     if (error.Code() == 0)
         return {};
     const std::string what = error.what();
@@ -49,9 +51,24 @@ IoError IoError::ShortRead()
     return IoError("Read beyond end of file", 0);
 }
 
-ConvertError::ConvertError(std::string_view text) : VyrError("'" + std::string(text) + "' is not a valid integer value")
+namespace {
+
+// "'TEXT' is not a valid integer value", built by appending: GCC 12 warns of
+// an overlapping copy (-Wrestrict, a false alarm) in the operator+ chain at -O3.
+std::string NotAnInteger(std::string_view text)
 {
+    static constexpr std::string_view Tail = "' is not a valid integer value";
+    std::string message;
+    message.reserve(text.size() + 1 + Tail.size());
+    message += '\'';
+    message.append(text);
+    message.append(Tail);
+    return message;
 }
+
+}  // namespace
+
+ConvertError::ConvertError(std::string_view text) : VyrError(NotAnInteger(text)) {}
 
 RangeError::RangeError() : VyrError(msg::RangeCheck) {}
 

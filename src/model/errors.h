@@ -17,13 +17,16 @@ public:
 // A failed file operation. Code() is the errno value, or 0 for a short read.
 class IoError : public VyrError {
 public:
-    IoError(const std::string& text, int code, std::string path = {})
-        : VyrError(text), code_(code), path_(std::move(path))
+    IoError(const std::string& text, int code, std::string path = {}, std::string reason = {})
+        : VyrError(text), code_(code), path_(std::move(path)), reason_(std::move(reason))
     {
     }
     int Code() const { return code_; }
     // The file the failed call was made on, where the error knows it.
     const std::string& Path() const { return path_; }
+    // The system's reason where the errno's text would say less than the
+    // system knows (a file another program holds on Windows); else empty.
+    const std::string& Reason() const { return reason_; }
 
     // A failed call's errno in the platform's words; the file layer's
     // FileError (file_io.h) also tells a missing folder from a missing file.
@@ -33,6 +36,7 @@ public:
 private:
     int code_;
     std::string path_;
+    std::string reason_;
 };
 
 // The system's own words for the error ("Read-only file system", "Permission

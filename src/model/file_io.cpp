@@ -131,16 +131,17 @@ std::string TempNameBeside(const std::string& path)
     return file_io_shared::TempNameBeside(path, static_cast<std::uint64_t>(::getpid()));
 }
 
-// The process id of a name of the form PREFIX<digits>-<digits>, or 0.
-pid_t TempOwner(const std::string& name, const std::string& prefix)
+// No process of that id runs (kill() says EPERM for another user's).
+bool ProcessGone(std::uint64_t process)
 {
-    return static_cast<pid_t>(file_io_shared::TempOwner(name, prefix));
+    return ::kill(static_cast<pid_t>(process), 0) != 0 && errno == ESRCH;
 }
 
 // A save killed between creating its temporary file and the rename leaves
 // that file behind. The next save of the same target removes those whose
-// process is gone; only names of exactly this target's pattern are touched,
-// and never one of a live process (kill() says EPERM for another user's).
+// process is gone, and those of an earlier run that had this process's id;
+// only names of exactly this target's pattern are touched, and never one of a
+// live process or of this run (file_io_shared::IsLeftover).
 void RemoveLeftovers(const std::string& target)
 {
     const std::string folder = FolderPart(target);
@@ -150,8 +151,8 @@ void RemoveLeftovers(const std::string& target)
         return;
     std::vector<std::string> gone;
     while (const dirent* entry = ::readdir(dir)) {
-        const pid_t owner = TempOwner(entry->d_name, prefix);
-        if (owner > 0 && owner != ::getpid() && ::kill(owner, 0) != 0 && errno == ESRCH)
+        const auto owner = file_io_shared::TempOwner(entry->d_name, prefix);
+        if (file_io_shared::IsLeftover(owner, static_cast<std::uint64_t>(::getpid()), ProcessGone))
             gone.push_back(entry->d_name);
     }
     ::closedir(dir);

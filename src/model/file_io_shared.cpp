@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cerrno>
 #include <random>
+#include <vector>
 
 #include "model/messages.h"
 
@@ -25,27 +26,61 @@ WriteLimiter& Limiter()
     return limiter;
 }
 
+namespace {
+
+// This run's number, drawn once.
+std::uint64_t RunNumber()
+{
+    static const std::uint64_t run = [] {
+        std::random_device random;
+        return (static_cast<std::uint64_t>(random()) << 32 | random()) % 10'000'000'000'000'000'000ull;
+    }();
+    return run;
+}
+
+// A run of 1 to `longest` decimal digits.
+bool Digits(const std::string& text, std::size_t longest)
+{
+    return !text.empty() && text.size() <= longest &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+}  // namespace
+
 std::string TempNameBeside(const std::string& path, std::uint64_t processId)
 {
     static std::atomic<unsigned> counter{0};
-    static const unsigned seed = std::random_device{}();
-    return path + TempMark + std::to_string(processId) + "-" + std::to_string(seed ^ counter++);
+    return path + TempMark + std::to_string(processId) + "-" + std::to_string(RunNumber()) + "-" +
+           std::to_string(counter++);
 }
 
-std::uint64_t TempOwner(const std::string& name, const std::string& prefix)
+TempOwnerId TempOwner(const std::string& name, const std::string& prefix)
 {
     if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0)
-        return 0;
-    const std::string rest = name.substr(prefix.size());
-    const auto dash = rest.find('-');
-    if (dash == 0 || dash == std::string::npos || dash + 1 == rest.size() || dash > 9)
-        return 0;
-    const auto digits = [](const std::string& t) {
-        return std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
-    };
-    if (!digits(rest.substr(0, dash)) || !digits(rest.substr(dash + 1)))
-        return 0;
-    return std::stoull(rest.substr(0, dash));
+        return {};
+    std::vector<std::string> parts{std::string()};
+    for (const char c : name.substr(prefix.size())) {
+        if (c == '-')
+            parts.emplace_back();
+        else
+            parts.back() += c;
+    }
+    if (parts.size() < 2 || parts.size() > 3 || !Digits(parts[0], 9) || !Digits(parts.back(), 19) ||
+        (parts.size() == 3 && !Digits(parts[1], 19)))
+        return {};
+    TempOwnerId owner{std::stoull(parts[0]), 0, parts.size() == 3};
+    if (owner.hasRun)
+        owner.run = std::stoull(parts[1]);
+    return owner;
+}
+
+bool IsLeftover(const TempOwnerId& owner, std::uint64_t ownProcess, bool (*gone)(std::uint64_t process))
+{
+    if (owner.process == 0)
+        return false;
+    if (owner.process == ownProcess)
+        return !owner.hasRun || owner.run != RunNumber();
+    return gone(owner.process);
 }
 
 }  // namespace file_io_shared

@@ -47,6 +47,8 @@ int Faulted(FileOp op)
 
 [[noreturn]] void ThrowWin(DWORD code, const std::string& path)
 {
+    if (code == ERROR_SHARING_VIOLATION || code == ERROR_LOCK_VIOLATION)
+        throw IoError(IoErrorText(EACCES), EACCES, path, msg::HeldByAnotherProgram);
     if (const int e = win::ErrnoOf(code))
         ThrowErrno(e, path);
     throw IoError("I/O error " + std::to_string(code), static_cast<int>(code));
@@ -274,15 +276,12 @@ std::string TempNameBeside(const std::string& path)
     return file_io_shared::TempNameBeside(path, ::GetCurrentProcessId());
 }
 
-DWORD TempOwner(const std::string& name, const std::string& prefix)
-{
-    return static_cast<DWORD>(file_io_shared::TempOwner(name, prefix));
-}
-
 // A process that is gone: no process of that id, or one that has ended.
-bool ProcessGone(DWORD pid)
+bool ProcessGone(std::uint64_t pid)
 {
-    HANDLE process = ::OpenProcess(SYNCHRONIZE, FALSE, pid);
+    if (pid > MAXDWORD)
+        return true;
+    HANDLE process = ::OpenProcess(SYNCHRONIZE, FALSE, static_cast<DWORD>(pid));
     if (!process)
         return ::GetLastError() == ERROR_INVALID_PARAMETER;
     const bool ended = ::WaitForSingleObject(process, 0) == WAIT_OBJECT_0;
@@ -290,7 +289,8 @@ bool ProcessGone(DWORD pid)
     return ended;
 }
 
-// Temporary files of earlier saves of the same target whose process is gone.
+// Temporary files of earlier saves of the same target whose process is gone,
+// or of an earlier run that had this process's id (file_io_shared::IsLeftover).
 void RemoveLeftovers(const std::string& target)
 {
     const std::string folder = FolderPart(target);
@@ -305,8 +305,7 @@ void RemoveLeftovers(const std::string& target)
         if (found.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT))
             continue;
         const std::string name = win::Utf8(found.cFileName);
-        const DWORD owner = TempOwner(name, prefix);
-        if (owner > 0 && owner != ::GetCurrentProcessId() && ProcessGone(owner))
+        if (file_io_shared::IsLeftover(file_io_shared::TempOwner(name, prefix), ::GetCurrentProcessId(), ProcessGone))
             gone.push_back(name);
     } while (::FindNextFileW(search, &found));
     ::FindClose(search);

@@ -96,6 +96,9 @@ inline std::string ZeroFile(std::string_view name)
     return "Nothing was written to " + std::string(name) +
            ": every byte of it would be zero, and a file of zeros cannot be told from a damaged one.";
 }
+// Windows' reason for a file another program holds open without sharing it:
+// "File access denied" alone would send the player to the file's rights.
+inline constexpr char HeldByAnotherProgram[] = "another program holds the file open";
 // The editor's words with the system's reason beside them, as vyr-set
 // shows them: "File access denied (Read-only file system)".
 inline std::string WithSystemReason(const IoError& error)

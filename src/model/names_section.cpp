@@ -127,8 +127,14 @@ CheckOutcome NamesSection::Check() const
 {
     CheckOutcome outcome;
     outcome.information = true;
+    const auto text = [&outcome](const std::string& field, const std::string& value, int limit) {
+        if (auto finding = UnendedText(field, value, static_cast<std::size_t>(limit)))
+            outcome.RefuseQuietly(std::move(*finding));
+    };
     std::map<int, int> seatOfNumber;
-    for (int t = Rows.Low; t <= Rows.High; ++t)
+    for (int t = Rows.Low; t <= Rows.High; ++t) {
+        text("Team name, team " + std::to_string(t), Rows[t].TeamName, TeamNameLimit);
+        text("Engine name, team " + std::to_string(t), Rows[t].EngineName, TeamNameLimit);
         for (int k = 0; k < 2; ++k) {
             const int number = Rows[t].Number[k];
             const int seat = SeatOf(t, k);
@@ -137,11 +143,13 @@ CheckOutcome NamesSection::Check() const
                                {"Car number, " + SeatName(seat), std::to_string(number), "must be 1-40"});
                 continue;
             }
+            text("Driver name, " + SeatName(seat), Rows[t].Driver[k], DriverNameLimit);
             const auto [first, isNew] = seatOfNumber.emplace(number, seat);
             if (!isNew)
                 outcome.Note({"Car number, " + SeatName(seat), std::to_string(number),
                               "also the number of " + SeatName(first->second)});
         }
+    }
     return outcome;
 }
 

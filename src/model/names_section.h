@@ -58,7 +58,9 @@ struct NamesSection {
     static NamesSection FromSet(const EditSet& set);
     // Every car number 1..40: "Driver numbers must be between 1-40." (an
     // information box in the window). Two seats with one number are stored,
-    // but the second takes the first's driver name and values: noted.
+    // but the second takes the first's driver name and values: noted. A name
+    // longer than its edit's limit (a field without its NUL) is refused
+    // quietly (UnendedText): the window stores it cut.
     CheckOutcome Check() const;
     // Clears Saved when a row differs, then stores them (StoreNames).
     void Store(EditSet& set) const;

@@ -268,13 +268,12 @@ CheckOutcome OptionsSection::Check() const
                     FindingOf(row, value, RangeRule(0, FadeKeptAsZero - 1) + " (255 is stored as 0)"));
             break;
         case Encoding::Text: {
-            int e = row.byte;
-            while (e <= TextEnd(row) && Bytes[e] != 0)
-                ++e;
-            if (e > TextEnd(row))
-                outcome.RefuseQuietly(
-                    FindingOf(row, "no NUL in its first " + std::to_string(TextEnd(row) - row.byte + 1) + " bytes",
-                              "must be at most " + std::to_string(row.maxLength) + " characters"));
+            std::string run;
+            for (int e = row.byte; e < row.byte + row.runLength; ++e)
+                run += static_cast<char>(static_cast<std::uint8_t>(Bytes[e]));
+            const auto limit = static_cast<std::size_t>(TextEnd(row) - row.byte);
+            if (auto finding = UnendedText(FindingOf(row, {}, {}).field, run, limit))
+                outcome.RefuseQuietly(std::move(*finding));
             break;
         }
         case Encoding::ZeroFF:

@@ -94,6 +94,12 @@ bool FitsWord(long long stored)
     return stored >= 0 && stored <= WordBound;
 }
 
+// Whether a value of TeamPerf's row may be stored: a power by the power rule.
+bool FitsRow(int row, long long value)
+{
+    return row == 3 ? FitsWord(value) : IsPower(value);
+}
+
 // "Performance, team 3 power in qualifying", "Performance, team 14 2nd driver grip".
 std::string CellName(int page, int column, int t)
 {
@@ -141,8 +147,9 @@ const Table<std::uint16_t, 1, SeatCount> OrigRandomGrip = [] {
 // Cell number as it would be stored, checked against the word it goes into.
 std::uint16_t CellWord(const std::string& text, int offset)
 {
-    const long long stored = static_cast<long long>(StrToInt(text)) + offset;
-    if (!FitsWord(stored))
+    const long long value = StrToInt(text);
+    const long long stored = value + offset;
+    if (!FitsWord(stored) || (offset == PowerOffset && !IsPower(value)))
         throw RangeError();
     return static_cast<std::uint16_t>(stored);
 }
@@ -274,7 +281,7 @@ PerformSection PerformSection::FromCells(const PerformCells& cells)
         const int column = row == 1 ? RaceColumn : QualifyingColumn;
         int DriverPerform::*const value = row == 1 ? &DriverPerform::Grip : &DriverPerform::QualifyingGrip;
         for (int t = 1; t <= TeamCount; ++t)
-            if (!FitsWord(StoredValue(row, section.Engine[row][t])) || !readDrivers(column, t, value))
+            if (!FitsRow(row, section.Engine[row][t]) || !readDrivers(column, t, value))
                 return section;
     }
     for (int t = 1; t <= TeamCount; ++t)
@@ -286,14 +293,15 @@ PerformSection PerformSection::FromCells(const PerformCells& cells)
 CheckOutcome PerformSection::Check() const
 {
     CheckOutcome outcome;
-    auto check = [&](int page, int column, int t, long long stored, int value, const char* rule) {
-        if (!FitsWord(stored))
+    auto check = [&](int page, int column, int t, bool fits, int value, const std::string& rule) {
+        if (!fits)
             outcome.Refuse(msg::RangeCheck, {CellName(page, column, t), std::to_string(value), rule});
     };
+    const std::string powerRule = "must be " + std::to_string(MinPower) + "-" + std::to_string(MaxPower);
     for (int row = 1; row <= 3; ++row)
         for (int t = 1; t <= TeamCount; ++t)
-            check(EnginePage, row - 1, t, StoredValue(row, Engine[row][t]), Engine[row][t],
-                  row == 3 ? "must be 0-65535" : "must be from -32817 to 32718");
+            check(EnginePage, row - 1, t, FitsRow(row, Engine[row][t]), Engine[row][t],
+                  row == 3 ? "must be 0-65535" : powerRule);
     for (int k = 0; k < 2; ++k) {
         const int page = DriverPage(k);
         for (int column : {RaceColumn, QualifyingColumn, ThirdColumn})
@@ -304,7 +312,7 @@ CheckOutcome PerformSection::Check() const
                 const int value = column == RaceColumn         ? driver.Grip
                                   : column == QualifyingColumn ? driver.QualifyingGrip
                                                                : driver.RandomGrip;
-                check(page, column, t, value, value, "must be 0-65535");
+                check(page, column, t, FitsWord(value), value, "must be 0-65535");
             }
     }
     return outcome;

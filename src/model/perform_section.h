@@ -24,6 +24,18 @@ enum PerformColumn { RaceColumn = 0, QualifyingColumn = 1, ThirdColumn = 2 };
 inline constexpr int PowerBound = 1579;  // shown value; stored 34396
 inline constexpr int WordBound = 65535;
 
+// The power the game reads, as the window shows it (the stored word less
+// 32817): from 0, where the power step stops, to 32718, stored 65535. A
+// number below 0 would go into a word below 32817, which the window shows as
+// 32719 or more at its next opening: OK, the tables, load, take and the check
+// refuse it alike ("Range check error").
+inline constexpr int MinPower = 0;
+inline constexpr int MaxPower = WordBound - PowerOffset;
+inline bool IsPower(long long shown)
+{
+    return shown >= MinPower && shown <= MaxPower;
+}
+
 // One thing per cell of the window: [page][column][team row].
 template <typename T>
 using PerformGrid = Table<Table<Table<T, 1, TeamCount>, RaceColumn, ThirdColumn>, EnginePage, SecondDriverPage>;
@@ -55,7 +67,8 @@ int DriverCar(const EditSet& set, int t, int k);
 
 // A cell's number as it would be stored, `offset` added (the power shift or
 // 0): ConvertError for a text that is not a whole number, RangeError for one
-// that does not fit the 16-bit word.
+// that does not fit the 16-bit word, or with the power shift for a power
+// outside 0..32718 (IsPower).
 std::uint16_t CellWord(const std::string& text, int offset);
 
 PerformCells PerformFromSet(const EditSet& set);
@@ -105,8 +118,8 @@ struct PerformSection {
     // then, and the cells after it are not read).
     static PerformSection FromCells(const PerformCells& cells);
 
-    // Every value fits the word it goes into (power -32817..32718 as shown,
-    // the others 0..65535): "Range check error".
+    // Every power is one the game reads (0..32718 as shown, IsPower), every
+    // other value fits its word (0..65535): "Range check error".
     CheckOutcome Check() const;
     // Clears Saved when a value differs (power and failure as numbers, grips
     // as texts), then stores them; the later seat wins where two seats share

@@ -12,7 +12,10 @@
 // show the outcome's message; vyr-set checks and loads sets by the same
 // sections, so the two refuse the same values in the same words.
 
+#include <algorithm>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vyr {
@@ -62,6 +65,22 @@ struct CheckOutcome {
         findings.push_back(std::move(finding));
     }
 };
+
+// The one rule for a NUL-ended text field (names, the modem texts, the
+// description), on every path: its NUL lies within the first `limit` + 1
+// bytes, so the window's edit, which takes `limit` characters, shows the text
+// whole and stores it back as it was. A field without one there is a value no
+// window makes: its window shows it cut to `limit` characters and stores it so
+// (the names dialog's OK counts that as a change), vyr-set load and take
+// refuse it and check --rules lists it. `bytes` is the field, or the text read from it up to its NUL.
+inline std::optional<Finding> UnendedText(std::string field, std::string_view bytes, std::size_t limit)
+{
+    const std::size_t window = std::min(bytes.size(), limit + 1);
+    if (bytes.substr(0, window).find('\0') != std::string_view::npos || bytes.size() <= limit)
+        return std::nullopt;
+    return Finding{std::move(field), "no NUL in its first " + std::to_string(limit + 1) + " bytes",
+                   "must be at most " + std::to_string(limit) + " characters", Finding::Kind::Refused};
+}
 
 // "Race laps, Monte Carlo: 200 (must be 3-127)".
 inline std::string FindingText(const Finding& finding)

@@ -79,6 +79,10 @@ constexpr OptionLabel OptionLabels[] = {
     {12, "Race length"},
     {14, "Qualifying length"},
     {16, "Practice length"},
+    // The game reads "Show distance in" from two bytes of the saved state,
+    // which entries 18 and 19 read too; the window shows them as that option.
+    {18, "Show distance in, 1st byte"},
+    {19, "Show distance in, 2nd byte"},
     {20, "Player cars only"},
     {22, "Pitstop strategy"},
     {23, "Decide pitstop strategy at race start"},

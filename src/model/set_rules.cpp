@@ -25,6 +25,18 @@ void CheckGroup(const EditSet& set, std::vector<CheckOutcome>& outcomes)
         outcomes.push_back(std::move(outcome));
 }
 
+// The description has no window of its own: the main window's box keeps
+// 255 characters, by the rule every text field follows.
+void CheckDescription(const EditSet& set, std::vector<CheckOutcome>& outcomes)
+{
+    const std::string_view bytes(reinterpret_cast<const char*>(set.Description.data()), set.Description.size());
+    if (auto finding = UnendedText("Description", bytes, DescriptionLimit)) {
+        CheckOutcome outcome;
+        outcome.RefuseQuietly(std::move(*finding));
+        outcomes.push_back(std::move(outcome));
+    }
+}
+
 }  // namespace
 
 std::vector<CheckOutcome> CheckSetRules(const EditSet& set)
@@ -39,6 +51,7 @@ std::vector<CheckOutcome> CheckSetRules(const EditSet& set)
     CheckGroup<AidsSection>(set, outcomes);
     CheckGroup<CockpitSection>(set, outcomes);
     CheckGroup<BitmapsSection>(set, outcomes);
+    CheckDescription(set, outcomes);
     return outcomes;
 }
 

@@ -42,6 +42,48 @@ QString Fields(std::size_t count)
     return count == 1 ? QStringLiteral("1 field") : QStringLiteral("%1 fields").arg(count);
 }
 
+bool IsOtherByte(const vyr::FieldDifference& d)
+{
+    return d.group == vyr::compare_group::OtherBytes;
+}
+
+// What the list holds, counted as it shows it: "1 field", "2 fields and 4
+// other bytes"; the bytes no field holds are no fields.
+QString Listed(const std::vector<vyr::FieldDifference>& differences)
+{
+    const auto bytes = static_cast<std::size_t>(std::count_if(differences.begin(), differences.end(), IsOtherByte));
+    const std::size_t fields = differences.size() - bytes;
+    const QString byteText = bytes == 1 ? QStringLiteral("1 other byte") : QStringLiteral("%1 other bytes").arg(bytes);
+    if (bytes == 0)
+        return Fields(fields);
+    return fields == 0 ? byteText : QStringLiteral("%1 and %2").arg(Fields(fields), byteText);
+}
+
+// "1 field differs between this set and season97.vye.", "3 fields differ ...".
+QString DifferSummary(const std::vector<vyr::FieldDifference>& differences, const QString& name)
+{
+    if (differences.empty())
+        return QStringLiteral("This set and %1 hold the same values.").arg(name);
+    return QStringLiteral("%1 %2 between this set and %3.")
+        .arg(Listed(differences), differences.size() == 1 ? QStringLiteral("differs") : QStringLiteral("differ"), name);
+}
+
+// The saved state's checksum bytes among the differences: an export or an
+// import renews them in the set without counting as a change of it.
+QStringList ChecksumNote(const std::vector<vyr::FieldDifference>& differences)
+{
+    const vyr::FieldRow& checksum = vyr::RowOfKind(vyr::StateImageFields, vyr::FieldKind::Checksum);
+    std::size_t count = 0;
+    for (const vyr::FieldDifference& d : differences)
+        for (std::size_t at = checksum.offset; at < checksum.End(); ++at)
+            count += d.key == "StateImage[" + std::to_string(at) + "]";
+    if (count == 0)
+        return {};
+    return {QStringLiteral("%1 the saved state's checksum, which exports and imports of qelstate.sav renew in "
+                           "this set without counting that as a change of the set.")
+                .arg(count == 1 ? QStringLiteral("1 other byte is") : QStringLiteral("%1 other bytes are").arg(count))};
+}
+
 // The set as an export would write it: the fields packed into the image and
 // its checksum renewed.
 vyr::EditorFileBytes AsExported(vyr::EditSet set)
@@ -148,11 +190,9 @@ bool TCompareWindow::CompareWithSetFile(const vyr::EditSet& set, const std::stri
     otherName_ = name;
     otherIsBefore_ = false;
     setWindowTitle(QStringLiteral("Compare with %1").arg(name));
-    const QString summary =
-        differences.empty()
-            ? QStringLiteral("This set and %1 hold the same values.").arg(name)
-            : QStringLiteral("%1 differ between this set and %2.").arg(Fields(differences.size()), name);
-    ShowDifferences(std::move(differences), QStringLiteral("This set"), name, summary);
+    const QString summary = DifferSummary(differences, name);
+    const QStringList notes = ChecksumNote(differences);
+    ShowDifferences(std::move(differences), QStringLiteral("This set"), name, summary, notes);
     return true;
 }
 
@@ -205,7 +245,7 @@ void TCompareWindow::CompareWithGameFiles(const vyr::EditSet& set)
         other_ = game;
         summary = differences.empty()
                       ? QStringLiteral("The game's files already hold this set: an export would change nothing.")
-                      : QStringLiteral("An export would change %1 in the game.").arg(Fields(differences.size()));
+                      : QStringLiteral("An export would change %1 in the game.").arg(Listed(differences));
     }
     ShowDifferences(std::move(differences), QStringLiteral("In the game"), QStringLiteral("This set"), summary, notes);
 }
@@ -284,6 +324,11 @@ void TCompareWindow::FitColumns()
     // never ends beyond the window's edge.
     int total = 0;
     std::array<int, 3> widths{};
+    // The last column stretches to the tree's edge: measured stretched, it
+    // would grow the window at every fit (after each take), so it is measured
+    // by its texts alone.
+    QHeaderView* header = differenceTree_->header();
+    header->setStretchLastSection(false);
     for (int column : {FieldColumn, BeforeColumn, AfterColumn}) {
         differenceTree_->resizeColumnToContents(column);
         widths[column] = differenceTree_->columnWidth(column) + 16;
@@ -301,6 +346,7 @@ void TCompareWindow::FitColumns()
         widths[column] = std::min(widths[column], std::max(columnsRoom / 3, columnsRoom - total + widths[column]));
     for (int column : {FieldColumn, BeforeColumn, AfterColumn})
         differenceTree_->setColumnWidth(column, widths[column]);
+    header->setStretchLastSection(true);
 }
 
 const vyr::FieldDifference& TCompareWindow::DifferenceOf(const QTreeWidgetItem* item) const
@@ -386,21 +432,29 @@ void TCompareWindow::AddCheckBoxes()
             // A screen reader says which field the box takes and from where.
             item->setData(FieldColumn, Qt::AccessibleTextRole, TakeName(FromUtf8(d.label)));
             // Fields that share a byte of the file go together; say so beside them.
+            // "Car number, team 2 1st driver": the kind, and whose it is after the comma.
+            const auto whose = [](const std::string& label) {
+                const auto comma = label.find(',');
+                return comma == std::string::npos ? std::string() : label.substr(comma);
+            };
             QStringList partners, kinds;
             for (const std::string& key : vyr::SharesByteWith(d.key))
                 for (const vyr::FieldDifference& other : differences_)
                     if (other.key == key) {
                         partners << FromUtf8(other.label);
-                        // The partner belongs to the same team or car: its kind says enough.
-                        kinds << FromUtf8(other.label.substr(0, other.label.find(',')));
+                        // A partner of the same team or seat is told by its kind; one of
+                        // another (car 1's grip and team 20's car failure) by its whole name.
+                        kinds << FromUtf8(whose(other.label) == whose(d.label)
+                                              ? other.label.substr(0, other.label.find(','))
+                                              : other.label);
                     }
             if (!partners.isEmpty()) {
                 item->setText(
                     FieldColumn,
-                    QStringLiteral("%1 (taken with %2)").arg(FromUtf8(d.label), kinds.join(QStringLiteral(", "))));
-                item->setToolTip(FieldColumn, QStringLiteral("%1: one byte of the set file holds this field and %2, "
+                    QStringLiteral("%1 (taken with %2)").arg(FromUtf8(d.label), kinds.join(QStringLiteral("; "))));
+                item->setToolTip(FieldColumn, QStringLiteral("One byte of the set file holds this field and %1, "
                                                              "so they are taken together")
-                                                  .arg(FromUtf8(d.key), partners.join(QStringLiteral(", "))));
+                                                  .arg(partners.join(QStringLiteral("; "))));
                 item->setData(FieldColumn, Qt::AccessibleDescriptionRole, item->toolTip(FieldColumn));
             }
         }
@@ -518,9 +572,7 @@ void TCompareWindow::Recompare()
     vyr::EditSet mine = *set_;
     vyr::EditSet other = *other_;
     auto differences = vyr::CompareSets(vyr::EncodeEditorFile(mine), vyr::EncodeEditorFile(other));
-    const QString summary =
-        differences.empty()
-            ? QStringLiteral("This set and %1 hold the same values.").arg(otherName_)
-            : QStringLiteral("%1 differ between this set and %2.").arg(Fields(differences.size()), otherName_);
-    ShowDifferences(std::move(differences), QStringLiteral("This set"), otherName_, summary);
+    const QString summary = DifferSummary(differences, otherName_);
+    const QStringList notes = ChecksumNote(differences);
+    ShowDifferences(std::move(differences), QStringLiteral("This set"), otherName_, summary, notes);
 }

@@ -420,7 +420,8 @@ void TMainForm::ShowSet()
 {
     ShowFileName();
     fillingMemo_ = true;
-    descriptionMemo_->setPlainText(DescriptionForDisplay(vyr::TextOf(set_.Description)));
+    // A description without its NUL shows the 255 characters the box keeps (UnendedText).
+    descriptionMemo_->setPlainText(DescriptionForDisplay(vyr::TextOf(set_.Description, MaxDescriptionLength)));
     fillingMemo_ = false;
 }
 

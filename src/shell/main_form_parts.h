@@ -8,13 +8,14 @@
 #include <cstddef>
 #include <string>
 
+#include "model/edit_set.h"
 #include "widgets/png_icon.h"
 
 namespace main_form {
 
 inline constexpr int HintDelayMs = 2000;
 inline constexpr std::size_t MaxPathLength = 79;
-inline constexpr std::size_t MaxDescriptionLength = 255;
+inline constexpr std::size_t MaxDescriptionLength = vyr::DescriptionLimit;
 
 inline QString EditorFileFilter()
 {

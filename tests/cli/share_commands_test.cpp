@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 
 #include "model/defaults.h"
@@ -51,6 +53,13 @@ void Save(EditSet set, const std::string& path)
     WriteAllBytes(path, {bytes.begin(), bytes.end()});
 }
 
+// The file's inode: a rewrite renames a new file into its place.
+ino_t InodeOf(const std::string& path)
+{
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
+}
+
 class ShareCommands : public ::testing::Test {
 protected:
     void SetUp() override
@@ -67,6 +76,7 @@ protected:
         StoreText(friendSet.DriverName[1], "Mara Quell");
         friendSet.RaceLaps[2] = 50;
         friendSet.RaceLaps[3] = 30;
+        friendSet.GamePath().Assign("/games/friend/");
         Save(friendSet, dir.File("season97.vye"));
     }
     TempDir dir;
@@ -109,6 +119,7 @@ TEST_F(ShareCommands, TakeRefusesWhatAWindowRefusesAndWritesNothing)
 {
     EditSet damaged = Load(dir.File("season97.vye"));
     damaged.RaceLaps[5] = 200;
+    damaged.TeamPerf[1][3] = StoredPower(-1);  // what the window stored for -1 before power had its rule
     Save(damaged, dir.File("damaged.vye"));
     const auto mine = ReadAllBytes(dir.File("my.vye"));
     struct Case {
@@ -118,9 +129,14 @@ TEST_F(ShareCommands, TakeRefusesWhatAWindowRefusesAndWritesNothing)
     for (const Case& c : {
              Case{"$V take damaged.vye my.vye --only laps",
                   "vyr-set: damaged.vye: Race laps, Barcelona: All values must be between 3-127 (nothing was taken)\n"},
+             Case{"$V take damaged.vye my.vye --only performance",
+                  "vyr-set: damaged.vye: Performance, team 3 power in practices and race: Range check error (nothing "
+                  "was taken)\n"},
              Case{"$V take season97.vye my.vye --only wheels", "unknown group 'wheels'"},
              Case{"$V take season97.vye my.vye", "name what to take"},
              Case{"$V take season97.vye my.vye --field Wheels[1]", "Wheels[1]: no field of that name can be taken"},
+             Case{"$V take season97.vye my.vye --field PathSlot[1]",
+                  "vyr-set: PathSlot[1]: Game folder cannot be taken (a set keeps its own)\n"},
          }) {
         SCOPED_TRACE(c.command);
         const ShellRun run = Shell(dir, c.command);
@@ -190,4 +206,104 @@ TEST_F(ShareCommands, AnImportRefusedNamesRowAndColumnAndWritesNothing)
     EXPECT_EQ(unknown.status, 2);
     EXPECT_NE(unknown.err.find("unknown table 'wheels'; the tables are names, teams, drivers, laps"),
               std::string::npos);
+}
+
+// take and import-csv print their changes once the write is over: a failed
+// write prints nothing on stdout, "written" is true only for a file written,
+// and a set that would get back its own bytes is not rewritten.
+TEST_F(ShareCommands, TakeAndImportCsvReportOnlyWhatWasWritten)
+{
+    ASSERT_EQ(Shell(dir, "$V export-csv my.vye laps > same.csv && sed s/Aida,10/Aida,11/ same.csv > aida.csv").status,
+              0);
+    // A file size limit fails every write past 4 KiB with EFBIG; reading is untouched.
+    const std::string small = "trap \"\" XFSZ; ulimit -f 8; ";
+    struct Case {
+        std::string command;
+        int status;
+        const char* written;  // the "written" member of the JSON; nullptr: stdout stays empty
+        bool rewritten;       // my.vye is a new file afterwards
+    };
+    for (const Case& c : {
+             Case{small + "$V take --json season97.vye my.vye --only laps", 2, nullptr, false},
+             Case{small + "$V import-csv --json my.vye laps aida.csv", 2, nullptr, false},
+             Case{"$V import-csv --json my.vye laps same.csv", 0, "\"written\": false", false},
+             Case{"$V take --json season97.vye my.vye --field RaceLaps[2] --dry-run", 0, "\"written\": false", false},
+             Case{"$V take --json my.vye season97.vye --only laps -o copy.vye", 0, "\"written\": true", false},
+             Case{"$V import-csv --json my.vye laps aida.csv", 0, "\"written\": true", true},
+         }) {
+        SCOPED_TRACE(c.command);
+        const auto before = ReadAllBytes(dir.File("my.vye"));
+        const ino_t inode = InodeOf(dir.File("my.vye"));
+        const ShellRun run = Shell(dir, c.command);
+        EXPECT_EQ(run.status, c.status) << run.err;
+        if (c.written) {
+            EXPECT_NE(run.out.find(c.written), std::string::npos) << run.out;
+        } else {
+            EXPECT_EQ(run.out, "") << "nothing is reported as done when the write failed";
+        }
+        EXPECT_EQ(InodeOf(dir.File("my.vye")) != inode, c.rewritten);
+        if (!c.rewritten) {
+            EXPECT_EQ(ReadAllBytes(dir.File("my.vye")), before);
+        }
+    }
+    EXPECT_EQ(Load(dir.File("my.vye")).RaceLaps[2], 11);
+}
+
+// A table is read whole up to 1 MiB; one byte more refuses it rather than
+// reading the first MiB as if it were all of it.
+TEST_F(ShareCommands, ATableAboveItsBoundIsRefusedUnread)
+{
+    const std::string laps = Shell(dir, "$V export-csv my.vye laps").out;
+    ASSERT_FALSE(laps.empty());
+    constexpr std::size_t Bound = std::size_t{1} << 20;
+    const auto mine = ReadAllBytes(dir.File("my.vye"));
+    for (const std::size_t size : {Bound, Bound + 1}) {
+        SCOPED_TRACE(size);
+        // The table whole, then a last cell that runs on to the size.
+        WriteText(dir.File("big.csv"), laps + "Adelaide," + std::string(size - laps.size() - 9, '7'));
+        const ShellRun run = Shell(dir, "$V import-csv my.vye laps big.csv");
+        EXPECT_EQ(run.status, 2);
+        const bool refusedUnread = run.err == "vyr-set: big.csv: not a table (more than 1 MiB).\n";
+        EXPECT_EQ(refusedUnread, size > Bound) << run.err;
+        EXPECT_EQ(ReadAllBytes(dir.File("my.vye")), mine);
+    }
+}
+
+// The system's own fsync, rename and link failing, not only the file layer's
+// test seam: strace makes the real calls fail (with -e inject), so a result of
+// theirs left unread would pass every other test. Where strace is missing or
+// may not trace (a container without ptrace), there is nothing to run.
+TEST_F(ShareCommands, FailingSystemCallsLeaveEveryFileAsItWas)
+{
+    if (std::system("strace -f -qq -o /dev/null true > /dev/null 2>&1") != 0)
+        GTEST_SKIP() << "strace is not installed or may not trace here";
+    ASSERT_EQ(Shell(dir, "$V export-csv my.vye laps | sed s/Aida,10/Aida,11/ > aida.csv").status, 0);
+    struct Case {
+        const char* calls;  // the system calls that fail, every name glibc may use for them
+        const char* error;
+        const char* command;
+        const char* message;
+    };
+    for (const Case& c : {
+             Case{"fsync", "EIO", "import-csv my.vye laps aida.csv", "vyr-set: my.vye: Input/output error\n"},
+             Case{"rename,renameat,renameat2", "EROFS", "import-csv my.vye laps aida.csv",
+                  "vyr-set: my.vye: File access denied (Read-only file system)\n"},
+             Case{"fsync", "EIO", "new fresh.vye", "vyr-set: fresh.vye: Input/output error\n"},
+             Case{"link,linkat", "ENOSPC", "new fresh.vye",
+                  "vyr-set: fresh.vye: Disk full (No space left on device)\n"},
+         }) {
+        SCOPED_TRACE(std::string(c.calls) + " " + c.command);
+        const auto entries = dir.Entries();
+        const auto mine = ReadAllBytes(dir.File("my.vye"));
+        // The leak sanitizer cannot run under ptrace: a sanitized build leaves it out there.
+        const ShellRun run =
+            Shell(dir, std::string("ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" strace -f -qq -o "
+                                   "/dev/null -e trace=") +
+                           c.calls + " -e inject=" + c.calls + ":error=" + c.error + " \"$V\" " + c.command);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.err, c.message);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(ReadAllBytes(dir.File("my.vye")), mine);
+        EXPECT_EQ(dir.Entries(), entries) << "no temporary file is left, and no new file made";
+    }
 }

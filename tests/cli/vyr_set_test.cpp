@@ -297,6 +297,7 @@ TEST_F(VyrSet, EveryInvocationEndsWithItsStatusAndFirstErrorLine)
     SetDefaults(other);
     other.RaceLaps[3] = 9;
     const std::string setAlreadyThere = "vyr-set: good.vye already exists (--force replaces it).";
+    const std::string folderRefused = "vyr-set: game is not a regular file (it is a folder).";
     const std::string badChecksum = "vyr-set: bad.vye: Error in bad.vye! (its checksum fails; --force shows it anyway)";
     const std::string badShown = "vyr-set: bad.vye: the checksum fails; shown as the file holds it";
     const std::string closedStdout = "vyr-set: standard output: Bad file descriptor";
@@ -375,15 +376,15 @@ TEST_F(VyrSet, EveryInvocationEndsWithItsStatusAndFirstErrorLine)
         {{"new", "--force", "good.vye"}, 0, ""},
         {{"load", "-f", "a.json", "good.vye"}, 0, ""},
         {{"dump", "--force", "--output=good.vye", "other.vye"}, 0, ""},
-        // Missing files name the whole path; a folder is no file.
+        // Missing files name the whole path; a folder is no file, as an input or an output alike.
         {{"info", "sub/gone.vye"}, 2, "vyr-set: sub/gone.vye don't exist."},
         {{"import-exe", "good.vye", "game"}, 2, "vyr-set: game/vyr.exe don't exist."},
         {{"import-sav", "good.vye", "nowhere"}, 2, "vyr-set: nowhere/qelstate.sav don't exist."},
-        {{"info", "game"}, 2, "vyr-set: game: Is a directory"},
-        {{"check", "game", "good.vye"}, 2, "vyr-set: game: Is a directory", "good.vye: checksum holds\n"},
-        {{"dump", "game"}, 2, "vyr-set: game: Is a directory"},
-        {{"load", "game", "x.vye"}, 2, "vyr-set: game: Is a directory"},
-        {{"fix-checksum", "game"}, 2, "vyr-set: game: Is a directory"},
+        {{"info", "game"}, 2, folderRefused},
+        {{"check", "game", "good.vye"}, 2, folderRefused, "good.vye: checksum holds\n"},
+        {{"dump", "game"}, 2, folderRefused},
+        {{"load", "game", "x.vye"}, 2, folderRefused},
+        {{"fix-checksum", "game"}, 2, folderRefused},
         // A folder or a device is named once, whole, and --force is not offered for what it cannot replace.
         {{"new", "game"}, 2, "vyr-set: game is not a regular file (it is a folder)."},
         {{"new", "--force", "game"}, 2, "vyr-set: game is not a regular file (it is a folder)."},
@@ -404,6 +405,13 @@ TEST_F(VyrSet, EveryInvocationEndsWithItsStatusAndFirstErrorLine)
         {{"info", "-"}, 2, "vyr-set: standard input: not a set file, saved-state file or game executable (0 bytes)."},
         // A name with a line break or another control character cannot begin a line of its own.
         {{"info", "a\nvyr-set: forged.vye"}, 2, "vyr-set: a\\nvyr-set: forged.vye don't exist."},
+        // Nor can a name on the standard output.
+        {{"info", "odd\n\x1b[2J.vye"}, 0, "", "odd\\n\\x1b[2J.vye: set file (24577 bytes), checksum holds\n"},
+        {{"check", "good.vye", "odd\n\x1b[2J.vye"},
+         0,
+         "",
+         "good.vye: checksum holds\nodd\\n\\x1b[2J.vye: checksum holds\n"},
+        {{"check", "--rules", "rules\r\x1b.vye"}, 1, "", "rules\\r\\x1b.vye: Race laps, Imola: 200 (must be 3-127)\n"},
         {{"check", "b\r\n\x1b[2J.vye"}, 2, "vyr-set: b\\r\\n\\x1b[2J.vye don't exist."},
         // A FIFO is read like a pipe.
         {{"info", "fifo"}, 0, "", "fifo: set file (24577 bytes), checksum holds\n", {}, "good.vye"},
@@ -427,6 +435,10 @@ TEST_F(VyrSet, EveryInvocationEndsWithItsStatusAndFirstErrorLine)
             WriteAllBytes(folder.File(name), bytes);
         };
         write("good.vye", Bytes(DefaultFile()));
+        write("odd\n\x1b[2J.vye", Bytes(DefaultFile()));
+        EditSet damaged = other;
+        damaged.RaceLaps[3] = 200;
+        write("rules\r\x1b.vye", Bytes(EncodeEditorFile(damaged)));
         write("bad.vye", bad);
         write("other.vye", Bytes(EncodeEditorFile(other)));
         std::filesystem::create_directory(folder.File("game"));
@@ -780,15 +792,15 @@ TEST_F(VyrSet, LoadAndCheckKeepThePerformanceWindowsRule)
     WriteSet("power.vye", EncodeEditorFile(set));
     const Result listed = Call({"check", "--rules", "power.vye"});
     EXPECT_EQ(listed.status, 1);
-    EXPECT_EQ(listed.out, "power.vye: Performance, team 3 power in qualifying: 32719 (must be from -32817 to 32718)\n");
+    EXPECT_EQ(listed.out, "power.vye: Performance, team 3 power in qualifying: 32719 (must be 0-32718)\n");
 
     const Result dump = Call({"dump", "power.vye"});
     ASSERT_EQ(dump.status, 0) << dump.err;
     WriteText(dir.File("power.json"), dump.out);
     const Result refused = Call({"load", "power.json", "b.vye"});
     EXPECT_EQ(refused.status, 2);
-    EXPECT_EQ(refused.err, "vyr-set: power.json: Performance, team 3 power in qualifying: 32719 (must be from -32817 "
-                           "to 32718): Range check error (--force writes it as given)\n");
+    EXPECT_EQ(refused.err, "vyr-set: power.json: Performance, team 3 power in qualifying: 32719 (must be 0-32718): "
+                           "Range check error (--force writes it as given)\n");
     EXPECT_FALSE(Exists("b.vye"));
     ASSERT_EQ(Call({"load", "--force", "power.json", "b.vye"}).status, 0);
     EXPECT_EQ(Read("b.vye"), Read("power.vye"));
@@ -851,20 +863,49 @@ TEST_F(VyrSet, OptionsAndSpeedValuesTheWindowsStoreLoadBackByteForByte)
               "as given)\n");
 }
 
-// No window makes a pit order without each team once, nor an aid other than 0
-// or 1, though their windows keep what they are given: load refuses such a
-// value unless --force, check --rules lists it, take takes nothing for it.
+// No window makes a pit order without each team once, an aid other than 0
+// or 1, nor a text without its NUL within its edit's limit, though their
+// windows keep what they are given (a text cut): load refuses such a value
+// unless --force, check --rules lists it, take takes nothing for it.
 TEST_F(VyrSet, ValuesNoWindowMakesAreRefusedByLoadAndListedByCheck)
 {
     WriteSet("a.vye", DefaultFile());
     const Json dump = Json::parse(Call({"dump", "a.vye"}).out);
+    Json dialNumber = dump["GameOptions"];
+    dialNumber["51-90"] = std::string(40, '7');
     const struct {
         const char* name;
         Json::json_pointer field;
-        int value;
+        Json value;
         const char* group;
         std::vector<std::string> findings;
     } cases[] = {
+        {"a team name of 13 bytes",
+         Json::json_pointer("/TeamName/1"),
+         std::string(13, 'T'),
+         "names",
+         {"Team name, team 2: no NUL in its first 13 bytes (must be at most 12 characters)"}},
+        {"an engine name of 13 bytes",
+         Json::json_pointer("/EngineName/13"),
+         std::string(13, 'E'),
+         "names",
+         {"Engine name, team 14: no NUL in its first 13 bytes (must be at most 12 characters)"}},
+        // Car 1 sits in team 1's first seat.
+        {"a driver name of 24 bytes",
+         Json::json_pointer("/DriverName/0"),
+         std::string(24, 'D'),
+         "names",
+         {"Driver name, team 1 1st driver: no NUL in its first 24 bytes (must be at most 23 characters)"}},
+        {"a dial number of 40 bytes",
+         Json::json_pointer("/GameOptions"),
+         dialNumber,
+         "options",
+         {"Standard options, Dail number: no NUL in its first 40 bytes (must be at most 39 characters)"}},
+        {"a description of 256 bytes",
+         Json::json_pointer("/Description"),
+         std::string(256, 'x'),
+         "description",
+         {"Description: no NUL in its first 256 bytes (must be at most 255 characters)"}},
         // Position 14: team 4 again, team 13 nowhere.
         {"a team twice in the pit lane",
          Json::json_pointer("/PitOrder/13"),
@@ -1528,6 +1569,30 @@ TEST_F(VyrSet, DiffHelpAndManualPageShowTheLinesDiffPrints)
     inPage.replace(inPage.find("\u2192"), std::string("\u2192").size(), "\\(->");
     const std::string page = ReadText(std::string(VYR_DATA_DIR) + "/vyr-set.1");
     EXPECT_NE(page.find("\n" + inPage + "\n"), std::string::npos) << inPage;
+}
+
+// Every command with a status 1 is named with it in the tool's help and on the
+// page: a script reading only those must not take a listed value for an error.
+TEST_F(VyrSet, TheToolsHelpAndThePageNameEveryCommandWithStatusOne)
+{
+    const std::string help = Call({"help"}).out;
+    const auto from = help.find("\nExit status:\n");
+    ASSERT_NE(from, std::string::npos);
+    const auto one = help.find("\n  1 ", from);
+    const std::string statusOne = help.substr(one, help.find("\n  2 ", one) - one);
+    const std::string page = ReadText(std::string(VYR_DATA_DIR) + "/vyr-set.1");
+    const auto section = page.find(".SH EXIT STATUS");
+    ASSERT_NE(section, std::string::npos);
+    const std::string pageStatus = page.substr(section, page.find("\n.B 2", section) - section);
+    for (const auto& command : cli::AllCommands()) {
+        if (command.failedCheck.empty())
+            continue;
+        const bool rules = command.failedCheck.find("--rules") != std::string::npos;
+        const std::string named = rules ? command.name + " --rules" : command.name;
+        EXPECT_NE(statusOne.find(named), std::string::npos) << named << " in: " << statusOne;
+        const std::string inPage = rules ? ".B " + command.name + " \\-\\-rules" : command.name;
+        EXPECT_NE(pageStatus.find(inPage), std::string::npos) << inPage;
+    }
 }
 
 TEST_F(VyrSet, InfoShowsADescriptionOfSeveralLinesLineUnderLine)

@@ -95,6 +95,15 @@ TEST(VyrSetWindows, ExitCodesAreThoseOfLinux)
     ReplaceFile(folder.Path() + "\\bad.vye", bad);
     EXPECT_EQ(RunVyrSet(folder, {"check", "bad.vye"}).status, cli::ExitFailedCheck);
     EXPECT_EQ(RunVyrSet(folder, {"check", "missing.vye"}).status, cli::ExitError);
+
+    // A set another program holds without sharing it: said as such, not as a matter of rights.
+    {
+        const HeldFile held(folder.Path() + "\\good.vye");
+        ASSERT_TRUE(held.Held());
+        const Result denied = RunVyrSet(folder, {"dump", "good.vye"});
+        EXPECT_EQ(denied.status, cli::ExitError);
+        EXPECT_EQ(denied.err, "vyr-set: good.vye: File access denied (another program holds the file open)\n");
+    }
 }
 
 TEST(VyrSetWindows, SetFilesPassThroughTheStandardStreamsByteForByte)

@@ -3,6 +3,8 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+
 #include "model/errors.h"
 #include "model/file_io.h"
 #include "support/core/test_util.h"
@@ -70,6 +72,61 @@ TEST(CreateFileOnce, NeverReplacesAnExistingFile)
     EXPECT_FALSE(CreateFileOnce(path, NewBytes));
     EXPECT_EQ(ReadAllBytes(path), OldBytes);
     EXPECT_EQ(dir.Entries().size(), 1u);
+
+    // Another program makes the file after the look for it and before the
+    // new one takes its name: that file stays, the new one goes.
+    const std::string raced = dir.File("vyr.exe.bak");
+    SetFaultInjector([&](FileOp op) {
+        if (op == FileOp::Sync && !FileExists(raced))
+            WriteAllBytes(raced, OldBytes);
+        return 0;
+    });
+    const bool created = CreateFileOnce(raced, NewBytes);
+    SetFaultInjector(nullptr);
+    EXPECT_FALSE(created);
+    EXPECT_EQ(ReadAllBytes(raced), OldBytes);
+    std::vector<std::string> entries = dir.Entries();
+    std::sort(entries.begin(), entries.end());
+    EXPECT_EQ(entries, (std::vector<std::string>{"qelstate.sav.bak", "vyr.exe.bak"}));
+}
+
+// A save killed before its rename leaves its temporary file; the next run of
+// the program often has the same process id (under Wine nearly always), and
+// its saves still tell that leftover from a temporary file of their own.
+TEST(ReplaceFile, LeftoversOfAnEarlierRunWithThisProcessIdAreRemoved)
+{
+    TempDir dir;
+    const std::string path = dir.File("set.vye");
+    WriteAllBytes(path, OldBytes);
+    const std::string self = std::to_string(OwnProcessId());
+    const std::vector<std::string> leftovers{"set.vye.tmp" + self + "-7", "set.vye.tmp" + self + "-123-4"};
+    const std::string otherTarget = "other.vye.tmp" + self + "-123-4";
+    for (const std::string& name : leftovers)
+        WriteAllBytes(dir.File(name), OldBytes);
+    WriteAllBytes(dir.File(otherTarget), OldBytes);
+
+    // A second save while the first one's temporary file is there keeps it:
+    // it is this run's own.
+    bool inner = false;
+    std::vector<std::string> duringInner;
+    SetFaultInjector([&](FileOp op) {
+        if (op == FileOp::Sync && !inner) {
+            inner = true;
+            ReplaceFile(path, OldBytes);
+            duringInner = dir.Entries();
+        }
+        return 0;
+    });
+    ReplaceFile(path, NewBytes);
+    SetFaultInjector(nullptr);
+    ASSERT_TRUE(inner);
+    ASSERT_EQ(duringInner.size(), 3u) << "the outer save's file, set.vye and the other target's";
+    EXPECT_EQ(std::count(duringInner.begin(), duringInner.end(), otherTarget), 1);
+    EXPECT_EQ(std::count(duringInner.begin(), duringInner.end(), "set.vye"), 1);
+    EXPECT_EQ(ReadAllBytes(path), NewBytes);
+    std::vector<std::string> left = dir.Entries();
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{otherTarget, "set.vye"}));
 }
 
 TEST(ReadFileStart, ShortAndMissingFiles)

@@ -235,14 +235,23 @@ TEST(PerformSection, PowerIsStoredShiftedAtItsLimits)
         const char* shown;
         int stored;
     };
-    for (const Case& c :
-         {Case{"32718", 65535}, Case{"0", 32817}, Case{"1579", 34396}, Case{"-999", 31818}, Case{"-32817", 0}}) {
+    for (const Case& c : {Case{"32718", 65535}, Case{"0", 32817}, Case{"1579", 34396}}) {
         EditSet set = FactorySet();
         PerformCells cells = PerformFromSet(set);
         cells.Cell(EnginePage, QualifyingColumn, 3) = c.shown;
         ASSERT_EQ(Ok(set, cells), "") << c.shown;
         EXPECT_EQ(set.TeamPerf[2][3], c.stored) << c.shown;
         EXPECT_FALSE(set.Saved) << c.shown;
+    }
+    // Below 0 the word would lie under the shift, and the window would show it
+    // as 32719 or more at its next opening: refused as past the top is.
+    for (const char* shown : {"-1", "-999", "-32817", "32719"}) {
+        EditSet set = FactorySet();
+        const EditSet before = set;
+        PerformCells cells = PerformFromSet(set);
+        cells.Cell(EnginePage, RaceColumn, 7) = shown;
+        EXPECT_EQ(Ok(set, cells), msg::RangeCheck) << shown;
+        EXPECT_EQ(set, before) << shown;
     }
 }
 
@@ -302,9 +311,8 @@ TEST(PerformSection, CheckNamesEveryPowerWordTheWindowWouldRefuse)
     EXPECT_FALSE(outcome.information);
     ASSERT_EQ(outcome.findings.size(), 2u);
     EXPECT_EQ(FindingText(outcome.findings[0]),
-              "Performance, team 14 power in practices and race: 32719 (must be from -32817 to 32718)");
-    EXPECT_EQ(FindingText(outcome.findings[1]),
-              "Performance, team 3 power in qualifying: 65535 (must be from -32817 to 32718)");
+              "Performance, team 14 power in practices and race: 32719 (must be 0-32718)");
+    EXPECT_EQ(FindingText(outcome.findings[1]), "Performance, team 3 power in qualifying: 65535 (must be 0-32718)");
     EXPECT_TRUE(AnyRefused(CheckSetRules(set)));
 
     // What the check refuses is not stored.

@@ -60,6 +60,7 @@ TEST(PitOrderSection, UpAndDownExchangeNeighboursWithinTheList)
         {"down from the bottom", false, 14, DefaultOrder, 14},
         {"down without selection", false, 0, DefaultOrder, 0},
         {"down from the top", false, 1, {4, 1, 3, 11, 10, 6, 12, 9, 5, 8, 7, 2, 14, 13}, 2},
+        {"down to the bottom", false, 13, {1, 4, 3, 11, 10, 6, 12, 9, 5, 8, 7, 2, 13, 14}, 14},
         {"down beyond the list", false, 15, DefaultOrder, 15},
     };
     for (const auto& c : cases) {

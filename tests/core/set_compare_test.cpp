@@ -175,9 +175,15 @@ TEST(SetCompare, SharedImageBytesShowInEveryFieldThatReadsThem)
         s.GameOptions[32] = 255;
     });
     std::vector<std::string> keys;
-    for (const auto& d : CompareSets(DefaultFile(), changed))
+    std::vector<std::string> labels;
+    for (const auto& d : CompareSets(DefaultFile(), changed)) {
         keys.push_back(d.key);
+        labels.push_back(d.label);
+    }
     EXPECT_EQ(keys, (std::vector<std::string>{"GameOptions[18]", "GameOptions[19]", "GameOptions[32]"}));
+    // Named by the option the window shows for those bytes.
+    EXPECT_EQ(labels, (std::vector<std::string>{"Show distance in, 1st byte", "Show distance in, 2nd byte",
+                                                "Show distance in"}));
 
     // A copy byte that disagrees with its field counts as the field's bytes do.
     const auto copy = ChangedByte(6477, 0x09);

@@ -115,6 +115,14 @@ TEST(SetTables, ATableInAnotherOrderStoresItsValuesAsTheDialogsOkWould)
     EXPECT_EQ(set.CarPerfA[2], 32135) << "no seat holds car 1 any more";
     EXPECT_EQ(TextOf(set.DriverName[21]), "Driver \"1\"");
 
+    // Blanks around a name are part of it, as the names dialog keeps them.
+    set = Season();
+    const std::string blanks =
+        Edited(TableCsv(set, SetTable::Names), "\r\n1,Team A,Motor 1,", "\r\n1, Team A,Motor 1  ,");
+    ASSERT_TRUE(ImportTableCsv(set, SetTable::Names, blanks).stored);
+    EXPECT_EQ(TextOf(set.TeamName[1]), " Team A");
+    EXPECT_EQ(TextOf(set.EngineName[1]), "Motor 1  ");
+
     // Power is typed as shown and stored with its shift.
     set = Season();
     ASSERT_TRUE(
@@ -152,14 +160,23 @@ TEST(SetTables, ABadCellRefusesTheWholeTableWithRowColumnAndTheWindowsMessage)
          msg::TableCell(2, "1st driver selected", msg::YesOrNo)},
         {"power too high", SetTable::Teams, "1,Team A,780,", "1,Team A,32719,",
          msg::TableCell(2, "Power in Practices & Race", "Range check error")},
+        // Below 0 a power goes into a word the window shows as 32719 or more.
+        {"power below 0", SetTable::Teams, "1,Team A,780,", "1,Team A,-1,",
+         msg::TableCell(2, "Power in Practices & Race", "Range check error")},
+        {"power at the word's bottom", SetTable::Teams, "1,Team A,780,790,", "1,Team A,780,-32817,",
+         msg::TableCell(2, "Power in Qualifying", "Range check error")},
         {"grip too high", SetTable::Drivers, ",31608,31608,1465", ",31608,70000,1465",
          msg::TableCell(3, "Grip in Qualifying", "Range check error")},
         {"a cell short", SetTable::Laps, "Aida,83", "Aida", msg::TableRowShape(3, true)},
         {"a cell more", SetTable::Laps, "Aida,83", "Aida,83,1", msg::TableRowShape(3, false)},
         {"quote not closed", SetTable::Laps, "Aida,83", "\"Aida,83", msg::TableQuoteOpen(3)},
-        {"column missing", SetTable::Laps, "Track,Laps", "Track,Lap", msg::TableColumnUnknown("Lap")},
+        {"column unknown", SetTable::Laps, "Track,Laps", "Track,Lap", msg::TableColumnUnknown("Lap")},
+        // A column left out is not read as empty cells, which would blank every team name.
+        {"column missing", SetTable::Names, "Team,Team name,Engine name", "Team,Engine name",
+         msg::TableColumnMissing("Team name")},
         {"column twice", SetTable::Laps, "Track,Laps", "Track,Laps,Laps", msg::TableColumnTwice("Laps")},
         {"row missing", SetTable::Laps, "Aida,83\r\n", "", msg::RowMissing("Aida")},
+        {"last row missing", SetTable::Laps, "Adelaide,81\r\n", "", msg::RowMissing("Adelaide")},
         {"not UTF-8", SetTable::Names, "Motor 1", "Motor \xF6", msg::TableNotUtf8},
         {"empty file", SetTable::Laps, "", "", msg::TableHeaderMissing},
     };

@@ -149,14 +149,14 @@ TEST(WindowsFiles, LeftoversOfAGoneSaveAreRemovedAndALiveOnesKept)
     TempDir dir;
     const std::string path = Win(dir, "set.vye");
     ReplaceFile(path, OldBytes);
-    const std::string mine = "set.vye.tmp" + std::to_string(::GetCurrentProcessId()) + "-7";
-    for (const std::string& name :
-         {std::string("set.vye.tmp999999996-1"), mine, std::string("other.vye.tmp999999996-1")})
+    // Another target's stays; this run's own are told from an earlier run's
+    // of the same id in file_io_test.cpp.
+    for (const std::string& name : {std::string("set.vye.tmp999999996-1"), std::string("other.vye.tmp999999996-1")})
         ReplaceFile(Win(dir, name), OldBytes);
     ReplaceFile(path, NewBytes);
     std::vector<std::string> left = dir.Entries();
     std::sort(left.begin(), left.end());
-    EXPECT_EQ(left, (std::vector<std::string>{"other.vye.tmp999999996-1", "set.vye", mine}));
+    EXPECT_EQ(left, (std::vector<std::string>{"other.vye.tmp999999996-1", "set.vye"}));
 }
 
 TEST(WindowsFiles, SeparatorsAndFolders)

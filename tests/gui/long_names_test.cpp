@@ -76,6 +76,34 @@ private slots:
         QVERIFY2(cut.isEmpty(), "see the warnings above");
     }
 
+    // The cockpit colours dialog lives for the whole run: opened with short
+    // names, then again after the names grew, it shows the long ones whole.
+    void cockpitColoursShowNamesThatGrewWhole()
+    {
+        vyr::EditSet set;
+        FakePrompter prompter;
+        QTemporaryDir config;
+        TMainForm form(set, prompter, config.filePath(QStringLiteral("zazir.ini")).toStdString());
+        MakeSampleSet(set);
+        int runs = 0;
+        form.SetDialogRunner([&](QDialog& dialog) {
+            ++runs;
+            if (runs == 2)
+                Look(dialog, QStringLiteral("Cockpit1 again"));
+            else
+                dialog.show();
+            QTest::mouseClick(Find<QPushButton>(dialog, "CancelBtn"), Qt::LeftButton);
+            return dialog.result();
+        });
+        QTest::mouseClick(Find<QPushButton>(form, "Cockpit1"), Qt::LeftButton);
+        MakeLongNameSampleSet(set);
+        QTest::mouseClick(Find<QPushButton>(form, "Cockpit1"), Qt::LeftButton);
+        QCOMPARE(runs, 2);
+        for (const QString& text : cut)
+            qWarning("%s", qPrintable(text));
+        QVERIFY2(cut.isEmpty(), "see the warnings above");
+    }
+
     // File › Compare with set file, by keyboard, with every name differing.
     void compareShowsBothValueColumnsWhole()
     {

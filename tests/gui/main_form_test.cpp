@@ -544,6 +544,22 @@ private slots:
         QTest::keyClicks(Memo(form), QString(300, QLatin1Char('x')));
         QCOMPARE(vyr::TextOf(set.Description), std::string(255, 'x'));
         QCOMPARE(Memo(form)->toPlainText().size(), 255);
+
+        // A description without its NUL (256 bytes) shows what the box keeps,
+        // as every text field does; the set keeps its bytes until it is typed in.
+        vyr::EditSet sample;
+        MakeSampleSet(sample);
+        sample.Description.fill('y');
+        vyr::SaveEditorFile(sample, Path("unended.vye"));
+        prompter.answers.push_back(Answer::No);
+        prompter.files.push_back(QString::fromStdString(Path("unended.vye")));
+        form.Open1Click();
+        QCOMPARE(Memo(form)->toPlainText(), QString(255, QLatin1Char('y')));
+        QCOMPARE(vyr::TextOf(set.Description), std::string(256, 'y'));
+        QVERIFY(set.Saved);
+        QTest::keyClick(Memo(form), Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClick(Memo(form), Qt::Key_Backspace);
+        QCOMPARE(vyr::TextOf(set.Description), std::string(254, 'y'));
     }
 
     void bytesOfNamesSurvive()
@@ -802,11 +818,13 @@ private slots:
         FakePrompter prompter;
         TMainForm form(set, prompter, Ini());
 
-        // A denied open names the file and the system's reason.
-        const QString said = kind == QLatin1String("unreadable") ? QStringLiteral("%1\r\n%2: %3")
-                                                                       .arg(message, QString::fromStdString(file),
-                                                                            QString::fromLatin1(std::strerror(EACCES)))
-                                                                 : message;
+        // A denied open names the file and the system's reason: on Windows
+        // that another program holds it.
+        const QString reason =
+            QString::fromLatin1(HasPermissionBits ? std::strerror(EACCES) : vyr::msg::HeldByAnotherProgram);
+        const QString said = kind == QLatin1String("unreadable")
+                                 ? QStringLiteral("%1\r\n%2: %3").arg(message, QString::fromStdString(file), reason)
+                                 : message;
         QCOMPARE(prompter.Messages(), QStringList{said});
         QCOMPARE(prompter.records.front().kind, Kind::Error);
         QVERIFY(set.CurrentFileName.empty());

@@ -318,6 +318,12 @@ void PerformDlgTest::StepButtons_data()
          {{1, "1500"}, {15, "700"}},
          {{1, "1579"}, {15, "800"}, {2, "800"}, {28, "785"}}},
         {"power - 100 stops at 0", "ValueEB", "100", "Power2Btn", {{1, "50"}}, {{1, "0"}, {15, "690"}}},
+        {"power - ending at -1 or 0 gives 0",
+         "ValueEB",
+         "100",
+         "Power2Btn",
+         {{1, "99"}, {15, "100"}},
+         {{1, "0"}, {15, "0"}}},
         {"power + -100 subtracts", "ValueEB", "-100", "Power1Btn", {}, {{1, "680"}, {28, "585"}}},
         {"power - -100 adds", "ValueEB", "-100", "Power2Btn", {}, {{1, "880"}}},
         {"power step 0 cuts old values",
@@ -551,7 +557,9 @@ void PerformDlgTest::PowerEncodingAtItsLimits_data()
     QTest::newRow("32718") << QStringLiteral("32718") << true << 65535;
     QTest::newRow("0") << QStringLiteral("0") << true << 32817;
     QTest::newRow("1579") << QStringLiteral("1579") << true << 34396;
-    QTest::newRow("-999") << QStringLiteral("-999") << true << 31818;
+    // Below 0 the stored word would show as 32719 or more at the next opening.
+    QTest::newRow("-1") << QStringLiteral("-1") << false << 0;
+    QTest::newRow("-999") << QStringLiteral("-999") << false << 0;
 }
 
 void PerformDlgTest::PowerEncodingAtItsLimits()

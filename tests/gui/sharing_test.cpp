@@ -28,6 +28,7 @@
 #include "model/set_tables.h"
 #include "shell/compare_window.h"
 #include "shell/main_form.h"
+#include "exchange/sav_exchange.h"
 #include "support/core/test_util.h"
 #include "support/fake_prompter.h"
 #include "support/find.h"
@@ -105,6 +106,7 @@ private slots:
         other_.RaceLaps[5] = 20;
         other_.RaceLaps[6] = 200;  // a damaged value: the laps dialog refuses it
         other_.SlotFlag[3] = 1;
+        other_.GamePath().Assign("/games/friend/");  // listed, and never taken
         vyr::SaveEditorFile(other_, File("season97.vye"));
         prompter_.files.push_back(QString::fromStdString(File("season97.vye")));
     }
@@ -123,7 +125,8 @@ private slots:
             QVERIFY(names->flags() & Qt::ItemIsUserCheckable);
             // The game folder is the set's own: no box.
             QTreeWidgetItem* folder = FieldRow(tree, QStringLiteral("Game folder"));
-            QVERIFY(!folder || !(folder->flags() & Qt::ItemIsUserCheckable));
+            QVERIFY(folder);
+            QVERIFY(!folder->data(0, Qt::CheckStateRole).isValid());
             ToggleWithSpace(tree, names);
             QCOMPARE(names->child(0)->checkState(0), Qt::Checked);
             QVERIFY(take->isEnabled());
@@ -213,6 +216,98 @@ private slots:
         QCOMPARE(set_.SlotFlag[3], 1);
         QCOMPARE(set_.SlotCarNumber[3], other_.SlotCarNumber[3]);
         QCOMPARE(form_->History().Stack().undoText(), QStringLiteral("Take 2 fields from season97.vye"));
+    }
+
+    // Car 1's qualifying grip and team 20's car failure share a byte: each
+    // names the other whole, number and all, and in words, not field names.
+    void partnersOfAnotherCarOrTeamAreNamedWhole()
+    {
+        other_.CarPerfA[1] = 0x1234;  // its high byte is team 20's car failure's low byte in the file
+        vyr::SaveEditorFile(other_, File("season97.vye"));
+        bool looked = false;
+        Act([&](QDialog& dialog) {
+            auto* tree = Find<QTreeWidget>(dialog, "DifferenceTree");
+            QTreeWidgetItem* grip = FieldRow(tree, QStringLiteral("Grip in qualifying, car 1"));
+            QTreeWidgetItem* failure = FieldRow(tree, QStringLiteral("Car failure, team 20"));
+            QVERIFY(grip && failure);
+            QCOMPARE(grip->text(0), QStringLiteral("Grip in qualifying, car 1 (taken with Car failure, team 20)"));
+            QCOMPARE(failure->text(0), QStringLiteral("Car failure, team 20 (taken with Grip in qualifying, car 1)"));
+            QCOMPARE(grip->toolTip(0), QStringLiteral("One byte of the set file holds this field and Car failure, "
+                                                      "team 20, so they are taken together"));
+            QVERIFY(!grip->toolTip(0).contains(QLatin1Char('[')));
+            looked = true;
+        });
+        Find<QAction>(*form_, "CompareSet1")->trigger();
+        QVERIFY(looked);
+    }
+
+    // A take leaves fewer rows; the window keeps the width the player saw,
+    // with the game files too, where the take compares again from the files.
+    void theWindowKeepsItsWidthAfterATake()
+    {
+        QVERIFY(QDir().mkpath(QString::fromStdString(File("game"))));
+        vyr::EditSet game = other_;
+        game.GamePath().Assign(File("game") + "/");
+        vyr::ExportStateFile(game);
+        set_.GamePath().Assign(File("game") + "/");
+        vyr::SaveEditorFile(other_, File("season97.vye"));
+        int looked = 0;
+        Act([&](QDialog& dialog) {
+            dialog.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+            const int before = dialog.width();
+            auto* tree = Find<QTreeWidget>(dialog, "DifferenceTree");
+            ToggleWithSpace(tree, GroupRow(tree, QStringLiteral("Names and Car Numbers")));
+            QTest::mouseClick(Find<QPushButton>(dialog, "TakeBtn"), Qt::LeftButton);
+            QVERIFY(!GroupRow(tree, QStringLiteral("Names and Car Numbers")));
+            QCOMPARE(dialog.width(), before);
+            dialog.hide();
+            ++looked;
+        });
+        Find<QAction>(*form_, "CompareGame1")->trigger();
+        set_.GamePath().Assign("");
+        Find<QAction>(*form_, "CompareSet1")->trigger();
+        QCOMPARE(looked, 2);
+    }
+
+    // After an export the set's saved-state checksum differs from the file's:
+    // the header counts fields and bytes as the list shows them, and says
+    // that this is no change of the set.
+    void theHeaderCountsWhatIsListedAndExplainsTheChecksum()
+    {
+        QVERIFY(QDir().mkpath(QString::fromStdString(File("game"))));
+        other_.GamePath().Assign(File("game") + "/");
+        vyr::SaveEditorFile(other_, File("season97.vye"));
+        set_ = other_;
+        set_.RaceLaps[2] = 33;
+        vyr::ExportStateFile(set_);
+        QStringList summaries;
+        Act([&](QDialog& dialog) {
+            auto* summary = Find<QLabel>(dialog, "SummaryLabel");
+            auto* note = Find<QLabel>(dialog, "NoteLabel");
+            summaries << summary->text() << note->text();
+            auto* tree = Find<QTreeWidget>(dialog, "DifferenceTree");
+            QTreeWidgetItem* other = GroupRow(tree, QStringLiteral("Other bytes"));
+            QVERIFY(other);
+            summaries << QString::number(other->childCount());
+        });
+        Find<QAction>(*form_, "CompareSet1")->trigger();
+        QCOMPARE(summaries.size(), 3);
+        const int bytes = summaries[2].toInt();
+        QVERIFY(bytes >= 1 && bytes <= 4);
+        const QString listed =
+            bytes == 1 ? QStringLiteral("1 other byte") : QStringLiteral("%1 other bytes").arg(bytes);
+        QCOMPARE(summaries[0], QStringLiteral("1 field and %1 differ between this set and season97.vye.").arg(listed));
+        QVERIFY2(summaries[1].contains(QStringLiteral("without counting that as a change of the set")),
+                 qPrintable(summaries[1]));
+
+        // One field alone: its verb in the singular.
+        set_ = other_;
+        set_.RaceLaps[2] = 34;
+        prompter_.files.push_back(QString::fromStdString(File("season97.vye")));
+        Act([&](QDialog& dialog) { summaries = {Find<QLabel>(dialog, "SummaryLabel")->text()}; });
+        Find<QAction>(*form_, "CompareSet1")->trigger();
+        QCOMPARE(summaries, QStringList{QStringLiteral("1 field differs between this set and season97.vye.")});
     }
 
     void aValueTheWindowRefusesTakesNothing()

@@ -7,9 +7,11 @@
 #ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
+#include <process.h>
 #include <share.h>
 #else
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 #include <filesystem>
 #include <fstream>
@@ -30,6 +32,19 @@
 inline constexpr bool HasPermissionBits = false;
 #else
 inline constexpr bool HasPermissionBits = true;
+#endif
+
+// This process's id, as the file layer names its temporary files by it.
+#ifdef _WIN32
+inline std::uint64_t OwnProcessId()
+{
+    return ::_getpid();
+}
+#else
+inline std::uint64_t OwnProcessId()
+{
+    return static_cast<std::uint64_t>(::getpid());
+}
 #endif
 
 // Named pipes in the file system are a Linux matter; where a test shows a
