@@ -141,12 +141,13 @@ private:
     QString Shown() const { return EditOf() ? EditOf()->text() : Box()->currentText(); }
 };
 
-// The place in the status bar that a screen reader is told about when a
-// message appears: an object of the notification role that becomes shown,
-// holding the message as a label. It takes no room and no input.
+// The place in a window that a screen reader is told about when a message
+// appears: an object of the notification role that becomes shown, holding the
+// message as a label, which Orca says wherever the focus is (Qt's alert event
+// does not reach AT-SPI). It takes no room and no input.
 class MessageNote : public QWidget {
 public:
-    explicit MessageNote(QStatusBar* bar) : QWidget(bar), line_(new QLabel(this))
+    explicit MessageNote(QWidget* window) : QWidget(window), line_(new QLabel(this))
     {
         setObjectName(QStringLiteral("MessageNote"));
         setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -197,16 +198,29 @@ void InstallAccessibleInterfaces()
     (void)installed;
 }
 
+void Announce(QWidget* from, const QString& text)
+{
+    // The note lives in the first window of all (the main window), not in a
+    // dialog: Orca says the whole of a dialog before a note in it.
+    QWidget* window = from->window();
+    while (window->parentWidget())
+        window = window->parentWidget()->window();
+    auto* note = dynamic_cast<MessageNote*>(
+        window->findChild<QWidget*>(QStringLiteral("MessageNote"), Qt::FindDirectChildrenOnly));
+    if (!note)
+        note = new MessageNote(window);
+    note->Tell(text);
+}
+
 void AnnounceMessages(QStatusBar* bar)
 {
     const QString idleName = bar->accessibleName();
-    auto* note = new MessageNote(bar);
-    QObject::connect(bar, &QStatusBar::messageChanged, bar, [bar, note, idleName](const QString& message) {
+    QObject::connect(bar, &QStatusBar::messageChanged, bar, [bar, idleName](const QString& message) {
         // Setting the name tells the accessibility layer that it changed.
         bar->setAccessibleName(message.isEmpty() ? idleName : message);
-        note->Tell(message);
         if (message.isEmpty())
             return;
+        Announce(bar, message);
         // The last message stays readable after it has gone from the bar.
         bar->setAccessibleDescription(QStringLiteral("Last message: %1").arg(message));
         QAccessibleEvent alert(bar, QAccessible::Alert);
