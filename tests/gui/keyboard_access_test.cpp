@@ -532,6 +532,16 @@ private slots:
             QCOMPARE(box->child(0)->object(), track->view());
             QCOMPARE(box->child(0)->parent()->object(), track);
             QVERIFY(box->actionInterface()->actionNames().contains(QAccessibleActionInterface::showMenuAction()));
+            // Over AT-SPI a screen reader reads the value from the box's text,
+            // shown whole and selected whole.
+            QAccessibleTextInterface* text = box->textInterface();
+            QVERIFY(text);
+            QCOMPARE(text->text(0, text->characterCount()), track->currentText());
+            int start = -1;
+            int end = -1;
+            QCOMPARE(text->selectionCount(), 1);
+            text->selection(0, &start, &end);
+            QCOMPARE(std::pair(start, end), std::pair(0, int(track->currentText().size())));
 
             const QString before = track->currentText();
             track->setFocus();
@@ -545,6 +555,12 @@ private slots:
             });
             QVERIFY2(told != heard.events.end(), "no event about the new choice");
             QCOMPARE(told->name, QStringLiteral("Track"));
+            // The new text is told as put in: what Orca says when the value changes.
+            const auto inserted = std::find_if(heard.events.begin(), heard.events.end(), [&](const AccessibilityEvent& e) {
+                return e.object == track && e.type == QAccessible::TextInserted;
+            });
+            QVERIFY2(inserted != heard.events.end(), "the new choice is not told as text");
+            QCOMPARE(inserted->value, track->currentText());
             return;
         }
         QFAIL("no options window");
