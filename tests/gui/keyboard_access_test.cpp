@@ -154,6 +154,13 @@ bool IsToolStrip(const QWidget* w)
 // labelsSayWhatTheyShow checks that they do), frames and group boxes
 // (containers), and the parts of composite controls (scroll bars of a list,
 // the arrows of a tab bar).
+// A text that can be read by keyboard (the main window's file name) is a
+// Tab stop of its own.
+bool TakesTab(const QLabel* label)
+{
+    return (label->focusPolicy() & Qt::TabFocus) && (label->textInteractionFlags() & Qt::TextSelectableByKeyboard);
+}
+
 bool IsControl(const QWidget* w)
 {
     if (qobject_cast<const QMenuBar*>(w) || IsToolStrip(w))
@@ -161,7 +168,7 @@ bool IsControl(const QWidget* w)
     if (InsideComposite(w))
         return false;
     if (const auto* label = qobject_cast<const QLabel*>(w))
-        return !label->pixmap().isNull() || label->objectName().startsWith(QLatin1String("Image"));
+        return !label->pixmap().isNull() || label->objectName().startsWith(QLatin1String("Image")) || TakesTab(label);
     return qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLineEdit*>(w) ||
            qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
            qobject_cast<const QAbstractItemView*>(w) || qobject_cast<const QTabBar*>(w) ||
@@ -176,8 +183,9 @@ bool IsControl(const QWidget* w)
 // CONTRIBUTING.md).
 bool IsInputControl(const QWidget* w)
 {
-    if (!IsControl(w) || qobject_cast<const QLabel*>(w) || qobject_cast<const QProgressBar*>(w) ||
-        qobject_cast<const QMenuBar*>(w) || IsToolStrip(w))
+    if (const auto* label = qobject_cast<const QLabel*>(w))
+        return TakesTab(label);
+    if (!IsControl(w) || qobject_cast<const QProgressBar*>(w) || qobject_cast<const QMenuBar*>(w) || IsToolStrip(w))
         return false;
     return !qobject_cast<const QScrollBar*>(w);
 }
@@ -556,9 +564,10 @@ private slots:
             QVERIFY2(told != heard.events.end(), "no event about the new choice");
             QCOMPARE(told->name, QStringLiteral("Track"));
             // The new text is told as put in: what Orca says when the value changes.
-            const auto inserted = std::find_if(heard.events.begin(), heard.events.end(), [&](const AccessibilityEvent& e) {
-                return e.object == track && e.type == QAccessible::TextInserted;
-            });
+            const auto inserted =
+                std::find_if(heard.events.begin(), heard.events.end(), [&](const AccessibilityEvent& e) {
+                    return e.object == track && e.type == QAccessible::TextInserted;
+                });
             QVERIFY2(inserted != heard.events.end(), "the new choice is not told as text");
             QCOMPARE(inserted->value, track->currentText());
             return;

@@ -287,7 +287,8 @@ private slots:
         QCOMPARE(heard.NamesOf(QAccessible::ObjectShow, note).size(), 1);
         QVERIFY(note->size().isEmpty());
         QTest::mouseClick(Find<QPushButton>(*form_, "ExportEXE"), Qt::LeftButton);
-        const QString patched = QStringLiteral("vyr.exe exported to %1 (the original is kept as vyr.exe.bak)").arg(folder);
+        const QString patched =
+            QStringLiteral("vyr.exe exported to %1 (the original is kept as vyr.exe.bak)").arg(folder);
         QCOMPARE(status->currentMessage(), patched);
         QCOMPARE(note->findChild<QLabel*>()->text(), patched);
         QCOMPARE(heard.NamesOf(QAccessible::ObjectShow, note).size(), 2);

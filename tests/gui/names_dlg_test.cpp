@@ -577,8 +577,8 @@ void NamesDlgTest::TeamsPageNamesItsColumns()
              "a wide empty margin on the left");
     // A screen reader reads an edit's own name: no row label stands in for
     // it (over AT-SPI a label relation wins, and both edits would say "Team 1").
-    for (const auto& [edit, name] : {std::pair{team, QStringLiteral("Team 1 name")},
-                                     std::pair{engine, QStringLiteral("Team 1 engine name")}}) {
+    for (const auto& [edit, name] :
+         {std::pair{team, QStringLiteral("Team 1 name")}, std::pair{engine, QStringLiteral("Team 1 engine name")}}) {
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(const_cast<QLineEdit*>(edit));
         QCOMPARE(iface->text(QAccessible::Name), name);
         QVERIFY(iface->relations(QAccessible::Label).isEmpty());

@@ -180,7 +180,8 @@ private slots:
             QVERIFY(mark);
             QVERIFY(mark->text(QAccessible::Description).contains(QStringLiteral("Car number, team 2 1st driver")));
 
-            QAccessibleInterface* laps = named(QStringLiteral("Take Race laps, Barcelona from season97.vye, not checked"));
+            QAccessibleInterface* laps =
+                named(QStringLiteral("Take Race laps, Barcelona from season97.vye, not checked"));
             QVERIFY2(laps, qPrintable(names.join(QLatin1Char('\n'))));
             QVERIFY(!laps->state().checked);
             // A field's row has nothing to open.
@@ -188,7 +189,8 @@ private slots:
             QVERIFY(!laps->state().expandable);
             QTreeWidgetItem* row = FieldRow(tree, QStringLiteral("Race laps, Barcelona"));
             ToggleWithSpace(tree, row);
-            QAccessibleInterface* checked = named(QStringLiteral("Take Race laps, Barcelona from season97.vye, checked"));
+            QAccessibleInterface* checked =
+                named(QStringLiteral("Take Race laps, Barcelona from season97.vye, checked"));
             QVERIFY(checked);
             QVERIFY(checked->state().checked);
             // The turn is told at once, and the group the field is in says it is partly taken.
@@ -196,7 +198,8 @@ private slots:
             QVERIFY(note && !note->isHidden());
             QCOMPARE(QAccessible::queryAccessibleInterface(note)->role(), QAccessible::Notification);
             QCOMPARE(note->findChild<QLabel*>()->text(), checked->text(QAccessible::Name));
-            QVERIFY(named(QStringLiteral("Take all of Number of laps in 100% races from season97.vye, partly checked")));
+            QVERIFY(
+                named(QStringLiteral("Take all of Number of laps in 100% races from season97.vye, partly checked")));
             ToggleWithSpace(tree, row);
             QCOMPARE(note->findChild<QLabel*>()->text(),
                      QStringLiteral("Take Race laps, Barcelona from season97.vye, not checked"));
@@ -364,8 +367,14 @@ private slots:
         for (QAction* action : exportMenu->actions())
             captions << action->text();
         QCOMPARE(captions,
-                 (QStringList{QStringLiteral("Names and car numbers..."), QStringLiteral("Team performance..."),
-                              QStringLiteral("Driver performance..."), QStringLiteral("Race laps...")}));
+                 (QStringList{QStringLiteral("&Names and car numbers..."), QStringLiteral("&Team performance..."),
+                              QStringLiteral("&Driver performance..."), QStringLiteral("&Race laps...")}));
+        // Each item has a letter of its own, in both menus.
+        auto* importMenu = Find<QMenu>(*form_, "ImportTable1");
+        QStringList importCaptions;
+        for (QAction* action : importMenu->actions())
+            importCaptions << action->text();
+        QCOMPARE(importCaptions, captions);
     }
 };
 
