@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The cockpit colours dialog and its picker, driven like a player drives them.
 
+#include <QAccessible>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -505,6 +506,11 @@ private slots:
 
         rig.picker.show();
         QCOMPARE(rig.picker.windowTitle(), QStringLiteral("Cockpit colors"));
+        // A screen reader tells the picker from the window it opens over.
+        QCOMPARE(QAccessible::queryAccessibleInterface(&rig.picker)->text(QAccessible::Name),
+                 QStringLiteral("Cockpit colour picker"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(&rig.cockpit)->text(QAccessible::Name),
+                 QStringLiteral("Cockpit Colors"));
         QCOMPARE(rig.picker.size(), QSize(306, 170));
         QVERIFY(Find<QPushButton>(rig.picker, QStringLiteral("OKBtn"))->isDefault());
         // Top row left to right: Image2, Image1, Image3 ... Image7; bottom row Image8 ... Image14.
