@@ -178,11 +178,16 @@ bool IsControl(const QWidget* w)
 }
 
 // The controls Tab must reach. Exempt: images other than the colour
-// pictures and progress bars (nothing to do with them), and the scroll bars
+// pictures and progress bars (nothing to do with them), the pictures of a grid
+// that is one Tab stop but the one it comes to, and the scroll bars
 // beside an edit that takes the same value (see the keyboard section of
 // CONTRIBUTING.md).
 bool IsInputControl(const QWidget* w)
 {
+    // A picture of a grid that is one Tab stop is reached by the arrow keys
+    // from the one Tab comes to (the cockpit colours' swatches).
+    if (qobject_cast<const PaletteImage*>(w) && !(w->focusPolicy() & Qt::TabFocus))
+        return false;
     if (const auto* label = qobject_cast<const QLabel*>(w))
         return TakesTab(label);
     if (!IsControl(w) || qobject_cast<const QProgressBar*>(w) || qobject_cast<const QMenuBar*>(w) || IsToolStrip(w))
