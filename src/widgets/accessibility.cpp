@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QStatusBar>
-#include <QVBoxLayout>
 
 #include "widgets/tool_strip.h"
 
@@ -23,7 +22,7 @@ namespace {
 //
 // The shown text is also the box's read-only text, which is where a screen
 // reader over AT-SPI looks for a list box's value (Qt 6.4 gives a list box no
-// selection of its own to look in), and the chosen row is its numeric value.
+// selection of its own to look in).
 class AccessibleListBox : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit AccessibleListBox(QComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox)

@@ -8,9 +8,10 @@ class QString;
 class QWidget;
 
 // Installs the program's own accessible interfaces (a list box is named by
-// its label, its current text is its value; a ToolStrip is a tool bar). Called once at start-up, after
-// the application object is made and before the first window; a second call
-// does nothing.
+// its label, its current text is its value and its read-only text; a
+// ToolStrip is a tool bar; a message note is a notification). Called once at
+// start-up, after the application object is made and before the first
+// window; a second call does nothing.
 void InstallAccessibleInterfaces();
 
 // A message the status bar shows is said by a screen reader: it is announced
