@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # make run   - install what building and running need, build, start the editor
 # make test  - install what the tests need too, build, run every test headless
+# make screen-reader-check - the editor worked by keyboard with the Orca screen reader listening
 # make lint  - clang-tidy over src/, tools/, tests/, fuzz/ and bench/, and the layer check
 # make format - reformat every tracked source with .clang-format
 # make deb   - build the Debian package in build-deb/
@@ -16,7 +17,7 @@
 # deb), in a folder of its own; `cmake --preset NAME` gives the same build by hand.
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build build-tests deps test-deps screenshots bench fuzz test-asan deb deb-check wine-check lint format format-check \
+.PHONY: run test build build-tests deps test-deps screen-reader-check screenshots bench fuzz test-asan deb deb-check wine-check lint format format-check \
 	windows windows-test windows-zip windows-installer windows-package-check
 
 # What building and running need; test-deps adds what tests, lint, fuzzers and benchmarks need.
@@ -43,6 +44,11 @@ run: build
 
 test: build-tests
 	ctest --preset default -j $(JOBS)
+
+# Orca, on an X server and session bus of its own, hears the real window worked
+# by keyboard; each step waits for the line Orca must say (scripts/screen-reader-check).
+screen-reader-check: build-tests
+	./scripts/screen-reader-check build
 
 # Renders every window to docs/screenshots/ (offscreen), and four of them at 200 % and in a dark palette.
 screenshots: build-tests

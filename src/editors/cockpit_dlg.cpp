@@ -112,6 +112,8 @@ void TCockpitDlg::BuildWindow()
             swatches_[team][part] = picture;
         }
     }
+    // The grid is one Tab stop, so Tab goes on to OK; inside it the arrow keys move.
+    swatches_[teamLabels_.Low][Swatches::Low]->MakeGridOneTabStop();
 
     const auto [ok, cancel] = MakeOkCancel(this, &TCockpitDlg::OKBtnClick);
     Dress(ok);

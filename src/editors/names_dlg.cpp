@@ -104,6 +104,13 @@ const char* const NumberHints[2] = {"1st driver number", "2nd driver number"};
 const char* const NameHints[2] = {"1st driver name", "2nd driver name"};
 const char* const Drivers[2] = {"1st driver", "2nd driver"};
 
+// A check box stands in the middle of its column, under its heading, which
+// is wider than the box; the edits fill theirs.
+Qt::Alignment CellAlignment(int c)
+{
+    return c == 0 ? Qt::AlignCenter : Qt::Alignment();
+}
+
 // Where a seat's controls stand in the grid of the Drivers page: the check
 // box, then the number, then the name.
 int FirstColumn(int k)
@@ -196,7 +203,9 @@ QWidget* TNamesDlg::BuildTeamsPage()
         label->setObjectName(QStringLiteral("Label%1").arg(t));
         auto* team = NewEdit(page, 2 * t - 1, TeamNameLimit, nullptr);
         auto* engine = NewEdit(page, 2 * t, TeamNameLimit, nullptr);
-        label->setBuddy(team);
+        // No buddy: over AT-SPI a buddy label ("Team 1") takes the place of
+        // the edit's own name, and the row would not say which of its two
+        // edits this is.
         team->setAccessibleName(QStringLiteral("Team %1 name").arg(t));
         engine->setAccessibleName(QStringLiteral("Team %1 engine name").arg(t));
         teamNameEdits_[t] = team;
@@ -265,13 +274,27 @@ QWidget* TNamesDlg::BuildDriversPage()
         label->setObjectName(QStringLiteral("Label%1").arg(14 + t));
         label->setTextFormat(Qt::PlainText);  // a team name is shown as its bytes, never as markup
         driverRowLabels_[t] = label;
-        grid->addWidget(label, t - 1, 0);
+        grid->addWidget(label, t, 0);
         for (int k = 0; k < 2; ++k)
             for (int c = 0; c < 3; ++c) {
                 auto* standIn = new StandIn(sizes[k][c]);
+                standIn->setAlignment(CellAlignment(c));
                 standIns_[t][3 * k + c] = standIn;
-                grid->addItem(standIn, t - 1, FirstColumn(k) + c);
+                grid->addItem(standIn, t, FirstColumn(k) + c);
             }
+    }
+    // Each column says what it holds, as on the Teams page; a column's
+    // heading is the start of its controls' names ("Team 3, 1st driver
+    // number").
+    for (int k = 0; k < 2; ++k) {
+        const QString headings[3] = {QStringLiteral("Select"), QStringLiteral("Number"), QLatin1String(Drivers[k])};
+        for (int c = 0; c < 3; ++c) {
+            auto* heading = new QLabel(headings[c], page);
+            heading->setObjectName(QStringLiteral("DriverHeader%1").arg(3 * k + c + 1));
+            if (c == 0)
+                heading->setToolTip(QStringLiteral("Select driver"));
+            grid->addWidget(heading, 0, FirstColumn(k) + c, Qt::AlignLeft | Qt::AlignBottom);
+        }
     }
     // Room for a team name of 12 of the widest letters.
     grid->setColumnMinimumWidth(0, std::max(fontMetrics().horizontalAdvance(QString(TeamNameLimit, QLatin1Char('W'))),
@@ -312,7 +335,7 @@ void TNamesDlg::BuildDriverControls()
                 driversGrid_->removeItem(standIn);
                 delete standIn;
                 standIn = nullptr;
-                driversGrid_->addWidget(controls[c], t - 1, FirstColumn(k) + c);
+                driversGrid_->addWidget(controls[c], t, FirstColumn(k) + c, CellAlignment(c));
                 built.push_back(controls[c]);
             }
         }

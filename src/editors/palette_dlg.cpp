@@ -69,6 +69,9 @@ void DrawChoice(QImage& picture, std::uint8_t colour, bool marked, std::uint8_t 
 TPaletteDlg::TPaletteDlg(vyr::EditSet& set, QWidget* parent)
     : TFormDialog({"PaletteDlg", "Cockpit colors", true, false, true}, parent), set_(set)
 {
+    // The caption is the game's, one letter from its parent's ("Cockpit
+    // Colors"); a screen reader tells the two apart by this name.
+    setAccessibleName(QStringLiteral("Cockpit colour picker"));
     auto* frame = new QGroupBox(this);
     frame->setObjectName(QStringLiteral("GroupBox1"));
     frame->setGeometry(FrameGeometry);

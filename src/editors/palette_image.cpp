@@ -121,8 +121,25 @@ void PaletteImage::paintEvent(QPaintEvent*)
     }
 }
 
+void PaletteImage::MakeGridOneTabStop()
+{
+    for (PaletteImage* other : parentWidget()->findChildren<PaletteImage*>(Qt::FindDirectChildrenOnly))
+        other->oneTabStop_ = true;
+    TakeTabStop();
+}
+
+void PaletteImage::TakeTabStop()
+{
+    // The others still take the focus from a click and from the arrow keys.
+    for (PaletteImage* other : parentWidget()->findChildren<PaletteImage*>(Qt::FindDirectChildrenOnly))
+        if (other->oneTabStop_)
+            other->setFocusPolicy(other == this ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
 void PaletteImage::focusInEvent(QFocusEvent* event)
 {
+    if (oneTabStop_)
+        TakeTabStop();
     update();
     QWidget::focusInEvent(event);
 }

@@ -39,6 +39,11 @@ public:
     // Where the picture lies in the widget.
     QRect PictureRect() const { return QRect(QPoint(FocusMargin, FocusMargin), size_); }
 
+    // Makes the pictures of this one's parent one Tab stop, this picture
+    // first: Tab comes to the picture that last had the focus, and the arrow
+    // keys move between them (the cockpit colours' grid of 42 swatches).
+    void MakeGridOneTabStop();
+
 signals:
     void clicked();
     void doubleClicked();
@@ -56,7 +61,11 @@ private:
     PaletteImage* Neighbour(int dx, int dy) const;
     QSize WidgetSize() const { return size_ + QSize(2 * FocusMargin, 2 * FocusMargin); }
 
+    // The one picture of the grid that Tab comes to.
+    void TakeTabStop();
+
     QSize size_;
     QImage picture_;
     bool pressed_ = false;
+    bool oneTabStop_ = false;  // part of a grid that is one Tab stop
 };

@@ -28,6 +28,7 @@
 #include "model/messages.h"
 #include "model/set_take.h"
 #include "model/state_image.h"
+#include "widgets/accessibility.h"
 #include "widgets/command.h"
 #include "widgets/row_name.h"
 #include "widgets/text.h"
@@ -36,6 +37,32 @@
 namespace {
 
 enum Column { FieldColumn, BeforeColumn, AfterColumn };
+
+// Where a take box's state goes into its name (a screen reader over AT-SPI
+// hears no check box in a tree's row).
+constexpr int TakeNameRole = Qt::UserRole + 1;
+
+QString StateWords(Qt::CheckState state)
+{
+    switch (state) {
+    case Qt::Checked: return QStringLiteral("checked");
+    case Qt::PartiallyChecked: return QStringLiteral("partly checked");
+    case Qt::Unchecked: break;
+    }
+    return QStringLiteral("not checked");
+}
+
+// "Take Race laps, Monza from season97.vye, checked".
+QString TakeNameWithState(const QTreeWidgetItem* item)
+{
+    return QStringLiteral("%1, %2").arg(item->data(FieldColumn, TakeNameRole).toString(),
+                                        StateWords(item->checkState(FieldColumn)));
+}
+
+void RenewTakeName(QTreeWidgetItem* item)
+{
+    item->setData(FieldColumn, Qt::AccessibleTextRole, TakeNameWithState(item));
+}
 
 QString Fields(std::size_t count)
 {
@@ -296,6 +323,11 @@ void TCompareWindow::ShowDifferences(std::vector<vyr::FieldDifference> differenc
             } else {
                 item->setText(column, FromUtf8(*value));
             }
+            // A screen reader reads a row's values one after the other; each
+            // says whose it is ("This set 40").
+            item->setData(
+                column, Qt::AccessibleTextRole,
+                QStringLiteral("%1 %2").arg(column == BeforeColumn ? beforeName : afterName, item->text(column)));
         }
         item->setToolTip(FieldColumn, FromUtf8(d.key));
     }
@@ -305,7 +337,10 @@ void TCompareWindow::ShowDifferences(std::vector<vyr::FieldDifference> differenc
     filterEdit_->setEnabled(any);
     copyButton_->setEnabled(any);
     ApplyFilter();
-    differenceTree_->expandAll();
+    // The groups open; a field's row has nothing to open and must not read
+    // as "expanded", which expandAll() would make it.
+    for (int g = 0; g < differenceTree_->topLevelItemCount(); ++g)
+        differenceTree_->topLevelItem(g)->setExpanded(true);
     FitColumns();
 }
 
@@ -430,7 +465,8 @@ void TCompareWindow::AddCheckBoxes()
             item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
             item->setCheckState(FieldColumn, Qt::Unchecked);
             // A screen reader says which field the box takes and from where.
-            item->setData(FieldColumn, Qt::AccessibleTextRole, TakeName(FromUtf8(d.label)));
+            item->setData(FieldColumn, TakeNameRole, TakeName(FromUtf8(d.label)));
+            RenewTakeName(item);
             // Fields that share a byte of the file go together; say so beside them.
             // "Car number, team 2 1st driver": the kind, and whose it is after the comma.
             const auto whose = [](const std::string& label) {
@@ -461,8 +497,9 @@ void TCompareWindow::AddCheckBoxes()
         if (any) {
             group->setFlags(group->flags() | Qt::ItemIsUserCheckable | Qt::ItemIsAutoTristate);
             group->setCheckState(FieldColumn, Qt::Unchecked);
-            group->setData(FieldColumn, Qt::AccessibleTextRole,
+            group->setData(FieldColumn, TakeNameRole,
                            TakeName(QStringLiteral("all of ") + group->data(FieldColumn, Qt::UserRole).toString()));
+            RenewTakeName(group);
         }
     }
     takeButton_->setEnabled(false);
@@ -489,7 +526,19 @@ std::vector<std::string> TCompareWindow::CheckedKeys() const
 
 void TCompareWindow::CheckChanged(QTreeWidgetItem* item, int column)
 {
-    if (syncing_ || column != FieldColumn || !item->parent() || !(item->flags() & Qt::ItemIsUserCheckable))
+    if (column != FieldColumn || !(item->flags() & Qt::ItemIsUserCheckable))
+        return;
+    if (item->data(FieldColumn, Qt::AccessibleTextRole).toString() == TakeNameWithState(item))
+        return;  // the change was to the name, or left the state as it was
+    {
+        const QSignalBlocker quiet(differenceTree_);
+        RenewTakeName(item);
+    }
+    // The box the player turned says its new state; boxes that follow it
+    // (its group, its fields, fields sharing its byte) change their names.
+    if (item == differenceTree_->currentItem())
+        Announce(this, item->data(FieldColumn, Qt::AccessibleTextRole).toString());
+    if (syncing_ || !item->parent())
         return;
     // A field that shares a byte is checked and cleared with its partners.
     syncing_ = true;

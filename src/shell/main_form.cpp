@@ -259,7 +259,11 @@ void TMainForm::BuildFields(QWidget* central, QVBoxLayout* body)
     fileNameLabel_->setTextFormat(Qt::PlainText);  // a file name, never markup
     fileNameLabel_->setFrameShape(QFrame::StyledPanel);
     fileNameLabel_->setMinimumWidth(331);
-    fileNameLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // A Tab stop of its own, so a player who cannot see it reaches the
+    // set's file name by keyboard (the caption stays the program's name).
+    fileNameLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    fileNameLabel_->setFocusPolicy(Qt::TabFocus);
+    fileLabel->setBuddy(fileNameLabel_);
     auto* descriptionLabel = new QLabel(QStringLiteral("Description:"), central);
     descriptionMemo_ = new QPlainTextEdit(central);
     descriptionMemo_->setObjectName(QStringLiteral("Memo1"));

@@ -37,6 +37,9 @@ void TMainForm::BuildMenus()
     AddCompareRestoreItems(fileMenu);
     AddTableItems(fileMenu);
     fileMenu->addSeparator();
+    // The game folder, also on the tool strip; here it has a key of its own.
+    addItem(fileMenu, "Configure1", "Con&figure...", &TMainForm::Configure1Click,
+            QKeySequence(Qt::CTRL | Qt::Key_Comma));
     addItem(fileMenu, "Exit1", "E&xit", &TMainForm::Exit1Click);
     BuildEditMenu(menu);
     BuildGameMenu(menu);
@@ -115,7 +118,7 @@ void TMainForm::AddCompareRestoreItems(QMenu* fileMenu)
     } items[] = {
         {"CompareSet1", "&Compare with set file...", &TMainForm::CompareSet1Click},
         {"CompareGame1", "Compare with &game files...", &TMainForm::CompareGame1Click},
-        {"Restore1", "&Restore game files...", &TMainForm::Restore1Click},
+        {"Restore1", "Res&tore game files...", &TMainForm::Restore1Click},
     };
     for (const auto& item : items) {
         QAction* action = fileMenu->addAction(QString::fromLatin1(item.caption));

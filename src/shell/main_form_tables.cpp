@@ -20,6 +20,21 @@ constexpr std::size_t TableLimit = 1 << 20;
 
 const QString TableFilter = QStringLiteral("CSV table (*.csv)");
 
+// The title with its first letter not yet taken in the menu marked as its
+// mnemonic ("&Race laps", "Race l&aps"), the letter added to `used`.
+QString WithMnemonic(QString title, QString& used)
+{
+    for (qsizetype i = 0; i < title.size(); ++i) {
+        const QChar letter = title.at(i).toLower();
+        if (letter.isLetterOrNumber() && !used.contains(letter)) {
+            used += letter;
+            title.insert(i, QLatin1Char('&'));
+            return title;
+        }
+    }
+    return title;
+}
+
 }  // namespace
 
 void TMainForm::AddTableItems(QMenu* fileMenu)
@@ -29,8 +44,9 @@ void TMainForm::AddTableItems(QMenu* fileMenu)
     exportMenu->setObjectName(QStringLiteral("ExportTable1"));
     QMenu* importMenu = fileMenu->addMenu(QStringLiteral("&Import Table"));
     importMenu->setObjectName(QStringLiteral("ImportTable1"));
+    QString used;  // the letters taken as mnemonics so far
     for (const vyr::SetTableInfo& info : vyr::SetTables) {
-        const QString caption = QString::fromLatin1(info.title) + QStringLiteral("...");
+        const QString caption = WithMnemonic(QString::fromLatin1(info.title), used) + QStringLiteral("...");
         QAction* exportAction = exportMenu->addAction(caption);
         exportAction->setObjectName(QStringLiteral("ExportTable_%1").arg(QLatin1String(info.shortName)));
         connect(exportAction, &QAction::triggered, this, [this, table = info.table] { ExportTableClick(table); });

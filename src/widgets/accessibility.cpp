@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QStatusBar>
 
@@ -18,14 +19,38 @@ namespace {
 // relation, so a screen reader says "Italy, combo box" and never what is
 // chosen there. Children and actions are those of Qt's own: the pop-up list,
 // the edit of an editable box, opening and closing the list.
-class AccessibleListBox : public QAccessibleWidget {
+//
+// The shown text is also the box's read-only text, which is where a screen
+// reader over AT-SPI looks for a list box's value (Qt 6.4 gives a list box no
+// selection of its own to look in).
+class AccessibleListBox : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
-    explicit AccessibleListBox(QComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
+    explicit AccessibleListBox(QComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox)
+    {
+        // A new value is told as the shown text put in. Qt's own event for
+        // it reaches AT-SPI as a change of name and of selection, which a
+        // screen reader passes over for a list box; a text put in selected
+        // whole is said. (Its removal is not told: that would be said as
+        // "selection deleted".)
+        QObject::connect(box, &QComboBox::currentTextChanged, box, [box](const QString& now) {
+            if (box->isEditable() || now.isEmpty())
+                return;
+            QAccessibleTextInsertEvent shown(box, 0, now);
+            QAccessible::updateAccessibility(&shown);
+        });
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
 
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Value)
-            return Box()->isEditable() && Box()->lineEdit() ? Box()->lineEdit()->text() : Box()->currentText();
+            return Shown();
         return QAccessibleWidget::text(t);
     }
 
@@ -78,9 +103,71 @@ public:
 
     QStringList keyBindingsForAction(const QString& /*actionName*/) const override { return {}; }
 
+    // The read-only text: the shown text, selected whole (it is chosen as
+    // one), with the caret at its start.
+    void selection(int selectionIndex, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = 0;
+        *endOffset = selectionIndex == 0 ? characterCount() : 0;
+    }
+    int selectionCount() const override { return Shown().isEmpty() ? 0 : 1; }
+    void addSelection(int /*startOffset*/, int /*endOffset*/) override {}
+    void removeSelection(int /*selectionIndex*/) override {}
+    void setSelection(int /*selectionIndex*/, int /*startOffset*/, int /*endOffset*/) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int /*position*/) override {}
+    QString text(int startOffset, int endOffset) const override
+    {
+        const QString shown = Shown();
+        const int start = qBound(0, startOffset, int(shown.size()));
+        const int end = endOffset < 0 ? int(shown.size()) : qBound(start, endOffset, int(shown.size()));
+        return shown.mid(start, end - start);
+    }
+    int characterCount() const override { return int(Shown().size()); }
+    QRect characterRect(int /*offset*/) const override { return {}; }
+    int offsetAtPoint(const QPoint& /*point*/) const override { return -1; }
+    void scrollToSubstring(int /*startIndex*/, int /*endIndex*/) override {}
+    QString attributes(int /*offset*/, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return {};
+    }
+
 private:
     QComboBox* Box() const { return static_cast<QComboBox*>(widget()); }
     QLineEdit* EditOf() const { return Box()->isEditable() ? Box()->lineEdit() : nullptr; }
+    QString Shown() const { return EditOf() ? EditOf()->text() : Box()->currentText(); }
+};
+
+// The place in a window that a screen reader is told about when a message
+// appears: an object of the notification role that becomes shown, holding the
+// message as a label, which Orca says wherever the focus is (Qt's alert event
+// does not reach AT-SPI). It takes no room and no input.
+class MessageNote : public QWidget {
+public:
+    explicit MessageNote(QWidget* window) : QWidget(window), line_(new QLabel(this))
+    {
+        setObjectName(QStringLiteral("MessageNote"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        line_->setObjectName(QStringLiteral("MessageNoteText"));
+        setGeometry(0, 0, 0, 0);
+        hide();
+    }
+
+    void Tell(const QString& message)
+    {
+        // Hidden and shown again, so that a second message of the same words
+        // is told as well.
+        hide();
+        line_->setText(message);
+        if (!message.isEmpty())
+            show();
+    }
+
+private:
+    QLabel* line_;
 };
 
 QAccessibleInterface* ProgramInterface(const QString& className, QObject* object)
@@ -91,6 +178,9 @@ QAccessibleInterface* ProgramInterface(const QString& className, QObject* object
     if (className == QLatin1String("QComboBox"))
         if (auto* box = qobject_cast<QComboBox*>(object))
             return new AccessibleListBox(box);
+    if (className == QLatin1String("QWidget") && object->objectName() == QLatin1String("MessageNote"))
+        if (auto* note = qobject_cast<QWidget*>(object))
+            return new QAccessibleWidget(note, QAccessible::Notification);
     return nullptr;
 }
 
@@ -107,6 +197,20 @@ void InstallAccessibleInterfaces()
     (void)installed;
 }
 
+void Announce(QWidget* from, const QString& text)
+{
+    // The note lives in the first window of all (the main window), not in a
+    // dialog: Orca says the whole of a dialog before a note in it.
+    QWidget* window = from->window();
+    while (window->parentWidget())
+        window = window->parentWidget()->window();
+    auto* note = dynamic_cast<MessageNote*>(
+        window->findChild<QWidget*>(QStringLiteral("MessageNote"), Qt::FindDirectChildrenOnly));
+    if (!note)
+        note = new MessageNote(window);
+    note->Tell(text);
+}
+
 void AnnounceMessages(QStatusBar* bar)
 {
     const QString idleName = bar->accessibleName();
@@ -115,6 +219,9 @@ void AnnounceMessages(QStatusBar* bar)
         bar->setAccessibleName(message.isEmpty() ? idleName : message);
         if (message.isEmpty())
             return;
+        Announce(bar, message);
+        // The last message stays readable after it has gone from the bar.
+        bar->setAccessibleDescription(QStringLiteral("Last message: %1").arg(message));
         QAccessibleEvent alert(bar, QAccessible::Alert);
         QAccessible::updateAccessibility(&alert);
     });

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The cockpit colours dialog and its picker, driven like a player drives them.
 
+#include <QAccessible>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -447,6 +448,31 @@ private slots:
         QCOMPARE(rig.Shown(9, 2), 84);
     }
 
+    // The grid of swatches is one Tab stop: Tab goes on to OK at once, and
+    // comes back to the swatch that had the focus; the arrow keys move inside.
+    void theSwatchGridIsOneTabStop()
+    {
+        Rig rig;
+        rig.cockpit.FormShow();
+        rig.cockpit.show();
+        QApplication::setActiveWindow(&rig.cockpit);
+        QVERIFY(QTest::qWaitForWindowActive(&rig.cockpit));
+        auto* ok = Find<QPushButton>(rig.cockpit, QStringLiteral("OKBtn"), Qt::FindDirectChildrenOnly);
+        auto* cancel = Find<QPushButton>(rig.cockpit, QStringLiteral("CancelBtn"), Qt::FindDirectChildrenOnly);
+        rig.Swatch(1, 1)->setFocus();
+        QTest::keyClick(rig.Swatch(1, 1), Qt::Key_Down);
+        QTest::keyClick(rig.Swatch(2, 1), Qt::Key_Right);
+        QCOMPARE(QApplication::focusWidget(), rig.Swatch(2, 2));
+        QTest::keyClick(rig.Swatch(2, 2), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), ok);
+        QTest::keyClick(ok, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), cancel);
+        QTest::keyClick(cancel, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), rig.Swatch(2, 2));
+        QTest::keyClick(rig.Swatch(2, 2), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), cancel);
+    }
+
     void swatchFindsItsTeamAndPart()
     {
         Rig rig;
@@ -505,6 +531,11 @@ private slots:
 
         rig.picker.show();
         QCOMPARE(rig.picker.windowTitle(), QStringLiteral("Cockpit colors"));
+        // A screen reader tells the picker from the window it opens over.
+        QCOMPARE(QAccessible::queryAccessibleInterface(&rig.picker)->text(QAccessible::Name),
+                 QStringLiteral("Cockpit colour picker"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(&rig.cockpit)->text(QAccessible::Name),
+                 QStringLiteral("Cockpit Colors"));
         QCOMPARE(rig.picker.size(), QSize(306, 170));
         QVERIFY(Find<QPushButton>(rig.picker, QStringLiteral("OKBtn"))->isDefault());
         // Top row left to right: Image2, Image1, Image3 ... Image7; bottom row Image8 ... Image14.

@@ -174,6 +174,13 @@ bool IsToolStrip(const QWidget* w)
 // labelsSayWhatTheyShow checks that they do), frames and group boxes
 // (containers), and the parts of composite controls (scroll bars of a list,
 // the arrows of a tab bar).
+// A text that can be read by keyboard (the main window's file name) is a
+// Tab stop of its own.
+bool TakesTab(const QLabel* label)
+{
+    return (label->focusPolicy() & Qt::TabFocus) && (label->textInteractionFlags() & Qt::TextSelectableByKeyboard);
+}
+
 bool IsControl(const QWidget* w)
 {
     if (qobject_cast<const QMenuBar*>(w) || IsToolStrip(w))
@@ -181,7 +188,7 @@ bool IsControl(const QWidget* w)
     if (InsideComposite(w))
         return false;
     if (const auto* label = qobject_cast<const QLabel*>(w))
-        return !label->pixmap().isNull() || label->objectName().startsWith(QLatin1String("Image"));
+        return !label->pixmap().isNull() || label->objectName().startsWith(QLatin1String("Image")) || TakesTab(label);
     return qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLineEdit*>(w) ||
            qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
            qobject_cast<const QAbstractItemView*>(w) || qobject_cast<const QTabBar*>(w) ||
@@ -191,13 +198,19 @@ bool IsControl(const QWidget* w)
 }
 
 // The controls Tab must reach. Exempt: images other than the colour
-// pictures and progress bars (nothing to do with them), and the scroll bars
+// pictures and progress bars (nothing to do with them), the pictures of a grid
+// that is one Tab stop but the one it comes to, and the scroll bars
 // beside an edit that takes the same value (see the keyboard section of
 // CONTRIBUTING.md).
 bool IsInputControl(const QWidget* w)
 {
-    if (!IsControl(w) || qobject_cast<const QLabel*>(w) || qobject_cast<const QProgressBar*>(w) ||
-        qobject_cast<const QMenuBar*>(w) || IsToolStrip(w))
+    // A picture of a grid that is one Tab stop is reached by the arrow keys
+    // from the one Tab comes to (the cockpit colours' swatches).
+    if (qobject_cast<const PaletteImage*>(w) && !(w->focusPolicy() & Qt::TabFocus))
+        return false;
+    if (const auto* label = qobject_cast<const QLabel*>(w))
+        return TakesTab(label);
+    if (!IsControl(w) || qobject_cast<const QProgressBar*>(w) || qobject_cast<const QMenuBar*>(w) || IsToolStrip(w))
         return false;
     return !qobject_cast<const QScrollBar*>(w);
 }
@@ -552,6 +565,16 @@ private slots:
             QCOMPARE(box->child(0)->object(), track->view());
             QCOMPARE(box->child(0)->parent()->object(), track);
             QVERIFY(box->actionInterface()->actionNames().contains(QAccessibleActionInterface::showMenuAction()));
+            // Over AT-SPI a screen reader reads the value from the box's text,
+            // shown whole and selected whole.
+            QAccessibleTextInterface* text = box->textInterface();
+            QVERIFY(text);
+            QCOMPARE(text->text(0, text->characterCount()), track->currentText());
+            int start = -1;
+            int end = -1;
+            QCOMPARE(text->selectionCount(), 1);
+            text->selection(0, &start, &end);
+            QCOMPARE(std::pair(start, end), std::pair(0, int(track->currentText().size())));
 
             const QString before = track->currentText();
             track->setFocus();
@@ -565,6 +588,13 @@ private slots:
             });
             QVERIFY2(told != heard.events.end(), "no event about the new choice");
             QCOMPARE(told->name, QStringLiteral("Track"));
+            // The new text is told as put in: what Orca says when the value changes.
+            const auto inserted =
+                std::find_if(heard.events.begin(), heard.events.end(), [&](const AccessibilityEvent& e) {
+                    return e.object == track && e.type == QAccessible::TextInserted;
+                });
+            QVERIFY2(inserted != heard.events.end(), "the new choice is not told as text");
+            QCOMPARE(inserted->value, track->currentText());
             return;
         }
         QFAIL("no options window");

@@ -3,6 +3,7 @@
 // game folder, with every message checked through the fake prompter.
 
 #include <QDir>
+#include <QLabel>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -26,6 +27,7 @@
 #include "support/core/test_util.h"
 #include "support/find.h"
 #include "support/sample_set.h"
+#include "widgets/accessibility.h"
 #include "support/test_converter.h"
 
 namespace {
@@ -66,6 +68,8 @@ class MainFormExchangeTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { InstallAccessibleInterfaces(); }
+
     void init()
     {
         settings_ = std::make_unique<QTemporaryDir>();
@@ -274,9 +278,24 @@ private slots:
         QCOMPARE(heard.NamesOf(QAccessible::Alert, status), QStringList{exported});
         QVERIFY(heard.NamesOf(QAccessible::NameChanged, status).contains(exported));
         QCOMPARE(QAccessible::queryAccessibleInterface(status)->text(QAccessible::Name), exported);
+        // What Orca says on AT-SPI (which the alert does not reach): a note of
+        // the notification role that is shown with the line as its label.
+        auto* note = form_->findChild<QWidget*>(QStringLiteral("MessageNote"));
+        QVERIFY(note && note->isVisible());
+        QCOMPARE(QAccessible::queryAccessibleInterface(note)->role(), QAccessible::Notification);
+        QCOMPARE(note->findChild<QLabel*>()->text(), exported);
+        QCOMPARE(heard.NamesOf(QAccessible::ObjectShow, note).size(), 1);
+        QVERIFY(note->size().isEmpty());
         QTest::mouseClick(Find<QPushButton>(*form_, "ExportEXE"), Qt::LeftButton);
-        QCOMPARE(status->currentMessage(),
-                 QStringLiteral("vyr.exe exported to %1 (the original is kept as vyr.exe.bak)").arg(folder));
+        const QString patched =
+            QStringLiteral("vyr.exe exported to %1 (the original is kept as vyr.exe.bak)").arg(folder);
+        QCOMPARE(status->currentMessage(), patched);
+        QCOMPARE(note->findChild<QLabel*>()->text(), patched);
+        QCOMPARE(heard.NamesOf(QAccessible::ObjectShow, note).size(), 2);
+        // The last line stays readable after it has gone from the bar.
+        status->clearMessage();
+        QCOMPARE(QAccessible::queryAccessibleInterface(status)->text(QAccessible::Description),
+                 QStringLiteral("Last message: ") + patched);
         QVERIFY(prompter_.records.empty());
 
         // A converter that writes its texture file, for the one team with a bitmap.

@@ -2,6 +2,8 @@
 // The main window: start-up, the file commands, the unsaved-changes question,
 // the description memo, the configuration dialog and the settings file.
 
+#include <QAccessible>
+#include <QSet>
 #include <QApplication>
 #include <QDir>
 #include <QGroupBox>
@@ -116,6 +118,27 @@ class MainFormTest : public QObject {
 
 private slots:
     void init() { dir_ = std::make_unique<QTemporaryDir>(); }
+
+    // The set's file name is a Tab stop between the tool strip and the
+    // description, read with its label.
+    void theFileNameIsReachedByTab()
+    {
+        vyr::EditSet set;
+        FakePrompter prompter;
+        TMainForm form(set, prompter, Ini());
+        form.show();
+        QApplication::setActiveWindow(&form);
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        auto* exit = Find<QWidget>(form, QStringLiteral("SpeedButton4"));
+        exit->setFocus();
+        QTest::keyClick(exit, Qt::Key_Tab);
+        auto* name = Find<QLabel>(form, QStringLiteral("FNameEB"));
+        QCOMPARE(QApplication::focusWidget(), name);
+        QTest::keyClick(name, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), Memo(form));
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(name);
+        QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("File: [no file name]"));
+    }
 
     void firstStartInstallsDefaults()
     {
@@ -855,17 +878,38 @@ private slots:
                                       QStringLiteral("&Help")}));
         for (const QAction* top : bar->actions()) {
             if (top->text() == QLatin1String("&File"))
-                QCOMPARE(
-                    ItemsOf(top->menu()),
-                    (QStringList{
-                        QStringLiteral("&New"), QStringLiteral("&Open..."), QStringLiteral("Open &Recent"),
-                        QStringLiteral("&Save"), QStringLiteral("Save &As..."), QStringLiteral("-"),
-                        QStringLiteral("&Compare with set file..."), QStringLiteral("Compare with &game files..."),
-                        QStringLiteral("&Restore game files..."), QStringLiteral("-"), QStringLiteral("&Export Table"),
-                        QStringLiteral("&Import Table"), QStringLiteral("-"), QStringLiteral("E&xit")}));
+                QCOMPARE(ItemsOf(top->menu()),
+                         (QStringList{
+                             QStringLiteral("&New"), QStringLiteral("&Open..."), QStringLiteral("Open &Recent"),
+                             QStringLiteral("&Save"), QStringLiteral("Save &As..."), QStringLiteral("-"),
+                             QStringLiteral("&Compare with set file..."), QStringLiteral("Compare with &game files..."),
+                             QStringLiteral("Res&tore game files..."), QStringLiteral("-"),
+                             QStringLiteral("&Export Table"), QStringLiteral("&Import Table"), QStringLiteral("-"),
+                             QStringLiteral("Con&figure..."), QStringLiteral("E&xit")}));
+            // Alt and a letter pick one item: no two items of a menu share it.
+            QSet<QChar> letters;
+            for (const QString& item : ItemsOf(top->menu())) {
+                const qsizetype mark = item.indexOf(QLatin1Char('&'));
+                if (item == QLatin1String("-") || mark < 0)
+                    continue;
+                const QChar letter = item.at(mark + 1).toLower();
+                QVERIFY2(!letters.contains(letter), qPrintable(top->text() + QLatin1Char(' ') + item));
+                letters.insert(letter);
+            }
             if (top->text() == QLatin1String("&Help"))
                 QCOMPARE(ItemsOf(top->menu()), QStringList{QStringLiteral("&About")});
         }
+    }
+
+    // Configure has a menu item and a key of its own, beside its tool button.
+    void configureIsAMenuItemWithAKey()
+    {
+        vyr::EditSet set;
+        FakePrompter prompter;
+        TMainForm form(set, prompter, Ini());
+        auto* configure = Find<QAction>(form, "Configure1");
+        QCOMPARE(configure->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Comma));
+        QVERIFY(Find<QMenu>(form, "FileMenu")->actions().contains(configure));
     }
 
     // Exit from the toolbar and from the menu: the question first when the set

@@ -105,6 +105,7 @@ private slots:
     void NamesWithoutNulShowAsTheyWillBeStored();
     void EditsHoldTheWidestNames();
     void TeamsPageNamesItsColumns();
+    void DriversPageNamesItsColumns();
     void EverySelectBoxDescribesItself();
     void OpensCentredEachTime();
     void OkWithoutTheDriversPageStoresWhatItWasFilledWith_data();
@@ -574,6 +575,49 @@ void NamesDlgTest::TeamsPageNamesItsColumns()
     }
     QVERIFY2(Find<QLabel>(dlg, QStringLiteral("Label1"))->mapTo(page, QPoint(0, 0)).x() <= 12,
              "a wide empty margin on the left");
+    // A screen reader reads an edit's own name: no row label stands in for
+    // it (over AT-SPI a label relation wins, and both edits would say "Team 1").
+    for (const auto& [edit, name] :
+         {std::pair{team, QStringLiteral("Team 1 name")}, std::pair{engine, QStringLiteral("Team 1 engine name")}}) {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(const_cast<QLineEdit*>(edit));
+        QCOMPARE(iface->text(QAccessible::Name), name);
+        QVERIFY(iface->relations(QAccessible::Label).isEmpty());
+    }
+}
+
+// The Drivers page names its columns as the Teams page does, each heading
+// above the column it names.
+void NamesDlgTest::DriversPageNamesItsColumns()
+{
+    TNamesDlg dlg(set, prompter);
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    ShowEveryPage(dlg);
+    auto* tabs = Find<QTabWidget>(dlg, QStringLiteral("TabbedNotebook1"));
+    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(1).center());
+    const struct {
+        int heading;
+        const char* text;
+        QWidget* column;
+    } columns[] = {
+        {1, "Select", Find<QCheckBox>(dlg, QStringLiteral("CheckBox1"))},
+        {2, "Number", NumberEdit(dlg, 1, 0)},
+        {3, "1st driver", DriverEdit(dlg, 1, 0)},
+        {4, "Select", Find<QCheckBox>(dlg, QStringLiteral("CheckBox2"))},
+        {5, "Number", NumberEdit(dlg, 1, 1)},
+        {6, "2nd driver", DriverEdit(dlg, 1, 1)},
+    };
+    for (const auto& c : columns) {
+        const auto* heading = Find<QLabel>(dlg, QStringLiteral("DriverHeader%1").arg(c.heading));
+        QCOMPARE(heading->text(), QLatin1String(c.text));
+        QVERIFY(heading->isVisible());
+        QVERIFY(heading->geometry().bottom() < c.column->geometry().top());
+        // Above its column: the heading and the control overlap sideways.
+        QVERIFY2(heading->geometry().left() <= c.column->geometry().right() &&
+                     c.column->geometry().left() <= heading->geometry().right(),
+                 c.text);
+    }
+    QCOMPARE(Find<QLabel>(dlg, QStringLiteral("DriverHeader1"))->toolTip(), QStringLiteral("Select driver"));
 }
 
 // Both "selected" boxes of a team say what they do to a screen reader;

@@ -303,11 +303,8 @@ private slots:
         QMenu* fileMenu = Find<QMenu>(form, "FileMenu");
         fileMenu->popup(form.mapToGlobal(QPoint(0, 0)));
         QVERIFY(QTest::qWaitForWindowExposed(fileMenu));
-        // Open &Recent and &Restore game files share the letter: the second R, then Enter.
-        QTest::keyClick(fileMenu, Qt::Key_R);
-        QTest::keyClick(fileMenu, Qt::Key_R);
-        QCOMPARE(fileMenu->activeAction(), Find<QAction>(form, "Restore1"));
-        QTest::keyClick(fileMenu, Qt::Key_Return);
+        // Res&tore game files has a letter of its own: T runs it at once.
+        QTest::keyClick(fileMenu, Qt::Key_T);
         QTRY_COMPARE_WITH_TIMEOUT(runs, 1, 5000);
         QApplication::setFont(before);
         for (const QString& text : cut)

@@ -33,6 +33,7 @@
 #include "support/fake_prompter.h"
 #include "support/find.h"
 #include "support/sample_set.h"
+#include "widgets/accessibility.h"
 
 namespace {
 
@@ -95,6 +96,8 @@ class SharingTest : public QObject {
     }
 
 private slots:
+    void initTestCase() { InstallAccessibleInterfaces(); }
+
     void init()
     {
         prompter_ = FakePrompter{};
@@ -175,21 +178,42 @@ private slots:
             QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), names.size());
             for (const QString& name : names)
                 QVERIFY2(name.startsWith(QStringLiteral("Take ")) &&
-                             name.endsWith(QStringLiteral(" from season97.vye")),
+                             name.endsWith(QStringLiteral(" from season97.vye, not checked")),
                          qPrintable(name));
-            QVERIFY(named(QStringLiteral("Take all of Names and Car Numbers from season97.vye")));
-            QVERIFY(named(QStringLiteral("Take all of Description from season97.vye")));
-            QVERIFY(named(QStringLiteral("Take Description from season97.vye")));
+            QVERIFY(named(QStringLiteral("Take all of Names and Car Numbers from season97.vye, not checked")));
+            QVERIFY(named(QStringLiteral("Take all of Description from season97.vye, not checked")));
+            QVERIFY(named(QStringLiteral("Take Description from season97.vye, not checked")));
             QAccessibleInterface* mark =
-                named(QStringLiteral("Take Select driver, team 2 1st driver from season97.vye"));
+                named(QStringLiteral("Take Select driver, team 2 1st driver from season97.vye, not checked"));
             QVERIFY(mark);
             QVERIFY(mark->text(QAccessible::Description).contains(QStringLiteral("Car number, team 2 1st driver")));
 
-            QAccessibleInterface* laps = named(QStringLiteral("Take Race laps, Barcelona from season97.vye"));
+            QAccessibleInterface* laps =
+                named(QStringLiteral("Take Race laps, Barcelona from season97.vye, not checked"));
             QVERIFY2(laps, qPrintable(names.join(QLatin1Char('\n'))));
             QVERIFY(!laps->state().checked);
-            ToggleWithSpace(tree, FieldRow(tree, QStringLiteral("Race laps, Barcelona")));
-            QVERIFY(named(QStringLiteral("Take Race laps, Barcelona from season97.vye"))->state().checked);
+            // A field's row has nothing to open.
+            QVERIFY(!laps->state().expanded);
+            QVERIFY(!laps->state().expandable);
+            QTreeWidgetItem* row = FieldRow(tree, QStringLiteral("Race laps, Barcelona"));
+            ToggleWithSpace(tree, row);
+            QAccessibleInterface* checked =
+                named(QStringLiteral("Take Race laps, Barcelona from season97.vye, checked"));
+            QVERIFY(checked);
+            QVERIFY(checked->state().checked);
+            // The turn is told at once, and the group the field is in says it is partly taken.
+            auto* note = dialog.parentWidget()->window()->findChild<QWidget*>(QStringLiteral("MessageNote"));
+            QVERIFY(note && !note->isHidden());
+            QCOMPARE(QAccessible::queryAccessibleInterface(note)->role(), QAccessible::Notification);
+            QCOMPARE(note->findChild<QLabel*>()->text(), checked->text(QAccessible::Name));
+            QVERIFY(
+                named(QStringLiteral("Take all of Number of laps in 100% races from season97.vye, partly checked")));
+            ToggleWithSpace(tree, row);
+            QCOMPARE(note->findChild<QLabel*>()->text(),
+                     QStringLiteral("Take Race laps, Barcelona from season97.vye, not checked"));
+            // Each value says whose it is.
+            QCOMPARE(row->data(1, Qt::AccessibleTextRole).toString(), QStringLiteral("This set ") + row->text(1));
+            QCOMPARE(row->data(2, Qt::AccessibleTextRole).toString(), QStringLiteral("season97.vye ") + row->text(2));
             looked = true;
         });
         set_.SlotCarNumber[3] = 9;  // the seat's car number differs too, and shares the byte of Select driver
@@ -443,8 +467,14 @@ private slots:
         for (QAction* action : exportMenu->actions())
             captions << action->text();
         QCOMPARE(captions,
-                 (QStringList{QStringLiteral("Names and car numbers..."), QStringLiteral("Team performance..."),
-                              QStringLiteral("Driver performance..."), QStringLiteral("Race laps...")}));
+                 (QStringList{QStringLiteral("&Names and car numbers..."), QStringLiteral("&Team performance..."),
+                              QStringLiteral("&Driver performance..."), QStringLiteral("&Race laps...")}));
+        // Each item has a letter of its own, in both menus.
+        auto* importMenu = Find<QMenu>(*form_, "ImportTable1");
+        QStringList importCaptions;
+        for (QAction* action : importMenu->actions())
+            importCaptions << action->text();
+        QCOMPARE(importCaptions, captions);
     }
 };
 

@@ -17,7 +17,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
-#include <QUndoView>
+#include <QListWidget>
 #include <functional>
 #include <stdexcept>
 
@@ -520,7 +520,7 @@ private slots:
         QVERIFY(Find<QPushButton>(*form_, "ExportSAV")->toolTip().contains(QStringLiteral("Undo cannot")));
     }
 
-    void theHistoryWindowListsTheStepsAndGoesBackOnAClick()
+    void theHistoryWindowListsTheStepsAndGoesBackOnAClickOrEnter()
     {
         const auto start = Encode(set_);
         act_ = [](QDialog& d) { Nudge(d, "Edit1"); };
@@ -530,27 +530,47 @@ private slots:
         Find<QAction>(*form_, "History1")->trigger();
         auto* window = Find<THistoryWindow>(*form_, "HistoryWindow");
         QVERIFY(window->isVisible());
-        QUndoView* view = Find<QUndoView>(*window, "HistoryView");
-        QCOMPARE(view->model()->rowCount(), 3);
-        QCOMPARE(view->model()->index(0, 0).data().toString(), QStringLiteral("Start"));
-        QCOMPARE(view->model()->index(1, 0).data().toString(), QStringLiteral("Race laps"));
-        QCOMPARE(view->model()->index(2, 0).data().toString(), QStringLiteral("Import from qelstate.sav"));
+        auto* view = Find<QListWidget>(*window, "HistoryView");
+        QCOMPARE(view->count(), 3);
+        // The state last saved or opened says so in words.
+        QCOMPARE(view->item(0)->text(), QStringLiteral("Start (last saved)"));
+        QCOMPARE(view->item(1)->text(), QStringLiteral("Race laps"));
+        QCOMPARE(view->item(2)->text(), QStringLiteral("Import from qelstate.sav"));
+        QCOMPARE(view->currentRow(), 2);
 
         // The keys work in the history's window as well.
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window));
         QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(form_->History().Stack().index(), 1);
+        QCOMPARE(view->currentRow(), 1);
         QTest::keyClick(view, Qt::Key_Y, Qt::ControlModifier);
         QVERIFY(Encode(set_) == imported);
 
-        const QRect first = view->visualRect(view->model()->index(0, 0));
+        // The arrow keys browse without changing the set; Enter takes it there.
+        view->setFocus();
+        QTest::keyClick(view, Qt::Key_Up);
+        QTest::keyClick(view, Qt::Key_Up);
+        QCOMPARE(view->currentRow(), 0);
+        QVERIFY(Encode(set_) == imported);
+        QCOMPARE(form_->History().Stack().index(), 2);
+        QTest::keyClick(view, Qt::Key_Return);
+        QVERIFY(Encode(set_) == start);
+        QVERIFY(set_.Saved);
+
+        const QRect last = view->visualItemRect(view->item(2));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, last.center());
+        QVERIFY(Encode(set_) == imported);
+        QVERIFY(!set_.Saved);
+        const QRect first = view->visualItemRect(view->item(0));
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, first.center());
         QVERIFY(Encode(set_) == start);
         QVERIFY(set_.Saved);
-        const QRect last = view->visualRect(view->model()->index(2, 0));
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, last.center());
-        QVERIFY(Encode(set_) == imported);
+        // Saving moves the mark to the state saved.
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualItemRect(view->item(1)).center());
+        form_->History().MarkSaved();
+        QCOMPARE(view->item(0)->text(), QStringLiteral("Start"));
+        QCOMPARE(view->item(1)->text(), QStringLiteral("Race laps (last saved)"));
         QVERIFY(!set_.Saved);
     }
 };
