@@ -315,6 +315,7 @@ int main(int argc, char** argv)
     std::vector<std::string> order;
     for (int r = 0; r < rounds; ++r)
         for (std::size_t k = 0; k < openings; ++k) {
+            WatchLoad();
             const std::size_t which = (k + static_cast<std::size_t>(r)) % openings;
             std::filesystem::remove(folder + "/zazir.ini");
             std::string all;
@@ -359,20 +360,21 @@ int main(int argc, char** argv)
         const double median = Quantile(t, 0.5), p90 = Quantile(t, 0.9);
         const double byMedian = median / emptyMedian, byP90 = p90 / emptyP90;
         const bool floor = name == Empty;
-        const bool ok = floor || (byMedian <= 2.0 && byP90 <= 2.0);
-        missed += ok ? 0 : 1;
+        const Verdict verdict =
+            floor ? Verdict::Report : UnderLoad(byMedian <= 2.0 && byP90 <= 2.0 ? Verdict::Met : Verdict::Missed);
+        missed += verdict == Verdict::Missed ? 1 : 0;
         // Beside an empty dialog of its own size: what is left once the
         // window system's cost of a window that big is set aside.
         const double bySameSize = median / Quantile(sameSizeTimes[name], 0.5);
         std::printf("%-32s %9.1f %9.1f %9.1f %9.2f %9.2f %7s %11.2f%s\n", name.c_str(), median, p90,
                     *std::max_element(t.begin(), t.end()), byMedian, byP90, floor ? "" : "<=2.0", bySameSize,
-                    ok ? "" : "  MISSED");
+                    ConsoleVerdict(verdict).c_str());
         if (!floor) {
             char p90Text[32];
             std::snprintf(p90Text, sizeof p90Text, "(p90 %.2f)", byP90);
             if (!unprepared)
                 BenchTableRow("first opening of " + name, "an empty `QDialog` opened the same way", byMedian, 2.0,
-                              p90Text, ok ? Verdict::Met : Verdict::Missed);
+                              p90Text, verdict);
         }
     }
     std::printf("%d goal(s) missed\n", missed);

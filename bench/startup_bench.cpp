@@ -132,11 +132,6 @@ const char* const BareWindow = "a bare Qt window";
 const char* const TextWindow = "a bare Qt window with one text box";
 const char* const SameWidgets = "the editor's window of the same Qt widgets alone";
 
-const char* Said(Verdict verdict)
-{
-    return verdict == Verdict::Missed ? "  MISSED" : verdict == Verdict::TooClose ? "  (too close to tell)" : "";
-}
-
 void PrintRow(const char* label, double editor, double floor, const char* unit, double ratio, double goal,
               Verdict verdict)
 {
@@ -145,7 +140,7 @@ void PrintRow(const char* label, double editor, double floor, const char* unit, 
         std::snprintf(goalText, sizeof goalText, "<=%.2f", goal);
     missed += verdict == Verdict::Missed ? 1 : 0;
     std::printf("%-46s %10.1f%-2s %10.1f%-2s %7.2f %8s%s\n", label, editor, unit, floor, unit, ratio, goalText,
-                Said(verdict));
+                ConsoleVerdict(verdict).c_str());
 }
 
 // The ratios of the runs, each run of the editor beside the floor's run of the same round.
@@ -157,11 +152,15 @@ std::vector<double> Ratios(const std::vector<double>& editor, const std::vector<
     return ratios;
 }
 
-// A timed line of the table, judged on the runs' paired ratios, and its row of the README's.
+// A measured line of the table, judged on the runs' paired ratios, and its row of the README's.
+// A time is not judged on a loaded machine; memory is what it is under any load.
+enum class Kind { Time, Memory };
 void Row(const char* label, const std::vector<double>& editor, const std::vector<double>& floor, double scale,
-         const char* unit, double goal, const char* tableLabel, const char* tableFloor)
+         const char* unit, double goal, const char* tableLabel, const char* tableFloor, Kind kind = Kind::Time)
 {
-    const Judged judged = Judge(Ratios(editor, floor), goal);
+    Judged judged = Judge(Ratios(editor, floor), goal);
+    if (kind == Kind::Time)
+        judged.verdict = UnderLoad(judged.verdict);
     PrintRow(label, Median(editor) / scale, Median(floor) / scale, unit, judged.median, goal, judged.verdict);
     BenchTableRow(tableLabel, tableFloor, judged.median, goal, {}, judged.verdict);
 }
@@ -208,6 +207,7 @@ int main(int argc, char** argv)
     };
     int rounds = 0;
     for (; rounds < runs || (rounds < 3 * runs && !settled()); ++rounds) {
+        WatchLoad();
         for (Program* p : programs) {
             std::filesystem::remove(configDir + "/zazir.ini");  // no last file, every time
             const Sample s = RunOnce(p->binary, configDir);
@@ -235,9 +235,12 @@ int main(int argc, char** argv)
     Row("processor time, beside the one-text-box window", editor.cpuMs, text.cpuMs, 1, "ms", 0, cpu, TextWindow);
     Row("processor time, beside the same widgets alone", editor.cpuMs, widgets.cpuMs, 1, "ms", 0, cpu, SameWidgets);
     const char* memory = "start-up peak memory";
-    Row("peak memory, beside the bare window", editor.kb, bare.kb, 1024, "MB", MemoryGoalBare, memory, BareWindow);
-    Row("peak memory, beside the one-text-box window", editor.kb, text.kb, 1024, "MB", 0, memory, TextWindow);
-    Row("peak memory, beside the same widgets alone", editor.kb, widgets.kb, 1024, "MB", 0, memory, SameWidgets);
+    Row("peak memory, beside the bare window", editor.kb, bare.kb, 1024, "MB", MemoryGoalBare, memory, BareWindow,
+        Kind::Memory);
+    Row("peak memory, beside the one-text-box window", editor.kb, text.kb, 1024, "MB", 0, memory, TextWindow,
+        Kind::Memory);
+    Row("peak memory, beside the same widgets alone", editor.kb, widgets.kb, 1024, "MB", 0, memory, SameWidgets,
+        Kind::Memory);
     const char* files = "files opened at start-up";
     CountRow("files opened, beside the bare window", editor.counts.files, bare.counts.files, 0, files, BareWindow);
     CountRow("files opened, beside the one-text-box window", editor.counts.files, text.counts.files, 1.3, files,
