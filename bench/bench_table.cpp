@@ -32,3 +32,15 @@ void BenchTableRow(const std::string& label, const std::string& floor, double ra
     std::fprintf(out, "| %s | %s | %s | %s |\n", label.c_str(), floor.c_str(), shown.c_str(), goalCell.c_str());
     std::fclose(out);
 }
+
+void BenchTableLine(const std::string& label, const std::string& floor, const std::string& figure)
+{
+    const char* file = std::getenv("VYR_BENCH_TABLE");
+    if (file == nullptr || *file == '\0')
+        return;
+    FILE* out = std::fopen(file, "a");
+    if (out == nullptr)
+        return;
+    std::fprintf(out, "| %s | %s | %s | report |\n", label.c_str(), floor.c_str(), figure.c_str());
+    std::fclose(out);
+}

@@ -5,6 +5,8 @@
 #include <QCommandLineParser>
 #include <QFile>
 #include <QIcon>
+#include <QTimer>
+#include <cstdlib>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -143,6 +145,16 @@ int RunEditor(int argc, char** argv, const EditorRunOptions& options)
         QuitAfterFirstPaint(mainForm);
     else
         mainForm.PrepareEditorsAfterFirstPaint();
+    // The preparation takes one editor a turn of the event loop; a look each
+    // millisecond ends the run within one of its end.
+    QTimer preparedWatch;
+    if (options.quitAfterPreparing) {
+        QObject::connect(&preparedWatch, &QTimer::timeout, &mainForm, [&mainForm] {
+            if (mainForm.EditorsPrepared())
+                std::_Exit(0);
+        });
+        preparedWatch.start(1);
+    }
     mainForm.show();
     return app.exec();
 }
