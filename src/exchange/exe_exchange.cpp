@@ -2,6 +2,7 @@
 #include "exchange/exe_exchange.h"
 
 #include <algorithm>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -223,11 +224,12 @@ namespace {
 ExeResult CheckExecutable(const EditSet& set)
 {
     ExeResult result{ExeOutcome::Done, ExecutablePath(set)};
-    if (!FileExists(result.path)) {
+    const std::optional<std::uint64_t> size = RegularFileSizeIfPresent(result.path);
+    if (!size) {
         result.outcome = ExeOutcome::Missing;
         return result;
     }
-    result.fileSize = FileLength(result.path);
+    result.fileSize = *size;
     if (result.fileSize < ExeMinimumSize)
         result.outcome = ExeOutcome::TooShort;
     return result;
