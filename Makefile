@@ -60,9 +60,11 @@ screenshots: build-tests
 bench: test-deps
 	cmake --preset bench
 	cmake --build --preset bench -j $(JOBS)
+	ctest --test-dir build-bench -R '^dialog_bench_' --output-on-failure
 	./build-bench/bench/core_bench
-	./build-bench/bench/startup_bench build-bench/bench/startup_editor build-bench/bench/startup_bare \
-	  build-bench/bench/startup_bare_text build-bench/bench/startup_widgets build-bench/bench/libopen_count.so 21
+	./build-bench/bench/startup_bench build-bench/bench/startup_editor build-bench/bench/startup_prepared \
+	  build-bench/bench/startup_bare build-bench/bench/startup_bare_text build-bench/bench/startup_widgets \
+	  build-bench/bench/libopen_count.so 21
 	./build-bench/bench/history_bench
 	./build-bench/bench/dialog_bench 21
 

@@ -100,6 +100,7 @@ int RunAndReport(int argc, char** argv, const std::vector<BenchPair>& allPairs)
     std::vector<Measure> measures(pairs.size());
     int rounds = 0;
     for (; rounds < maxRounds; ++rounds) {
+        WatchLoad();
         bool settled = rounds >= minRounds;
         for (std::size_t i = 0; i < pairs.size(); ++i)
             settled = settled && measures[i].Settled(pairs[i].goal);
@@ -129,7 +130,8 @@ int RunAndReport(int argc, char** argv, const std::vector<BenchPair>& allPairs)
     for (std::size_t i = 0; i < pairs.size(); ++i) {
         const BenchPair& p = pairs[i];
         const Measure& m = measures[i];
-        const Judged judged = Judge(m.ratios, p.goal);
+        Judged judged = Judge(m.ratios, p.goal);
+        judged.verdict = UnderLoad(judged.verdict);
         missed += judged.verdict == Verdict::Missed ? 1 : 0;
         close += judged.verdict == Verdict::TooClose ? 1 : 0;
         char goal[16] = "report";
@@ -137,11 +139,9 @@ int RunAndReport(int argc, char** argv, const std::vector<BenchPair>& allPairs)
             std::snprintf(goal, sizeof goal, "<=%.1f", p.goal);
         char bounds[32];
         std::snprintf(bounds, sizeof bounds, "%.2f-%.2f", judged.low, judged.high);
-        const char* verdict = judged.verdict == Verdict::Missed     ? "  MISSED"
-                              : judged.verdict == Verdict::TooClose ? "  (too close to tell)"
-                                                                    : "";
         std::printf("%-40s %10.0f %10.0f %7.2f %13s %7s %6zu%s\n", p.label.c_str(), MedianOf(m.operation),
-                    MedianOf(m.floor), judged.median, bounds, goal, m.ratios.size(), verdict);
+                    MedianOf(m.floor), judged.median, bounds, goal, m.ratios.size(),
+                    ConsoleVerdict(judged.verdict).c_str());
         BenchTableRow(p.tableLabel, p.tableFloor, judged.median, p.goal, {}, judged.verdict);
     }
     if (close > 0)

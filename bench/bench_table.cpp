@@ -4,6 +4,7 @@
 #include <cstring>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 void BenchTableRow(const std::string& label, const std::string& floor, double ratio, double goal,
                    const std::string& ratioText, Verdict verdict)
@@ -18,7 +19,7 @@ void BenchTableRow(const std::string& label, const std::string& floor, double ra
     std::snprintf(ratioCell, sizeof ratioCell, "%.2f", ratio);
     const std::string shown = ratioText.empty() ? std::string(ratioCell) : ratioCell + (" " + ratioText);
     // "≤ 2.0", "≤ 1.15": two decimals where the second is not 0.
-    char goalCell[48] = "report";
+    std::string goalCell = "report";
     if (goal > 0) {
         char number[16];
         std::snprintf(number, sizeof number, "%.2f", goal);
@@ -26,8 +27,20 @@ void BenchTableRow(const std::string& label, const std::string& floor, double ra
         if (number[length - 1] == '0')
             number[length - 1] = '\0';
         const std::string said = VerdictText(verdict);
-        std::snprintf(goalCell, sizeof goalCell, "≤ %s%s", number, said.empty() ? "" : (" (" + said + ")").c_str());
+        goalCell = "≤ " + std::string(number) + (said.empty() ? "" : " (" + said + ")");
     }
-    std::fprintf(out, "| %s | %s | %s | %s |\n", label.c_str(), floor.c_str(), shown.c_str(), goalCell);
+    std::fprintf(out, "| %s | %s | %s | %s |\n", label.c_str(), floor.c_str(), shown.c_str(), goalCell.c_str());
+    std::fclose(out);
+}
+
+void BenchTableLine(const std::string& label, const std::string& floor, const std::string& figure)
+{
+    const char* file = std::getenv("VYR_BENCH_TABLE");
+    if (file == nullptr || *file == '\0')
+        return;
+    FILE* out = std::fopen(file, "a");
+    if (out == nullptr)
+        return;
+    std::fprintf(out, "| %s | %s | %s | report |\n", label.c_str(), floor.c_str(), figure.c_str());
     std::fclose(out);
 }

@@ -13,3 +13,5 @@
 // says the verdict: "≤ 2.0", "≤ 2.0 (missed)", "≤ 2.0 (too close to tell)".
 void BenchTableRow(const std::string& label, const std::string& floor, double ratio, double goal,
                    const std::string& ratioText, Verdict verdict);
+// A figure that is no ratio ("31.2 ms"), reported without a goal.
+void BenchTableLine(const std::string& label, const std::string& floor, const std::string& figure);

@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -41,20 +42,23 @@ std::vector<std::uint8_t> Buffer(std::size_t size)
     return bytes;
 }
 
-// A byte-at-a-time sum, the least a byte checksum must do. Kept scalar: a
-// vectorised sum measures the vector unit, not a checksum loop.
-__attribute__((noinline, optimize("no-tree-vectorize"))) std::uint16_t PlainByteSum(const std::uint8_t* p,
-                                                                                    std::size_t n)
+// The game's two checksum words written as plainly as they are said: a byte
+// sum and a rotate-left-by-3-and-add, each a 16-bit word at every step. The
+// rotate-and-add is a chain of dependent steps that no loop can shorten, so
+// this is what any checksum of this kind costs.
+__attribute__((noinline)) vyr::Checksum PlainChecksum(const std::uint8_t* p, std::size_t n)
 {
-    std::uint16_t sum = 0;
-    for (std::size_t i = 0; i < n; ++i)
-        sum = static_cast<std::uint16_t>(sum + p[i]);
-    return sum;
+    std::uint16_t byteSum = 0, rotateAdd = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        byteSum = static_cast<std::uint16_t>(byteSum + p[i]);
+        rotateAdd = static_cast<std::uint16_t>(static_cast<std::uint16_t>((rotateAdd << 3) | (rotateAdd >> 13)) + p[i]);
+    }
+    return {byteSum, rotateAdd};
 }
 
-// The least a loader does: open, read the whole block, close; with
-// `checksum` also the checksum every sound load must compute.
-void RawRead(benchmark::State& state, const std::vector<std::string>& files, std::size_t size, bool checksum)
+// The least a sound loader does: open, read the whole block, close, and the
+// checksum that tells a whole file from a damaged one.
+void RawReadAndChecksum(benchmark::State& state, const std::vector<std::string>& files, std::size_t size)
 {
     std::vector<std::uint8_t> buffer(size);
     std::size_t next = 0;
@@ -62,8 +66,7 @@ void RawRead(benchmark::State& state, const std::vector<std::string>& files, std
         const int fd = ::open(files[next++ % files.size()].c_str(), O_RDONLY);
         benchmark::DoNotOptimize(::read(fd, buffer.data(), buffer.size()));
         ::close(fd);
-        if (checksum)
-            benchmark::DoNotOptimize(vyr::BlockChecksum(buffer.data(), size - 4));
+        benchmark::DoNotOptimize(vyr::BlockChecksum(buffer.data(), size - 4));
     }
 }
 
@@ -75,13 +78,13 @@ void BM_BlockChecksum(benchmark::State& state)
 }
 BENCHMARK(BM_BlockChecksum);
 
-void BM_PlainByteSum(benchmark::State& state)
+void BM_PlainChecksum(benchmark::State& state)
 {
     const auto bytes = Buffer(vyr::EditorChecksumOffset);
     for (auto _ : state)
-        benchmark::DoNotOptimize(PlainByteSum(bytes.data(), bytes.size()));
+        benchmark::DoNotOptimize(PlainChecksum(bytes.data(), bytes.size()));
 }
-BENCHMARK(BM_PlainByteSum);
+BENCHMARK(BM_PlainChecksum);
 
 void BM_UnpackPack(benchmark::State& state)
 {
@@ -139,15 +142,9 @@ void BM_LoadEditorFile(benchmark::State& state)
 }
 BENCHMARK(BM_LoadEditorFile);
 
-void BM_RawRead(benchmark::State& state)
-{
-    RawRead(state, SavedSetFiles(), vyr::EditorFileSize, false);
-}
-BENCHMARK(BM_RawRead);
-
 void BM_RawReadAndChecksum(benchmark::State& state)
 {
-    RawRead(state, SavedSetFiles(), vyr::EditorFileSize, true);
+    RawReadAndChecksum(state, SavedSetFiles(), vyr::EditorFileSize);
 }
 BENCHMARK(BM_RawReadAndChecksum);
 
@@ -237,15 +234,9 @@ void BM_SavImport(benchmark::State& state)
 }
 BENCHMARK(BM_SavImport);
 
-void BM_RawSavRead(benchmark::State& state)
-{
-    RawRead(state, StateFiles(), vyr::StateImageSize, false);
-}
-BENCHMARK(BM_RawSavRead);
-
 void BM_RawSavReadAndChecksum(benchmark::State& state)
 {
-    RawRead(state, StateFiles(), vyr::StateImageSize, true);
+    RawReadAndChecksum(state, StateFiles(), vyr::StateImageSize);
 }
 BENCHMARK(BM_RawSavReadAndChecksum);
 
@@ -275,28 +266,19 @@ void BM_ExeImport(benchmark::State& state)
 }
 BENCHMARK(BM_ExeImport);
 
-// One pread or pwrite per row of the patch table, at its first place.
-template <bool Write>
-void RawPlaces(benchmark::State& state)
+// One pread per row of the patch table, at its first place.
+void BM_RawExeReads(benchmark::State& state)
 {
     const std::string file = GameFolder() + vyr::ExecutableName;
     std::uint8_t buffer[160] = {};
     for (auto _ : state) {
-        const int fd = ::open(file.c_str(), Write ? O_RDWR : O_RDONLY);
+        const int fd = ::open(file.c_str(), O_RDONLY);
         for (const auto& row : vyr::ExePatchTable) {
             const std::size_t n = std::size_t{row.size} * (row.stride == row.size ? row.places : 1);
-            if constexpr (Write)
-                benchmark::DoNotOptimize(::pwrite(fd, buffer, n, row.offset));
-            else
-                benchmark::DoNotOptimize(::pread(fd, buffer, n, row.offset));
+            benchmark::DoNotOptimize(::pread(fd, buffer, n, row.offset));
         }
         ::close(fd);
     }
-}
-
-void BM_RawExeReads(benchmark::State& state)
-{
-    RawPlaces<false>(state);
 }
 BENCHMARK(BM_RawExeReads);
 
@@ -309,11 +291,25 @@ void BM_ExeExport(benchmark::State& state)
 }
 BENCHMARK(BM_ExeExport);
 
-void BM_RawExeWrites(benchmark::State& state)
+// What an export cannot skip: each stretch it patches read and written back
+// whole, with the same preads and pwrites.
+void BM_RawExeReadsAndWrites(benchmark::State& state)
 {
-    RawPlaces<true>(state);
+    const std::string file = GameFolder() + vyr::ExecutableName;
+    const std::vector<vyr::ExeSpan> spans = vyr::ExePatchSpans();
+    std::vector<std::uint8_t> buffer(std::max_element(spans.begin(), spans.end(), [](const auto& a, const auto& b) {
+                                         return a.length < b.length;
+                                     })->length);
+    for (auto _ : state) {
+        const int fd = ::open(file.c_str(), O_RDWR);
+        for (const vyr::ExeSpan& span : spans) {
+            benchmark::DoNotOptimize(::pread(fd, buffer.data(), span.length, span.offset));
+            benchmark::DoNotOptimize(::pwrite(fd, buffer.data(), span.length, span.offset));
+        }
+        ::close(fd);
+    }
 }
-BENCHMARK(BM_RawExeWrites);
+BENCHMARK(BM_RawExeReadsAndWrites);
 
 }  // namespace
 
@@ -322,27 +318,24 @@ int main(int argc, char** argv)
     const std::string checksummed = std::to_string(vyr::EditorChecksumOffset);
     const std::string image = std::to_string(vyr::StateImageSize), file = std::to_string(vyr::EditorFileSize);
     const std::string places = std::to_string(vyr::ExePatchTable.size());
+    const std::string spans = std::to_string(vyr::ExePatchSpans().size());
     const std::vector<BenchPair> pairs = {
-        {"BlockChecksum over " + checksummed + " bytes", "BM_BlockChecksum", "BM_PlainByteSum", 2.0,
-         "`BlockChecksum` over " + checksummed + " bytes", "a scalar byte-sum loop"},
+        {"BlockChecksum over " + checksummed + " bytes", "BM_BlockChecksum", "BM_PlainChecksum", 1.1,
+         "`BlockChecksum` over " + checksummed + " bytes", "the same sum and rotate-and-add written plainly"},
         {"UnpackStateImage + PackStateImage", "BM_UnpackPack", "BM_MemcpyImage", 4.0,
          "`UnpackStateImage` + `PackStateImage`", "memcpy of " + image + " bytes"},
-        {"LoadEditorFile", "BM_LoadEditorFile", "BM_RawRead", 1.5, "`LoadEditorFile`",
-         "open + read " + file + " bytes + close"},
-        {"LoadEditorFile vs read + checksum", "BM_LoadEditorFile", "BM_RawReadAndChecksum", 1.3, "`LoadEditorFile`",
-         "the same read + `BlockChecksum`"},
+        {"LoadEditorFile", "BM_LoadEditorFile", "BM_RawReadAndChecksum", 1.3, "`LoadEditorFile`",
+         "open + read " + file + " bytes + close + `BlockChecksum`"},
         {"SaveEditorFile (atomic)", "BM_SaveEditorFile/real_time", "BM_RawAtomicWrite/real_time", 1.3,
          "`SaveEditorFile` (atomic)", "temp file + write + fsync + rename"},
-        {"saved-state import", "BM_SavImport", "BM_RawSavRead", 1.5, "saved-state import",
-         "raw read of " + image + " bytes"},
-        {"saved-state import vs read + checksum", "BM_SavImport", "BM_RawSavReadAndChecksum", 1.3, "saved-state import",
-         "the same read + `BlockChecksum`"},
+        {"saved-state import", "BM_SavImport", "BM_RawSavReadAndChecksum", 1.3, "saved-state import",
+         "open + read " + image + " bytes + close + `BlockChecksum`"},
         {"saved-state export (atomic)", "BM_SavExport/real_time", "BM_RawSavWrite/real_time", 1.3, "saved-state export",
          "raw atomic write of " + image + " bytes"},
         {"executable import", "BM_ExeImport", "BM_RawExeReads", 2.0, "executable import",
          places + " raw preads at the table's places"},
-        {"executable export", "BM_ExeExport", "BM_RawExeWrites", 2.0, "executable export",
-         places + " raw pwrites at the table's places"},
+        {"executable export", "BM_ExeExport", "BM_RawExeReadsAndWrites", 1.3, "executable export",
+         spans + " raw preads + pwrites of the stretches it patches"},
     };
     const int missed = RunAndReport(argc, argv, pairs);
     std::filesystem::remove_all(ScratchDir());

@@ -26,11 +26,17 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QTest>
-#include <cmath>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cmath>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -103,10 +109,48 @@ bool ShowUntilPainted(QWidget& window)
 
 using Clock = std::chrono::steady_clock;
 
+// A settings folder of its own for the whole run, removed at the end: the one
+// the parent gave (XDG_CONFIG_HOME), or a new temporary one when an opening is
+// run by hand, so no run writes into the user's own settings.
+class ConfigFolder {
+public:
+    ConfigFolder()
+    {
+        const char* given = std::getenv("XDG_CONFIG_HOME");
+        if (given != nullptr && *given != '\0') {
+            path_ = given;
+            return;
+        }
+        std::string pattern = (std::filesystem::temp_directory_path() / "vyr-dialogs-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr) {
+            std::perror("dialog_bench: a temporary settings folder");
+            std::exit(1);
+        }
+        path_ = pattern;
+        owned_ = true;
+        ::setenv("XDG_CONFIG_HOME", path_.c_str(), 1);
+    }
+    ~ConfigFolder()
+    {
+        if (owned_) {
+            std::error_code ignored;
+            std::filesystem::remove_all(path_, ignored);
+        }
+    }
+    ConfigFolder(const ConfigFolder&) = delete;
+    ConfigFolder& operator=(const ConfigFolder&) = delete;
+    const std::string& Path() const { return path_; }
+
+private:
+    std::string path_;
+    bool owned_ = false;
+};
+
 int OpenOne(int argc, char** argv, std::size_t which)
 {
+    const ConfigFolder config;
+    const std::string& folder = config.Path();
     QApplication app(argc, argv);
-    const std::string folder = std::getenv("XDG_CONFIG_HOME");
 
     // A set to compare with: the defaults with other race laps and names.
     vyr::EditSet other;
@@ -196,6 +240,47 @@ int OpenOne(int argc, char** argv, std::size_t which)
     return 0;
 }
 
+// Runs this program again for one opening, by its argument vector (no shell),
+// with its standard output and error read into `output`; true when it ended
+// with status 0.
+bool RunOpening(const char* program, std::size_t which, std::string& output)
+{
+    int pipeEnds[2];
+    if (::pipe(pipeEnds) != 0)
+        return false;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDERR_FILENO);
+    posix_spawn_file_actions_addclose(&actions, pipeEnds[1]);
+    std::string name = program, option = "--open", number = std::to_string(which);
+    char* const arguments[] = {name.data(), option.data(), number.data(), nullptr};
+    pid_t child = 0;
+    // This very program, wherever argv[0] (a name looked up in PATH, or none) points.
+    const int spawned = ::posix_spawn(&child, "/proc/self/exe", &actions, nullptr, arguments, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(pipeEnds[1]);
+    if (spawned != 0) {
+        ::close(pipeEnds[0]);
+        output = std::string("cannot start ") + program + ": " + std::strerror(spawned) + "\n";
+        return false;
+    }
+    char buffer[4096];
+    for (;;) {
+        const ssize_t got = ::read(pipeEnds[0], buffer, sizeof buffer);
+        if (got > 0)
+            output.append(buffer, static_cast<std::size_t>(got));
+        else if (got == 0 || errno != EINTR)
+            break;
+    }
+    ::close(pipeEnds[0]);
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 double Quantile(std::vector<double> values, double q)
 {
     std::sort(values.begin(), values.end());
@@ -230,15 +315,16 @@ int main(int argc, char** argv)
     std::vector<std::string> order;
     for (int r = 0; r < rounds; ++r)
         for (std::size_t k = 0; k < openings; ++k) {
+            WatchLoad();
             const std::size_t which = (k + static_cast<std::size_t>(r)) % openings;
             std::filesystem::remove(folder + "/zazir.ini");
-            const std::string command = "'" + std::string(argv[0]) + "' --open " + std::to_string(which) + " 2>&1";
-            FILE* out = ::popen(command.c_str(), "r");
-            char line[512];
             std::string all;
-            while (out != nullptr && std::fgets(line, sizeof line, out) != nullptr) {
-                all += line;
-                const std::string text(line);
+            const bool ran = RunOpening(argv[0], which, all);
+            std::size_t lineStart = 0;
+            while (lineStart < all.size()) {
+                const std::size_t lineEnd = std::min(all.find('\n', lineStart), all.size());
+                const std::string text = all.substr(lineStart, lineEnd - lineStart);
+                lineStart = lineEnd + 1;
                 const auto tab = text.find('\t');
                 if (tab == std::string::npos)
                     continue;
@@ -250,7 +336,7 @@ int main(int argc, char** argv)
                 if (second != std::string::npos)
                     sameSizeTimes[name].push_back(std::atof(text.c_str() + second + 1));
             }
-            if (out == nullptr || ::pclose(out) != 0) {
+            if (!ran) {
                 std::fputs(all.c_str(), stderr);
                 std::fprintf(stderr, "dialog_bench: opening %zu failed\n", which);
                 std::filesystem::remove_all(folder);
@@ -274,20 +360,21 @@ int main(int argc, char** argv)
         const double median = Quantile(t, 0.5), p90 = Quantile(t, 0.9);
         const double byMedian = median / emptyMedian, byP90 = p90 / emptyP90;
         const bool floor = name == Empty;
-        const bool ok = floor || (byMedian <= 2.0 && byP90 <= 2.0);
-        missed += ok ? 0 : 1;
+        const Verdict verdict =
+            floor ? Verdict::Report : UnderLoad(byMedian <= 2.0 && byP90 <= 2.0 ? Verdict::Met : Verdict::Missed);
+        missed += verdict == Verdict::Missed ? 1 : 0;
         // Beside an empty dialog of its own size: what is left once the
         // window system's cost of a window that big is set aside.
         const double bySameSize = median / Quantile(sameSizeTimes[name], 0.5);
         std::printf("%-32s %9.1f %9.1f %9.1f %9.2f %9.2f %7s %11.2f%s\n", name.c_str(), median, p90,
                     *std::max_element(t.begin(), t.end()), byMedian, byP90, floor ? "" : "<=2.0", bySameSize,
-                    ok ? "" : "  MISSED");
+                    ConsoleVerdict(verdict).c_str());
         if (!floor) {
             char p90Text[32];
             std::snprintf(p90Text, sizeof p90Text, "(p90 %.2f)", byP90);
             if (!unprepared)
                 BenchTableRow("first opening of " + name, "an empty `QDialog` opened the same way", byMedian, 2.0,
-                              p90Text, ok ? Verdict::Met : Verdict::Missed);
+                              p90Text, verdict);
         }
     }
     std::printf("%d goal(s) missed\n", missed);

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QIcon>
 #include <QTimer>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -148,8 +149,19 @@ int RunEditor(int argc, char** argv, const EditorRunOptions& options)
         QuitAfterFirstPaint(mainForm);
     } else {
         mainForm.PrepareEditorsAfterFirstPaint();
-        if (firstStart)
+        // A timed run that ends once the editors are prepared looks for no game.
+        if (firstStart && !options.quitAfterPreparing)
             QTimer::singleShot(0, &mainForm, [&mainForm] { mainForm.OfferToFindTheGame(); });
+    }
+    // The preparation takes one editor a turn of the event loop; a look each
+    // millisecond ends the run within one of its end.
+    QTimer preparedWatch;
+    if (options.quitAfterPreparing) {
+        QObject::connect(&preparedWatch, &QTimer::timeout, &mainForm, [&mainForm] {
+            if (mainForm.EditorsPrepared())
+                std::_Exit(0);
+        });
+        preparedWatch.start(1);
     }
     mainForm.show();
     return app.exec();

@@ -7,6 +7,9 @@
 struct EditorRunOptions {
     // Ends the run as soon as the main window has been painted once.
     bool quitAfterFirstPaint = false;
+    // Ends the run as soon as the main window has prepared its editors after
+    // its first paint (what start-up leaves for after the first paint).
+    bool quitAfterPreparing = false;
 };
 
 int RunEditor(int argc, char** argv, const EditorRunOptions& options = {});

@@ -2,6 +2,7 @@
 #include "exchange/exe_exchange.h"
 
 #include <algorithm>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -155,21 +156,11 @@ struct Run {
     Bytes now;
 };
 
-// The places of the table merged into runs where they touch or overlap.
 std::vector<Run> PatchRuns()
 {
-    std::vector<std::pair<std::uint32_t, std::uint32_t>> spans;  // first, end
-    spans.reserve(ExePatchTable.size());
-    for (const ExePlace& place : ExePatchTable)
-        spans.emplace_back(place.offset, place.End());
-    std::sort(spans.begin(), spans.end());
     std::vector<Run> runs;
-    for (const auto& [first, end] : spans) {
-        if (!runs.empty() && first <= runs.back().offset + runs.back().length)
-            runs.back().length = std::max(runs.back().length, end - runs.back().offset);
-        else
-            runs.push_back({first, end - first, {}, {}});
-    }
+    for (const ExeSpan& span : ExePatchSpans())
+        runs.push_back({span.offset, span.length, {}, {}});
     return runs;
 }
 
@@ -196,6 +187,23 @@ void Restore(const std::string& path, const std::vector<Run>& runs) noexcept
 
 }  // namespace
 
+std::vector<ExeSpan> ExePatchSpans()
+{
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> places;  // first, end
+    places.reserve(ExePatchTable.size());
+    for (const ExePlace& place : ExePatchTable)
+        places.emplace_back(place.offset, place.End());
+    std::sort(places.begin(), places.end());
+    std::vector<ExeSpan> spans;
+    for (const auto& [first, end] : places) {
+        if (!spans.empty() && first <= spans.back().offset + spans.back().length)
+            spans.back().length = std::max(spans.back().length, end - spans.back().offset);
+        else
+            spans.push_back({first, end - first});
+    }
+    return spans;
+}
+
 std::string ExecutablePath(const EditSet& set)
 {
     return set.GamePath().Str() + ExecutableName;
@@ -216,11 +224,12 @@ namespace {
 ExeResult CheckExecutable(const EditSet& set)
 {
     ExeResult result{ExeOutcome::Done, ExecutablePath(set)};
-    if (!FileExists(result.path)) {
+    const std::optional<std::uint64_t> size = RegularFileSizeIfPresent(result.path);
+    if (!size) {
         result.outcome = ExeOutcome::Missing;
         return result;
     }
-    result.fileSize = FileLength(result.path);
+    result.fileSize = *size;
     if (result.fileSize < ExeMinimumSize)
         result.outcome = ExeOutcome::TooShort;
     return result;

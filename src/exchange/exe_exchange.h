@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "model/edit_set.h"
 
@@ -73,6 +74,14 @@ inline constexpr std::array<ExePlace, 14> ExePatchTable{{
     {1931324, 160, ExeField::CarPerfA},
     {1931484, 160, ExeField::CarPerfB},
 }};
+
+// A stretch of the executable that export reads and writes back whole: the
+// places of the table merged where they touch or overlap, in file order.
+struct ExeSpan {
+    std::uint32_t offset;
+    std::uint32_t length;
+};
+std::vector<ExeSpan> ExePatchSpans();
 
 // The shortest file that holds every place of the table.
 constexpr std::uint64_t ExeMinimumSizeOf(const std::array<ExePlace, 14>& table)

@@ -33,12 +33,11 @@ IoError BackupFailure(const std::string& backupPath, const IoError& reason)
 bool BackupIsThere(const std::string& backupPath)
 {
     try {
-        if (!FileExists(backupPath)) {
+        if (!RegularFileSizeIfPresent(backupPath)) {
             if (FinalTarget(backupPath) != backupPath)
                 throw IoError(msg::DanglingLink(FileNamePart(backupPath)), ENOENT);
             return false;
         }
-        (void)RegularFileSize(backupPath);
         return true;
     } catch (const IoError& e) {
         throw BackupFailure(backupPath, e);
@@ -46,11 +45,6 @@ bool BackupIsThere(const std::string& backupPath)
 }
 
 }  // namespace
-
-std::uint64_t FileLength(const std::string& path)
-{
-    return RegularFileSize(path);
-}
 
 bool KeepBackupOnce(const std::string& path, const std::string& backupPath)
 {

@@ -11,10 +11,6 @@ namespace vyr {
 // The most a backup copy takes into memory; the game's own files are a few MB.
 inline constexpr std::uint64_t BackupCopyLimit = 256ull * 1024 * 1024;
 
-// The length of a regular file (links followed). Throws IoError when the file
-// cannot be looked at, NotRegularFileError when it is no regular file.
-std::uint64_t FileLength(const std::string& path);
-
 // Copies the whole file at `path` to `backupPath` unless a backup is already
 // there; an existing backup is never read or replaced. Returns true when it
 // made one. Throws IoError; `path` itself is never changed. An error while

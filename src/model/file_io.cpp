@@ -465,6 +465,18 @@ std::uint64_t RegularFileSize(const std::string& path)
     return static_cast<std::uint64_t>(st.st_size);
 }
 
+std::optional<std::uint64_t> RegularFileSizeIfPresent(const std::string& path)
+{
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) {
+        if (errno == ELOOP)
+            throw IoError(msg::LinkLoop(FileNamePart(path)), ELOOP);
+        return std::nullopt;
+    }
+    RequireRegular(path, st);
+    return static_cast<std::uint64_t>(st.st_size);
+}
+
 std::vector<std::uint8_t> ReadFileStart(const std::string& path, std::size_t count)
 {
     const int fd = OpenRegular(path, O_RDONLY);

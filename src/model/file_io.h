@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -125,6 +126,9 @@ std::string FinalTarget(const std::string& path);
 
 // The length of the regular file at `path`; throws NotRegularFileError or IoError.
 std::uint64_t RegularFileSize(const std::string& path);
+// The same for a file that may be missing, in one look at the path: nothing
+// where FileExists would say false; otherwise what RegularFileSize gives or throws.
+std::optional<std::uint64_t> RegularFileSizeIfPresent(const std::string& path);
 
 // Reads the first `count` bytes; a shorter file is a "Read beyond end of file".
 std::vector<std::uint8_t> ReadFileStart(const std::string& path, std::size_t count);

@@ -549,6 +549,16 @@ std::uint64_t RegularFileSize(const std::string& path)
     return a.size;
 }
 
+std::optional<std::uint64_t> RegularFileSizeIfPresent(const std::string& path)
+{
+    // A path that cannot be looked at is there for FileExists, and its error is RegularFileSize's.
+    const Attributes a = Look(path);
+    if (!a.present)
+        return std::nullopt;
+    RequireRegular(path, a);
+    return a.size;
+}
+
 std::vector<std::uint8_t> ReadFileStart(const std::string& path, std::size_t count)
 {
     HANDLE h = OpenRegular(path, false);

@@ -68,6 +68,20 @@ TEST(ExePatchTable, ReachesExactlyTheKnownBuildsLength)
     EXPECT_EQ(ExePatchTable[6].offset + 15 * ExePatchTable[6].stride, 1953944u);
 }
 
+// Export reads and writes each stretch whole: the places merged where they
+// touch (the five performance rows are one stretch of 440 bytes), and the
+// sixteen lap records, seven bytes apart, one stretch from the first to the last.
+TEST(ExePatchTable, SpansAreThePlacesMergedInFileOrder)
+{
+    const std::vector<std::pair<std::uint32_t, std::uint32_t>> expected = {
+        {596955, 4},  {1029530, 2},   {1078954, 2},  {1224468, 5},   {1240952, 6},
+        {1280068, 2}, {1931244, 440}, {1951848, 16}, {1953839, 106}, {1954095, 20}};
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> spans;
+    for (const ExeSpan& span : ExePatchSpans())
+        spans.emplace_back(span.offset, span.length);
+    EXPECT_EQ(spans, expected);
+}
+
 TEST(ExeImport, ReadsEveryPlaceOfTheShippedGame)
 {
     ExeFolder game;
