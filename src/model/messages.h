@@ -50,6 +50,16 @@ inline std::string TableImported(std::string_view table, std::string_view file)
 {
     return std::string(table) + " imported from " + std::string(file);
 }
+// Before File › Import Table stores: how many fields the table changes.
+inline std::string TableImportQuestion(std::string_view table, std::string_view file, std::size_t changes)
+{
+    return std::string(table) + " from " + std::string(file) + " changes " + std::to_string(changes) +
+           (changes == 1 ? " value" : " values") + " of the set. Import it?";
+}
+inline std::string TableUnchanged(std::string_view table, std::string_view file)
+{
+    return std::string(table) + " from " + std::string(file) + " holds what the set holds; nothing was changed.";
+}
 inline constexpr char CurrentFolder[] = "the current folder";
 inline constexpr char NoFileName[] = "[no file name]";
 // An empty value in a list of differences, as the compare window and vyr-set diff show it.

@@ -24,6 +24,8 @@ constexpr char Section[] = "Configuration";
 constexpr char LastFileKey[] = "LastFile";
 constexpr char VyrPathKey[] = "Vyr path";
 constexpr char RecentSection[] = "Recent";
+constexpr char TablesSection[] = "Tables";
+constexpr char SeparatorKey[] = "Separator";
 
 // Values are written as they stand, unescaped, as the game's other tools read
 // them; a line break in one would start a line of its own (a stray line, or a
@@ -80,6 +82,7 @@ Settings ParseSettings(const std::string& content)
         if (!file.empty() && std::find(settings.Recent.begin(), settings.Recent.end(), file) == settings.Recent.end())
             settings.Recent.push_back(file);
     }
+    settings.TableSeparator = ini.GetValue(TablesSection, SeparatorKey, "");
     return settings;
 }
 
@@ -108,6 +111,8 @@ std::string UpdateSettingsText(const std::string& old, const Settings& settings)
             continue;
         ini.SetValue(RecentSection, RecentKey(written++).c_str(), file.c_str());
     }
+    if (!settings.TableSeparator.empty())
+        ini.SetValue(TablesSection, SeparatorKey, Remembered(settings.TableSeparator).c_str());
     std::string content;
     if (ini.Save(content) < 0)
         throw IoError(IoErrorText(EIO), EIO);

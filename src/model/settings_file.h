@@ -3,7 +3,9 @@
 // zazir.ini: the last editor file and the game folder, kept in the per-user
 // config folder. Read once at start-up, written once when the editor closes.
 // The game's other tools read [Configuration]; the editor's list of recent
-// sets lives in a section of its own, [Recent], keys File1 to File8.
+// sets lives in a section of its own, [Recent], keys File1 to File8, and the
+// separator File › Export Table last wrote a table with in [Tables], key
+// Separator ("comma", "semicolon" or "tab").
 
 #include <cstddef>
 #include <string>
@@ -19,6 +21,8 @@ struct Settings {
     std::string VyrPath;
     // Recent set files, the most recent first: no empty or repeated names, at most MaxRecentFiles.
     std::vector<std::string> Recent{};
+    // The separator of the last table exported, by its name; empty when none was.
+    std::string TableSeparator{};
 };
 
 // Where zazir.ini lives, chosen by the system the editor runs on: on Linux
@@ -38,7 +42,8 @@ inline constexpr std::size_t SettingsFileLimit = std::size_t{1024} * 1024;
 Settings ReadSettings(const std::string& path);
 Settings ParseSettings(const std::string& content);
 // The text of a settings file that held `old`, with the two keys set and
-// [Recent] replaced by the list (left out when the list is empty). A path
+// [Recent] replaced by the list (left out when the list is empty), and the
+// table separator set when there is one. A path
 // with a line break in it is not remembered: its key is written empty, and
 // it is left out of the list.
 std::string UpdateSettingsText(const std::string& old, const Settings& settings);

@@ -347,6 +347,7 @@ void TMainForm::FormCreate()
 
     const vyr::Settings settings = vyr::ReadSettings(settingsPath_);
     recent_ = settings.Recent;
+    tableSeparator_ = settings.TableSeparator;
     FillRecentMenu();
     // The file name is kept whole: a name cut short would be another file.
     set_.CurrentFileName = settings.LastFile;
@@ -459,8 +460,8 @@ bool TMainForm::FormCloseQuery()
 void TMainForm::FormClose()
 {
     RunCommand(prompter_, [this] {
-        vyr::WriteSettings(settingsPath_,
-                           {keptLastFile_.value_or(set_.CurrentFileName), set_.GamePath().Str(), recent_});
+        vyr::WriteSettings(settingsPath_, {keptLastFile_.value_or(set_.CurrentFileName), set_.GamePath().Str(),
+                                           recent_, tableSeparator_});
     });
 }
 

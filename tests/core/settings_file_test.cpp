@@ -88,3 +88,24 @@ TEST(SettingsFile, CreatesTheConfigFolder)
     EXPECT_NE(text.find("[Configuration]"), std::string::npos);
     EXPECT_NE(text.find("LastFile="), std::string::npos);
 }
+
+TEST(SettingsFile, KeepsTheTableSeparatorInASectionOfItsOwn)
+{
+    TempDir dir;
+    const std::string path = dir.File("zazir.ini");
+    WriteText(path, "[Tables]\nOther=kept\n");
+    Settings settings{"a.vye", "/games/vyr/"};
+    settings.TableSeparator = "semicolon";
+    WriteSettings(path, settings);
+    const std::string text = ReadText(path);
+    EXPECT_NE(text.find("[Tables]"), std::string::npos) << text;
+    EXPECT_NE(text.find("Separator=semicolon"), std::string::npos) << text;
+    EXPECT_NE(text.find("Other=kept"), std::string::npos) << text;
+    EXPECT_EQ(ReadSettings(path).TableSeparator, "semicolon");
+
+    // Not chosen yet: nothing is written, and an older choice stays.
+    settings.TableSeparator.clear();
+    WriteSettings(path, settings);
+    EXPECT_EQ(ReadSettings(path).TableSeparator, "semicolon");
+    EXPECT_EQ(ParseSettings("[Configuration]\nLastFile=a\n").TableSeparator, "");
+}

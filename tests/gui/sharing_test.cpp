@@ -93,6 +93,7 @@ private slots:
     {
         prompter_ = FakePrompter{};
         set_ = vyr::EditSet{};
+        QFile::remove(dir_.filePath(QStringLiteral("zazir.ini")));  // each test starts on no settings
         form_ = std::make_unique<TMainForm>(set_, prompter_, File("zazir.ini"));
         set_.RaceLaps[5] = 40;
         // The friend's set: a season of names, other laps and another description.
@@ -236,11 +237,39 @@ private slots:
 
         std::string edited = written;
         edited.replace(edited.find("Monza,53"), 8, "Monza,60");
+        edited.replace(edited.find("Imola,61"), 8, "Imola,62");
         WriteText(File("laps.csv"), edited);
+
+        // First the question, with what would change; Cancel leaves the set as it was.
         prompter_.files.push_back(QString::fromStdString(File("laps.csv")));
+        prompter_.answers = {Prompter::Answer::No};
+        Find<QAction>(*form_, "ImportTable_laps")->trigger();
+        QCOMPARE(prompter_.records.back().kind, FakePrompter::Kind::Question);
+        QCOMPARE(prompter_.records.back().text,
+                 QString::fromStdString(vyr::msg::TableImportQuestion("Race laps", File("laps.csv"), 2)));
+        const auto& changes = prompter_.records.back().changes;
+        QCOMPARE(changes.size(), std::size_t{2});
+        QCOMPARE(QString::fromStdString(vyr::DescribeDifference(changes[0])), QStringLiteral("Race laps, Imola: 61 \u2192 62"));
+        QCOMPARE(QString::fromStdString(vyr::DescribeDifference(changes[1])), QStringLiteral("Race laps, Monza: 53 \u2192 60"));
+        QCOMPARE(set_.RaceLaps[12], 53);
+        QCOMPARE(form_->History().Stack().count(), 0);
+
+        prompter_.files.push_back(QString::fromStdString(File("laps.csv")));
+        prompter_.answers = {Prompter::Answer::Yes};
         Find<QAction>(*form_, "ImportTable_laps")->trigger();
         QCOMPARE(set_.RaceLaps[12], 60);
+        QCOMPARE(set_.RaceLaps[3], 62);
+        QCOMPARE(form_->History().Stack().count(), 1);
         QCOMPARE(form_->History().Stack().undoText(), QStringLiteral("Import Race laps from laps.csv"));
+
+        // The same table again changes nothing: said, and no step.
+        prompter_.Clear();
+        prompter_.files.push_back(QString::fromStdString(File("laps.csv")));
+        Find<QAction>(*form_, "ImportTable_laps")->trigger();
+        QCOMPARE(prompter_.Messages(),
+                 QStringList{QString::fromStdString(vyr::msg::TableUnchanged("Race laps", File("laps.csv")))});
+        QCOMPARE(form_->History().Stack().count(), 1);
+        prompter_.Clear();
 
         // A bad cell: the window's message with its row and column, and no step.
         edited.replace(edited.find("Monza,60"), 8, "Monza,1");
@@ -251,8 +280,67 @@ private slots:
                  QStringList{QString::fromStdString(vyr::msg::TableCell(13, "Laps", vyr::msg::RaceLapsRange))});
         QCOMPARE(set_.RaceLaps[12], 60);
         QCOMPARE(form_->History().Stack().count(), 1);
+
+        // A NUL byte, which once ended the row and stored what stood before it.
+        prompter_.Clear();
+        using namespace std::string_literals;
+        edited.replace(edited.find("Monza,1"), 7, "Monza,6\0 1"s);
+        WriteText(File("nul.csv"), edited);
+        prompter_.files.push_back(QString::fromStdString(File("nul.csv")));
+        Find<QAction>(*form_, "ImportTable_laps")->trigger();
+        QCOMPARE(prompter_.Messages(),
+                 QStringList{QString::fromStdString(vyr::msg::TableCell(13, "Laps", vyr::msg::TableNul))});
+        QCOMPARE(prompter_.Count(FakePrompter::Kind::Error), 1);
+        QCOMPARE(set_.RaceLaps[12], 60);
+        QCOMPARE(form_->History().Stack().count(), 1);
+
         form_->History().Stack().undo();
         QCOMPARE(set_.RaceLaps[12], 53);
+        QCOMPARE(set_.RaceLaps[3], 61);
+    }
+
+    // The save dialog offers the three separators as file types, starting on
+    // the one the player chose last, or where nothing was chosen yet on the
+    // one the locale's spreadsheets expect; the choice outlives the run.
+    void exportTableOffersTheSeparatorsAndKeepsTheLastChoice()
+    {
+        prompter_.files.clear();
+        const QLocale before;
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        const QString commas = QStringLiteral("CSV, cells separated by commas (*.csv)");
+        const QString semicolons = QStringLiteral("CSV, cells separated by semicolons (*.csv)");
+        const QString tabs = QStringLiteral("CSV, cells separated by tabs (*.csv)");
+
+        prompter_.files.push_back(QString::fromStdString(File("de.csv")));
+        Find<QAction>(*form_, "ExportTable_laps")->trigger();
+        QCOMPARE(prompter_.records.back().request.filter, commas + QStringLiteral(";;") + semicolons +
+                                                              QStringLiteral(";;") + tabs);
+        QCOMPARE(prompter_.records.back().request.selectedFilter, semicolons);
+        QCOMPARE(ReadText(File("de.csv")), vyr::TableCsv(set_, vyr::SetTable::Laps, true, ';'));
+
+        prompter_.files.push_back(QString::fromStdString(File("tab.csv")));
+        prompter_.filters.push_back(tabs);
+        Find<QAction>(*form_, "ExportTable_names")->trigger();
+        QCOMPARE(ReadText(File("tab.csv")), vyr::TableCsv(set_, vyr::SetTable::Names, true, '\t'));
+        QLocale::setDefault(before);
+
+        prompter_.files.push_back(QString::fromStdString(File("again.csv")));
+        Find<QAction>(*form_, "ExportTable_laps")->trigger();
+        QCOMPARE(prompter_.records.back().request.selectedFilter, tabs);
+        QCOMPARE(ReadText(File("again.csv")), vyr::TableCsv(set_, vyr::SetTable::Laps, true, '\t'));
+
+        // Through the settings file into the next run.
+        form_->FormClose();
+        form_ = std::make_unique<TMainForm>(set_, prompter_, File("zazir.ini"));
+        prompter_.files.push_back(QString::fromStdString(File("next.csv")));
+        Find<QAction>(*form_, "ExportTable_laps")->trigger();
+        QCOMPARE(prompter_.records.back().request.selectedFilter, tabs);
+
+        // The table comes back from any of them.
+        prompter_.files.push_back(QString::fromStdString(File("tab.csv")));
+        Find<QAction>(*form_, "ImportTable_names")->trigger();
+        QCOMPARE(prompter_.Count(FakePrompter::Kind::Error), 0);
+        QCOMPARE(prompter_.Messages().size(), 1);  // nothing to change
     }
 
     // File › Export Table and Import Table, chosen with the keys, say in the
@@ -284,6 +372,7 @@ private slots:
         edited.replace(edited.find("Monza,53"), 8, "Monza,60");
         WriteText(File("laps.csv"), edited);
         prompter_.files = {file};
+        prompter_.answers = {Prompter::Answer::Yes};
         chooseLastTable(Qt::Key_I);
         QCOMPARE(status->currentMessage(), QStringLiteral("Race laps imported from ") + file);
         QCOMPARE(set_.RaceLaps[12], 60);
