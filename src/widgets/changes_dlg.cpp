@@ -42,8 +42,12 @@ TChangesDlg::TChangesDlg(const QString& question, const std::vector<vyr::FieldDi
         auto* item = new QTreeWidgetItem(list_, {FromUtf8(change.label), Shown(change.before), Shown(change.after)});
         item->setData(0, Qt::AccessibleTextRole, FromUtf8(vyr::DescribeDifference(change)));
     }
-    for (int c = 0; c < list_->columnCount(); ++c)
+    // Each column as wide as its widest value and a gap, so no value runs into the next.
+    const int gap = list_->fontMetrics().horizontalAdvance(QStringLiteral("MM"));
+    for (int c = 0; c < list_->columnCount(); ++c) {
         list_->resizeColumnToContents(c);
+        list_->setColumnWidth(c, list_->columnWidth(c) + gap);
+    }
     list_->header()->setStretchLastSection(true);
     label->setBuddy(list_);
     layout->addWidget(list_, 1);

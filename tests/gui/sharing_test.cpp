@@ -31,6 +31,7 @@
 #include "support/fake_prompter.h"
 #include "support/find.h"
 #include "support/sample_set.h"
+#include "widgets/changes_dlg.h"
 
 namespace {
 
@@ -423,6 +424,34 @@ private slots:
         // The cockpit dialog puts colour 148 for 146 and 147 when it opens; the names stay as stored.
         for (const auto& d : vyr::CompareSets(set, before))
             QVERIFY2(d.group != vyr::compare_group::Names, d.key.c_str());
+    }
+
+    // The question before an import: a row a field, its old and new value,
+    // "(empty)" for an empty one; Enter goes on, Esc leaves it.
+    void theChangesDialogListsEachFieldAndAnswersToTheKeys()
+    {
+        vyr::EditSet imported = set_;
+        imported.RaceLaps[3] = 90;
+        vyr::StoreText(imported.DriverName[14], "Mara Quell");
+        const auto changes = vyr::CompareSets(set_, imported);
+        for (const bool enter : {true, false}) {
+            TChangesDlg dialog(QStringLiteral("Import it?"), changes);
+            dialog.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+            auto* list = Find<QTreeWidget>(dialog, "ChangesList");
+            QCOMPARE(list->topLevelItemCount(), 2);
+            const auto row = [&](int i) {
+                const QTreeWidgetItem* item = list->topLevelItem(i);
+                return QStringList{item->text(0), item->text(1), item->text(2)};
+            };
+            QCOMPARE(row(0), (QStringList{QStringLiteral("Driver 14 name"), QStringLiteral("(empty)"),
+                                          QStringLiteral("Mara Quell")}));
+            QCOMPARE(row(1), (QStringList{QStringLiteral("Race laps, Imola"), QStringLiteral("61"),
+                                          QStringLiteral("90")}));
+            QTest::keyClick(&dialog, enter ? Qt::Key_Return : Qt::Key_Escape);
+            QTRY_VERIFY_WITH_TIMEOUT(!dialog.isVisible(), 5000);
+            QCOMPARE(dialog.result(), enter ? QDialog::Accepted : QDialog::Rejected);
+        }
     }
 
     void theTableMenusNameEveryTable()
