@@ -394,16 +394,22 @@ inline constexpr char TableLineBreak[] = "A cell cannot hold a line break (or a 
 inline constexpr char TableSeparators[] = " Cells must be separated by commas, semicolons or tabs.";
 inline constexpr char NameControl[] = "A name cannot hold control characters (tabs, line breaks).";
 // A cell's text in a message: a cell longer than a readable line is cut,
-// and the cut said.
+// and the cut said; a control character (a tab, a line break, a NUL) is
+// shown as ?, so the message stays one line of text.
 inline constexpr std::size_t QuotedCellLimit = 40;
 inline std::string QuotedCell(std::string_view text)
 {
-    if (text.size() <= QuotedCellLimit)
-        return std::string(text);
-    std::size_t end = QuotedCellLimit;
-    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
-        --end;  // never in the middle of a UTF-8 character
-    return std::string(text.substr(0, end)) + "... (" + std::to_string(text.size()) + " bytes)";
+    std::size_t end = text.size();
+    if (end > QuotedCellLimit) {
+        end = QuotedCellLimit;
+        while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+            --end;  // never in the middle of a UTF-8 character
+    }
+    std::string shown(text.substr(0, end));
+    for (char& c : shown)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+            c = '?';
+    return end == text.size() ? shown : shown + "... (" + std::to_string(text.size()) + " bytes)";
 }
 
 }  // namespace vyr::msg

@@ -210,12 +210,17 @@ std::vector<std::string> FirstRowCells(std::string_view text, char separator)
 }
 
 // The separator whose split of the first row names the most columns of the
-// table. When none names one, a first row with none of the separators in
-// it says what a table's cells must be separated by.
+// table, and whether any did.
+struct SeparatorChoice {
+    char separator = ',';
+    bool named = false;      // a split named a column of the table
+    bool separated = false;  // a split gave more than one cell
+};
+
 template <std::size_t N>
-char ChooseSeparator(std::string_view text, const std::array<const char*, N>& captions)
+SeparatorChoice ChooseSeparator(std::string_view text, const std::array<const char*, N>& captions)
 {
-    char best = ',';
+    SeparatorChoice choice;
     std::size_t bestNamed = 0, widest = 0;
     for (const char separator : Separators) {
         const auto cells = FirstRowCells(text, separator);
@@ -223,15 +228,14 @@ char ChooseSeparator(std::string_view text, const std::array<const char*, N>& ca
             return std::find(captions.begin(), captions.end(), c) != captions.end();
         }));
         if (named > bestNamed || (bestNamed == 0 && cells.size() > widest)) {
-            best = separator;
+            choice.separator = separator;
             bestNamed = std::max(bestNamed, named);
             widest = std::max(widest, cells.size());
         }
     }
-    if (bestNamed == 0 && widest == 1 && !text.empty() && text.front() != '\r' && text.front() != '\n')
-        throw Refused{msg::TableColumnUnknown(msg::QuotedCell(FirstRowCells(text, ',').front())) +
-                      msg::TableSeparators};
-    return best;
+    choice.named = bestNamed > 0;
+    choice.separated = widest > 1;
+    return choice;
 }
 
 // The text with its line ends (CR LF, LF or CR alone, as the spreadsheet
@@ -341,8 +345,13 @@ template <std::size_t N>
 std::vector<Row<N>> ReadRows(std::string_view bytes, const std::array<const char*, N>& captions)
 {
     const std::string decoded = Decoded(bytes);
-    const char separator = ChooseSeparator(decoded, captions);
-    const TableText prepared = Prepared(decoded, separator, FirstRowCells(decoded, separator));
+    const SeparatorChoice choice = ChooseSeparator(decoded, captions);
+    const TableText prepared = Prepared(decoded, choice.separator, FirstRowCells(decoded, choice.separator));
+    // A first row that no separator splits and that names no column: most
+    // likely a table whose cells are separated by something else.
+    if (!choice.named && !choice.separated && !prepared.text.empty())
+        throw Refused{msg::TableColumnUnknown(msg::QuotedCell(FirstRowCells(prepared.text, ',').front())) +
+                      msg::TableSeparators};
     switch (prepared.separator) {
     case ';': return ReadRowsSplitAt<N, ';'>(prepared.text, captions);
     case '\t': return ReadRowsSplitAt<N, '\t'>(prepared.text, captions);
