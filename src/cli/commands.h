@@ -51,7 +51,22 @@ inline constexpr int ExitFailedCheck = 1;
 inline constexpr int ExitError = 2;
 
 // The options a command may take; each command lists those it takes.
-enum class Flag { Force, IgnoreChecksum, Quiet, Json, Stat, Output, Sav, Exe, Rules, Only, Field, DryRun, Bom, Separator };
+enum class Flag {
+    Force,
+    IgnoreChecksum,
+    Quiet,
+    Json,
+    Stat,
+    Output,
+    Sav,
+    Exe,
+    Rules,
+    Only,
+    Field,
+    DryRun,
+    Bom,
+    Separator
+};
 
 struct FlagUse {
     Flag flag;

@@ -80,8 +80,9 @@ bool SpreadsheetWouldChange(std::string_view name)
     if (std::any_of(rest.begin(), rest.end(), isLetter) || std::none_of(rest.begin(), rest.end(), isDigit))
         return false;
     static constexpr std::array<std::string_view, 24> Months{
-        "jan", "feb", "mar", "apr", "may", "jun", "jul", "aug", "sep", "sept", "oct", "nov", "dec", "january",
-        "february", "march", "april", "june", "july", "august", "september", "october", "november", "december"};
+        "jan",   "feb",  "mar",  "apr",    "may",       "jun",     "jul",      "aug",
+        "sep",   "sept", "oct",  "nov",    "dec",       "january", "february", "march",
+        "april", "june", "july", "august", "september", "october", "november", "december"};
     const std::string_view word = std::string_view(lower).substr(0, letters);
     return letters == 0 || std::find(Months.begin(), Months.end(), word) != Months.end();
 }
@@ -143,10 +144,6 @@ std::string YesNo(bool value)
 }
 
 // ---- reading ----
-
-// The separators spreadsheets save a table with: their locale's list
-// separator, or a tab.
-constexpr std::array<char, 3> Separators{',', ';', '\t'};
 
 // The table's text as the reader takes it, from the bytes of the file.
 struct TableText {
@@ -222,11 +219,13 @@ SeparatorChoice ChooseSeparator(std::string_view text, const std::array<const ch
 {
     SeparatorChoice choice;
     std::size_t bestNamed = 0, widest = 0;
-    for (const char separator : Separators) {
+    for (const TableSeparator& candidate : TableSeparators) {
+        const char separator = candidate.separator;
         const auto cells = FirstRowCells(text, separator);
-        const auto named = static_cast<std::size_t>(std::count_if(cells.begin(), cells.end(), [&](const std::string& c) {
-            return std::find(captions.begin(), captions.end(), c) != captions.end();
-        }));
+        const auto named =
+            static_cast<std::size_t>(std::count_if(cells.begin(), cells.end(), [&](const std::string& c) {
+                return std::find(captions.begin(), captions.end(), c) != captions.end();
+            }));
         if (named > bestNamed || (bestNamed == 0 && cells.size() > widest)) {
             choice.separator = separator;
             bestNamed = std::max(bestNamed, named);
@@ -510,9 +509,10 @@ std::string TeamsCsv(const EditSet& set, char separator)
     std::string out;
     Header(out, TeamsColumns, separator);
     for (int t = 1; t <= TeamCount; ++t)
-        Line(out, std::array<std::string, TeamsColumns.size()>{
-                      std::to_string(t), Shown(set.TeamName[t], TeamNameLimit), cells.Cell(EnginePage, RaceColumn, t),
-                      cells.Cell(EnginePage, QualifyingColumn, t), cells.Cell(EnginePage, ThirdColumn, t)},
+        Line(out,
+             std::array<std::string, TeamsColumns.size()>{
+                 std::to_string(t), Shown(set.TeamName[t], TeamNameLimit), cells.Cell(EnginePage, RaceColumn, t),
+                 cells.Cell(EnginePage, QualifyingColumn, t), cells.Cell(EnginePage, ThirdColumn, t)},
              separator);
     return out;
 }
@@ -526,12 +526,11 @@ std::string DriversCsv(const EditSet& set, char separator)
         for (int k = 0; k < 2; ++k) {
             const int page = FirstDriverPage + k;
             const int seat = 2 * t - 1 + k;
-            Line(out, std::array<std::string, DriversColumns.size()>{
-                          std::to_string(t), DriverWords[static_cast<std::size_t>(k)],
-                          std::to_string(set.SlotCarNumber[seat]),
-                          ShownDriver(set, seat),
-                          cells.Cell(page, RaceColumn, t), cells.Cell(page, QualifyingColumn, t),
-                          cells.Cell(page, ThirdColumn, t)},
+            Line(out,
+                 std::array<std::string, DriversColumns.size()>{
+                     std::to_string(t), DriverWords[static_cast<std::size_t>(k)],
+                     std::to_string(set.SlotCarNumber[seat]), ShownDriver(set, seat), cells.Cell(page, RaceColumn, t),
+                     cells.Cell(page, QualifyingColumn, t), cells.Cell(page, ThirdColumn, t)},
                  separator);
         }
     return out;
@@ -622,7 +621,8 @@ std::string LapsCsv(const EditSet& set, char separator)
     Header(out, LapsColumns, separator);
     for (int i = 1; i <= TrackCount; ++i)
         Line(out,
-             std::array<std::string, 2>{TrackNames[static_cast<std::size_t>(i - 1)], std::to_string(set.RaceLaps[i])}, separator);
+             std::array<std::string, 2>{TrackNames[static_cast<std::size_t>(i - 1)], std::to_string(set.RaceLaps[i])},
+             separator);
     return out;
 }
 

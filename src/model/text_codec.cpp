@@ -98,8 +98,8 @@ char32_t Composed(char32_t base, char32_t accent)
 {
     struct Accent {
         char32_t mark;
-        const char* bases;      // the base letters that take it
-        const char32_t* result; // their composed letters, in the same order
+        const char* bases;       // the base letters that take it
+        const char32_t* result;  // their composed letters, in the same order
     };
     static constexpr char32_t Grave[] = {0xC0, 0xC8, 0xCC, 0xD2, 0xD9, 0xE0, 0xE8, 0xEC, 0xF2, 0xF9};
     static constexpr char32_t Acute[] = {0xC1, 0xC9, 0xCD, 0xD3, 0xDA, 0xDD, 0xE1, 0xE9, 0xED, 0xF3, 0xFA, 0xFD};
@@ -109,11 +109,16 @@ char32_t Composed(char32_t base, char32_t accent)
     static constexpr char32_t Ring[] = {0xC5, 0xE5};
     static constexpr char32_t Cedilla[] = {0xC7, 0xE7};
     static constexpr Accent Accents[] = {
-        {0x0300, "AEIOUaeiou", Grave},      {0x0301, "AEIOUYaeiouy", Acute}, {0x0302, "AEIOUaeiou", Circumflex},
-        {0x0303, "ANOano", Tilde},          {0x0308, "AEIOUaeiouy", Diaeresis}, {0x030A, "Aa", Ring},
+        {0x0300, "AEIOUaeiou", Grave},
+        {0x0301, "AEIOUYaeiouy", Acute},
+        {0x0302, "AEIOUaeiou", Circumflex},
+        {0x0303, "ANOano", Tilde},
+        {0x0308, "AEIOUaeiouy", Diaeresis},
+        {0x030A, "Aa", Ring},
         {0x0327, "Cc", Cedilla},
         // The two combining tone marks are the grave and acute accent by another number.
-        {0x0340, "AEIOUaeiou", Grave},      {0x0341, "AEIOUYaeiouy", Acute},
+        {0x0340, "AEIOUaeiou", Grave},
+        {0x0341, "AEIOUYaeiouy", Acute},
     };
     for (const Accent& a : Accents) {
         if (a.mark != accent)

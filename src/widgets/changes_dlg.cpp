@@ -19,8 +19,7 @@ QString Shown(const std::string& value)
 
 }  // namespace
 
-TChangesDlg::TChangesDlg(const QString& question, const std::vector<vyr::FieldDifference>& changes,
-                         QWidget* parent)
+TChangesDlg::TChangesDlg(const QString& question, const std::vector<vyr::FieldDifference>& changes, QWidget* parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("ChangesDlg"));

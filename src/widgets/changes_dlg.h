@@ -13,8 +13,7 @@ class QTreeWidget;
 
 class TChangesDlg : public QDialog {
 public:
-    TChangesDlg(const QString& question, const std::vector<vyr::FieldDifference>& changes,
-                QWidget* parent = nullptr);
+    TChangesDlg(const QString& question, const std::vector<vyr::FieldDifference>& changes, QWidget* parent = nullptr);
 
 private:
     QTreeWidget* list_ = nullptr;  // ChangesList

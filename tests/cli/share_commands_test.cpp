@@ -211,8 +211,9 @@ TEST_F(ShareCommands, TablesTakeTheirSeparatorAndADryRunShowsTheImportWithoutWri
     EXPECT_EQ(dry.out, "Race laps, Monza: 53 \u2192 12\n");
     EXPECT_EQ(ReadAllBytes(dir.File("my.vye")), mine) << "a dry run writes nothing";
 
-    const ShellRun stored = Shell(dir, "$V export-csv --separator semicolon my.vye laps | sed s/Monza\\;53/Monza\\;12/ | "
-                                       "$V import-csv my.vye laps -");
+    const ShellRun stored =
+        Shell(dir, "$V export-csv --separator semicolon my.vye laps | sed s/Monza\\;53/Monza\\;12/ | "
+                   "$V import-csv my.vye laps -");
     ASSERT_EQ(stored.status, 0) << stored.err;
     EXPECT_EQ(stored.out, dry.out);
     EXPECT_EQ(Load(dir.File("my.vye")).RaceLaps[12], 12);

@@ -254,10 +254,10 @@ TEST(SetTables, NamesASpreadsheetWouldChangeAreWrittenAsTextAndReadBackExactly)
         bool marked;  // written with a ' in front
     };
     const Case cases[] = {
-        {"007", true},       {"0042", true},     {"+1", true},       {"1e5", true},     {"=1+1", true},
-        {"@SUM(1)", true},   {"1/2", true},      {"-2", true},       {"'quoted", true}, {"''", true},
-        {"TRUE", true},      {"false", true},    {"Jan 5", true},    {"Sept2", true},   {"(5)", true},
-        {" 7", true},        {"12:30", true},    {".5", true},       {"Team A", false}, {"Mayer 5", false},
+        {"007", true},        {"0042", true},        {"+1", true},    {"1e5", true},     {"=1+1", true},
+        {"@SUM(1)", true},    {"1/2", true},         {"-2", true},    {"'quoted", true}, {"''", true},
+        {"TRUE", true},       {"false", true},       {"Jan 5", true}, {"Sept2", true},   {"(5)", true},
+        {" 7", true},         {"12:30", true},       {".5", true},    {"Team A", false}, {"Mayer 5", false},
         {"Dr\xF6gen", false}, {"Rossi, Ltd", false}, {"", false},
     };
     EditSet season = Season();
@@ -278,7 +278,8 @@ TEST(SetTables, NamesASpreadsheetWouldChangeAreWrittenAsTextAndReadBackExactly)
     }
     for (const char separator : {',', ';'}) {
         EditSet set = Season();
-        const TableImport outcome = ImportTableCsv(set, SetTable::Names, TableCsv(season, SetTable::Names, false, separator));
+        const TableImport outcome =
+            ImportTableCsv(set, SetTable::Names, TableCsv(season, SetTable::Names, false, separator));
         ASSERT_TRUE(outcome.stored) << outcome.message;
         EXPECT_TRUE(SameFile(set, season));
     }
@@ -329,14 +330,17 @@ TEST(SetTables, NamesAreComposedBeforeTheLatin1CheckAndControlCharactersAreRefus
 {
     struct Case {
         const char* name;
-        std::string cell;      // the engine name of team 1, as the file holds it
-        std::string stored;    // its bytes, when stored
-        std::string message;   // the refusal, when not
+        std::string cell;     // the engine name of team 1, as the file holds it
+        std::string stored;   // its bytes, when stored
+        std::string message;  // the refusal, when not
     };
     const std::string engine = "Engine name";
     const Case cases[] = {
         {"e and acute", "Jose\xCC\x81", "Jos\xE9", ""},
-        {"A and ring, n and tilde", "A\xCC\x8A" "n\xCC\x83", "\xC5\xF1", ""},
+        {"A and ring, n and tilde",
+         "A\xCC\x8A"
+         "n\xCC\x83",
+         "\xC5\xF1", ""},
         {"Angstrom sign", "\xE2\x84\xAB", "\xC5", ""},
         {"y and diaeresis", "y\xCC\x88", "\xFF", ""},
         {"accent on no letter of Latin-1", "q\xCC\x81", "", msg::TableCell(2, engine, msg::NotLatin1)},
@@ -371,7 +375,8 @@ TEST(SetTables, HostileTablesAreRefusedWithRowAndColumnOrReadAsASpreadsheetMeant
     };
     const Case cases[] = {
         {"NUL inside a number", SetTable::Laps, "Imola,61", "Imola,6\0 1"s, msg::TableCell(4, "Laps", msg::TableNul)},
-        {"NUL after a number", SetTable::Laps, "Imola,61", "Imola,61\0,junk"s, msg::TableCell(4, "Laps", msg::TableNul)},
+        {"NUL after a number", SetTable::Laps, "Imola,61", "Imola,61\0,junk"s,
+         msg::TableCell(4, "Laps", msg::TableNul)},
         {"NUL early in a row", SetTable::Laps, "Imola,61", "Im\0ola,61"s, msg::TableCell(4, "Track", msg::TableNul)},
         {"NUL in the last name", SetTable::Names, "Driver \"\"28\"\"\"", "Bo\0b\""s,
          msg::TableCell(15, "2nd driver name", msg::TableNul)},

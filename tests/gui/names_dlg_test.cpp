@@ -415,8 +415,8 @@ void NamesDlgTest::NamesRefuseControlCharactersAndTakeSeparateAccents()
     // The accent as a keyboard's dead key or an input method sends it, on its own.
     QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QStringLiteral("\u0301"), Qt::NoModifier);
     QCOMPARE(edit->text(), QStringLiteral("Jos\u00E9"));
-    for (const QString& pasted : {QStringLiteral("A\tB"), QStringLiteral("A\nB"), QStringLiteral("A\u0085B"),
-                                  QStringLiteral("A\u007FB")}) {
+    for (const QString& pasted :
+         {QStringLiteral("A\tB"), QStringLiteral("A\nB"), QStringLiteral("A\u0085B"), QStringLiteral("A\u007FB")}) {
         edit->insert(pasted);
         QCOMPARE(edit->text(), QStringLiteral("Jos\u00E9"));
     }

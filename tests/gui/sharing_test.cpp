@@ -250,8 +250,10 @@ private slots:
                  QString::fromStdString(vyr::msg::TableImportQuestion("Race laps", File("laps.csv"), 2)));
         const auto& changes = prompter_.records.back().changes;
         QCOMPARE(changes.size(), std::size_t{2});
-        QCOMPARE(QString::fromStdString(vyr::DescribeDifference(changes[0])), QStringLiteral("Race laps, Imola: 61 \u2192 62"));
-        QCOMPARE(QString::fromStdString(vyr::DescribeDifference(changes[1])), QStringLiteral("Race laps, Monza: 53 \u2192 60"));
+        QCOMPARE(QString::fromStdString(vyr::DescribeDifference(changes[0])),
+                 QStringLiteral("Race laps, Imola: 61 \u2192 62"));
+        QCOMPARE(QString::fromStdString(vyr::DescribeDifference(changes[1])),
+                 QStringLiteral("Race laps, Monza: 53 \u2192 60"));
         QCOMPARE(set_.RaceLaps[12], 53);
         QCOMPARE(form_->History().Stack().count(), 0);
 
@@ -314,8 +316,8 @@ private slots:
 
         prompter_.files.push_back(QString::fromStdString(File("de.csv")));
         Find<QAction>(*form_, "ExportTable_laps")->trigger();
-        QCOMPARE(prompter_.records.back().request.filter, commas + QStringLiteral(";;") + semicolons +
-                                                              QStringLiteral(";;") + tabs);
+        QCOMPARE(prompter_.records.back().request.filter,
+                 commas + QStringLiteral(";;") + semicolons + QStringLiteral(";;") + tabs);
         QCOMPARE(prompter_.records.back().request.selectedFilter, semicolons);
         QCOMPARE(ReadText(File("de.csv")), vyr::TableCsv(set_, vyr::SetTable::Laps, true, ';'));
 
@@ -446,8 +448,8 @@ private slots:
             };
             QCOMPARE(row(0), (QStringList{QStringLiteral("Driver 14 name"), QStringLiteral("(empty)"),
                                           QStringLiteral("Mara Quell")}));
-            QCOMPARE(row(1), (QStringList{QStringLiteral("Race laps, Imola"), QStringLiteral("61"),
-                                          QStringLiteral("90")}));
+            QCOMPARE(row(1),
+                     (QStringList{QStringLiteral("Race laps, Imola"), QStringLiteral("61"), QStringLiteral("90")}));
             QTest::keyClick(&dialog, enter ? Qt::Key_Return : Qt::Key_Escape);
             QTRY_VERIFY_WITH_TIMEOUT(!dialog.isVisible(), 5000);
             QCOMPARE(dialog.result(), enter ? QDialog::Accepted : QDialog::Rejected);

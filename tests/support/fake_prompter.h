@@ -16,8 +16,8 @@ public:
     enum class Kind { Error, Information, Question, OpenFile, SaveFile };
     struct Record {
         Kind kind;
-        QString text;         // message text, empty for file dialogs
-        FileRequest request;  // for file dialogs
+        QString text;                                 // message text, empty for file dialogs
+        FileRequest request;                          // for file dialogs
         std::vector<vyr::FieldDifference> changes{};  // for ConfirmChanges
     };
 
