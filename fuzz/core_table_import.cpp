@@ -3,7 +3,8 @@
 // the rest is the file. A refused table changes nothing (the set, Saved
 // included, is what it was) and its message is one line; a table taken,
 // exported again through each separator and imported once more, gives the
-// same set back.
+// same set back (and the same tables, where two seats share a car number
+// and only the bytes behind a name's end may differ).
 
 #include <cstdint>
 #include <cstdlib>
@@ -66,13 +67,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     Require(outcome.message.empty());
     const EditorFileBytes imported = Bytes(set);
+    // Two seats with one car number store one name twice, the second over the
+    // first, and the bytes after the shorter one's end stay as the names
+    // dialog leaves them; every table still shows the same, but the file
+    // differs behind a name's end.
+    bool numberTwice = false;
+    for (int s = 1; s <= SeatCount; ++s)
+        for (int o = s + 1; o <= SeatCount; ++o)
+            numberTwice = numberTwice || set.SlotCarNumber[s] == set.SlotCarNumber[o];
     // Each separator once, the middle one with the byte order mark.
     for (const TableSeparator& separator : TableSeparators) {
         EditSet again = set;
         const bool bom = separator.separator == ';';
         const TableImport back = ImportTableCsv(again, table, TableCsv(set, table, bom, separator.separator));
         Require(back.stored);
-        Require(Bytes(again) == imported);
+        Require(numberTwice || Bytes(again) == imported);
+        for (const SetTableInfo& info : SetTables)
+            Require(TableCsv(again, info.table) == TableCsv(set, info.table));
     }
     return 0;
 }
