@@ -997,7 +997,7 @@ Command ExportCsvCommand(const SharedUses& shared)
             {shared.set, {"TABLE", "names, teams, drivers or laps"}},
             {{Flag::Output, "write the table to FILE rather than the standard output"},
              {Flag::Bom, "begin with the UTF-8 byte order mark some spreadsheets need"},
-             {Flag::Separator, "separate cells by commas (the default), semicolons or tabs"},
+             {Flag::Separator, "SEP is comma (the default), semicolon or tab"},
              {Flag::Force, "replace FILE if it exists; take a set whose checksum fails"},
              shared.ignore,
              shared.quiet},

@@ -17,7 +17,7 @@ std::string FlagArgument(Flag flag)
     case Flag::Output: return " FILE";
     case Flag::Only: return " GROUP[,GROUP...]";
     case Flag::Field: return " NAME";
-    case Flag::Separator: return " comma|semicolon|tab";
+    case Flag::Separator: return " SEP";
     default: return "";
     }
 }
