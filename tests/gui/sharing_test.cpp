@@ -288,8 +288,8 @@ private slots:
         prompter_.Clear();
         using namespace std::string_literals;
         edited.replace(edited.find("Monza,1"), 7, "Monza,6\0 1"s);
-        WriteText(File("nul.csv"), edited);
-        prompter_.files.push_back(QString::fromStdString(File("nul.csv")));
+        WriteText(File("nul-byte.csv"), edited);
+        prompter_.files.push_back(QString::fromStdString(File("nul-byte.csv")));
         Find<QAction>(*form_, "ImportTable_laps")->trigger();
         QCOMPARE(prompter_.Messages(),
                  QStringList{QString::fromStdString(vyr::msg::TableCell(13, "Laps", vyr::msg::TableNul))});
