@@ -62,8 +62,8 @@ public:
         Fail("question", question);
         return false;
     }
-    std::optional<QString> PickOpenFile(const FileRequest&) override { return compareFile_; }
-    std::optional<QString> PickSaveFile(const FileRequest&) override { return std::nullopt; }
+    std::optional<QString> OpenFileDialog(const FileRequest&) override { return compareFile_; }
+    std::optional<QString> SaveFileDialog(const FileRequest&) override { return std::nullopt; }
 
 private:
     [[noreturn]] static void Fail(const char* what, const QString& text)

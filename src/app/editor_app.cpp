@@ -5,7 +5,7 @@
 #include <QCommandLineParser>
 #include <QFile>
 #include <QIcon>
-#include <cstdio>
+#include <QTimer>
 #include <string>
 #include <vector>
 
@@ -116,7 +116,7 @@ int RunEditor(int argc, char** argv, const EditorRunOptions& options)
     // they work in a terminal without a display.
     const EditorArguments early = ParseEditorArguments(argc, argv, false);
     if (early.action != EditorArguments::Action::Run) {
-        std::fputs(early.text.c_str(), stdout);
+        desktop::WriteForStarter(early.text, false);
         return 0;
     }
 
@@ -130,19 +130,27 @@ int RunEditor(int argc, char** argv, const EditorRunOptions& options)
     // Qt has taken its own options out of argv; what is left is ours.
     const EditorArguments arguments = ParseEditorArguments(argc, argv, true);
     if (arguments.action == EditorArguments::Action::Error) {
-        std::fputs(arguments.text.c_str(), stderr);
+        desktop::WriteForStarter(arguments.text, true);
         return 1;
     }
     const std::string& startFile = arguments.file;
+    desktop::HoldRunningMark();
 
     static vyr::EditSet set;
     QtPrompter prompter;
-    TMainForm mainForm(set, prompter, vyr::SettingsFilePath(), startFile);
+    const std::string settingsPath = vyr::SettingsFilePath();
+    // The first start, before there is a zazir.ini, is when the player has
+    // not yet said where the game is.
+    const bool firstStart = !vyr::FileExists(settingsPath);
+    TMainForm mainForm(set, prompter, settingsPath, startFile);
     prompter.SetParent(&mainForm);
-    if (options.quitAfterFirstPaint)
+    if (options.quitAfterFirstPaint) {
         QuitAfterFirstPaint(mainForm);
-    else
+    } else {
         mainForm.PrepareEditorsAfterFirstPaint();
+        if (firstStart)
+            QTimer::singleShot(0, &mainForm, [&mainForm] { mainForm.OfferToFindTheGame(); });
+    }
     mainForm.show();
     return app.exec();
 }

@@ -65,4 +65,15 @@ std::vector<std::string> EndReasons(int status);
 
 TextureStamp StampOf(const std::string& path);
 
+// Windows only, for the game's start too: one argument quoted for a command
+// line, and a system error code's text.
+std::wstring QuotedArgument(const std::wstring& argument);
+std::string SystemText(unsigned long code);
+
+// Whether a Windows converter gets the bytes of a bitmap name that are not
+// UTF-8 as the sign U+FFFD, so it cannot find the file: on Linux, where Wine
+// reads the arguments as UTF-8. On Windows it gets them as the characters of
+// code page 1252 they stand for, the file's own name.
+bool NamesNotUtf8AreLost();
+
 }  // namespace jam_process

@@ -149,6 +149,11 @@ std::vector<std::string> EndReasons(int status)
     return reasons;
 }
 
+bool NamesNotUtf8AreLost()
+{
+    return true;
+}
+
 TextureStamp StampOf(const std::string& path)
 {
     // Its metadata only: nothing is opened, so a named pipe of that name

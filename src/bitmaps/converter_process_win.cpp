@@ -26,48 +26,6 @@ std::map<pid_t, HANDLE>& Processes()
     return processes;
 }
 
-// One argument as the C runtime and CommandLineToArgvW read it back: quoted
-// when it holds a blank or a quote (or is empty); inside quotes every run of
-// backslashes before a quote, and before the closing quote, is doubled and
-// a quote gets one more backslash. Nothing else is special, as no shell reads it.
-std::wstring Quoted(const std::wstring& argument)
-{
-    if (!argument.empty() && argument.find_first_of(L" \t\n\v\"") == std::wstring::npos)
-        return argument;
-    std::wstring quoted = L"\"";
-    std::size_t backslashes = 0;
-    for (const wchar_t c : argument) {
-        if (c == L'\\') {
-            ++backslashes;
-            continue;
-        }
-        if (c == L'"')
-            quoted.append(backslashes * 2 + 1, L'\\');
-        else
-            quoted.append(backslashes, L'\\');
-        backslashes = 0;
-        quoted += c;
-    }
-    quoted.append(backslashes * 2, L'\\');
-    quoted += L'"';
-    return quoted;
-}
-
-std::string SystemText(DWORD code)
-{
-    wchar_t* text = nullptr;
-    const DWORD n =
-        ::FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-                         nullptr, code, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
-    std::wstring message = n ? std::wstring(text, n) : std::wstring();
-    ::LocalFree(text);
-    while (!message.empty() && (message.back() == L'\n' || message.back() == L'\r' || message.back() == L'.'))
-        message.pop_back();
-    if (message.empty())
-        return "error " + std::to_string(code);
-    return vyr::win::Utf8(message);
-}
-
 // A handle the converter gets as one of its standard streams; closed when
 // the start is over, whether it started or not.
 class StreamHandle {
@@ -108,6 +66,48 @@ private:
 
 }  // namespace
 
+// One argument as the C runtime and CommandLineToArgvW read it back: quoted
+// when it holds a blank or a quote (or is empty); inside quotes every run of
+// backslashes before a quote, and before the closing quote, is doubled and
+// a quote gets one more backslash. Nothing else is special, as no shell reads it.
+std::wstring QuotedArgument(const std::wstring& argument)
+{
+    if (!argument.empty() && argument.find_first_of(L" \t\n\v\"") == std::wstring::npos)
+        return argument;
+    std::wstring quoted = L"\"";
+    std::size_t backslashes = 0;
+    for (const wchar_t c : argument) {
+        if (c == L'\\') {
+            ++backslashes;
+            continue;
+        }
+        if (c == L'"')
+            quoted.append(backslashes * 2 + 1, L'\\');
+        else
+            quoted.append(backslashes, L'\\');
+        backslashes = 0;
+        quoted += c;
+    }
+    quoted.append(backslashes * 2, L'\\');
+    quoted += L'"';
+    return quoted;
+}
+
+std::string SystemText(unsigned long code)
+{
+    wchar_t* text = nullptr;
+    const DWORD n =
+        ::FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                         nullptr, code, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    std::wstring message = n ? std::wstring(text, n) : std::wstring();
+    ::LocalFree(text);
+    while (!message.empty() && (message.back() == L'\n' || message.back() == L'\r' || message.back() == L'.'))
+        message.pop_back();
+    if (message.empty())
+        return "error " + std::to_string(code);
+    return vyr::win::Utf8(message);
+}
+
 void CheckWorkingFolder(const std::string& path)
 {
     const vyr::FileStatus status = vyr::StatusOf(path);
@@ -142,7 +142,7 @@ pid_t Start(const std::string& program, const std::vector<std::string>& argument
     // The program's own name is read without backslash rules; Windows names hold no quote.
     std::wstring commandLine = L"\"" + application + L"\"";
     for (const std::string& a : arguments)
-        commandLine += L" " + Quoted(vyr::win::Wide(a));
+        commandLine += L" " + QuotedArgument(vyr::win::Wide(a));
     const std::wstring folder = vyr::win::Wide(workingFolder);
 
     // The converter reads nothing: its input is the null device, as on
@@ -226,6 +226,11 @@ std::vector<std::string> EndReasons(int status)
     if (code != 0)
         return {vyr::msg::ConverterExited(status)};
     return {};
+}
+
+bool NamesNotUtf8AreLost()
+{
+    return false;
 }
 
 TextureStamp StampOf(const std::string& path)

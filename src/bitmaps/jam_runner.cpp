@@ -17,6 +17,7 @@
 #include "model/messages.h"
 #include "model/text_codec.h"
 #include "widgets/prompter.h"
+#include "widgets/row_name.h"
 #include "widgets/text.h"
 
 namespace {
@@ -53,10 +54,10 @@ std::string DurationText(std::chrono::milliseconds span)
     return std::to_string(seconds) + (seconds == 1 ? " second" : " seconds");
 }
 
+// A team without a name is called by the placeholder every window shows for it.
 QString TeamLabel(const vyr::EditSet& set, int team)
 {
-    const std::string name = vyr::TextOf(set.TeamName[team]);
-    return name.empty() ? QStringLiteral("team %1").arg(team) : FromBytes(name);
+    return TeamRowName(FromBytes(vyr::TextOf(set.TeamName[team])), team).text;
 }
 
 // Teams that share one reason, in team order.
@@ -298,42 +299,6 @@ WineLayout WineLayout::System()
     return layout;
 }
 
-ProgramKind ProgramKindOf(const std::string& path)
-{
-    // A PE file: "MZ", at 0x3C the offset of "PE\0\0", and 24 bytes after
-    // that the optional header's magic, 0x10B for 32 bits, 0x20B for 64.
-    constexpr std::size_t HeaderStart = 0x40;
-    constexpr std::size_t MaxPeOffset = 0x10000;
-    try {
-        const std::uint64_t size = vyr::RegularFileSize(path);
-        if (size < 2)
-            return ProgramKind::Other;
-        const std::vector<std::uint8_t> start =
-            vyr::ReadFileStart(path, static_cast<std::size_t>(std::min<std::uint64_t>(size, HeaderStart)));
-        if (start[0] != 'M' || start[1] != 'Z')
-            return ProgramKind::Other;
-        if (start.size() < HeaderStart)
-            return ProgramKind::Windows;
-        const std::size_t peOffset =
-            start[0x3C] | (start[0x3D] << 8U) | (start[0x3E] << 16U) | (static_cast<std::size_t>(start[0x3F]) << 24U);
-        if (peOffset < HeaderStart || peOffset > MaxPeOffset || size < peOffset + 26)
-            return ProgramKind::Windows;
-        const std::vector<std::uint8_t> header = vyr::ReadFileStart(path, peOffset + 26);
-        if (header[peOffset] != 'P' || header[peOffset + 1] != 'E' || header[peOffset + 2] != 0 ||
-            header[peOffset + 3] != 0)
-            return ProgramKind::Windows;
-        const unsigned magic = header[peOffset + 24] | (header[peOffset + 25] << 8U);
-        if (magic == 0x10B)
-            return ProgramKind::Windows32;
-        if (magic == 0x20B)
-            return ProgramKind::Windows64;
-        return ProgramKind::Windows;
-    } catch (const vyr::IoError&) {
-        // Unreadable: starting it says more.
-        return ProgramKind::Other;
-    }
-}
-
 std::string BitmapFilePart(const std::string& bitmapName)
 {
     const std::size_t separator = bitmapName.find_last_of("/\\");
@@ -367,7 +332,8 @@ JamRunOutcome RunVyrjam(vyr::EditSet& set, Prompter& prompter, QWidget* parent, 
     const std::string textureFolder = jam_process::WholeName(TextureFolder(set));
     const std::string converter = jam_process::FindConverter(textureFolder, ConverterName);
     const ProgramKind kind = converter.empty() ? ProgramKind::Other : ProgramKindOf(converter);
-    const bool windowsProgram = kind != ProgramKind::Other;
+    // binfmt_misc hands every "MZ" file to Wine, a DOS one too.
+    const bool windowsProgram = vyr::HasMzHeader(kind);
 
     // Said once for the run, not once a team.
     QString refusal;
@@ -377,7 +343,7 @@ JamRunOutcome RunVyrjam(vyr::EditSet& set, Prompter& prompter, QWidget* parent, 
              !IsRegularFile(wine.loader32))
         refusal = FromMessage(vyr::msg::ConverterNoWine32(converter));
 
-    if (refusal.isEmpty() && windowsProgram) {
+    if (refusal.isEmpty() && windowsProgram && jam_process::NamesNotUtf8AreLost()) {
         QStringList changed;
         for (int t = 1; t <= vyr::TeamCount; ++t) {
             const std::string bitmap = set.BitmapName[t].Str();

@@ -36,6 +36,7 @@
 #include <vector>
 
 #include "bitmaps/converter_process.h"
+#include "exchange/program_kind.h"
 #include "model/edit_set.h"
 #include "model/table.h"
 
@@ -76,9 +77,9 @@ struct WineLayout {
     static WineLayout System();
 };
 
-// What a converter file is, from its first bytes.
-enum class ProgramKind { Other, Windows, Windows32, Windows64 };
-ProgramKind ProgramKindOf(const std::string& path);
+// What a converter file is, from its first bytes (exchange/program_kind.h).
+using vyr::ProgramKind;
+using vyr::ProgramKindOf;
 
 // The file part of a bitmap name: the text after its last '/' or '\\'
 // (Wine takes both as separators). Empty means the team has no bitmap.

@@ -11,8 +11,10 @@
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <vector>
 
 #include "bitmaps/bitmap_dlg.h"
+#include "model/file_io.h"
 #include "widgets/command.h"
 #include "widgets/dialog_buttons.h"
 #include "widgets/row_name.h"
@@ -139,18 +141,39 @@ void TJamsDlg::FormShow()
 void TJamsDlg::SpeedButtonClick(int team)
 {
     QLineEdit* edit = edits_[team];
-    // Paths are taken apart at the platform's separator; the folder keeps
-    // its separator only when it is the root.
-    const QString text = edit->text();
-    const qsizetype slash = text.lastIndexOf(QLatin1Char('/'));
+    // Taken apart by the file layer's rule: at '/' on Linux, at either
+    // separator on Windows; the folder keeps its separator only when it is
+    // the root.
+    const std::string name = ToPath(edit->text());
     FileRequest request;
-    if (slash >= 0)
-        request.folder = slash == 0 ? QStringLiteral("/") : text.left(slash);
-    request.fileName = text.mid(slash + 1);
+    request.folder = FromPath(vyr::FolderPart(name));
+    if (request.folder.isEmpty())
+        request.folder = StartFolder(team);
+    request.fileName = FromPath(vyr::FileNamePart(name));
     request.filter = BitmapFilter;
     request.defaultSuffix = BitmapSuffix;
-    if (const auto chosen = prompter_.PickOpenFile(request))
+    if (const auto chosen = prompter_.PickOpenFile(request)) {
         edit->setText(*chosen);
+        lastFolder_ = vyr::FolderPart(ToPath(*chosen));
+    }
+}
+
+QString TJamsDlg::StartFolder(int team) const
+{
+    // A row without a folder would open the picker in the working folder
+    // (the program's own, on Windows). The folder last picked in comes
+    // first, then the folder of the nearest row that names one, then the
+    // game folder; only a folder that is there counts.
+    std::vector<std::string> candidates{lastFolder_};
+    for (int distance = 1; distance < vyr::TeamCount; ++distance)
+        for (const int t : {team - distance, team + distance})
+            if (t >= edits_.Low && t <= edits_.High)
+                candidates.push_back(vyr::FolderPart(ToPath(edits_[t]->text(), set_.BitmapName[t].Str())));
+    candidates.push_back(set_.GamePath().Str());
+    for (const std::string& folder : candidates)
+        if (!folder.empty() && vyr::StatusOf(folder).folder)
+            return FromPath(folder);
+    return {};
 }
 
 void TJamsDlg::SpeedButton15Click(int team)

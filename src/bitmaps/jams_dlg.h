@@ -5,6 +5,7 @@
 // The rules are the team bitmaps section's (model/bitmaps_section.h).
 
 #include <QString>
+#include <string>
 
 #include "model/bitmaps_section.h"
 #include "model/edit_set.h"
@@ -42,11 +43,14 @@ private:
     using Rows = vyr::Table<Widget*, 1, vyr::TeamCount>;
 
     vyr::BitmapsSection GatherNames() const;
+    QString StartFolder(int team) const;
     void DestroyViewer();
 
     vyr::EditSet& set_;
     Prompter& prompter_;
     TBitmapDlg* viewer_ = nullptr;
+    // The folder of the last bitmap picked while the dialog is open.
+    std::string lastFolder_;
 
     Rows<QLabel> labels_;            // Label1 .. Label14
     Rows<QLineEdit> edits_;          // Edit1 .. Edit14

@@ -15,7 +15,7 @@ int FileMode(const std::string& path)
 {
     const FileStatus status = StatusOf(path);
     if (!status.present)
-        throw IoError::FromErrno(ENOENT, path);
+        throw FileError(ENOENT, path);
     return static_cast<int>(status.mode);
 }
 

@@ -4,8 +4,6 @@
 #include <cerrno>
 #include <charconv>
 #include <cstring>
-#include <filesystem>
-#include <system_error>
 
 #include "model/messages.h"
 
@@ -30,13 +28,6 @@ std::string IoErrorText(int errnoValue)
 
 IoError IoError::FromErrno(int errnoValue, std::string_view path)
 {
-    if (errnoValue == ENOENT && !path.empty()) {
-        std::filesystem::path p{std::string(path)};
-        std::error_code ec;
-        const auto folder = p.parent_path();
-        if (!folder.empty() && !std::filesystem::is_directory(folder, ec))
-            return IoError("Path not found", errnoValue, std::string(path));
-    }
     return IoError(IoErrorText(errnoValue), errnoValue, std::string(path));
 }
 

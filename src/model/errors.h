@@ -25,7 +25,8 @@ public:
     // The file the failed call was made on, where the error knows it.
     const std::string& Path() const { return path_; }
 
-    // errno of a failed call on `path`; tells a missing folder from a missing file.
+    // A failed call's errno in the platform's words; the file layer's
+    // FileError (file_io.h) also tells a missing folder from a missing file.
     static IoError FromErrno(int errnoValue, std::string_view path = {});
     static IoError ShortRead();
 

@@ -39,7 +39,7 @@ bool Faulted(FileOp op)
 
 [[noreturn]] void ThrowErrno(const std::string& path)
 {
-    throw IoError::FromErrno(errno, path);
+    throw FileError(errno, path);
 }
 
 int OpenFile(const std::string& path, int flags, mode_t mode = 0)
@@ -327,11 +327,19 @@ std::string WholePath(const std::string& path)
 {
     if (path.empty() || path.front() == '/')
         return path;
+    const std::string folder = WorkingFolder();
+    if (folder.empty())
+        return path;
+    return folder + (EndsWithSeparator(folder) ? "" : "/") + path;
+}
+
+std::string WorkingFolder()
+{
     std::string folder(4096, '\0');
     if (::getcwd(folder.data(), folder.size()) == nullptr)
-        return path;
+        return {};
     folder.resize(folder.find('\0'));
-    return folder + (EndsWithSeparator(folder) ? "" : "/") + path;
+    return folder;
 }
 
 bool NamesAreCodePage1252()
@@ -359,6 +367,52 @@ FileStatus StatusOf(const std::string& path)
     return status;
 }
 
+FolderListing ListFolder(const std::string& folder)
+{
+    if (Faulted(FileOp::Open))
+        ThrowErrno(folder);
+    // O_DIRECTORY refuses a named pipe or a device before an open could
+    // wait on it; a link to a folder is the caller's to judge, so it is
+    // followed here.
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        ThrowErrno(folder);
+    FolderListing listing;
+    struct stat own {};
+    if (::fstat(fd, &own) == 0) {
+        listing.device = static_cast<std::uint64_t>(own.st_dev);
+        listing.node = static_cast<std::uint64_t>(own.st_ino);
+    }
+    DIR* dir = ::fdopendir(fd);
+    if (!dir) {
+        const int code = errno;
+        ::close(fd);
+        throw IoError::FromErrno(code, folder);
+    }
+    std::vector<FolderEntry>& entries = listing.entries;
+    while (const dirent* found = ::readdir(dir)) {
+        const std::string name = found->d_name;
+        if (name == "." || name == "..")
+            continue;
+        FolderEntry entry;
+        entry.name = name;
+        struct stat st {};
+        if (::fstatat(::dirfd(dir), found->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0)
+            continue;  // gone since the folder was read
+        if (S_ISLNK(st.st_mode))
+            entry.kind = FolderEntry::Kind::Link;
+        else if (S_ISDIR(st.st_mode))
+            entry.kind = FolderEntry::Kind::Folder;
+        else if (S_ISREG(st.st_mode))
+            entry.kind = FolderEntry::Kind::File;
+        entry.device = static_cast<std::uint64_t>(st.st_dev);
+        entry.node = static_cast<std::uint64_t>(st.st_ino);
+        entries.push_back(std::move(entry));
+    }
+    ::closedir(dir);
+    return listing;
+}
+
 void MakeFolders(const std::string& folder)
 {
     if (folder.empty() || folder == "/")
@@ -368,7 +422,7 @@ void MakeFolders(const std::string& folder)
         return;
     MakeFolders(FolderPart(folder));
     if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
-        throw IoError::FromErrno(errno, folder);
+        throw FileError(errno, folder);
 }
 
 std::string FinalTarget(const std::string& path)

@@ -60,6 +60,9 @@ bool EndsWithSeparator(const std::string& path);
 // command line is kept (on Windows as the system resolves it, "C:\\sets\\a.vye");
 // a whole name as it stands, and the name itself where the folder is not known.
 std::string WholePath(const std::string& path);
+// The working folder's whole name ("/home/p/sets", "C:\\sets"); empty where it
+// cannot be had.
+std::string WorkingFolder();
 // The program's command line, its name first, as the file layer takes names:
 // on Linux argv's bytes; on Windows the wide command line (GetCommandLineW,
 // split by CommandLineToArgvW) as UTF-8, so a file name in any script reaches
@@ -68,6 +71,12 @@ std::vector<std::string> ProgramArguments(int argc, char** argv);
 // Whether a path's bytes that are not UTF-8 reach the system as characters of
 // code page 1252 (Windows), not as themselves (Linux); text_codec.h.
 bool NamesAreCodePage1252();
+
+// The error of a call on `path` that failed with `errnoValue`, in the
+// platform's words: a missing file whose folder is missing too is "Path not
+// found". The folder is looked at through this layer, so a name in any script
+// is looked for as itself (never through the ANSI code page).
+IoError FileError(int errnoValue, const std::string& path);
 
 // What a path names, links followed; `present` false when nothing is there
 // or it cannot be looked at. `mode` holds the permission bits (on Windows
@@ -81,6 +90,29 @@ struct FileStatus {
     unsigned mode = 0;
 };
 FileStatus StatusOf(const std::string& path);
+
+// One entry of a folder, as it is: a link is a link, whatever it leads to.
+// `device` and `node` tell a folder from every other one where the system
+// says (Linux; 0 on Windows, where a folder is reached by one path unless a
+// link or junction leads to it).
+struct FolderEntry {
+    enum class Kind { Folder, File, Link, Other };
+    std::string name;
+    Kind kind = Kind::Other;
+    std::uint64_t device = 0;
+    std::uint64_t node = 0;
+};
+// The entries of `folder` ("." and ".." left out), in no set order; nothing
+// is opened but the folder itself, and a folder link counts as a link (on
+// Windows, any reparse point: links and junctions). The folder's own
+// `device` and `node` are those of what `folder` names, links followed.
+// Throws IoError.
+struct FolderListing {
+    std::uint64_t device = 0;
+    std::uint64_t node = 0;
+    std::vector<FolderEntry> entries;
+};
+FolderListing ListFolder(const std::string& folder);
 
 // Makes a folder and the folders above it that are missing (for the settings
 // file; its own mode 0700 on Linux). Throws IoError.

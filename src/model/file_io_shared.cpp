@@ -50,6 +50,16 @@ std::uint64_t TempOwner(const std::string& name, const std::string& prefix)
 
 }  // namespace file_io_shared
 
+IoError FileError(int errnoValue, const std::string& path)
+{
+    if (errnoValue == ENOENT && !path.empty()) {
+        const std::string folder = FolderPart(path);
+        if (!folder.empty() && !StatusOf(folder).folder)
+            return IoError("Path not found", errnoValue, path);
+    }
+    return IoError::FromErrno(errnoValue, path);
+}
+
 NotRegularFileError::NotRegularFileError(const std::string& path, const std::string& kind)
     : IoError(msg::NotRegularFile(FileNamePart(path), kind), EINVAL)
 {

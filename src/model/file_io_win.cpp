@@ -42,7 +42,7 @@ int Faulted(FileOp op)
 
 [[noreturn]] void ThrowErrno(int errnoValue, const std::string& path)
 {
-    throw IoError::FromErrno(errnoValue, path);
+    throw FileError(errnoValue, path);
 }
 
 [[noreturn]] void ThrowWin(DWORD code, const std::string& path)
@@ -412,6 +412,19 @@ std::string WholePath(const std::string& path)
     return win::Utf8(whole);
 }
 
+std::string WorkingFolder()
+{
+    const DWORD need = ::GetCurrentDirectoryW(0, nullptr);
+    if (need == 0)
+        return {};
+    std::wstring folder(need, L'\0');
+    const DWORD n = ::GetCurrentDirectoryW(need, folder.data());
+    if (n == 0 || n >= need)
+        return {};
+    folder.resize(n);
+    return win::Utf8(folder);
+}
+
 bool NamesAreCodePage1252()
 {
     return true;
@@ -450,6 +463,42 @@ FileStatus StatusOf(const std::string& path)
     status.modified = static_cast<std::int64_t>(ticks / 10000000ULL) - 11644473600LL;
     status.mode = (a.attributes & FILE_ATTRIBUTE_READONLY) ? 0444 : 0666;
     return status;
+}
+
+FolderListing ListFolder(const std::string& folder)
+{
+    if (const int e = Faulted(FileOp::Open))
+        ThrowErrno(e, folder);
+    std::string pattern = folder.empty() ? std::string(".") : folder;
+    if (!EndsWithSeparator(pattern))
+        pattern += '\\';
+    pattern += '*';
+    WIN32_FIND_DATAW data{};
+    const HANDLE find =
+        ::FindFirstFileExW(win::SystemPath(pattern).c_str(), FindExInfoBasic, &data, FindExSearchNameMatch, nullptr, 0);
+    if (find == INVALID_HANDLE_VALUE) {
+        if (::GetLastError() == ERROR_FILE_NOT_FOUND)
+            return {};  // a drive's root with nothing in it
+        ThrowLast(folder);
+    }
+    FolderListing listing;
+    std::vector<FolderEntry>& entries = listing.entries;
+    do {
+        const std::wstring name = data.cFileName;
+        if (name == L"." || name == L"..")
+            continue;
+        FolderEntry entry;
+        entry.name = win::Utf8(name);
+        if (data.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT)
+            entry.kind = FolderEntry::Kind::Link;
+        else if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+            entry.kind = FolderEntry::Kind::Folder;
+        else if (!(data.dwFileAttributes & FILE_ATTRIBUTE_DEVICE))
+            entry.kind = FolderEntry::Kind::File;
+        entries.push_back(std::move(entry));
+    } while (::FindNextFileW(find, &data));
+    ::FindClose(find);
+    return listing;
 }
 
 void MakeFolders(const std::string& folder)

@@ -222,6 +222,91 @@ inline std::string ConverterStartError(std::string_view path, std::string_view r
     return std::string(path) + " could not be started: " + std::string(reason);
 }
 
+// Game › Play: what stops the game from starting, what it did, and the
+// questions while it runs. Each refusal names vyr.exe's whole path and the
+// README section that mends it.
+inline constexpr char PlayReadme[] = "README \u203a Playing the game";
+
+inline std::string GameNeedsWine(std::string_view path)
+{
+    return std::string(path) + " is a Windows program, and Wine, which starts it on this system, is not " +
+           "installed: set up Wine as described in " + PlayReadme;
+}
+
+inline std::string GameNeedsWine32(std::string_view path)
+{
+    return std::string(path) + " is a 32-bit Windows program and this system has only the 64-bit Wine: " +
+           "install wine32:i386 as described in " + PlayReadme;
+}
+
+inline std::string GameNeedsDosBox(std::string_view path)
+{
+    return std::string(path) + " is a DOS program, and DOSBox, which starts it on this system, is not " +
+           "installed: install DOSBox as described in " + PlayReadme;
+}
+
+inline std::string GameNotAProgram(std::string_view path)
+{
+    return std::string(path) + " is neither a Windows nor a DOS program, so the editor does not know what " +
+           "starts it: give the command that does as your own in Configure, as described in " + PlayReadme;
+}
+
+inline std::string PlayCommandQuote(std::string_view command)
+{
+    return "Your own command for Play has a quote that is not closed, so it was not started: " + std::string(command);
+}
+
+inline std::string GameStartFailed(std::string_view program, std::string_view reason)
+{
+    return "VYR could not be started: " + std::string(program) + ": " + std::string(reason);
+}
+
+inline std::string GameStarted(std::string_view folder)
+{
+    return "VYR started in " + std::string(folder);
+}
+
+inline constexpr char GameEnded[] = "VYR has ended.";
+
+inline std::string GameEndedWith(std::string_view reason)
+{
+    return "VYR has ended: " + std::string(reason) + ".";
+}
+
+inline std::string GameExited(int status)
+{
+    return "it exited with status " + std::to_string(status);
+}
+
+inline std::string GameKilled(int signal, std::string_view signalName)
+{
+    std::string text = "it was killed by signal " + std::to_string(signal);
+    if (!signalName.empty())
+        text += " (SIG" + std::string(signalName) + ")";
+    return text;
+}
+
+inline std::string GameCrashed(unsigned exceptionCode)
+{
+    static constexpr char Digits[] = "0123456789ABCDEF";
+    std::string hex = "0x";
+    for (int shift = 28; shift >= 0; shift -= 4)
+        hex += Digits[(exceptionCode >> static_cast<unsigned>(shift)) & 0xFU];
+    return "it crashed with exception " + hex;
+}
+
+inline constexpr char GameRunningExport[] =
+    "VYR is still running and may be using its files, so what it writes may replace the export, or the "
+    "export may fail. Export all the same?";
+inline constexpr char GameRunningPlay[] =
+    "VYR is still running and may be using its files. Export both files and start it once more all the same?";
+
+// Asked after the game has ended when its qelstate.sav is not what Play
+// exported; No leaves the offer in the Game menu.
+inline constexpr char GameChangedState[] =
+    "VYR has changed qelstate.sav while it ran (records, or options set in the game). Look at what it "
+    "changed, to take it into the set?\r\n(Later: Game \u203a Import What the Game Changed.)";
+
 // Asked before a run whose converter is a Windows program, when a team's
 // bitmap name is not UTF-8: the name reaches it changed.
 inline constexpr char BitmapNamesNotUtf8[] =

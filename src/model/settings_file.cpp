@@ -9,10 +9,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <optional>
 
 #include "model/errors.h"
 #include "model/file_io.h"
 #include "model/messages.h"
+#include "model/text_codec.h"
 
 namespace vyr {
 
@@ -24,6 +26,8 @@ constexpr char Section[] = "Configuration";
 constexpr char LastFileKey[] = "LastFile";
 constexpr char VyrPathKey[] = "Vyr path";
 constexpr char RecentSection[] = "Recent";
+constexpr char PlaySection[] = "Play";
+constexpr char PlayCommandKey[] = "Command";
 constexpr char TablesSection[] = "Tables";
 constexpr char SeparatorKey[] = "Separator";
 
@@ -66,22 +70,46 @@ std::string ReadWhole(const std::string& path)
     return {bytes.begin(), bytes.end()};
 }
 
+// A path as the program holds it, from the bytes the file held.
+std::string PathRead(const std::string& bytes, IniPaths paths)
+{
+    return paths == IniPaths::CodePage1252 ? SystemPathText(bytes) : bytes;
+}
+
+// The bytes of [Configuration]'s `key` for the path `value`: those the old
+// file held where they read as `value`, else the form the game's tools read.
+std::string ConfigurationBytes(const IniFile& old, const char* key, const std::string& value, IniPaths paths)
+{
+    if (const char* held = old.GetValue(Section, key, nullptr); held && PathRead(held, paths) == value)
+        return held;
+    if (paths == IniPaths::CodePage1252 && IsUtf8(value))
+        if (std::optional<std::string> ansi = Utf8AsCp1252(value))
+            return *ansi;
+    return value;
+}
+
 }  // namespace
 
-Settings ParseSettings(const std::string& content)
+IniPaths SystemIniPaths()
+{
+    return NamesAreCodePage1252() ? IniPaths::CodePage1252 : IniPaths::Bytes;
+}
+
+Settings ParseSettings(const std::string& content, IniPaths paths)
 {
     IniFile ini;
     Prepare(ini);
     Settings settings;
     if (ini.LoadData(content.data(), content.size()) < 0)
         return settings;
-    settings.LastFile = ini.GetValue(Section, LastFileKey, "");
-    settings.VyrPath = ini.GetValue(Section, VyrPathKey, "");
+    settings.LastFile = PathRead(ini.GetValue(Section, LastFileKey, ""), paths);
+    settings.VyrPath = PathRead(ini.GetValue(Section, VyrPathKey, ""), paths);
     for (std::size_t i = 0; i < MaxRecentFiles; ++i) {
-        const std::string file = ini.GetValue(RecentSection, RecentKey(i).c_str(), "");
+        const std::string file = PathRead(ini.GetValue(RecentSection, RecentKey(i).c_str(), ""), paths);
         if (!file.empty() && std::find(settings.Recent.begin(), settings.Recent.end(), file) == settings.Recent.end())
             settings.Recent.push_back(file);
     }
+    settings.PlayCommand = ini.GetValue(PlaySection, PlayCommandKey, "");
     settings.TableSeparator = ini.GetValue(TablesSection, SeparatorKey, "");
     return settings;
 }
@@ -97,13 +125,15 @@ Settings ReadSettings(const std::string& path)
     }
 }
 
-std::string UpdateSettingsText(const std::string& old, const Settings& settings)
+std::string UpdateSettingsText(const std::string& old, const Settings& settings, IniPaths paths)
 {
     IniFile ini;
     Prepare(ini);
     ini.LoadData(old.data(), old.size());
-    ini.SetValue(Section, LastFileKey, Remembered(settings.LastFile).c_str());
-    ini.SetValue(Section, VyrPathKey, Remembered(settings.VyrPath).c_str());
+    const std::string lastFile = ConfigurationBytes(ini, LastFileKey, Remembered(settings.LastFile), paths);
+    const std::string vyrPath = ConfigurationBytes(ini, VyrPathKey, Remembered(settings.VyrPath), paths);
+    ini.SetValue(Section, LastFileKey, lastFile.c_str());
+    ini.SetValue(Section, VyrPathKey, vyrPath.c_str());
     ini.Delete(RecentSection, nullptr);
     std::size_t written = 0;
     for (const std::string& file : settings.Recent) {
@@ -111,11 +141,22 @@ std::string UpdateSettingsText(const std::string& old, const Settings& settings)
             continue;
         ini.SetValue(RecentSection, RecentKey(written++).c_str(), file.c_str());
     }
+    // A file that never had a command of its own gets no [Play] section.
+    if (settings.PlayCommand.empty() || !Rememberable(settings.PlayCommand))
+        ini.Delete(PlaySection, PlayCommandKey, true);
+    else
+        ini.SetValue(PlaySection, PlayCommandKey, settings.PlayCommand.c_str());
     if (!settings.TableSeparator.empty())
         ini.SetValue(TablesSection, SeparatorKey, Remembered(settings.TableSeparator).c_str());
     std::string content;
     if (ini.Save(content) < 0)
         throw IoError(IoErrorText(EIO), EIO);
+    // SimpleIni puts two blank lines before every section after the first;
+    // the game's tools and Windows' own INI files have one. No value holds
+    // a line end, so three in a row are only ever such a gap.
+    const std::string gap = std::string(SI_NEWLINE_A) + SI_NEWLINE_A + SI_NEWLINE_A;
+    for (auto at = content.find(gap); at != std::string::npos; at = content.find(gap, at))
+        content.erase(at, std::char_traits<char>::length(SI_NEWLINE_A));
     return content;
 }
 

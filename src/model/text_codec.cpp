@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/text_codec.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "model/file_io.h"
 
 namespace vyr {
@@ -200,15 +203,21 @@ std::string PathAsUtf8(std::string_view bytes)
     return NamesAreCodePage1252() ? Cp1252AsUtf8(bytes) : Latin1AsUtf8(bytes);
 }
 
+namespace {
+
+// 0x80..0x9F of code page 1252; the five bytes it leaves free keep their own
+// number, as Windows' own conversion does.
+constexpr char16_t Cp1252High[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+}  // namespace
+
 std::string Cp1252AsUtf8(std::string_view bytes)
 {
-    // 0x80..0x9F; the five bytes code page 1252 leaves free keep their own
-    // number, as Windows' own conversion does.
-    static constexpr char16_t High[32] = {
-        0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-        0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-    };
+    const auto& High = Cp1252High;
     std::string text;
     text.reserve(bytes.size());
     for (const char ch : bytes) {
@@ -226,6 +235,35 @@ std::string Cp1252AsUtf8(std::string_view bytes)
         }
     }
     return text;
+}
+
+std::optional<std::string> Utf8AsCp1252(std::string_view text)
+{
+    std::string bytes;
+    bytes.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t n = CharLength(text, i);
+        const auto at = [&](std::size_t k) { return static_cast<char32_t>(static_cast<unsigned char>(text[i + k])); };
+        char32_t c = 0;
+        if (n == 1)
+            c = at(0);
+        else if (n == 2)
+            c = ((at(0) & 0x1F) << 6) | (at(1) & 0x3F);
+        else if (n == 3)
+            c = ((at(0) & 0x0F) << 12) | ((at(1) & 0x3F) << 6) | (at(2) & 0x3F);
+        else
+            return std::nullopt;  // not UTF-8, or beyond the code page's plane
+        i += n;
+        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+            bytes += static_cast<char>(c);
+            continue;
+        }
+        const auto* hit = std::find(std::begin(Cp1252High), std::end(Cp1252High), c);
+        if (hit == std::end(Cp1252High))
+            return std::nullopt;
+        bytes += static_cast<char>(0x80 + (hit - std::begin(Cp1252High)));
+    }
+    return bytes;
 }
 
 std::string SystemPathText(std::string_view bytes)

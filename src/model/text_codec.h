@@ -68,6 +68,12 @@ std::string PathAsUtf8(std::string_view bytes);
 // Every byte as the character of code page 1252 of that number.
 std::string Cp1252AsUtf8(std::string_view bytes);
 
+// The code page 1252 bytes of a UTF-8 text (the five bytes the code page
+// leaves free from the characters of their own number, as Cp1252AsUtf8 reads
+// them); nothing when `text` is not UTF-8 or holds a character the code page
+// does not have.
+std::optional<std::string> Utf8AsCp1252(std::string_view text);
+
 // A path's bytes as the UTF-8 a Windows system call is given: themselves when
 // they are UTF-8, otherwise their code page 1252 characters.
 std::string SystemPathText(std::string_view bytes);

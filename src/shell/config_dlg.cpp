@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/config_dlg.h"
 
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -31,7 +32,7 @@ TConfigDlg::TConfigDlg(vyr::EditSet& set, QWidget* parent) : TFormDialog(parent)
 
     auto* frame = new QGroupBox(this);
     frame->setObjectName(QStringLiteral("Bevel1"));
-    auto* row = new QHBoxLayout(frame);
+    auto* grid = new QGridLayout(frame);
     auto* label = new QLabel(QStringLiteral("VYR path"), frame);
     gamePathEdit_ = new QLineEdit(frame);
     gamePathEdit_->setObjectName(QStringLiteral("VyrPathEB"));
@@ -39,8 +40,30 @@ TConfigDlg::TConfigDlg(vyr::EditSet& set, QWidget* parent) : TFormDialog(parent)
     gamePathEdit_->setAccessibleDescription(gamePathEdit_->toolTip());
     gamePathEdit_->setMinimumWidth(220);
     label->setBuddy(gamePathEdit_);
-    row->addWidget(label);
-    row->addWidget(gamePathEdit_, 1);
+    auto* find = new QPushButton(QStringLiteral("&Find the Game..."), frame);
+    find->setObjectName(QStringLiteral("FindGameBtn"));
+    find->setAutoDefault(false);
+    find->setToolTip(QStringLiteral("Looks for vyr.exe and qelstate.sav in the usual places and lets you choose "
+                                    "the folder; nothing is changed until OK."));
+    find->setAccessibleDescription(find->toolTip());
+    connect(find, &QPushButton::clicked, this, &TConfigDlg::FindGameBtnClick);
+    auto* commandLabel = new QLabel(QStringLiteral("&Play command"), frame);
+    playCommandLabel_ = commandLabel;
+    playCommandEdit_ = new QLineEdit(frame);
+    playCommandEdit_->setObjectName(QStringLiteral("PlayCommandEB"));
+    playCommandEdit_->setPlaceholderText(QStringLiteral("empty: the editor starts vyr.exe itself"));
+    playCommandEdit_->setToolTip(
+        QStringLiteral("Your own command for Game \u203a Play, for another launcher: the program and its "
+                       "arguments, separated by blanks, \"quoted\" where one holds a blank; %GAME% stands for "
+                       "the game folder. No shell reads it."));
+    playCommandEdit_->setAccessibleDescription(playCommandEdit_->toolTip());
+    commandLabel->setBuddy(playCommandEdit_);
+    grid->addWidget(label, 0, 0);
+    grid->addWidget(gamePathEdit_, 0, 1);
+    grid->addWidget(find, 0, 2);
+    grid->addWidget(commandLabel, 1, 0);
+    grid->addWidget(playCommandEdit_, 1, 1, 1, 2);
+    grid->setColumnStretch(1, 1);
 
     const auto [ok, cancel] = MakeOkCancel(this, &TConfigDlg::OKBtnClick);
 
@@ -57,6 +80,20 @@ TConfigDlg::TConfigDlg(vyr::EditSet& set, QWidget* parent) : TFormDialog(parent)
 void TConfigDlg::FormShow()
 {
     gamePathEdit_->setText(FromPath(set_.GamePath().Str()));
+    playCommandLabel_->setVisible(playCommand_ != nullptr);
+    playCommandEdit_->setVisible(playCommand_ != nullptr);
+    if (playCommand_)
+        playCommandEdit_->setText(FromPath(*playCommand_));
+}
+
+void TConfigDlg::FindGameBtnClick()
+{
+    TFindGameDlg finder(places_ ? *places_ : vyr::UsualGamePlaces(), searchTimes_, this);
+    finder.Search();
+    if (finder.Cancelled())
+        return;
+    if (RunDialog(finder) == QDialog::Accepted && finder.Chosen())
+        gamePathEdit_->setText(FromPath(*finder.Chosen()));
 }
 
 void TConfigDlg::OKBtnClick()
@@ -66,5 +103,7 @@ void TConfigDlg::OKBtnClick()
     if (typed != set_.GamePath().Str())
         set_.Saved = false;
     set_.GamePath().Assign(WithTrailingSeparator(typed));
+    if (playCommand_)
+        *playCommand_ = ToPath(playCommandEdit_->text(), *playCommand_);
     accept();
 }

@@ -1,8 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// "Editor Configuration": the game folder.
+// "Editor Configuration": the game folder, with "Find the Game" to look for
+// it, and Play's own command, which the editor keeps in zazir.ini, not in
+// the set.
 
+#include <string>
+#include <vector>
+
+#include "exchange/game_finder.h"
 #include "model/edit_set.h"
+#include "shell/find_game_dlg.h"
 #include "widgets/form_dialog.h"
 
 class QLineEdit;
@@ -16,10 +23,25 @@ public:
 
     void FormShow() override;
     void OKBtnClick();
+    // Looks for the game; the folder the player chooses goes into the VYR
+    // path's box, for OK to store.
+    void FindGameBtnClick();
+
+    // Play's own command, filled by FormShow and stored by OK; without it
+    // the row is not shown.
+    void SetPlayCommand(std::string* command) { playCommand_ = command; }
+    // Where "Find the Game" looks; the system's usual places by default.
+    void SetSearchPlaces(std::vector<vyr::SearchPlace> places) { places_ = std::move(places); }
+    void SetSearchTimes(const TFindGameDlg::Times& times) { searchTimes_ = times; }
 
 private:
     vyr::EditSet& set_;
-    QLineEdit* gamePathEdit_ = nullptr;
+    std::string* playCommand_ = nullptr;
+    std::optional<std::vector<vyr::SearchPlace>> places_;
+    TFindGameDlg::Times searchTimes_;
+    QLineEdit* gamePathEdit_ = nullptr;     // VyrPathEB
+    QLineEdit* playCommandEdit_ = nullptr;  // PlayCommandEB
+    QWidget* playCommandLabel_ = nullptr;
 };
 
 // The game folder as the dialog stores it: at most 79 characters, ending

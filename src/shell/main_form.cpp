@@ -24,7 +24,6 @@
 #include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <filesystem>
 #include <map>
 #include <optional>
 #include <utility>
@@ -34,6 +33,7 @@
 #include "model/messages.h"
 #include "model/settings_file.h"
 #include "shell/main_form_parts.h"
+#include "shell/play_controller.h"
 #include "widgets/accessibility.h"
 #include "widgets/command.h"
 #include "widgets/desktop.h"
@@ -148,6 +148,17 @@ TMainForm::TMainForm(vyr::EditSet& set, Prompter& prompter, std::string settings
 {
     SetHintDelay();
     history_ = new SetHistory(set_, this);
+    play_ = new TPlayController(
+        set_, prompter_, [this] { return ExportSav() && ExportExe(); },
+        [this](const std::string& text, bool lasting) { statusBar()->showMessage(FromPath(text), lasting ? 0 : 8000); },
+        this);
+    connect(play_, &TPlayController::gameChangedState, this, [this] {
+        // Never over a dialog the player is working in: the Game menu keeps the offer.
+        if (QApplication::activeModalWidget())
+            return;
+        if (prompter_.Confirm(FromMessage(vyr::msg::GameChangedState)))
+            ImportChanged1Click();
+    });
     connect(history_, &SetHistory::SetRestored, this, &TMainForm::ShowRestoredSet);
     BuildWindow();
     FormCreate();
@@ -214,6 +225,7 @@ void TMainForm::BuildToolStrip(QWidget* central, QVBoxLayout* column)
         {"SpeedButton2", "Open file", "open", &TMainForm::Open1Click},
         {"SpeedButton3", "Save file", "save", &TMainForm::Save1Click},
         {"SpeedButton19", "Configure", "configure", &TMainForm::Configure1Click},
+        {"PlayButton", "Play", "play", &TMainForm::Play1Click},
         {"SpeedButton4", "Exit", "exit", &TMainForm::Exit1Click},
     };
     for (const auto& b : toolButtons) {
@@ -228,6 +240,10 @@ void TMainForm::BuildToolStrip(QWidget* central, QVBoxLayout* column)
         strip->addWidget(button);
     }
     AddHistoryButtons(strip, 3);
+    if (auto* play = panel->findChild<QToolButton*>(QStringLiteral("PlayButton"))) {
+        play->setToolTip(QStringLiteral("Play (F5): export both files and start the game"));
+        play->setAccessibleDescription(play->toolTip());
+    }
     strip->addStretch();
     column->addWidget(panel);
 }
@@ -341,12 +357,14 @@ void TMainForm::NoteOutsideCommands()
 void TMainForm::FormCreate()
 {
     // The hint delay of 2000 ms is set first of all, in the constructor.
-    std::error_code ec;
-    // Kept whole: the converter returns here, and a folder cut short would be another folder.
-    set_.StartDir = std::filesystem::current_path(ec).string();
+    // Kept whole: the converter returns here, and a folder cut short would be
+    // another folder. Asked of the file layer, so a folder named in any
+    // script is kept as itself.
+    set_.StartDir = vyr::WorkingFolder();
 
     const vyr::Settings settings = vyr::ReadSettings(settingsPath_);
     recent_ = settings.Recent;
+    play_->SetOwnCommand(settings.PlayCommand);
     tableSeparator_ = settings.TableSeparator;
     FillRecentMenu();
     // The file name is kept whole: a name cut short would be another file.
@@ -461,7 +479,7 @@ void TMainForm::FormClose()
 {
     RunCommand(prompter_, [this] {
         vyr::WriteSettings(settingsPath_, {keptLastFile_.value_or(set_.CurrentFileName), set_.GamePath().Str(), recent_,
-                                           tableSeparator_});
+                                           play_->OwnCommand(), tableSeparator_});
     });
 }
 

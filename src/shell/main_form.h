@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "exchange/game_finder.h"
 #include "model/edit_set.h"
 #include "model/editor_file.h"
 #include "model/set_tables.h"
@@ -25,6 +26,7 @@
 class QDialog;
 class QGridLayout;
 class TCompareWindow;
+class TPlayController;
 class QHBoxLayout;
 class QLabel;
 class QMenu;
@@ -88,6 +90,17 @@ public:
     void ExportSAVClick();
     void ImportEXEClick();
     void ExportEXEClick();
+    // Game › Play: both exports, then the game (shell/play_controller.h).
+    void Play1Click();
+    // Game › Import What the Game Changed: the game's files beside the set,
+    // to take what the game wrote as one step.
+    void ImportChanged1Click();
+    TPlayController& Play() { return *play_; }
+    // At the first start, with no game folder: looks for the game and, when
+    // it is found, offers the folders to choose from (never chosen for the player).
+    void OfferToFindTheGame();
+    // Where "Find the Game" looks, in place of the system's usual places.
+    void SetSearchPlaces(std::vector<vyr::SearchPlace> places) { searchPlaces_ = std::move(places); }
 
     // The undo history, the compare windows and the restore of the game's files.
     SetHistory& History() { return *history_; }
@@ -160,6 +173,9 @@ private:
     void ShowRestoredSet();
     // A short line in the status bar that needs no click.
     void Confirm(const std::string& text);
+    // The two exports as their commands run them; false when one failed.
+    bool ExportSav();
+    bool ExportExe();
 
     vyr::EditSet& set_;
     Prompter& prompter_;
@@ -184,6 +200,8 @@ private:
     QAction* undoAction_ = nullptr;
     QAction* redoAction_ = nullptr;
     QWidget* historyWindow_ = nullptr;
+    TPlayController* play_ = nullptr;
+    std::optional<std::vector<vyr::SearchPlace>> searchPlaces_;
 
     QLabel* fileNameLabel_ = nullptr;
     QPlainTextEdit* descriptionMemo_ = nullptr;

@@ -14,6 +14,8 @@
 #include "shell/about_box.h"
 #include "shell/compare_window.h"
 #include "shell/config_dlg.h"
+#include "shell/find_game_dlg.h"
+#include "shell/play_controller.h"
 #include "shell/history_window.h"
 #include "shell/main_form.h"
 #include "widgets/command.h"
@@ -32,8 +34,8 @@ public:
     void ShowInformation(const QString&) override {}
     Answer AskSaveChanges() override { return Answer::Cancel; }
     bool Confirm(const QString&) override { return false; }
-    std::optional<QString> PickOpenFile(const FileRequest&) override { return std::nullopt; }
-    std::optional<QString> PickSaveFile(const FileRequest&) override { return std::nullopt; }
+    std::optional<QString> OpenFileDialog(const FileRequest&) override { return std::nullopt; }
+    std::optional<QString> SaveFileDialog(const FileRequest&) override { return std::nullopt; }
 };
 
 // Calls `then` once, after the first paint of the window it watches.
@@ -150,7 +152,33 @@ void TMainForm::Configure1Click()
     RunCommand(prompter_, [this] {
         history_->Record(QString::fromLatin1(step_name::GameFolder), [this] {
             TConfigDlg dialog(set_, this);
-            RunDialog(dialog);
+            dialog.SetDialogRunner(runDialog_);
+            std::string command = play_->OwnCommand();
+            dialog.SetPlayCommand(&command);
+            if (searchPlaces_)
+                dialog.SetSearchPlaces(*searchPlaces_);
+            if (RunDialog(dialog) == QDialog::Accepted)
+                play_->SetOwnCommand(command);
+        });
+    });
+}
+
+void TMainForm::OfferToFindTheGame()
+{
+    if (!set_.GamePath().Empty())
+        return;
+    RunCommand(prompter_, [this] {
+        TFindGameDlg finder(searchPlaces_ ? *searchPlaces_ : vyr::UsualGamePlaces(), {}, this);
+        finder.Search();
+        // At start nothing is said when nothing was found: Configure is where the folder is set.
+        if (finder.Cancelled() || finder.Found().empty())
+            return;
+        if (RunDialog(finder) != QDialog::Accepted || !finder.Chosen())
+            return;
+        history_->Record(QString::fromLatin1(step_name::GameFolder), [&] {
+            // As Configure's OK stores a folder the player typed.
+            set_.Saved = false;
+            set_.GamePath().Assign(WithTrailingSeparator(*finder.Chosen()));
         });
     });
 }

@@ -7,6 +7,7 @@
 #include "model/messages.h"
 #include "shell/compare_window.h"
 #include "shell/main_form.h"
+#include "shell/play_controller.h"
 #include "shell/restore_dlg.h"
 #include "widgets/command.h"
 #include "widgets/text.h"
@@ -42,12 +43,18 @@ void TMainForm::Confirm(const std::string& text)
     statusBar()->showMessage(FromPath(text), ConfirmationMs);
 }
 
-void TMainForm::ExportSAVClick()
+bool TMainForm::ExportSav()
 {
-    RunCommand(prompter_, [this] {
+    return RunCommand(prompter_, [this] {
         history_->RunOutside([this] { vyr::ExportStateFile(set_); });
         Confirm(vyr::msg::StateExported(GameFolderText(set_)));
     });
+}
+
+void TMainForm::ExportSAVClick()
+{
+    if (play_->MayChangeGameFiles(vyr::msg::GameRunningExport))
+        ExportSav();
 }
 
 void TMainForm::ImportEXEClick()
@@ -61,16 +68,47 @@ void TMainForm::ImportEXEClick()
     });
 }
 
+bool TMainForm::ExportExe()
+{
+    bool exported = false;
+    RunCommand(prompter_, [this, &exported] {
+        history_->RunOutside([this, &exported] {
+            const std::string message = vyr::MessageFor(vyr::ExportExecutable(set_));
+            if (!message.empty()) {
+                prompter_.ShowError(FromMessage(message));
+            } else {
+                exported = true;
+                Confirm(vyr::msg::ExeExported(GameFolderText(set_)));
+            }
+        });
+    });
+    return exported;
+}
+
 void TMainForm::ExportEXEClick()
 {
+    if (play_->MayChangeGameFiles(vyr::msg::GameRunningExport))
+        ExportExe();
+}
+
+void TMainForm::Play1Click()
+{
     RunCommand(prompter_, [this] {
-        history_->RunOutside([this] {
-            const std::string message = vyr::MessageFor(vyr::ExportExecutable(set_));
-            if (!message.empty())
-                prompter_.ShowError(FromMessage(message));
-            else
-                Confirm(vyr::msg::ExeExported(GameFolderText(set_)));
-        });
+        history_->EndTyping();
+        play_->Play();
+    });
+}
+
+void TMainForm::ImportChanged1Click()
+{
+    RunCommand(prompter_, [this] {
+        history_->EndTyping();
+        TCompareWindow window(this);
+        window.CompareWithGameFiles(set_);
+        window.setWindowTitle(QStringLiteral("What the Game Changed"));
+        EnableTaking(window);
+        play_->ChangesShown();
+        RunDialog(window);
     });
 }
 

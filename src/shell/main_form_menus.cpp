@@ -1,25 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QMenu>
 #include <QMenuBar>
-#include <filesystem>
 
+#include "model/file_io.h"
 #include "shell/main_form.h"
 #include "shell/main_form_parts.h"
+#include "shell/play_controller.h"
 #include "widgets/text.h"
 
 // The menus: File with its recent files, Edit, Game and Help.
 
 using main_form::Glyph;
-
-namespace {
-
-bool FileExists(const std::string& path)
-{
-    std::error_code ec;
-    return std::filesystem::is_regular_file(path, ec);
-}
-
-}  // namespace
 
 void TMainForm::BuildMenus()
 {
@@ -96,6 +87,8 @@ void TMainForm::BuildGameMenu(QMenuBar* menu)
         {"ExportSAV1", "&Export to qelstate.sav (cannot be undone)", &TMainForm::ExportSAVClick, true},
         {"ExportEXE1", "Export to vyr.e&xe (cannot be undone)", &TMainForm::ExportEXEClick, false},
         {"vyrjam2", "&Run vyrjam.exe (cannot be undone)", &TMainForm::vyrjam1Click, false},
+        {"Play1", "&Play: export both and start the game (cannot be undone)", &TMainForm::Play1Click, true},
+        {"ImportChanged1", "Import What the Game &Changed...", &TMainForm::ImportChanged1Click, false},
     };
     for (const auto& item : items) {
         if (item.separatorBefore)
@@ -104,6 +97,12 @@ void TMainForm::BuildGameMenu(QMenuBar* menu)
         action->setObjectName(QLatin1String(item.name));
         connect(action, &QAction::triggered, this, item.handler);
     }
+    auto* play = gameMenu->findChild<QAction*>(QStringLiteral("Play1"));
+    play->setShortcut(QKeySequence(Qt::Key_F5));
+    // Offered once a game has ended and left a qelstate.sav other than the one exported.
+    auto* changed = gameMenu->findChild<QAction*>(QStringLiteral("ImportChanged1"));
+    changed->setEnabled(false);
+    connect(play_, &TPlayController::changesOffered, changed, &QAction::setEnabled);
 }
 
 void TMainForm::AddCompareRestoreItems(QMenu* fileMenu)
@@ -134,7 +133,9 @@ void TMainForm::FillRecentMenu()
         QString caption = FromPath(file);
         caption.replace(QLatin1Char('&'), QStringLiteral("&&"));  // a name, never a shortcut
         caption = QStringLiteral("&%1 %2").arg(number).arg(caption);
-        const bool exists = FileExists(file);
+        // Looked at through the file layer, which hands Windows the name's
+        // own characters, whatever its script.
+        const bool exists = vyr::StatusOf(file).regular;
         if (!exists)
             caption += QStringLiteral(" (missing)");
         QAction* action = recentMenu_->addAction(caption);

@@ -2,6 +2,8 @@
 // The windows' system part on Linux.
 #include "widgets/desktop.h"
 
+#include <cstdio>
+
 namespace desktop {
 
 std::optional<std::string> LocalFileOf(const QUrl& url)
@@ -12,5 +14,12 @@ std::optional<std::string> LocalFileOf(const QUrl& url)
 }
 
 void UseWindowFont() {}
+
+void HoldRunningMark() {}
+
+void WriteForStarter(const std::string& text, bool toError)
+{
+    std::fputs(text.c_str(), toError ? stderr : stdout);
+}
 
 }  // namespace desktop

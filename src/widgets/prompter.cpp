@@ -101,12 +101,33 @@ bool QtPrompter::ConfirmChanges(const QString& question, const std::vector<vyr::
     return dialog.exec() == QDialog::Accepted;
 }
 
-std::optional<QString> QtPrompter::PickOpenFile(const FileRequest& request)
+namespace {
+
+std::optional<QString> Native(const std::optional<QString>& chosen)
+{
+    if (!chosen)
+        return chosen;
+    return QDir::toNativeSeparators(*chosen);
+}
+
+}  // namespace
+
+std::optional<QString> Prompter::PickOpenFile(const FileRequest& request)
+{
+    return Native(OpenFileDialog(request));
+}
+
+std::optional<QString> Prompter::PickSaveFile(const FileRequest& request)
+{
+    return Native(SaveFileDialog(request));
+}
+
+std::optional<QString> QtPrompter::OpenFileDialog(const FileRequest& request)
 {
     return RunFileDialog(parent_, request, QFileDialog::AcceptOpen);
 }
 
-std::optional<QString> QtPrompter::PickSaveFile(const FileRequest& request)
+std::optional<QString> QtPrompter::SaveFileDialog(const FileRequest& request)
 {
     return RunFileDialog(parent_, request, QFileDialog::AcceptSave);
 }

@@ -38,9 +38,17 @@ public:
     // field's old and new value; true to go on. Where no list can be shown,
     // the question lists them in its text.
     virtual bool ConfirmChanges(const QString& question, const std::vector<vyr::FieldDifference>& changes);
-    virtual std::optional<QString> PickOpenFile(const FileRequest& request) = 0;
+    // The file the player chose, named with the system's separators (backslashes on
+    // Windows, where the file dialog gives '/'), as every path the editor
+    // stores and shows is: this is where a chosen name enters the program.
+    std::optional<QString> PickOpenFile(const FileRequest& request);
     // Asks before it overwrites an existing file.
-    virtual std::optional<QString> PickSaveFile(const FileRequest& request) = 0;
+    std::optional<QString> PickSaveFile(const FileRequest& request);
+
+protected:
+    // The dialogs themselves, which name the file as they do.
+    virtual std::optional<QString> OpenFileDialog(const FileRequest& request) = 0;
+    virtual std::optional<QString> SaveFileDialog(const FileRequest& request) = 0;
 };
 
 class QtPrompter final : public Prompter {
@@ -53,8 +61,10 @@ public:
     Answer AskSaveChanges() override;
     bool Confirm(const QString& question) override;
     bool ConfirmChanges(const QString& question, const std::vector<vyr::FieldDifference>& changes) override;
-    std::optional<QString> PickOpenFile(const FileRequest& request) override;
-    std::optional<QString> PickSaveFile(const FileRequest& request) override;
+
+protected:
+    std::optional<QString> OpenFileDialog(const FileRequest& request) override;
+    std::optional<QString> SaveFileDialog(const FileRequest& request) override;
 
 private:
     QWidget* parent_;

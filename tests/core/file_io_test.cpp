@@ -97,6 +97,37 @@ TEST(ReadFileStart, ShortAndMissingFiles)
     }
 }
 
+// The folder of a missing file is looked for by its own name, whatever its
+// script: on Windows a name put through the ANSI code page is another
+// folder, and a file missing from a folder that is there read as "Path not found".
+TEST(FileError, AMissingFileIsToldFromAMissingFolderInAnyScript)
+{
+    const struct {
+        const char* folder;
+        bool made;
+        const char* text;
+    } cases[] = {
+        {"Caf\xC3\xA9 M\xC3\xBCller", true, "File not found"},
+        {"\xC5\x81\xC3\xB3\x64\xC5\xBA \xE6\x97\xA5\xE6\x9C\xAC", true, "File not found"},
+        {"Caf\xC3\xA9 M\xC3\xBCller", false, "Path not found"},
+        {"plain", true, "File not found"},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        const std::string folder = dir.File(c.folder);
+        if (c.made)
+            MakeFolders(folder);
+        const std::string path = folder + PathSeparator() + "saison \xC3\xA9t\xC3\xA9.vye";
+        try {
+            ReadFileStart(path, 1);
+            ADD_FAILURE() << path;
+        } catch (const IoError& e) {
+            EXPECT_STREQ(e.what(), c.text) << path;
+            EXPECT_EQ(e.Path(), path);
+        }
+    }
+}
+
 TEST(PatchFile, WritesInPlaceWithoutTruncating)
 {
     TempDir dir;

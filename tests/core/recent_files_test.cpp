@@ -33,7 +33,7 @@ std::string ReplaceAll(std::string text, const std::string& from, const std::str
 TEST(RecentFiles, WrittenInOrderAndReadBack)
 {
     const std::string text = UpdateSettingsText("", {"/sets/a.vye", "/games/", {"/sets/a.vye", "/x/b & c.vye"}});
-    std::string want = "[Configuration]\nLastFile=/sets/a.vye\nVyr path=/games/\n\n\n"
+    std::string want = "[Configuration]\nLastFile=/sets/a.vye\nVyr path=/games/\n\n"
                        "[Recent]\nFile1=/sets/a.vye\nFile2=/x/b & c.vye\n";
     if (SettingsLineEnd != std::string("\n"))  // Windows' own INI files end their lines with CR LF
         want = ReplaceAll(want, "\n", SettingsLineEnd);

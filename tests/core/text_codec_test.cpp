@@ -82,6 +82,20 @@ TEST(TextCodec, PathsReachWindowsAsUtf8OrAsCodePage1252)
         EXPECT_EQ(SystemPathText(c.bytes), c.system) << c.name;
 }
 
+// Every byte of code page 1252 comes back from its character (the five the
+// code page leaves free from the control characters of their number);
+// a character the code page lacks, or text that is not UTF-8, gives nothing.
+TEST(TextCodec, CodePage1252BytesComeBackFromTheirCharacters)
+{
+    std::string every;
+    for (int b = 1; b < 256; ++b)
+        every += static_cast<char>(b);
+    EXPECT_EQ(Utf8AsCp1252(Cp1252AsUtf8(every)), every);
+    EXPECT_EQ(Utf8AsCp1252("Caf\xC3\xA9 \xE2\x82\xAC"), std::optional<std::string>("Caf\xE9 \x80"));
+    for (const char* text : {"\xC5\x81\xC3\xB3\x64\xC5\xBA", "\xE6\x97\xA5", "\xF0\x9F\x98\x80", "Caf\xE9", "\xC3"})
+        EXPECT_EQ(Utf8AsCp1252(text), std::nullopt) << text;
+}
+
 TEST(TextCodec, NamesAreOneLatin1CharacterPerByte)
 {
     std::string all;

@@ -367,7 +367,7 @@ private slots:
         QCOMPARE(prompter.records.size(), std::size_t(1));
         QCOMPARE(prompter.records[0].kind, Kind::Error);
         QCOMPARE(prompter.records[0].text,
-                 QStringLiteral("vyrjam.exe could not be started for these teams:\r\nLotus Gray, team 14: ") + reason);
+                 QStringLiteral("vyrjam.exe could not be started for these teams:\r\nLotus Gray, Team 14: ") + reason);
         QCOMPARE(gauge, (QList<int>{42, 43, 44, 45, 100}));
         QVERIFY(!progressWindow);
         QCOMPARE(QDir::currentPath(), Canonical(recordFolder));
@@ -380,13 +380,19 @@ private slots:
         QTest::newRow("32-bit PE") << WindowsProgram(0x10B) << int(ProgramKind::Windows32);
         QTest::newRow("64-bit PE") << WindowsProgram(0x20B) << int(ProgramKind::Windows64);
         QTest::newRow("DOS program, no PE header")
-            << QByteArray("MZ").leftJustified(0x200, '\0') << int(ProgramKind::Windows);
+            << QByteArray("MZ").leftJustified(0x200, '\0') << int(ProgramKind::Dos);
         QByteArray farOffset = WindowsProgram(0x10B);
         farOffset[0x3E] = char(0x7F);  // "PE" said to be far beyond the file's end
-        QTest::newRow("PE offset past the end") << farOffset << int(ProgramKind::Windows);
+        QTest::newRow("PE offset past the end") << farOffset << int(ProgramKind::Dos);
+        QByteArray extended = WindowsProgram(0x10B);
+        extended[0x80] = 'L';  // a DOS extender's "LE" header where "PE" was
+        QTest::newRow("DOS-extended LE") << extended << int(ProgramKind::Dos);
+        QByteArray sixteenBit = WindowsProgram(0x10B);
+        sixteenBit[0x80] = 'N';
+        QTest::newRow("16-bit Windows NE") << sixteenBit << int(ProgramKind::Windows);
         QTest::newRow("PE file cut short") << WindowsProgram(0x10B).left(0x90) << int(ProgramKind::Windows);
         QTest::newRow("script") << QByteArray("#!/bin/sh\nexit 0\n") << int(ProgramKind::Other);
-        QTest::newRow("\"MZ\" alone") << QByteArray("MZ") << int(ProgramKind::Windows);
+        QTest::newRow("\"MZ\" alone") << QByteArray("MZ") << int(ProgramKind::Dos);
         QTest::newRow("\"M\" alone") << QByteArray("M") << int(ProgramKind::Other);
         QTest::newRow("empty") << QByteArray() << int(ProgramKind::Other);
     }

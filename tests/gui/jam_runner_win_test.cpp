@@ -140,6 +140,21 @@ private slots:
         QCOMPARE(ValuesOf(log, "stdin"), QByteArrayList{"end"});
     }
 
+    // A bitmap name that is not UTF-8 is one in code page 1252, as the game's
+    // own tools wrote it: the converter gets its characters, the file's name,
+    // so there is nothing to ask (under Wine on Linux there is).
+    void aCodePage1252NameReachesTheConverterUnasked()
+    {
+        set.BitmapName[1].Assign("C:\\Spiele\\caf\xE9 \x80.bmp");
+        const JamRunOutcome outcome = Run({20s, 20ms});
+        QVERIFY2(prompter.records.empty(), qPrintable(prompter.Messages().join(QLatin1Char('\n'))));
+        QCOMPARE(outcome.started, std::vector<int>{1});
+        QVERIFY(WaitForReport(outcome));
+        QVERIFY2(prompter.records.empty(), qPrintable(prompter.Messages().join(QLatin1Char('\n'))));
+        const auto log = ReadLog(Texture(1) + QStringLiteral(".log"));
+        QCOMPARE(ValuesOf(log, "arg").value(0), QByteArray("-bC:\\Spiele\\caf\xC3\xA9 \xE2\x82\xAC.bmp"));
+    }
+
     // A converter that crashes is reported with its exception code, as
     // Windows names it, never as a small exit status.
     void aCrashIsReportedByItsExceptionCode()

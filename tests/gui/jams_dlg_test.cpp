@@ -15,6 +15,7 @@
 
 #include "bitmaps/bitmap_dlg.h"
 #include "bitmaps/jams_dlg.h"
+#include "model/file_io.h"
 #include "support/core/test_util.h"
 #include "support/find.h"
 #include "widgets/text.h"
@@ -252,6 +253,12 @@ private slots:
                                << "";
         QTest::newRow("beyond Latin-1") << QStringLiteral("/home/p/\u0141\u00f3d\u017a/auto.bmp")
                                         << QStringLiteral("/home/p/\u0141\u00f3d\u017a") << "auto.bmp";
+        // A separator on Windows, a letter of the name on Linux.
+        const QString windowsName = QStringLiteral("C:\\Spiele\\VYR\\\u00e9quipe 1.bmp");
+        const bool backslashSeparates = vyr::PathSeparator() == '\\';
+        QTest::newRow("backslashes") << windowsName
+                                     << (backslashSeparates ? QStringLiteral("C:\\Spiele\\VYR") : QString())
+                                     << (backslashSeparates ? QStringLiteral("\u00e9quipe 1.bmp") : windowsName);
     }
 
     void openButtonAsksFromTheRowsText()
@@ -284,7 +291,8 @@ private slots:
         dlg.show();
         prompter.files.push_back(QStringLiteral("/home/player/New Liveries/brume.bmp"));
         QTest::mouseClick(OpenButton(dlg, 3), Qt::LeftButton);
-        QCOMPARE(Edit(dlg, 3)->text(), QStringLiteral("/home/player/New Liveries/brume.bmp"));
+        // Named with the system's separators, as the file dialog gives '/' on Windows too.
+        QCOMPARE(Edit(dlg, 3)->text(), QDir::toNativeSeparators(QStringLiteral("/home/player/New Liveries/brume.bmp")));
         QCOMPARE(Edit(dlg, 2)->text(), QString());
         QCOMPARE(Edit(dlg, 4)->text(), QString());
 
@@ -293,6 +301,45 @@ private slots:
         QVERIFY(set.BitmapName == before.BitmapName);
         QVERIFY(set.Saved);
         QVERIFY(!dlg.Viewer());
+    }
+
+    // A row with no folder in its name opens the picker where the player's
+    // bitmaps are likely to be, never in the working folder (the program's
+    // own on Windows): the folder last picked in, else the nearest row's
+    // folder, else the game folder; a folder that is not there is passed over.
+    void anEmptyRowStartsThePickerInAFolderOfTheSet()
+    {
+        QTemporaryDir dir;
+        const QString game = QDir::toNativeSeparators(dir.filePath(QStringLiteral("vyr game"))) + QDir::separator();
+        const QString pics = QDir::toNativeSeparators(dir.filePath(QStringLiteral("pics")));
+        const QString more = QDir::toNativeSeparators(dir.filePath(QStringLiteral("more pics")));
+        for (const QString& folder : {game, pics, more})
+            QVERIFY(QDir().mkpath(folder));
+        for (int t = 1; t <= vyr::TeamCount; ++t)
+            set.BitmapName[t].Assign("");
+        set.GamePath().Assign(ToPath(game));
+        set.BitmapName[1].Assign(ToPath(QDir::toNativeSeparators(QStringLiteral("/nowhere/car.bmp"))));
+        const auto folderAsked = [&](TJamsDlg& dlg, int team, const std::optional<QString>& answer = std::nullopt) {
+            prompter.Clear();
+            prompter.files = {answer};
+            QTest::mouseClick(OpenButton(dlg, team), Qt::LeftButton);
+            return prompter.records.size() == 1 ? prompter.records[0].request.folder : QStringLiteral("<none>");
+        };
+        {
+            TJamsDlg dlg(set, prompter);
+            dlg.show();
+            QCOMPARE(folderAsked(dlg, 5), game);
+            QCOMPARE(folderAsked(dlg, 9, pics + QStringLiteral("/brume.bmp")), game);
+            QCOMPARE(folderAsked(dlg, 5), pics);
+            QCOMPARE(folderAsked(dlg, 6, more + QStringLiteral("/lotus.bmp")), pics);
+            QCOMPARE(folderAsked(dlg, 10), more);
+            Click(dlg, "OKBtn");
+        }
+        // Opened again, the nearest row that names a folder gives it.
+        TJamsDlg dlg(set, prompter);
+        dlg.show();
+        QCOMPARE(folderAsked(dlg, 8), pics);
+        QCOMPARE(folderAsked(dlg, 7), more);
     }
 
     void viewButtonOfAnEmptyRowDoesNothing()

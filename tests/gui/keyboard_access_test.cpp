@@ -28,6 +28,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QToolButton>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -46,6 +47,10 @@
 #include "model/text_field.h"
 #include "shell/about_box.h"
 #include "shell/config_dlg.h"
+#include "shell/find_game_dlg.h"
+#include "exchange/exe_exchange.h"
+#include "support/core/game_folder.h"
+#include "support/core/test_util.h"
 #include "shell/compare_window.h"
 #include "shell/history_window.h"
 #include "shell/main_form.h"
@@ -90,8 +95,23 @@ std::vector<WindowEntry> AllWindows()
                            return std::make_unique<TMainForm>(
                                c.set, c.prompter, (c.scratch.path() + QStringLiteral("/zazir.ini")).toStdString());
                        }});
-    windows.push_back({QStringLiteral("configuration"),
-                       [](Context& c) -> std::unique_ptr<QWidget> { return std::make_unique<TConfigDlg>(c.set); }});
+    windows.push_back({QStringLiteral("configuration"), [](Context& c) -> std::unique_ptr<QWidget> {
+                           static std::string command;
+                           auto dialog = std::make_unique<TConfigDlg>(c.set);
+                           dialog->SetPlayCommand(&command);
+                           return dialog;
+                       }});
+    windows.push_back({QStringLiteral("find the game"), [](Context& c) -> std::unique_ptr<QWidget> {
+                           const std::string folder = c.scratch.path().toStdString() + "/VYR";
+                           std::filesystem::create_directories(folder);
+                           WriteAllBytes(folder + "/vyr.exe", std::vector<std::uint8_t>(vyr::ExeMinimumSize));
+                           WriteAllBytes(folder + "/qelstate.sav", SyntheticStateFile());
+                           auto finder = std::make_unique<TFindGameDlg>(
+                               std::vector<vyr::SearchPlace>{{c.scratch.path().toStdString(), 1}},
+                               TFindGameDlg::Times{});
+                           finder->Search();
+                           return finder;
+                       }});
     windows.push_back(
         {QStringLiteral("about"), [](Context&) -> std::unique_ptr<QWidget> { return std::make_unique<TAboutBox>(); }});
     windows.push_back({QStringLiteral("bitmap viewer"), [](Context& c) -> std::unique_ptr<QWidget> {

@@ -83,7 +83,11 @@ class MainFormTest : public QObject {
 
     std::unique_ptr<QTemporaryDir> dir_;
 
-    std::string Path(const char* name) const { return (dir_->path() + QLatin1Char('/')).toStdString() + name; }
+    // Named as the program names a chosen file: with the system's separators.
+    std::string Path(const char* name) const
+    {
+        return QDir::toNativeSeparators(dir_->path() + QLatin1Char('/')).toStdString() + name;
+    }
     std::string Ini() const { return Path("zazir.ini"); }
     // The settings file's text, its lines ended by "\n" where they end as the system ends them.
     std::string IniText() const { return Lines(ReadText(Ini())); }
@@ -333,7 +337,7 @@ private slots:
         prompter.files.push_back(std::nullopt);
         form.SaveAs1Click();
         QVERIFY(!set.Saved);
-        QCOMPARE(prompter.records.back().request.folder, dir_->path());
+        QCOMPARE(prompter.records.back().request.folder, QDir::toNativeSeparators(dir_->path()));
         QCOMPARE(prompter.records.back().request.fileName, QStringLiteral("first.vye"));
 
         prompter.files.push_back(QString::fromStdString(Path("second.vye")));
@@ -364,8 +368,8 @@ private slots:
         QVERIFY(QDir().mkpath(chosenFolder));
         const QString chosen = chosenFolder + QLatin1Char('/') + name;
         // A chosen name is kept as UTF-8, the file system's names on Linux and
-        // what the file layer gives Windows as UTF-16.
-        const std::string onDisk = chosen.toUtf8().toStdString();
+        // what the file layer gives Windows as UTF-16, with the system's separators.
+        const std::string onDisk = QDir::toNativeSeparators(chosen).toUtf8().toStdString();
 
         vyr::EditSet set;
         FakePrompter prompter;
@@ -383,7 +387,7 @@ private slots:
         prompter.files.push_back(chosen);
         form.Open1Click();
         QVERIFY(prompter.Messages().isEmpty());
-        QCOMPARE(prompter.records.back().request.folder, chosenFolder);
+        QCOMPARE(prompter.records.back().request.folder, QDir::toNativeSeparators(chosenFolder));
         QCOMPARE(prompter.records.back().request.fileName, name);
         QCOMPARE(set.SpeedLimit, std::uint16_t(4321));
         QCOMPARE(set.CurrentFileName, onDisk);

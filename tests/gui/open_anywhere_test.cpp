@@ -21,6 +21,7 @@
 
 #include "model/defaults.h"
 #include "model/editor_file.h"
+#include "model/file_io.h"
 #include "model/settings_file.h"
 #include "model/text_codec.h"
 #include "shell/main_form.h"
@@ -28,6 +29,7 @@
 #include "support/fake_prompter.h"
 #include "support/find.h"
 #include "support/sample_set.h"
+#include "widgets/text.h"
 
 using Kind = FakePrompter::Kind;
 using Answer = Prompter::Answer;
@@ -91,7 +93,11 @@ class OpenAnywhereTest : public QObject {
 
     std::unique_ptr<QTemporaryDir> dir_;
 
-    std::string Path(const std::string& name) const { return dir_->path().toStdString() + "/" + name; }
+    // Named as the program names a chosen or dropped file: with the system's separators.
+    std::string Path(const std::string& name) const
+    {
+        return QDir::toNativeSeparators(dir_->path() + QLatin1Char('/')).toStdString() + name;
+    }
     std::string Ini() const { return Path("zazir.ini"); }
 
     // A sample set with `description` saved under `name`.
@@ -383,12 +389,12 @@ private slots:
         QCOMPARE(form.RecentFiles(), expected);
 
         QMenu* menu = OpenRecentMenu(form);
-        const QString folder = dir_->path();
+        const QString folder = QDir::toNativeSeparators(dir_->path() + QLatin1Char('/'));
         QStringList captions = Captions(menu);
         QCOMPARE(captions.size(), 9);
-        QCOMPARE(captions[0], QStringLiteral("&1 %1/saved && kept.vye").arg(folder));
-        QCOMPARE(captions[1], QStringLiteral("&2 %1/set5.vye").arg(folder));
-        QCOMPARE(captions[7], QStringLiteral("&8 %1/set3.vye").arg(folder));
+        QCOMPARE(captions[0], QStringLiteral("&1 %1saved && kept.vye").arg(folder));
+        QCOMPARE(captions[1], QStringLiteral("&2 %1set5.vye").arg(folder));
+        QCOMPARE(captions[7], QStringLiteral("&8 %1set3.vye").arg(folder));
         QCOMPARE(captions[8], QStringLiteral("&Clear list"));
         menu->hide();
     }
@@ -412,6 +418,59 @@ private slots:
         // A file that does not load is not added.
         form.OpenFile(Path("never.vye"));
         QCOMPARE(form.RecentFiles(), (std::vector<std::string>{gone, kept}));
+    }
+
+    // Sets in folders and files named in other scripts are found where they
+    // are (on Windows a name put through the ANSI code page was another file,
+    // so every such set, the open one too, was listed as missing).
+    void recentSetsWithNamesInOtherScriptsAreListedAndOpen()
+    {
+        const std::string cafe = "Caf\xC3\xA9 M\xC3\xBCller";
+        const std::string lodz = "\xC5\x81\xC3\xB3\x64\xC5\xBA \xE6\x97\xA5\xE6\x9C\xAC";
+        vyr::MakeFolders(Path(cafe));
+        vyr::MakeFolders(Path(lodz));
+        const std::string summer = SaveSample(cafe + "/saison \xC3\xA9t\xC3\xA9.vye", "Summer");
+        const std::string season = SaveSample(lodz + "/sezon.vye", "Season");
+        vyr::EditSet set;
+        FakePrompter prompter;
+        TMainForm form(set, prompter, Ini());
+        form.OpenFile(summer);
+        form.OpenFile(season);
+        QMenu* menu = OpenRecentMenu(form);
+        QCOMPARE(Captions(menu),
+                 (QStringList{QStringLiteral("&1 ") + FromUtf8(season), QStringLiteral("&2 ") + FromUtf8(summer),
+                              QStringLiteral("&Clear list")}));
+        Click(menu, "Recent2");
+        QCOMPARE(Memo(form), QStringLiteral("Summer"));
+        QCOMPARE(Label(form), QStringLiteral("saison \u00E9t\u00E9.vye"));
+        QVERIFY(prompter.records.empty());
+    }
+
+    // A file chosen in a dialog is named with the system's separators wherever
+    // the editor keeps or shows it: the set's file name, the recent list and
+    // its menu, zazir.ini. (On Windows the dialog gives '/', while "Vyr path"
+    // and a name given on the command line have '\\'.)
+    void aChosenNameIsKeptWithTheSystemsSeparators()
+    {
+        QVERIFY(QDir(dir_->path()).mkpath(QStringLiteral("kept")));
+        const QString chosen = dir_->path() + QStringLiteral("/kept/saved.vye");
+        const QString native = QDir::toNativeSeparators(chosen);
+        vyr::EditSet set;
+        FakePrompter prompter;
+        {
+            TMainForm form(set, prompter, Ini());
+            prompter.files = {chosen};
+            form.SaveAs1Click();
+            QCOMPARE(FromUtf8(set.CurrentFileName), native);
+            QCOMPARE(form.RecentFiles(), std::vector<std::string>{ToPath(native)});
+            QCOMPARE(Captions(OpenRecentMenu(form)),
+                     (QStringList{QStringLiteral("&1 ") + native, QStringLiteral("&Clear list")}));
+            QVERIFY(form.close());
+        }
+        const std::string ini = ReadText(Ini());
+        QCOMPARE(Section(ini, "Recent"), "File1=" + ToPath(native));
+        QVERIFY2(Section(ini, "Configuration").find("LastFile=" + ToPath(native) + "\n") != std::string::npos,
+                 ini.c_str());
     }
 
     void openingFromTheListAsksAboutUnsavedChangesFirst()

@@ -2,6 +2,7 @@
 // The real prompter: its message boxes and file dialogs, found while they run
 // modally and answered as a player answers them, with keys and clicks.
 
+#include <QDir>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -259,7 +260,8 @@ private slots:
         QVERIFY(!script.missed);
         QVERIFY(script.Finished());
         QVERIFY(dialog);
-        QCOMPARE(chosen, std::optional<QString>(existing));
+        // Named with the system's separators, whatever the dialog gives.
+        QCOMPARE(chosen, std::optional<QString>(QDir::toNativeSeparators(existing)));
         QVERIFY2(first.text.contains(QStringLiteral("season.vye")), qPrintable(first.text));
         QVERIFY(first.buttons.contains(QMessageBox::Yes) && first.buttons.contains(QMessageBox::No));
         QCOMPARE(second.text, first.text);
@@ -270,7 +272,7 @@ private slots:
         std::optional<QString> named;
         fresh.Play([&] { named = prompter.PickSaveFile(VyeRequest(dir.path())); });
         QVERIFY(!fresh.missed);
-        QCOMPARE(named, std::optional<QString>(dir.filePath(QStringLiteral("new.vye"))));
+        QCOMPARE(named, std::optional<QString>(QDir::toNativeSeparators(dir.filePath(QStringLiteral("new.vye")))));
     }
 
     void cancelledFileDialogsGiveNothing()

@@ -2,6 +2,7 @@
 // Sharing sets in the window: the compare window's check boxes and "Take into
 // my set", and File › Export Table and Import Table, each one undoable step.
 
+#include <QDir>
 #include <QAccessible>
 #include <QAction>
 #include <QFile>
@@ -78,7 +79,11 @@ class SharingTest : public QObject {
     vyr::EditSet other_;
     std::unique_ptr<TMainForm> form_;
 
-    std::string File(const char* name) const { return dir_.filePath(QLatin1String(name)).toStdString(); }
+    // Named as the program names a chosen file: with the system's separators.
+    std::string File(const char* name) const
+    {
+        return QDir::toNativeSeparators(dir_.filePath(QLatin1String(name))).toStdString();
+    }
 
     // What the player does in the window the next command opens.
     void Act(std::function<void(QDialog&)> act)

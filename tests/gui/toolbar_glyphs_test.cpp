@@ -87,11 +87,9 @@ private slots:
         vyr::EditSet set;
         FakePrompter prompter;
         TMainForm form(set, prompter, std::string());
-        const char* const buttons[][2] = {{"SpeedButton1", "new"},
-                                          {"SpeedButton2", "open"},
-                                          {"SpeedButton3", "save"},
-                                          {"SpeedButton19", "configure"},
-                                          {"SpeedButton4", "exit"}};
+        const char* const buttons[][2] = {{"SpeedButton1", "new"},  {"SpeedButton2", "open"},
+                                          {"SpeedButton3", "save"}, {"SpeedButton19", "configure"},
+                                          {"PlayButton", "play"},   {"SpeedButton4", "exit"}};
         for (const auto& [button, glyph] : buttons) {
             auto* tool = form.findChild<QToolButton*>(QLatin1String(button));
             QVERIFY2(tool, button);

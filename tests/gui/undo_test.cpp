@@ -2,6 +2,7 @@
 // The undo history: every change the set takes is one step, undone and
 // redone byte for byte, with Saved following the state last saved or opened.
 
+#include <QDir>
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
@@ -107,7 +108,11 @@ class UndoTest : public QObject {
     std::unique_ptr<TMainForm> form_;
     std::function<void(QDialog&)> act_;
 
-    std::string Path(const char* name) const { return (dir_->path() + QLatin1Char('/')).toStdString() + name; }
+    // Named as the program names a chosen file: with the system's separators.
+    std::string Path(const char* name) const
+    {
+        return QDir::toNativeSeparators(dir_->path() + QLatin1Char('/')).toStdString() + name;
+    }
 
     static const std::vector<StepCase>& Cases()
     {

@@ -31,13 +31,13 @@ bool FakePrompter::ConfirmChanges(const QString& question, const std::vector<vyr
     return answer == Answer::Yes;
 }
 
-std::optional<QString> FakePrompter::PickOpenFile(const FileRequest& request)
+std::optional<QString> FakePrompter::OpenFileDialog(const FileRequest& request)
 {
     records.push_back({Kind::OpenFile, {}, request});
     return NextFile();
 }
 
-std::optional<QString> FakePrompter::PickSaveFile(const FileRequest& request)
+std::optional<QString> FakePrompter::SaveFileDialog(const FileRequest& request)
 {
     records.push_back({Kind::SaveFile, {}, request});
     if (request.chosenFilter) {

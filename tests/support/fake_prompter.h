@@ -28,8 +28,8 @@ public:
     bool Confirm(const QString& question) override;
     // Records a Question with the text and the changes; answered as Confirm is.
     bool ConfirmChanges(const QString& question, const std::vector<vyr::FieldDifference>& changes) override;
-    std::optional<QString> PickOpenFile(const FileRequest& request) override;
-    std::optional<QString> PickSaveFile(const FileRequest& request) override;
+    std::optional<QString> OpenFileDialog(const FileRequest& request) override;
+    std::optional<QString> SaveFileDialog(const FileRequest& request) override;
 
     // Answers used in order; when a queue runs dry the question is
     // cancelled, which a test notices in `records`.

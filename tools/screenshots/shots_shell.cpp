@@ -23,6 +23,9 @@ std::unique_ptr<QWidget> MainWindow(ShotContext& c)
 REGISTER_SHOT("main_window", MainWindow);
 REGISTER_SHOT("config_dialog", [](ShotContext& c) -> std::unique_ptr<QWidget> {
     c.set.GamePath().Assign("/home/player/games/vyr/");
-    return std::make_unique<TConfigDlg>(c.set);
+    static std::string command;
+    auto dialog = std::make_unique<TConfigDlg>(c.set);
+    dialog->SetPlayCommand(&command);
+    return dialog;
 });
 REGISTER_SHOT("about_box", [](ShotContext&) -> std::unique_ptr<QWidget> { return std::make_unique<TAboutBox>(); });

@@ -60,8 +60,8 @@ public:
         ++questions;
         return confirm;
     }
-    std::optional<QString> PickOpenFile(const FileRequest&) override { return std::nullopt; }
-    std::optional<QString> PickSaveFile(const FileRequest&) override { return std::nullopt; }
+    std::optional<QString> OpenFileDialog(const FileRequest&) override { return std::nullopt; }
+    std::optional<QString> SaveFileDialog(const FileRequest&) override { return std::nullopt; }
 
     QStringList messages;
     int questions = 0;
