@@ -4,7 +4,9 @@
 // included, is what it was) and its message is one line; a table taken,
 // exported again through each separator and imported once more, gives the
 // same set back (and the same tables, where two seats share a car number
-// and only the bytes behind a name's end may differ).
+// and only the bytes behind a name's end may differ), unless it stored a
+// power below 0, which the teams table then shows as its dialog does, as a
+// number that both refuse.
 
 #include <cstdint>
 #include <cstdlib>
@@ -75,11 +77,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int s = 1; s <= SeatCount; ++s)
         for (int o = s + 1; o <= SeatCount; ++o)
             numberTwice = numberTwice || set.SlotCarNumber[s] == set.SlotCarNumber[o];
+    // A power typed below 0 is stored as its dialog's OK stores it, and then
+    // shown as the word less 32817 modulo 65536, a number above 32718 that
+    // the dialog (and so the table) refuses: the game's rule for the power
+    // cells, which such a table meets again on its way back.
+    bool powerShownRefused = false;
+    for (int l = 1; l <= 2; ++l)
+        for (int t = 1; t <= TeamCount; ++t)
+            powerShownRefused = powerShownRefused || set.TeamPerf[l][t] < PowerOffset;
     // Each separator once, the middle one with the byte order mark.
     for (const TableSeparator& separator : TableSeparators) {
         EditSet again = set;
         const bool bom = separator.separator == ';';
         const TableImport back = ImportTableCsv(again, table, TableCsv(set, table, bom, separator.separator));
+        if (!back.stored && powerShownRefused && table == SetTable::Teams)
+            continue;
         Require(back.stored);
         Require(numberTwice || Bytes(again) == imported);
         for (const SetTableInfo& info : SetTables)

@@ -155,6 +155,7 @@ void TableSeeds(const std::filesystem::path& dir, const EditSet& set)
         {"no_separator", SetTable::Laps, Replaced(laps, "Track,Laps", "Track|Laps")},
         {"marked_names", SetTable::Names, Replaced(names, "\r\n1,", "\r\n1,'007")},
         {"number_twice", SetTable::Names, Replaced(names, ",no,5,", ",no,1,")},
+        {"power_below_zero", SetTable::Teams, Replaced(TableCsv(set, SetTable::Teams), ",780,", ",-95,")},
     };
     for (const auto& h : hostile)
         WriteTable(dir / (std::string(h.name) + ".csv"), h.table, h.csv);
