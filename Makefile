@@ -2,6 +2,7 @@
 # make run   - install what building and running need, build, start the editor
 # make test  - install what the tests need too, build, run every test headless
 # make screen-reader-check - the editor worked by keyboard with the Orca screen reader listening
+# make spreadsheet-check - every table through LibreOffice Calc (headless) and back, the set unchanged
 # make lint  - clang-tidy over src/, tools/, tests/, fuzz/ and bench/, and the layer check
 # make format - reformat every tracked source with .clang-format
 # make deb   - build the Debian package in build-deb/
@@ -17,7 +18,7 @@
 # deb), in a folder of its own; `cmake --preset NAME` gives the same build by hand.
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build build-tests deps test-deps screen-reader-check screenshots bench fuzz test-asan deb deb-check wine-check lint format format-check \
+.PHONY: run test build build-tests deps test-deps screen-reader-check spreadsheet-check screenshots bench fuzz test-asan deb deb-check wine-check lint format format-check \
 	windows windows-test windows-zip windows-installer windows-package-check
 
 # What building and running need; test-deps adds what tests, lint, fuzzers and benchmarks need.
@@ -49,6 +50,12 @@ test: build-tests
 # by keyboard; each step waits for the line Orca must say (scripts/screen-reader-check).
 screen-reader-check: build-tests
 	./scripts/screen-reader-check build
+
+# The tables as a player's spreadsheet saves them: exported, opened and saved
+# by LibreOffice Calc three ways (its defaults, ; with UTF-8, ; in
+# Windows-1252), imported back; the set must be byte for byte what it was.
+spreadsheet-check: build-tests
+	./scripts/spreadsheet-check build/src/vyr-set
 
 # Renders every window to docs/screenshots/ (offscreen), and four of them at 200 % and in a dark palette.
 screenshots: build-tests

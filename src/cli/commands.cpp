@@ -769,7 +769,11 @@ int ExportCsv(const Invocation& run)
     const SetTable table = TableOf(run.args[1]);
     EditSet set;
     DecodeEditorFile(ReadSetFile(run.args[0], run), set);
-    const std::string text = TableCsv(set, table, run.options.bom);
+    const auto separator = std::find_if(TableSeparators.begin(), TableSeparators.end(),
+                                        [&](const TableSeparator& s) { return run.options.separator == s.name; });
+    if (separator == TableSeparators.end())
+        throw UsageError("unknown separator '" + run.options.separator + "'; the separators are comma, semicolon, tab");
+    const std::string text = TableCsv(set, table, run.options.bom, separator->separator);
     WriteResult(run, run.options.output, "a table", {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()},
                 false);
     return ExitOk;
@@ -782,7 +786,8 @@ int ImportCsv(const Invocation& run)
     const std::string& tablePath = run.args[2];
     if (setPath == "-" && tablePath == "-")
         throw UsageError("only one of SET and FILE can be -");
-    RequireRewritableOrOutput(run, setPath);
+    if (!run.options.dryRun)
+        RequireRewritableOrOutput(run, setPath);
     RefuseOutputOver(run, tablePath, "the table being imported; write the set to another file.");
     RefuseOutputOver(run, setPath,
                      "the set being imported into; leave out -o to rewrite it, or write to another file.");
@@ -797,7 +802,7 @@ int ImportCsv(const Invocation& run)
     if (!outcome.stored)
         throw Failure(input.name + ": " + outcome.message + " (nothing was stored)");
     const auto changes = CompareSets(before, set);
-    const bool written = WriteChangedSet(run, setPath, before, set);
+    const bool written = !run.options.dryRun && WriteChangedSet(run, setPath, before, set);
     PrintChanges(run, changes, setPath, tablePath, written);
     if (changes.empty())
         run.Note("nothing to store: " + DisplayName(setPath) + " already holds those values");
@@ -992,14 +997,19 @@ Command ExportCsvCommand(const SharedUses& shared)
             "Print one of SET's tables as CSV for a spreadsheet",
             "Prints a table of the set as CSV (RFC 4180, UTF-8), a row per team,\n"
             "driver or track with the editor's captions in the first row. Tables:\n"
-            "names, teams, drivers, laps.",
+            "names, teams, drivers, laps. A name that a spreadsheet would read as a\n"
+            "number, a formula, a date or a truth value (007, +1, 1e5, =1+1, @SUM(1),\n"
+            "1/2, Jan 5, TRUE), or that begins with ', is written with a ' in front,\n"
+            "the form spreadsheets keep as text; import-csv takes it off again.",
             {shared.set, {"TABLE", "names, teams, drivers or laps"}},
             {{Flag::Output, "write the table to FILE rather than the standard output"},
              {Flag::Bom, "begin with the UTF-8 byte order mark some spreadsheets need"},
+             {Flag::Separator, "SEP is comma (the default), semicolon or tab"},
              {Flag::Force, "replace FILE if it exists; take a set whose checksum fails"},
              shared.ignore,
              shared.quiet},
-            {"vyr-set export-csv season.vye names > names.csv", "vyr-set export-csv --bom -o laps.csv season.vye laps"},
+            {"vyr-set export-csv season.vye names > names.csv", "vyr-set export-csv --bom -o laps.csv season.vye laps",
+             "vyr-set export-csv --separator semicolon --bom -o names.csv season.vye names"},
             "",
             ExportCsv};
 }
@@ -1011,16 +1021,21 @@ Command ImportCsvCommand(const SharedUses& shared)
             "Reads a table as export-csv writes it (columns and rows in any order,\n"
             "a byte order mark allowed), checks every cell as the editor's window\n"
             "does and stores the table as its OK would. The first bad cell is named\n"
-            "by row and column, and then nothing is written.",
+            "by row and column, and then nothing is written. The text is UTF-8, or\n"
+            "Windows-1252 when it is not UTF-8 (UTF-16 is refused); cells are\n"
+            "separated by commas, semicolons or tabs, as the first row's captions\n"
+            "are; lines end in CR LF, LF or CR, and empty rows at the end are left\n"
+            "out. A ' in front of a name is taken off, as export-csv puts it there.",
             {{"SET", "the .vye set to store into"},
              {"TABLE", "names, teams, drivers or laps"},
              {"FILE", "the CSV file, or - for the standard input"}},
             {{Flag::Output, "write the new set to FILE and leave SET as it is"},
+             {Flag::DryRun, "print what would change and write nothing"},
              {Flag::Json, "print the changes as diff --json does"},
              {Flag::Force, "replace the FILE of -o; take a set whose checksum fails"},
              shared.ignore,
              shared.quiet},
-            {"vyr-set import-csv season.vye names names.csv"},
+            {"vyr-set import-csv season.vye names names.csv", "vyr-set import-csv --dry-run season.vye laps laps.csv"},
             "",
             ImportCsv};
 }

@@ -51,7 +51,22 @@ inline constexpr int ExitFailedCheck = 1;
 inline constexpr int ExitError = 2;
 
 // The options a command may take; each command lists those it takes.
-enum class Flag { Force, IgnoreChecksum, Quiet, Json, Stat, Output, Sav, Exe, Rules, Only, Field, DryRun, Bom };
+enum class Flag {
+    Force,
+    IgnoreChecksum,
+    Quiet,
+    Json,
+    Stat,
+    Output,
+    Sav,
+    Exe,
+    Rules,
+    Only,
+    Field,
+    DryRun,
+    Bom,
+    Separator
+};
 
 struct FlagUse {
     Flag flag;
@@ -76,6 +91,7 @@ struct Options {
     std::string output = "-";
     bool dryRun = false;
     bool bom = false;
+    std::string separator = "comma";  // --separator comma|semicolon|tab
     std::vector<std::string> only;    // --only GROUP[,GROUP...], each list split
     std::vector<std::string> fields;  // --field NAME, as often as given
     bool outputGiven = false;

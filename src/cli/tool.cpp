@@ -17,6 +17,7 @@ std::string FlagArgument(Flag flag)
     case Flag::Output: return " FILE";
     case Flag::Only: return " GROUP[,GROUP...]";
     case Flag::Field: return " NAME";
+    case Flag::Separator: return " SEP";
     default: return "";
     }
 }
@@ -75,13 +76,14 @@ void SetFlag(const Command& command, Flag flag, const std::string& spelled, Opti
     case Flag::Bom: options.bom = true; break;
     case Flag::Output:
     case Flag::Only:
-    case Flag::Field: break;
+    case Flag::Field:
+    case Flag::Separator: break;
     }
 }
 
 bool TakesValue(Flag flag)
 {
-    return flag == Flag::Output || flag == Flag::Only || flag == Flag::Field;
+    return flag == Flag::Output || flag == Flag::Only || flag == Flag::Field || flag == Flag::Separator;
 }
 
 // The value of an option that takes one.
@@ -104,6 +106,7 @@ void SetValue(Flag flag, const std::string& value, Options& options)
         break;
     }
     case Flag::Field: options.fields.push_back(value); break;
+    case Flag::Separator: options.separator = value; break;
     default: break;
     }
 }
@@ -117,7 +120,7 @@ Parsed Parse(const Command& command, const std::vector<std::string>& words)
         {"sav", Flag::Sav},     {"exe", Flag::Exe},
         {"rules", Flag::Rules}, {"only", Flag::Only},
         {"field", Flag::Field}, {"dry-run", Flag::DryRun},
-        {"bom", Flag::Bom}};
+        {"bom", Flag::Bom},     {"separator", Flag::Separator}};
     static const std::pair<char, Flag> shortNames[] = {{'f', Flag::Force}, {'q', Flag::Quiet}, {'o', Flag::Output}};
 
     Parsed parsed;
@@ -259,6 +262,7 @@ std::string FlagNames(Flag flag)
     case Flag::Field: return "--field";
     case Flag::DryRun: return "--dry-run";
     case Flag::Bom: return "--bom";
+    case Flag::Separator: return "--separator";
     }
     return {};
 }

@@ -128,7 +128,7 @@ QLineEdit* TNamesDlg::NewEdit(QWidget* parent, int number, int limit, const char
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(QStringLiteral("Edit%1").arg(number));
     edit->setMaxLength(limit);
-    edit->setValidator(new Latin1Validator(edit));  // only what a name's bytes can hold
+    edit->setValidator(new NameValidator(edit));  // only what a name's bytes can hold, no control characters
     if (hint)
         edit->setToolTip(QLatin1String(hint));
     auto known = std::find_if(editWidths_.begin(), editWidths_.end(),

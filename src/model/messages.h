@@ -50,6 +50,16 @@ inline std::string TableImported(std::string_view table, std::string_view file)
 {
     return std::string(table) + " imported from " + std::string(file);
 }
+// Before File › Import Table stores: how many fields the table changes.
+inline std::string TableImportQuestion(std::string_view table, std::string_view file, std::size_t changes)
+{
+    return std::string(table) + " from " + std::string(file) + " changes " + std::to_string(changes) +
+           (changes == 1 ? " value" : " values") + " of the set. Import it?";
+}
+inline std::string TableUnchanged(std::string_view table, std::string_view file)
+{
+    return std::string(table) + " from " + std::string(file) + " holds what the set holds; nothing was changed.";
+}
 inline constexpr char CurrentFolder[] = "the current folder";
 inline constexpr char NoFileName[] = "[no file name]";
 // An empty value in a list of differences, as the compare window and vyr-set diff show it.
@@ -457,6 +467,37 @@ inline std::string TableQuoteOpen(int row)
 {
     return "Row " + std::to_string(row) + " has a quoted cell that is not closed on its line.";
 }
-inline constexpr char TableNotUtf8[] = "The file is not UTF-8 text; save it from the spreadsheet as CSV UTF-8.";
+// A cell of column `column` (counted from 1) where the first row names no
+// column there: the first row itself, or a cell beyond its captions.
+inline std::string TableCellAt(int row, std::size_t column, std::string_view message)
+{
+    return "Row " + std::to_string(row) + ", column " + std::to_string(column) + ": " + std::string(message);
+}
+inline constexpr char TableNotUtf8[] =
+    "The file begins with the UTF-8 mark but is not UTF-8 text; save it from the spreadsheet as CSV UTF-8.";
+inline constexpr char TableUtf16[] =
+    "The file is UTF-16 text, which a table is not read in; save it from the spreadsheet as CSV UTF-8.";
+inline constexpr char TableNul[] = "A cell cannot hold a NUL byte.";
+inline constexpr char TableLineBreak[] = "A cell cannot hold a line break (or a quote in it is not closed).";
+inline constexpr char TableSeparators[] = " Cells must be separated by commas, semicolons or tabs.";
+inline constexpr char NameControl[] = "A name cannot hold control characters (tabs, line breaks).";
+// A cell's text in a message: a cell longer than a readable line is cut,
+// and the cut said; a control character (a tab, a line break, a NUL) is
+// shown as ?, so the message stays one line of text.
+inline constexpr std::size_t QuotedCellLimit = 40;
+inline std::string QuotedCell(std::string_view text)
+{
+    std::size_t end = text.size();
+    if (end > QuotedCellLimit) {
+        end = QuotedCellLimit;
+        while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+            --end;  // never in the middle of a UTF-8 character
+    }
+    std::string shown(text.substr(0, end));
+    for (char& c : shown)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+            c = '?';
+    return end == text.size() ? shown : shown + "... (" + std::to_string(text.size()) + " bytes)";
+}
 
 }  // namespace vyr::msg

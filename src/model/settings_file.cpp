@@ -28,6 +28,8 @@ constexpr char VyrPathKey[] = "Vyr path";
 constexpr char RecentSection[] = "Recent";
 constexpr char PlaySection[] = "Play";
 constexpr char PlayCommandKey[] = "Command";
+constexpr char TablesSection[] = "Tables";
+constexpr char SeparatorKey[] = "Separator";
 
 // Values are written as they stand, unescaped, as the game's other tools read
 // them; a line break in one would start a line of its own (a stray line, or a
@@ -108,6 +110,7 @@ Settings ParseSettings(const std::string& content, IniPaths paths)
             settings.Recent.push_back(file);
     }
     settings.PlayCommand = ini.GetValue(PlaySection, PlayCommandKey, "");
+    settings.TableSeparator = ini.GetValue(TablesSection, SeparatorKey, "");
     return settings;
 }
 
@@ -143,6 +146,8 @@ std::string UpdateSettingsText(const std::string& old, const Settings& settings,
         ini.Delete(PlaySection, PlayCommandKey, true);
     else
         ini.SetValue(PlaySection, PlayCommandKey, settings.PlayCommand.c_str());
+    if (!settings.TableSeparator.empty())
+        ini.SetValue(TablesSection, SeparatorKey, Remembered(settings.TableSeparator).c_str());
     std::string content;
     if (ini.Save(content) < 0)
         throw IoError(IoErrorText(EIO), EIO);

@@ -3,8 +3,10 @@
 // zazir.ini: the last editor file and the game folder, kept in the per-user
 // config folder. Read once at start-up, written once when the editor closes.
 // The game's other tools read [Configuration]; the editor's list of recent
-// sets lives in a section of its own, [Recent], keys File1 to File8, and
-// Play's own command in [Play], key Command.
+// sets lives in a section of its own, [Recent], keys File1 to File8, Play's
+// own command in [Play], key Command, and the separator File › Export Table
+// last wrote a table with in [Tables], key Separator ("comma", "semicolon"
+// or "tab").
 
 #include <cstddef>
 #include <string>
@@ -23,6 +25,8 @@ struct Settings {
     // Game › Play's own command ([Play] Command), as the player typed it;
     // empty: the editor chooses how vyr.exe starts.
     std::string PlayCommand{};
+    // The separator of the last table exported, by its name; empty when none was.
+    std::string TableSeparator{};
 };
 
 // Where zazir.ini lives, chosen by the system the editor runs on: on Linux
@@ -55,7 +59,8 @@ IniPaths SystemIniPaths();
 Settings ReadSettings(const std::string& path);
 Settings ParseSettings(const std::string& content, IniPaths paths = SystemIniPaths());
 // The text of a settings file that held `old`, with the two keys set and
-// [Recent] replaced by the list (left out when the list is empty). A path
+// [Recent] replaced by the list (left out when the list is empty), and the
+// table separator set when there is one. A path
 // with a line break in it is not remembered: its key is written empty, and
 // it is left out of the list.
 std::string UpdateSettingsText(const std::string& old, const Settings& settings, IniPaths paths = SystemIniPaths());

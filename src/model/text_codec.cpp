@@ -94,6 +94,108 @@ std::optional<std::string> Utf8AsLatin1(std::string_view text)
     return bytes;
 }
 
+namespace {
+
+// The Latin-1 letter a base letter and a combining accent make, or 0.
+char32_t Composed(char32_t base, char32_t accent)
+{
+    struct Accent {
+        char32_t mark;
+        const char* bases;       // the base letters that take it
+        const char32_t* result;  // their composed letters, in the same order
+    };
+    static constexpr char32_t Grave[] = {0xC0, 0xC8, 0xCC, 0xD2, 0xD9, 0xE0, 0xE8, 0xEC, 0xF2, 0xF9};
+    static constexpr char32_t Acute[] = {0xC1, 0xC9, 0xCD, 0xD3, 0xDA, 0xDD, 0xE1, 0xE9, 0xED, 0xF3, 0xFA, 0xFD};
+    static constexpr char32_t Circumflex[] = {0xC2, 0xCA, 0xCE, 0xD4, 0xDB, 0xE2, 0xEA, 0xEE, 0xF4, 0xFB};
+    static constexpr char32_t Tilde[] = {0xC3, 0xD1, 0xD5, 0xE3, 0xF1, 0xF5};
+    static constexpr char32_t Diaeresis[] = {0xC4, 0xCB, 0xCF, 0xD6, 0xDC, 0xE4, 0xEB, 0xEF, 0xF6, 0xFC, 0xFF};
+    static constexpr char32_t Ring[] = {0xC5, 0xE5};
+    static constexpr char32_t Cedilla[] = {0xC7, 0xE7};
+    static constexpr Accent Accents[] = {
+        {0x0300, "AEIOUaeiou", Grave},
+        {0x0301, "AEIOUYaeiouy", Acute},
+        {0x0302, "AEIOUaeiou", Circumflex},
+        {0x0303, "ANOano", Tilde},
+        {0x0308, "AEIOUaeiouy", Diaeresis},
+        {0x030A, "Aa", Ring},
+        {0x0327, "Cc", Cedilla},
+        // The two combining tone marks are the grave and acute accent by another number.
+        {0x0340, "AEIOUaeiou", Grave},
+        {0x0341, "AEIOUYaeiouy", Acute},
+    };
+    for (const Accent& a : Accents) {
+        if (a.mark != accent)
+            continue;
+        for (std::size_t i = 0; a.bases[i] != 0; ++i)
+            if (static_cast<char32_t>(a.bases[i]) == base)
+                return a.result[i];
+    }
+    return 0;
+}
+
+// The code point of the well-formed character of `n` bytes at `i`.
+char32_t CodePoint(std::string_view s, std::size_t i, std::size_t n)
+{
+    const auto at = [&](std::size_t k) { return static_cast<char32_t>(static_cast<unsigned char>(s[i + k])); };
+    switch (n) {
+    case 1: return at(0);
+    case 2: return ((at(0) & 0x1F) << 6) | (at(1) & 0x3F);
+    case 3: return ((at(0) & 0x0F) << 12) | ((at(1) & 0x3F) << 6) | (at(2) & 0x3F);
+    default: return ((at(0) & 0x07) << 18) | ((at(1) & 0x3F) << 12) | ((at(2) & 0x3F) << 6) | (at(3) & 0x3F);
+    }
+}
+
+void AppendLatin1(std::string& text, char32_t c)
+{
+    text += static_cast<char>(0xC0 | (c >> 6));
+    text += static_cast<char>(0x80 | (c & 0x3F));
+}
+
+}  // namespace
+
+std::string ComposedLatin1(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t n = CharLength(text, i);
+        if (n == 0) {
+            out += text[i++];
+            continue;
+        }
+        const char32_t c = CodePoint(text, i, n);
+        if (c == 0x212B || c == 0x212A) {  // the Angstrom sign is A with a ring, the Kelvin sign K
+            if (c == 0x212B)
+                AppendLatin1(out, 0xC5);
+            else
+                out += 'K';
+            i += n;
+            continue;
+        }
+        const std::size_t next = i + n;
+        const std::size_t m = next < text.size() ? CharLength(text, next) : 0;
+        const char32_t composed = m > 1 ? Composed(c, CodePoint(text, next, m)) : 0;
+        if (composed != 0) {
+            AppendLatin1(out, composed);
+            i = next + m;
+        } else {
+            out.append(text.substr(i, n));
+            i = next;
+        }
+    }
+    return out;
+}
+
+bool HoldsControl(std::string_view bytes)
+{
+    for (const char ch : bytes) {
+        const auto b = static_cast<unsigned char>(ch);
+        if (b < 0x20 || (b >= 0x7F && b <= 0x9F))
+            return true;
+    }
+    return false;
+}
+
 std::string PathAsUtf8(std::string_view bytes)
 {
     if (IsUtf8(bytes))

@@ -45,6 +45,22 @@ std::string Latin1AsUtf8(std::string_view bytes);
 // character above U+00FF.
 std::optional<std::string> Utf8AsLatin1(std::string_view text);
 
+// `text` (UTF-8) with every Latin-1 letter written decomposed, a base
+// letter followed by its combining accent (as macOS and some tools write
+// "Jose\u0301"), put together into its one character, as Unicode's
+// normalisation form C does. Only the letters Latin-1 holds are composed:
+// a composition outside Latin-1 would be refused by the Latin-1 check that
+// follows anyway, so the small table of the 60 accented letters of Latin-1
+// (and the Angstrom and Kelvin signs, which NFC turns into Latin-1 letters)
+// does all that full NFC would do for a name. Bytes that are not UTF-8 are
+// left as they are.
+std::string ComposedLatin1(std::string_view text);
+
+// True when a name's bytes (one Latin-1 character each) hold a control
+// character: C0 (below 0x20, the tab and the line breaks among them), DEL or
+// C1 (0x80..0x9F, U+0085 among them). The game draws none of them.
+bool HoldsControl(std::string_view bytes);
+
 // What a path's bytes show: themselves when they are UTF-8, otherwise their
 // Latin-1 characters on Linux and their code page 1252 characters on Windows.
 std::string PathAsUtf8(std::string_view bytes);

@@ -369,6 +369,7 @@ void TMainForm::FormCreate()
     const vyr::Settings settings = vyr::ReadSettings(settingsPath_);
     recent_ = settings.Recent;
     play_->SetOwnCommand(settings.PlayCommand);
+    tableSeparator_ = settings.TableSeparator;
     FillRecentMenu();
     // The file name is kept whole: a name cut short would be another file.
     set_.CurrentFileName = settings.LastFile;
@@ -483,7 +484,7 @@ void TMainForm::FormClose()
 {
     RunCommand(prompter_, [this] {
         vyr::WriteSettings(settingsPath_, {keptLastFile_.value_or(set_.CurrentFileName), set_.GamePath().Str(), recent_,
-                                           play_->OwnCommand()});
+                                           play_->OwnCommand(), tableSeparator_});
     });
 }
 

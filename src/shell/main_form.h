@@ -182,6 +182,8 @@ private:
     std::string settingsPath_;
     std::string startFile_;
     std::vector<std::string> recent_;
+    // The separator Export Table last wrote with, by its name; empty: the locale's.
+    std::string tableSeparator_;
     // What "LastFile" keeps at close in place of the current file name, after
     // a set named on the command line, dropped or picked from the recent list
     // did not open; any other change of the file name ends it.

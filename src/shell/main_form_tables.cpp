@@ -3,7 +3,9 @@
 // compare window, and the tables for spreadsheets of File › Export Table and
 // Import Table.
 
+#include <QLocale>
 #include <QMenu>
+#include <QStringList>
 
 #include "model/file_io.h"
 #include "model/messages.h"
@@ -18,7 +20,33 @@ namespace {
 // A table a spreadsheet hands back is a few kB; more is not a table.
 constexpr std::size_t TableLimit = 1 << 20;
 
-const QString TableFilter = QStringLiteral("CSV table (*.csv)");
+const QString TableFilter = QStringLiteral("CSV or text table (*.csv *.txt *.tsv);;All files (*)");
+
+// The save dialog's file types, one a separator, in the order of TableSeparators.
+QString SeparatorFilter(const vyr::TableSeparator& separator)
+{
+    return QStringLiteral("CSV, cells separated by %1s (*.csv)").arg(QLatin1String(separator.name));
+}
+
+QString SeparatorFilters()
+{
+    QStringList filters;
+    for (const vyr::TableSeparator& separator : vyr::TableSeparators)
+        filters << SeparatorFilter(separator);
+    return filters.join(QStringLiteral(";;"));
+}
+
+// The separator named, or else the one the player's spreadsheet is most
+// likely to expect: where the locale writes decimals with a comma, its list
+// separator (which Qt does not tell) is the semicolon.
+const vyr::TableSeparator& SeparatorNamed(const std::string& name)
+{
+    for (const vyr::TableSeparator& separator : vyr::TableSeparators)
+        if (name == separator.name)
+            return separator;
+    const bool decimalComma = QLocale().decimalPoint() == QStringLiteral(",");
+    return vyr::TableSeparators[decimalComma ? 1 : 0];
+}
 
 // The title with its first letter not yet taken in the menu marked as its
 // mnemonic ("&Race laps", "Race l&aps"), the letter added to `used`.
@@ -64,14 +92,22 @@ void TMainForm::ExportTableClick(vyr::SetTable table)
         FileRequest request;
         request.folder = FromPath(vyr::FolderPart(set_.CurrentFileName));
         request.fileName = QString::fromLatin1(info.title) + QStringLiteral(".csv");
-        request.filter = TableFilter;
+        request.filter = SeparatorFilters();
+        request.selectedFilter = SeparatorFilter(SeparatorNamed(tableSeparator_));
+        QString chosenFilter;
+        request.chosenFilter = &chosenFilter;
         request.defaultSuffix = QStringLiteral("csv");
         const auto chosen = prompter_.PickSaveFile(request);
         if (!chosen)
             return;
+        const vyr::TableSeparator* separator = &SeparatorNamed(tableSeparator_);
+        for (const vyr::TableSeparator& s : vyr::TableSeparators)
+            if (chosenFilter == SeparatorFilter(s))
+                separator = &s;
+        tableSeparator_ = separator->name;
         // With the byte order mark: the spreadsheets that need it to read
         // UTF-8 are the ones most players have, and the others skip it.
-        const std::string text = vyr::TableCsv(set_, table, true);
+        const std::string text = vyr::TableCsv(set_, table, true, separator->separator);
         const std::string path = ToPath(*chosen);
         vyr::ReplaceFile(path, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
         Confirm(vyr::msg::TableExported(info.title, path));
@@ -92,19 +128,28 @@ void TMainForm::ImportTableClick(vyr::SetTable table)
             return;
         const std::string path = ToPath(*chosen);
         const auto bytes = vyr::ReadWholeFile(path, TableLimit);
-        const QString step =
-            QStringLiteral("Import %1 from %2").arg(QString::fromLatin1(info.title), FromPath(vyr::FileNamePart(path)));
-        bool stored = false;
-        history_->Record(step, [&] {
-            const vyr::TableImport outcome =
-                vyr::ImportTableCsv(set_, table, {reinterpret_cast<const char*>(bytes.data()), bytes.size()});
-            stored = outcome.stored;
-            if (!stored)
-                prompter_.ShowError(FromUtf8(outcome.message));
-        });
+        const QString fileName = FromPath(vyr::FileNamePart(path));
+        // Read into a copy first: the player sees what the table changes
+        // before the set does, and a refused table changes nothing at all.
+        vyr::EditSet imported = set_;
+        const vyr::TableImport outcome =
+            vyr::ImportTableCsv(imported, table, {reinterpret_cast<const char*>(bytes.data()), bytes.size()});
+        if (!outcome.stored) {
+            prompter_.ShowError(FromUtf8(outcome.message));
+            return;
+        }
+        const auto changes = vyr::CompareSets(set_, imported);
+        if (changes.empty()) {
+            prompter_.ShowInformation(FromPath(vyr::msg::TableUnchanged(info.title, path)));
+            return;
+        }
+        const QString question = FromPath(vyr::msg::TableImportQuestion(info.title, path, changes.size()));
+        if (!prompter_.ConfirmChanges(question, changes))
+            return;
+        const QString step = QStringLiteral("Import %1 from %2").arg(QString::fromLatin1(info.title), fileName);
+        history_->Record(step, [&] { set_ = imported; });
         ShowSet();
-        if (stored)
-            Confirm(vyr::msg::TableImported(info.title, path));
+        Confirm(vyr::msg::TableImported(info.title, path));
     });
 }
 

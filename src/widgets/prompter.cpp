@@ -7,6 +7,8 @@
 #include <QMessageBox>
 
 #include "model/messages.h"
+#include "widgets/changes_dlg.h"
+#include "widgets/text.h"
 
 namespace {
 
@@ -27,6 +29,8 @@ std::optional<QString> RunFileDialog(QWidget* parent, const FileRequest& request
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setNameFilter(request.filter);
+    if (!request.selectedFilter.isEmpty())
+        dialog.selectNameFilter(request.selectedFilter);
     dialog.setDefaultSuffix(request.defaultSuffix);
     if (!request.folder.isEmpty())
         dialog.setDirectory(request.folder);
@@ -34,6 +38,8 @@ std::optional<QString> RunFileDialog(QWidget* parent, const FileRequest& request
         dialog.selectFile(request.fileName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
+    if (request.chosenFilter)
+        *request.chosenFilter = dialog.selectedNameFilter();
     return dialog.selectedFiles().constFirst();
 }
 
@@ -79,6 +85,20 @@ bool QtPrompter::Confirm(const QString& question)
 {
     return QMessageBox::question(Owner(parent_), QStringLiteral("Confirm"), ForDisplay(question),
                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+}
+
+bool Prompter::ConfirmChanges(const QString& question, const std::vector<vyr::FieldDifference>& changes)
+{
+    QString text = question;
+    for (const vyr::FieldDifference& change : changes)
+        text += QLatin1Char('\n') + FromUtf8(vyr::DescribeDifference(change));
+    return Confirm(text);
+}
+
+bool QtPrompter::ConfirmChanges(const QString& question, const std::vector<vyr::FieldDifference>& changes)
+{
+    TChangesDlg dialog(question, changes, Owner(parent_));
+    return dialog.exec() == QDialog::Accepted;
 }
 
 namespace {

@@ -6,6 +6,9 @@
 
 #include <QString>
 #include <optional>
+#include <vector>
+
+#include "model/set_compare.h"
 
 class QWidget;
 
@@ -14,6 +17,10 @@ struct FileRequest {
     QString fileName;       // proposed name
     QString filter;         // e.g. "Zazir save (*.vye)"
     QString defaultSuffix;  // without the dot
+    // Several filters, ";;" between them: the one to start on, and where the
+    // save dialog puts the one the player picked (may be null).
+    QString selectedFilter{};
+    QString* chosenFilter = nullptr;
 };
 
 class Prompter {
@@ -27,6 +34,10 @@ public:
     virtual Answer AskSaveChanges() = 0;
     // A question with Yes and No, No the default; true for Yes.
     virtual bool Confirm(const QString& question) = 0;
+    // A question about a command that changes these fields, with each
+    // field's old and new value; true to go on. Where no list can be shown,
+    // the question lists them in its text.
+    virtual bool ConfirmChanges(const QString& question, const std::vector<vyr::FieldDifference>& changes);
     // The file the player chose, named with the system's separators (backslashes on
     // Windows, where the file dialog gives '/'), as every path the editor
     // stores and shows is: this is where a chosen name enters the program.
@@ -49,6 +60,7 @@ public:
     void ShowInformation(const QString& text) override;
     Answer AskSaveChanges() override;
     bool Confirm(const QString& question) override;
+    bool ConfirmChanges(const QString& question, const std::vector<vyr::FieldDifference>& changes) override;
 
 protected:
     std::optional<QString> OpenFileDialog(const FileRequest& request) override;

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QValidator>
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -95,6 +96,28 @@ class Latin1Validator : public QValidator {
 public:
     using QValidator::QValidator;
     State validate(QString& input, int&) const override { return IsLatin1(input) ? Acceptable : Invalid; }
+};
+
+// The validator of a name's edit: what Latin1Validator refuses, and control
+// characters too (a pasted tab or line break, U+0085), which the game draws
+// as nothing a player can read. A letter typed or pasted with a separate
+// accent ("e" and U+0301, as macOS and some tools write it) is put together
+// first, by the core's rule for table cells, so it is taken as the one
+// Latin-1 letter it stands for.
+class NameValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int& pos) const override
+    {
+        const QString composed = FromUtf8(vyr::ComposedLatin1(Utf8Of(input)));
+        if (composed != input) {
+            pos = std::max<int>(0, pos - static_cast<int>(input.size() - composed.size()));
+            input = composed;
+        }
+        if (!IsLatin1(input))
+            return Invalid;
+        return vyr::HoldsControl(ToBytes(input)) ? Invalid : Acceptable;
+    }
 };
 
 // A name shown by a label with a buddy: '&' stays a character, never a mnemonic.

@@ -307,3 +307,30 @@ TEST_F(ShareCommands, FailingSystemCallsLeaveEveryFileAsItWas)
         EXPECT_EQ(dir.Entries(), entries) << "no temporary file is left, and no new file made";
     }
 }
+
+TEST_F(ShareCommands, TablesTakeTheirSeparatorAndADryRunShowsTheImportWithoutWritingIt)
+{
+    const auto mine = ReadAllBytes(dir.File("my.vye"));
+    const ShellRun semicolons = Shell(dir, "$V export-csv --separator semicolon my.vye laps");
+    ASSERT_EQ(semicolons.status, 0) << semicolons.err;
+    EXPECT_EQ(semicolons.out.substr(0, 25), "Track;Laps\r\nInterlagos;71");
+    const ShellRun tabs = Shell(dir, "$V export-csv --separator=tab my.vye names");
+    EXPECT_EQ(tabs.out.substr(0, 15), "Team\tTeam name\t") << tabs.err;
+    const ShellRun pipes = Shell(dir, "$V export-csv --separator pipe my.vye laps");
+    EXPECT_EQ(pipes.status, 2);
+    EXPECT_NE(pipes.err.find("unknown separator 'pipe'; the separators are comma, semicolon, tab"), std::string::npos)
+        << pipes.err;
+
+    const ShellRun dry = Shell(dir, "$V export-csv --separator semicolon my.vye laps | sed s/Monza\\;53/Monza\\;12/ | "
+                                    "$V import-csv --dry-run my.vye laps -");
+    ASSERT_EQ(dry.status, 0) << dry.err;
+    EXPECT_EQ(dry.out, "Race laps, Monza: 53 \u2192 12\n");
+    EXPECT_EQ(ReadAllBytes(dir.File("my.vye")), mine) << "a dry run writes nothing";
+
+    const ShellRun stored =
+        Shell(dir, "$V export-csv --separator semicolon my.vye laps | sed s/Monza\\;53/Monza\\;12/ | "
+                   "$V import-csv my.vye laps -");
+    ASSERT_EQ(stored.status, 0) << stored.err;
+    EXPECT_EQ(stored.out, dry.out);
+    EXPECT_EQ(Load(dir.File("my.vye")).RaceLaps[12], 12);
+}

@@ -223,3 +223,24 @@ TEST(SettingsFile, WrittenInTheSystemsForm)
     EXPECT_NE(text.find("LastFile=" + written + SettingsLineEnd), std::string::npos) << text;
     EXPECT_EQ(ReadSettings(path).LastFile, chosen);
 }
+
+TEST(SettingsFile, KeepsTheTableSeparatorInASectionOfItsOwn)
+{
+    TempDir dir;
+    const std::string path = dir.File("zazir.ini");
+    WriteText(path, "[Tables]\nOther=kept\n");
+    Settings settings{"a.vye", "/games/vyr/"};
+    settings.TableSeparator = "semicolon";
+    WriteSettings(path, settings);
+    const std::string text = ReadText(path);
+    EXPECT_NE(text.find("[Tables]"), std::string::npos) << text;
+    EXPECT_NE(text.find("Separator=semicolon"), std::string::npos) << text;
+    EXPECT_NE(text.find("Other=kept"), std::string::npos) << text;
+    EXPECT_EQ(ReadSettings(path).TableSeparator, "semicolon");
+
+    // Not chosen yet: nothing is written, and an older choice stays.
+    settings.TableSeparator.clear();
+    WriteSettings(path, settings);
+    EXPECT_EQ(ReadSettings(path).TableSeparator, "semicolon");
+    EXPECT_EQ(ParseSettings("[Configuration]\nLastFile=a\n").TableSeparator, "");
+}

@@ -171,3 +171,54 @@ TEST(TextCodec, TheEditorFileKeepsLengthBytesAtMost79)
     EXPECT_EQ(read.BitmapName[2].Str(), std::string(79, 'q'));
     EXPECT_EQ(read.PathSlot[1].Str(), std::string(79, 'p'));
 }
+
+TEST(TextCodec, LettersWithSeparateAccentsAreComposedIntoTheirLatin1Letters)
+{
+    const struct {
+        const char* name;
+        std::string text, composed;
+    } cases[] = {
+        {"every accent on e",
+         "e\xCC\x80"
+         "e\xCC\x81"
+         "e\xCC\x82"
+         "e\xCC\x88",
+         "\xC3\xA8\xC3\xA9\xC3\xAA\xC3\xAB"},
+        {"tilde, ring, cedilla",
+         "N\xCC\x83"
+         "a\xCC\x8A"
+         "C\xCC\xA7",
+         "\xC3\x91\xC3\xA5\xC3\x87"},
+        {"y with acute and diaeresis", "Y\xCC\x81y\xCC\x88", "\xC3\x9D\xC3\xBF"},
+        {"tone mark for the acute", "o\xCD\x81", "\xC3\xB3"},
+        {"Angstrom and Kelvin signs", "\xE2\x84\xAB\xE2\x84\xAA", "\xC3\x85K"},
+        {"already composed", "Jos\xC3\xA9", "Jos\xC3\xA9"},
+        {"no Latin-1 letter: kept",
+         "q\xCC\x81"
+         "Y\xCC\x88",
+         "q\xCC\x81"
+         "Y\xCC\x88"},
+        {"an accent alone",
+         "\xCC\x81"
+         "a",
+         "\xCC\x81"
+         "a"},
+        {"two accents: the first one composes", "e\xCC\x81\xCC\x81", "\xC3\xA9\xCC\x81"},
+        {"bytes that are not UTF-8 kept", "e\xCC", "e\xCC"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ComposedLatin1(c.text), c.composed);
+    }
+}
+
+TEST(TextCodec, ControlCharactersAreC0DeleteAndC1)
+{
+    // The tab, the line breaks, NUL, DEL and the next line of C1 are control
+    // characters; the space, the no-break space and the letters are not.
+    for (const char* control : {"A\tB", "A\rB", "A\nB", "\x01", "\x1F", "A\x7F", "A\x85", "\x9F"})
+        EXPECT_TRUE(HoldsControl(control)) << control;
+    EXPECT_TRUE(HoldsControl(std::string("A\0B", 3)));
+    for (const char* text : {"", "Mara Quell", " ~", "\xA0", "Jos\xE9", "\xFF"})
+        EXPECT_FALSE(HoldsControl(text)) << text;
+}

@@ -59,6 +59,7 @@
 #include "support/accessibility_events.h"
 #include "support/editors.h"
 #include "support/fake_prompter.h"
+#include "widgets/changes_dlg.h"
 #include "support/find.h"
 #include "support/sample_set.h"
 
@@ -134,6 +135,13 @@ std::vector<WindowEntry> AllWindows()
                        }});
     windows.push_back({QStringLiteral("restore"), [](Context& c) -> std::unique_ptr<QWidget> {
                            return std::make_unique<TRestoreDlg>(c.scratch.path().toStdString() + "/", c.prompter);
+                       }});
+    windows.push_back({QStringLiteral("changes before an import"), [](Context& c) -> std::unique_ptr<QWidget> {
+                           vyr::EditSet imported = c.set;
+                           imported.RaceLaps[3] = 90;
+                           return std::make_unique<TChangesDlg>(QStringLiteral("Race laps from laps.csv changes 1 "
+                                                                               "value of the set. Import it?"),
+                                                                vyr::CompareSets(c.set, imported));
                        }});
     windows.push_back({QStringLiteral("history"), [](Context& c) -> std::unique_ptr<QWidget> {
                            c.stack.push(new QUndoCommand(QStringLiteral("Race laps")));

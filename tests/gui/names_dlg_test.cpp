@@ -99,6 +99,7 @@ private slots:
     void OkRefusesBadNumbers_data();
     void OkRefusesBadNumbers();
     void CancelTouchesNothing();
+    void NamesRefuseControlCharactersAndTakeSeparateAccents();
     void DamagedSeatShowsItsNumberAndAnEmptyName_data();
     void DamagedSeatShowsItsNumberAndAnEmptyName();
     void StoreNamesWithoutWindow();
@@ -399,6 +400,30 @@ void NamesDlgTest::CancelTouchesNothing()
     QCOMPARE(dlg.result(), int(QDialog::Rejected));
     QVERIFY(!dlg.isVisible());
     QVERIFY(SameNames(set, before));
+}
+
+// Typed or pasted: a control character is refused as a character outside
+// Latin-1 is, and a letter with a separate accent becomes its Latin-1 letter.
+void NamesDlgTest::NamesRefuseControlCharactersAndTakeSeparateAccents()
+{
+    TNamesDlg dlg(set, prompter);
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    auto* edit = Find<QLineEdit>(dlg, "Edit1");
+    edit->clear();
+    edit->setFocus();
+    QTest::keyClicks(edit, QStringLiteral("Jose"));
+    // The accent as a keyboard's dead key or an input method sends it, on its own.
+    QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QStringLiteral("\u0301"), Qt::NoModifier);
+    QCOMPARE(edit->text(), QStringLiteral("Jos\u00E9"));
+    for (const QString& pasted :
+         {QStringLiteral("A\tB"), QStringLiteral("A\nB"), QStringLiteral("A\u0085B"), QStringLiteral("A\u007FB")}) {
+        edit->insert(pasted);
+        QCOMPARE(edit->text(), QStringLiteral("Jos\u00E9"));
+    }
+    QTest::mouseClick(Find<QPushButton>(dlg, QStringLiteral("OKBtn")), Qt::LeftButton);
+    QCOMPARE(dlg.result(), int(QDialog::Accepted));
+    QCOMPARE(vyr::TextOf(set.TeamName[1]), std::string("Jos\xE9"));
 }
 
 void NamesDlgTest::DamagedSeatShowsItsNumberAndAnEmptyName_data()

@@ -34,6 +34,7 @@
 #include "support/find.h"
 #include "support/sample_set.h"
 #include "widgets/accessibility.h"
+#include "widgets/changes_dlg.h"
 
 namespace {
 
@@ -102,6 +103,7 @@ private slots:
     {
         prompter_ = FakePrompter{};
         set_ = vyr::EditSet{};
+        QFile::remove(dir_.filePath(QStringLiteral("zazir.ini")));  // each test starts on no settings
         form_ = std::make_unique<TMainForm>(set_, prompter_, File("zazir.ini"));
         set_.RaceLaps[5] = 40;
         // The friend's set: a season of names, other laps and another description.
@@ -360,11 +362,41 @@ private slots:
 
         std::string edited = written;
         edited.replace(edited.find("Monza,53"), 8, "Monza,60");
+        edited.replace(edited.find("Imola,61"), 8, "Imola,62");
         WriteText(File("laps.csv"), edited);
+
+        // First the question, with what would change; Cancel leaves the set as it was.
         prompter_.files.push_back(QString::fromStdString(File("laps.csv")));
+        prompter_.answers = {Prompter::Answer::No};
+        Find<QAction>(*form_, "ImportTable_laps")->trigger();
+        QCOMPARE(prompter_.records.back().kind, FakePrompter::Kind::Question);
+        QCOMPARE(prompter_.records.back().text,
+                 QString::fromStdString(vyr::msg::TableImportQuestion("Race laps", File("laps.csv"), 2)));
+        const auto& changes = prompter_.records.back().changes;
+        QCOMPARE(changes.size(), std::size_t{2});
+        QCOMPARE(QString::fromStdString(vyr::DescribeDifference(changes[0])),
+                 QStringLiteral("Race laps, Imola: 61 \u2192 62"));
+        QCOMPARE(QString::fromStdString(vyr::DescribeDifference(changes[1])),
+                 QStringLiteral("Race laps, Monza: 53 \u2192 60"));
+        QCOMPARE(set_.RaceLaps[12], 53);
+        QCOMPARE(form_->History().Stack().count(), 0);
+
+        prompter_.files.push_back(QString::fromStdString(File("laps.csv")));
+        prompter_.answers = {Prompter::Answer::Yes};
         Find<QAction>(*form_, "ImportTable_laps")->trigger();
         QCOMPARE(set_.RaceLaps[12], 60);
+        QCOMPARE(set_.RaceLaps[3], 62);
+        QCOMPARE(form_->History().Stack().count(), 1);
         QCOMPARE(form_->History().Stack().undoText(), QStringLiteral("Import Race laps from laps.csv"));
+
+        // The same table again changes nothing: said, and no step.
+        prompter_.Clear();
+        prompter_.files.push_back(QString::fromStdString(File("laps.csv")));
+        Find<QAction>(*form_, "ImportTable_laps")->trigger();
+        QCOMPARE(prompter_.Messages(),
+                 QStringList{QString::fromStdString(vyr::msg::TableUnchanged("Race laps", File("laps.csv")))});
+        QCOMPARE(form_->History().Stack().count(), 1);
+        prompter_.Clear();
 
         // A bad cell: the window's message with its row and column, and no step.
         edited.replace(edited.find("Monza,60"), 8, "Monza,1");
@@ -375,8 +407,67 @@ private slots:
                  QStringList{QString::fromStdString(vyr::msg::TableCell(13, "Laps", vyr::msg::RaceLapsRange))});
         QCOMPARE(set_.RaceLaps[12], 60);
         QCOMPARE(form_->History().Stack().count(), 1);
+
+        // A NUL byte, which once ended the row and stored what stood before it.
+        prompter_.Clear();
+        using namespace std::string_literals;
+        edited.replace(edited.find("Monza,1"), 7, "Monza,6\0 1"s);
+        WriteText(File("nul-byte.csv"), edited);
+        prompter_.files.push_back(QString::fromStdString(File("nul-byte.csv")));
+        Find<QAction>(*form_, "ImportTable_laps")->trigger();
+        QCOMPARE(prompter_.Messages(),
+                 QStringList{QString::fromStdString(vyr::msg::TableCell(13, "Laps", vyr::msg::TableNul))});
+        QCOMPARE(prompter_.Count(FakePrompter::Kind::Error), 1);
+        QCOMPARE(set_.RaceLaps[12], 60);
+        QCOMPARE(form_->History().Stack().count(), 1);
+
         form_->History().Stack().undo();
         QCOMPARE(set_.RaceLaps[12], 53);
+        QCOMPARE(set_.RaceLaps[3], 61);
+    }
+
+    // The save dialog offers the three separators as file types, starting on
+    // the one the player chose last, or where nothing was chosen yet on the
+    // one the locale's spreadsheets expect; the choice outlives the run.
+    void exportTableOffersTheSeparatorsAndKeepsTheLastChoice()
+    {
+        prompter_.files.clear();
+        const QLocale before;
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        const QString commas = QStringLiteral("CSV, cells separated by commas (*.csv)");
+        const QString semicolons = QStringLiteral("CSV, cells separated by semicolons (*.csv)");
+        const QString tabs = QStringLiteral("CSV, cells separated by tabs (*.csv)");
+
+        prompter_.files.push_back(QString::fromStdString(File("de.csv")));
+        Find<QAction>(*form_, "ExportTable_laps")->trigger();
+        QCOMPARE(prompter_.records.back().request.filter,
+                 commas + QStringLiteral(";;") + semicolons + QStringLiteral(";;") + tabs);
+        QCOMPARE(prompter_.records.back().request.selectedFilter, semicolons);
+        QCOMPARE(ReadText(File("de.csv")), vyr::TableCsv(set_, vyr::SetTable::Laps, true, ';'));
+
+        prompter_.files.push_back(QString::fromStdString(File("tab.csv")));
+        prompter_.filters.push_back(tabs);
+        Find<QAction>(*form_, "ExportTable_names")->trigger();
+        QCOMPARE(ReadText(File("tab.csv")), vyr::TableCsv(set_, vyr::SetTable::Names, true, '\t'));
+        QLocale::setDefault(before);
+
+        prompter_.files.push_back(QString::fromStdString(File("again.csv")));
+        Find<QAction>(*form_, "ExportTable_laps")->trigger();
+        QCOMPARE(prompter_.records.back().request.selectedFilter, tabs);
+        QCOMPARE(ReadText(File("again.csv")), vyr::TableCsv(set_, vyr::SetTable::Laps, true, '\t'));
+
+        // Through the settings file into the next run.
+        form_->FormClose();
+        form_ = std::make_unique<TMainForm>(set_, prompter_, File("zazir.ini"));
+        prompter_.files.push_back(QString::fromStdString(File("next.csv")));
+        Find<QAction>(*form_, "ExportTable_laps")->trigger();
+        QCOMPARE(prompter_.records.back().request.selectedFilter, tabs);
+
+        // The table comes back from any of them.
+        prompter_.files.push_back(QString::fromStdString(File("tab.csv")));
+        Find<QAction>(*form_, "ImportTable_names")->trigger();
+        QCOMPARE(prompter_.Count(FakePrompter::Kind::Error), 0);
+        QCOMPARE(prompter_.Messages().size(), 1);  // nothing to change
     }
 
     // File › Export Table and Import Table, chosen with the keys, say in the
@@ -408,6 +499,7 @@ private slots:
         edited.replace(edited.find("Monza,53"), 8, "Monza,60");
         WriteText(File("laps.csv"), edited);
         prompter_.files = {file};
+        prompter_.answers = {Prompter::Answer::Yes};
         chooseLastTable(Qt::Key_I);
         QCOMPARE(status->currentMessage(), QStringLiteral("Race laps imported from ") + file);
         QCOMPARE(set_.RaceLaps[12], 60);
@@ -458,6 +550,34 @@ private slots:
         // The cockpit dialog puts colour 148 for 146 and 147 when it opens; the names stay as stored.
         for (const auto& d : vyr::CompareSets(set, before))
             QVERIFY2(d.group != vyr::compare_group::Names, d.key.c_str());
+    }
+
+    // The question before an import: a row a field, its old and new value,
+    // "(empty)" for an empty one; Enter goes on, Esc leaves it.
+    void theChangesDialogListsEachFieldAndAnswersToTheKeys()
+    {
+        vyr::EditSet imported = set_;
+        imported.RaceLaps[3] = 90;
+        vyr::StoreText(imported.DriverName[14], "Mara Quell");
+        const auto changes = vyr::CompareSets(set_, imported);
+        for (const bool enter : {true, false}) {
+            TChangesDlg dialog(QStringLiteral("Import it?"), changes);
+            dialog.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+            auto* list = Find<QTreeWidget>(dialog, "ChangesList");
+            QCOMPARE(list->topLevelItemCount(), 2);
+            const auto row = [&](int i) {
+                const QTreeWidgetItem* item = list->topLevelItem(i);
+                return QStringList{item->text(0), item->text(1), item->text(2)};
+            };
+            QCOMPARE(row(0), (QStringList{QStringLiteral("Driver 14 name"), QStringLiteral("(empty)"),
+                                          QStringLiteral("Mara Quell")}));
+            QCOMPARE(row(1),
+                     (QStringList{QStringLiteral("Race laps, Imola"), QStringLiteral("61"), QStringLiteral("90")}));
+            QTest::keyClick(&dialog, enter ? Qt::Key_Return : Qt::Key_Escape);
+            QTRY_VERIFY_WITH_TIMEOUT(!dialog.isVisible(), 5000);
+            QCOMPARE(dialog.result(), enter ? QDialog::Accepted : QDialog::Rejected);
+        }
     }
 
     void theTableMenusNameEveryTable()

@@ -21,6 +21,16 @@ bool FakePrompter::Confirm(const QString& question)
     return answer == Answer::Yes;
 }
 
+bool FakePrompter::ConfirmChanges(const QString& question, const std::vector<vyr::FieldDifference>& changes)
+{
+    records.push_back({Kind::Question, question, {}, changes});
+    if (answers.empty())
+        return false;
+    const Answer answer = answers.front();
+    answers.pop_front();
+    return answer == Answer::Yes;
+}
+
 std::optional<QString> FakePrompter::OpenFileDialog(const FileRequest& request)
 {
     records.push_back({Kind::OpenFile, {}, request});
@@ -30,6 +40,11 @@ std::optional<QString> FakePrompter::OpenFileDialog(const FileRequest& request)
 std::optional<QString> FakePrompter::SaveFileDialog(const FileRequest& request)
 {
     records.push_back({Kind::SaveFile, {}, request});
+    if (request.chosenFilter) {
+        *request.chosenFilter = filters.empty() ? request.selectedFilter : filters.front();
+        if (!filters.empty())
+            filters.pop_front();
+    }
     return NextFile();
 }
 

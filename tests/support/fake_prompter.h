@@ -16,8 +16,9 @@ public:
     enum class Kind { Error, Information, Question, OpenFile, SaveFile };
     struct Record {
         Kind kind;
-        QString text;         // message text, empty for file dialogs
-        FileRequest request;  // for file dialogs
+        QString text;                                 // message text, empty for file dialogs
+        FileRequest request;                          // for file dialogs
+        std::vector<vyr::FieldDifference> changes{};  // for ConfirmChanges
     };
 
     void ShowError(const QString& text) override { records.push_back({Kind::Error, text, {}}); }
@@ -25,6 +26,8 @@ public:
     Answer AskSaveChanges() override;
     // Records a Question with the text; Yes from `answers` says yes, a dry queue says no.
     bool Confirm(const QString& question) override;
+    // Records a Question with the text and the changes; answered as Confirm is.
+    bool ConfirmChanges(const QString& question, const std::vector<vyr::FieldDifference>& changes) override;
     std::optional<QString> OpenFileDialog(const FileRequest& request) override;
     std::optional<QString> SaveFileDialog(const FileRequest& request) override;
 
@@ -32,6 +35,9 @@ public:
     // cancelled, which a test notices in `records`.
     std::deque<Answer> answers;
     std::deque<std::optional<QString>> files;
+    // The filter a save dialog's player picks, in order; when the queue is
+    // dry, the one the dialog started on.
+    std::deque<QString> filters;
     std::vector<Record> records;
 
     int Count(Kind kind) const;

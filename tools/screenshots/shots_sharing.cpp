@@ -10,7 +10,11 @@
 #include "model/defaults.h"
 #include "model/editor_file.h"
 #include "registry.h"
+#include "model/messages.h"
+#include "model/set_compare.h"
 #include "shell/compare_window.h"
+#include "widgets/changes_dlg.h"
+#include "widgets/text.h"
 
 namespace {
 
@@ -42,9 +46,23 @@ void NewSet(ShotContext& c)
     vyr::StoreText(c.set.TeamName[2], "Halcyon");
 }
 
+// File › Import Table's question: a names table from a spreadsheet that
+// renamed a driver and gave a team a name of digits.
+std::unique_ptr<QWidget> TableImportQuestion(ShotContext& c)
+{
+    vyr::EditSet imported = c.set;
+    vyr::StoreText(imported.TeamName[4], "007");
+    vyr::StoreText(imported.DriverName[imported.SlotCarNumber[3]], "Jos\xE9 Ruiz-Ortega");
+    const auto changes = vyr::CompareSets(c.set, imported);
+    const std::string question =
+        vyr::msg::TableImportQuestion("Names and car numbers", c.scratchDir + "/names.csv", changes.size());
+    return std::make_unique<TChangesDlg>(FromPath(question), changes);
+}
+
 }  // namespace
 
 REGISTER_SHOT("compare_take", CompareTake);
+REGISTER_SHOT("table_import_question", TableImportQuestion);
 REGISTER_SHOT("new_set_pit_line", [](ShotContext& c) -> std::unique_ptr<QWidget> {
     NewSet(c);
     return std::make_unique<TPitLineDlg>(c.set, c.prompter);

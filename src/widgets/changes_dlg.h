@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The question before a command changes many fields at once (File › Import
+// Table): what it will change, field by field with the old and the new
+// value, and OK to go on or Cancel to leave the set as it is.
+
+#include <QDialog>
+#include <vector>
+
+#include "model/set_compare.h"
+
+class QTreeWidget;
+
+class TChangesDlg : public QDialog {
+public:
+    TChangesDlg(const QString& question, const std::vector<vyr::FieldDifference>& changes, QWidget* parent = nullptr);
+
+private:
+    QTreeWidget* list_ = nullptr;  // ChangesList
+};
