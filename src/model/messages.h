@@ -50,6 +50,11 @@ inline std::string TableImported(std::string_view table, std::string_view file)
 {
     return std::string(table) + " imported from " + std::string(file);
 }
+// The status line after Take into my set, whose step name says what was taken.
+inline std::string TakeDone(std::string_view step)
+{
+    return std::string(step) + ": done (Edit \u203a Undo takes it back)";
+}
 // Before File › Import Table stores: how many fields the table changes.
 inline std::string TableImportQuestion(std::string_view table, std::string_view file, std::size_t changes)
 {

@@ -158,5 +158,7 @@ void TMainForm::EnableTaking(TCompareWindow& window)
     window.EnableTaking(set_, prompter_, [this](const QString& stepName, const vyr::EditSet& taken) {
         history_->Record(stepName, [&] { set_ = taken; });
         ShowSet();
+        // Said by a screen reader too, as the exports' lines are.
+        Confirm(vyr::msg::TakeDone(Utf8Of(stepName)));
     });
 }

@@ -146,6 +146,8 @@ private slots:
         QVERIFY(Without(after, vyr::compare_group::Names) == Without(differencesBefore, vyr::compare_group::Names));
         QCOMPARE(form_->History().Stack().count(), 1);
         QCOMPARE(form_->History().Stack().undoText(), QStringLiteral("Take Names and Car Numbers from season97.vye"));
+        QCOMPARE(form_->statusBar()->currentMessage(),
+                 QStringLiteral("Take Names and Car Numbers from season97.vye: done (Edit \u203a Undo takes it back)"));
         QVERIFY(!set_.Saved);
         form_->History().Stack().undo();
         QVERIFY(vyr::CompareSets(set_, before).empty());
