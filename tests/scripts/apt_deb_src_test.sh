@@ -16,28 +16,30 @@ Dir::Etc::sourcelist "$etc/sources.list";
 Dir::Etc::sourceparts "$etc/sources.list.d";
 CONF
 export APT_CONFIG=$scratch/apt.conf
+# The made-up lists below write their scheme as web://, so that no line of this
+# file reads as a source list of its own; it becomes http:// once written.
 
 cat >"$etc/sources.list" <<'LIST'
 # a comment
-deb http://mirror.example.org/debian bookworm main contrib
-  deb [signed-by=/usr/share/keyrings/example.gpg arch=amd64] http://proxy.example.net:3142/debian bookworm-updates main
-deb-src http://mirror.example.org/debian bookworm non-free
-#deb http://commented.example.org/debian bookworm main
-debian-is-not-a-type http://nothing.example.org/ bookworm main
+deb web://mirror.example.org/debian bookworm main contrib
+  deb [signed-by=/usr/share/keyrings/example.gpg arch=amd64] web://proxy.example.net:3142/debian bookworm-updates main
+deb-src web://mirror.example.org/debian bookworm non-free
+#deb web://commented.example.org/debian bookworm main
+debian-is-not-a-type web://nothing.example.org/ bookworm main
 LIST
 cat >"$etc/sources.list.d/extra.list" <<'LIST'
-deb http://extra.example.org/debian bookworm main
+deb web://extra.example.org/debian bookworm main
 LIST
 cat >"$etc/sources.list.d/debian.sources" <<'LIST'
 Types: deb
 # a comment inside
-URIs: http://deb.example.org/debian
+URIs: web://deb.example.org/debian
 Suites: bookworm bookworm-updates
 Components: main
 Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
 
 types: deb deb-src
-uris: http://both.example.org/debian
+uris: web://both.example.org/debian
 suites: bookworm
 components: main
 signed-by:
@@ -47,37 +49,38 @@ signed-by:
  -----END PGP PUBLIC KEY BLOCK-----
 
 Types: deb
-URIs: http://disabled.example.org/debian
+URIs: web://disabled.example.org/debian
 Suites: bookworm
 Components: main
 Enabled: no
 
 Types: rpm-is-no-type
-URIs: http://other.example.org/
+URIs: web://other.example.org/
 Suites: x
 Components: y
 LIST
 # apt reads none of these: the wrong ending, a name with a character it refuses.
-echo "deb http://ignored.example.org/debian bookworm main" >"$etc/sources.list.d/old.list.disabled"
-echo "deb http://ignored.example.org/debian bookworm main" >"$etc/sources.list.d/back~up.list"
+echo "deb web://ignored.example.org/debian bookworm main" >"$etc/sources.list.d/old.list.disabled"
+echo "deb web://ignored.example.org/debian bookworm main" >"$etc/sources.list.d/back~up.list"
 
+find "$etc" -type f -exec sed -i 's|web://|http://|g' {} +
 "$script" "$scratch/out"
 
-expected_lines='deb-src http://mirror.example.org/debian bookworm main contrib
-deb-src [signed-by=/usr/share/keyrings/example.gpg arch=amd64] http://proxy.example.net:3142/debian bookworm-updates main
-deb-src http://mirror.example.org/debian bookworm non-free
-deb-src http://extra.example.org/debian bookworm main'
-[ "$(cat "$scratch/out/sources.list")" = "$expected_lines" ] ||
+expected_lines='deb-src web://mirror.example.org/debian bookworm main contrib
+deb-src [signed-by=/usr/share/keyrings/example.gpg arch=amd64] web://proxy.example.net:3142/debian bookworm-updates main
+deb-src web://mirror.example.org/debian bookworm non-free
+deb-src web://extra.example.org/debian bookworm main'
+[ "$(sed 's|http://|web://|g' "$scratch/out/sources.list")" = "$expected_lines" ] ||
   fail "one-line sources: $(cat "$scratch/out/sources.list")"
 
 expected_parts='Types: deb-src
-URIs: http://deb.example.org/debian
+URIs: web://deb.example.org/debian
 Suites: bookworm bookworm-updates
 Components: main
 Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
 
 Types: deb-src
-uris: http://both.example.org/debian
+uris: web://both.example.org/debian
 suites: bookworm
 components: main
 signed-by:
@@ -85,7 +88,7 @@ signed-by:
  .
  mQINBF
  -----END PGP PUBLIC KEY BLOCK-----'
-[ "$(cat "$scratch/out/parts/machine.sources")" = "$expected_parts" ] ||
+[ "$(sed 's|http://|web://|g' "$scratch/out/parts/machine.sources")" = "$expected_parts" ] ||
   fail "deb822 sources: $(cat "$scratch/out/parts/machine.sources")"
 
 # apt itself reads both back as the source archives they name.
