@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "cli/cli_messages.h"
 #include "cli/command_helpers.h"
 #include "cli/file_verdict.h"
 #include "cli/read_input.h"
@@ -57,7 +58,7 @@ int CheckRules(const Invocation& run)
 int Check(const Invocation& run)
 {
     if (std::count(run.args.begin(), run.args.end(), "-") > 1)
-        throw UsageError("only one FILE can be - (the standard input is read once)");
+        throw UsageError(climsg::OneFileFromStdin);
     if (run.options.rules)
         return CheckRules(run);
     int status = ExitOk;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/command_helpers.h"
 
+#include "cli/cli_messages.h"
 #include "cli/std_streams.h"
 #include "cli/summary.h"
 #include "model/file_io.h"
@@ -20,14 +21,12 @@ EditorFileBytes ReadSetFile(const std::string& path, const Invocation& run)
     if (!input.complete && input.regular)
         input.bytes = OnFile(path, [&] { return ReadFileStart(path, EditorFileSize); });
     if ((!input.complete && !input.regular) || input.size < EditorFileSize)
-        throw Failure(input.name + ": not a set file (" +
-                      (input.complete ? std::to_string(input.size) + " bytes" : std::string("more than 8 MiB")) + ", " +
-                      std::to_string(EditorFileSize) + " expected).");
+        throw Failure(climsg::NotSetFile(input.name, input.complete, input.size, EditorFileSize));
     const auto bytes = Block<EditorFileBytes>(input.bytes);
     if (!EditorFileChecksumHolds(bytes)) {
         if (!run.options.force && !run.options.ignoreChecksum)
-            throw Failure(input.name + ": " + SetFileError(path) + " (its checksum fails; --force shows it anyway)");
-        run.Note(input.name + ": the checksum fails; shown as the file holds it");
+            throw Failure(climsg::ChecksumFailsNeedsForce(input.name, SetFileError(path)));
+        run.Note(climsg::ChecksumFailsShown(input.name));
     }
     return bytes;
 }
@@ -37,7 +36,7 @@ void WriteResult(const Invocation& run, const std::string& path, const std::stri
 {
     if (path == "-") {
         if (binary && StandardOutputIsTerminal())
-            throw Failure("will not write " + what + " to a terminal; redirect the standard output");
+            throw Failure(climsg::NotToTerminal(what));
         run.out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         return;
     }
@@ -47,7 +46,7 @@ void WriteResult(const Invocation& run, const std::string& path, const std::stri
         } else if (!CreateFileOnce(path, bytes)) {
             // A folder or a device is there, or a file that may not be written: --force would not help.
             RequireReplaceable(path);
-            throw Failure(path + " already exists (--force replaces it).");
+            throw Failure(climsg::AlreadyExistsNeedsForce(path));
         }
     });
 }
@@ -121,13 +120,13 @@ bool WriteChangedSet(const Invocation& run, const std::string& setPath, EditSet 
 void RefuseOutputOver(const Invocation& run, const std::string& input, const std::string& what)
 {
     if (run.options.outputGiven && SameFile(input, run.options.output))
-        throw Failure(run.options.output + " is " + what);
+        throw Failure(climsg::OutputIsInput(run.options.output, what));
 }
 
 void RequireRewritableOrOutput(const Invocation& run, const std::string& setPath)
 {
     if (setPath == "-" && !run.options.outputGiven)
-        throw UsageError("SET is - : give -o OUT for the set written");
+        throw UsageError(climsg::SetStdinNeedsOutput);
 }
 
 }  // namespace vyr::cli

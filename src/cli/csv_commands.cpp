@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "cli/cli_messages.h"
 #include "cli/command_helpers.h"
 #include "cli/read_input.h"
 #include "model/edit_set.h"
@@ -29,7 +30,7 @@ SetTable TableOf(const std::string& name)
 {
     const auto table = SetTableNamed(name);
     if (!table)
-        throw UsageError("unknown table '" + name + "'; the tables are " + TableList());
+        throw UsageError(climsg::UnknownTable(name, TableList()));
     return *table;
 }
 
@@ -41,7 +42,7 @@ int ExportCsv(const Invocation& run)
     const auto separator = std::find_if(TableSeparators.begin(), TableSeparators.end(),
                                         [&](const TableSeparator& s) { return run.options.separator == s.name; });
     if (separator == TableSeparators.end())
-        throw UsageError("unknown separator '" + run.options.separator + "'; the separators are comma, semicolon, tab");
+        throw UsageError(climsg::UnknownSeparator(run.options.separator));
     const std::string text = TableCsv(set, table, run.options.bom, separator->separator);
     WriteResult(run, run.options.output, "a table", {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()},
                 false);
@@ -54,27 +55,26 @@ int ImportCsv(const Invocation& run)
     const SetTable table = TableOf(run.args[1]);
     const std::string& tablePath = run.args[2];
     if (setPath == "-" && tablePath == "-")
-        throw UsageError("only one of SET and FILE can be -");
+        throw UsageError(climsg::OneOfSetAndFile);
     if (!run.options.dryRun)
         RequireRewritableOrOutput(run, setPath);
-    RefuseOutputOver(run, tablePath, "the table being imported; write the set to another file.");
-    RefuseOutputOver(run, setPath,
-                     "the set being imported into; leave out -o to rewrite it, or write to another file.");
+    RefuseOutputOver(run, tablePath, climsg::TableBeingImported);
+    RefuseOutputOver(run, setPath, climsg::SetBeingImportedInto);
     EditSet set;
     DecodeEditorFile(ReadSetFile(setPath, run), set);
     const Input input = ReadInput(tablePath, TableBound);
     if (!input.complete)
-        throw Failure(input.name + ": not a table (more than " + std::to_string(TableBound >> 20) + " MiB).");
+        throw Failure(climsg::NotTable(input.name, TableBound >> 20));
     const EditSet before = set;
     const TableImport outcome =
         ImportTableCsv(set, table, {reinterpret_cast<const char*>(input.bytes.data()), input.bytes.size()});
     if (!outcome.stored)
-        throw Failure(input.name + ": " + outcome.message + " (nothing was stored)");
+        throw Failure(climsg::NothingStored(input.name, outcome.message));
     const auto changes = CompareSets(before, set);
     const bool written = !run.options.dryRun && WriteChangedSet(run, setPath, before, set);
     PrintChanges(run, changes, setPath, tablePath, written);
     if (changes.empty())
-        run.Note("nothing to store: " + DisplayName(setPath) + " already holds those values");
+        run.Note(climsg::NothingToStore(DisplayName(setPath)));
     return ExitOk;
 }
 

@@ -5,6 +5,7 @@
 #include <ostream>
 #include <utility>
 
+#include "cli/cli_messages.h"
 #include "cli/command_helpers.h"
 #include "cli/set_json.h"
 #include "cli/summary.h"
@@ -39,9 +40,9 @@ void PrintStat(const std::vector<FieldDifference>& entries, std::ostream& out)
 int Diff(const Invocation& run)
 {
     if (run.args[0] == "-" && run.args[1] == "-")
-        throw UsageError("only one of A and B can be -");
+        throw UsageError(climsg::OneOfAAndB);
     if (run.options.json && run.options.stat)
-        throw UsageError("--json and --stat cannot be combined");
+        throw UsageError(climsg::JsonWithStat);
     const auto a = ReadSetFile(run.args[0], run);
     const auto b = ReadSetFile(run.args[1], run);
     const auto entries = CompareSets(a, b);

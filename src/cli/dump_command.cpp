@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/dump_command.h"
 
+#include "cli/cli_messages.h"
 #include "cli/command_helpers.h"
 #include "cli/set_json.h"
 #include "cli/std_streams.h"
@@ -14,7 +15,7 @@ namespace {
 int Dump(const Invocation& run)
 {
     if (SameFile(run.args[0], run.options.output))
-        throw Failure(run.options.output + " is the set being dumped; write the dump to another file.");
+        throw Failure(climsg::OutputIsInput(run.options.output, climsg::SetBeingDumped));
     const EditorFileBytes bytes = ReadSetFile(run.args[0], run);
     Json doc = DumpSetJson(bytes);
     // Values no window would store are marked, so that the reader sees why

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "cli/cli_messages.h"
 #include "cli/command_helpers.h"
 #include "exchange/exe_exchange.h"
 #include "exchange/game_files.h"
@@ -38,7 +39,7 @@ ExchangeSet SetForExchange(const Invocation& run)
 void RequireRewritable(const Invocation& run)
 {
     if (run.args[0] == "-")
-        throw UsageError("SET cannot be - (the set file is rewritten)");
+        throw UsageError(climsg::SetNotStdin);
     RefuseUnlessPlain(run.args[0]);
 }
 
@@ -71,7 +72,7 @@ int ImportSav(const Invocation& run)
     switch (OnFile(statePath, [&] { return ImportStateFile(e.set); })) {
     case SavImportOutcome::Imported: break;
     case SavImportOutcome::Missing: throw Failure(msg::DontExist(statePath));
-    case SavImportOutcome::BadChecksum: throw Failure(statePath + ": " + msg::SavError);
+    case SavImportOutcome::BadChecksum: throw Failure(climsg::InFile(statePath, msg::SavError));
     }
     SaveAfterImport(e, run.args[0]);
     return ExitOk;

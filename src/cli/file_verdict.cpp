@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "cli/cli_messages.h"
 #include "cli/command_helpers.h"
 #include "exchange/file_kind.h"
 #include "exchange/sav_exchange.h"
@@ -66,8 +67,7 @@ Kind KindOf(Input& input)
     const auto kind = KindOfContent(input.path == "-" ? std::string() : input.path, input.size, input.bytes);
     if (!kind) {
         if (!input.complete)
-            throw Failure(input.name + ": not a set file, saved-state file or game executable (more than " +
-                          std::to_string(FileBound >> 20) + " MiB).");
+            throw Failure(climsg::NotAnyKind(input.name, FileBound >> 20));
         throw Failure(msg::UnknownKind(input.name, input.size));
     }
     switch (*kind) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/fix_checksum_command.h"
 
+#include "cli/cli_messages.h"
 #include "cli/command_helpers.h"
 #include "cli/read_input.h"
 #include "exchange/game_files.h"
@@ -17,7 +18,7 @@ int FixChecksum(const Invocation& run)
 {
     const std::string& path = run.args[0];
     if (path == "-")
-        throw UsageError("FILE cannot be - (the file is renewed in place)");
+        throw UsageError(climsg::FileNotStdin);
     RefuseUnlessPlain(path);
     const Input input = ReadInput(path, FileBound);
     if (!input.regular)
@@ -27,12 +28,11 @@ int FixChecksum(const Invocation& run)
     const std::string size = std::to_string(input.size) + (input.size == 1 ? " byte" : " bytes");
     const std::string expected = "a saved-state file (" + std::to_string(StateImageSize) + " bytes)";
     if (input.size < StateImageSize)
-        throw Failure(path + ": " + size + ", shorter than " + expected + "; nothing changed.");
+        throw Failure(climsg::ShorterThanState(path, size, expected));
     if (input.size == EditorFileSize)
-        throw Failure(path + ": " + size + ", a set file rather than " + expected +
-                      "; nothing changed (the editor renews a set file's checksum when it saves the set).");
+        throw Failure(climsg::SetFileNotState(path, size, expected));
     if (input.size > StateImageSize)
-        throw Failure(path + ": " + size + ", longer than " + expected + "; nothing changed.");
+        throw Failure(climsg::LongerThanState(path, size, expected));
     auto image = Block<StateImageBytes>(input.bytes);
     if (StateImageChecksumHolds(image)) {
         if (!run.options.quiet)

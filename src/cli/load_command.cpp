@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "cli/cli_messages.h"
 #include "cli/command_helpers.h"
 #include "cli/read_input.h"
 #include "cli/set_json.h"
@@ -29,18 +30,18 @@ std::string ParseErrorText(const std::string& what)
 int Load(const Invocation& run)
 {
     if (SameFile(run.args[0], run.args[1]))
-        throw Failure(run.args[1] + " is the dump being loaded; write the set to another file.");
+        throw Failure(climsg::OutputIsInput(run.args[1], climsg::DumpBeingLoaded));
     const Input input = ReadInput(run.args[0], JsonBound);
     if (!input.complete)
-        throw Failure(input.name + ": not a set dump (more than " + std::to_string(JsonBound >> 20) + " MiB).");
+        throw Failure(climsg::NotSetDump(input.name, JsonBound >> 20));
     EditorFileBytes bytes;
     try {
         bytes = LoadSetJson(ParseSetJson(input.bytes));
     } catch (const JsonError& e) {
-        throw Failure(input.name + ": " + e.what());
+        throw Failure(climsg::InFile(input.name, e.what()));
     } catch (const nlohmann::json::exception& e) {
         // A syntax error, and a number too large for any value (1e999).
-        throw Failure(input.name + ": not valid JSON: " + ParseErrorText(e.what()));
+        throw Failure(climsg::NotValidJson(input.name, ParseErrorText(e.what())));
     }
     RefuseAllZero(bytes, run.args[1] == "-" ? std::string("the standard output") : run.args[1]);
     // The windows' rules hold here too: a value no window would store is
@@ -56,8 +57,8 @@ int Load(const Invocation& run)
                     refused += (refused.empty() ? "" : "; ") + FindingText(finding) +
                                (outcome.message.empty() ? "" : ": " + outcome.message);
         if (!run.options.force)
-            throw Failure(input.name + ": " + refused + " (--force writes it as given)");
-        run.Note(input.name + ": written as given: " + refused);
+            throw Failure(climsg::RefusedNeedsForce(input.name, refused));
+        run.Note(climsg::WrittenAsGiven(input.name, refused));
     }
     WriteResult(run, run.args[1], "a set file", bytes, true);
     return ExitOk;

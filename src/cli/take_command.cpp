@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "cli/cli_messages.h"
 #include "cli/command_helpers.h"
 #include "cli/read_input.h"
 #include "model/edit_set.h"
@@ -28,20 +29,20 @@ int Take(const Invocation& run)
     const std::string& otherPath = run.args[0];
     const std::string& setPath = run.args[1];
     if (otherPath == "-" && setPath == "-")
-        throw UsageError("only one of OTHER and SET can be -");
+        throw UsageError(climsg::OneOfOtherAndSet);
     if (run.options.only.empty() && run.options.fields.empty())
-        throw UsageError("name what to take with --only GROUP[,GROUP...] or --field NAME");
+        throw UsageError(climsg::NameWhatToTake);
     std::vector<std::string> groups;
     for (const std::string& name : run.options.only) {
         const char* group = TakeGroupNamed(name);
         if (!group)
-            throw UsageError("unknown group '" + name + "'; the groups are " + GroupList());
+            throw UsageError(climsg::UnknownGroup(name, GroupList()));
         groups.emplace_back(group);
     }
     if (!run.options.dryRun)
         RequireRewritableOrOutput(run, setPath);
-    RefuseOutputOver(run, otherPath, "the set being taken from; write the set to another file.");
-    RefuseOutputOver(run, setPath, "the set being taken into; leave out -o to rewrite it, or write to another file.");
+    RefuseOutputOver(run, otherPath, climsg::SetBeingTakenFrom);
+    RefuseOutputOver(run, setPath, climsg::SetBeingTakenInto);
 
     EditSet mine, other;
     DecodeEditorFile(ReadSetFile(setPath, run), mine);
@@ -56,13 +57,13 @@ int Take(const Invocation& run)
         const auto found = std::find_if(differences.begin(), differences.end(),
                                         [&](const FieldDifference& d) { return d.key == field; });
         if (found != differences.end() && !CanTake(*found))
-            throw Failure(field + ": " + found->label + " cannot be taken (a set keeps its own)");
+            throw Failure(climsg::CannotBeTaken(field, found->label));
         if (found == differences.end() && SharesByteWith(field).empty()) {
             // Not a difference: either the same in both sets, or no field at all.
             try {
                 (void)TakeFields(mine, other, {field});
             } catch (const RangeError&) {
-                throw Failure(field + ": no field of that name can be taken (the names are those of dump and diff)");
+                throw Failure(climsg::NoFieldToTake(field));
             }
         }
         if (found != differences.end())
@@ -71,15 +72,14 @@ int Take(const Invocation& run)
 
     const TakeOutcome outcome = TakeFields(mine, other, keys);
     if (!outcome.taken) {
-        throw Failure(DisplayName(otherPath) + ": " + outcome.refusedField + ": " + outcome.message +
-                      " (nothing was taken)");
+        throw Failure(climsg::NothingTaken(DisplayName(otherPath), outcome.refusedField, outcome.message));
     }
     EditSet result = outcome.result;
     const auto changes = CompareSets(mine, result);
     const bool written = !run.options.dryRun && WriteChangedSet(run, setPath, mine, result);
     PrintChanges(run, changes, setPath, otherPath, written);
     if (changes.empty())
-        run.Note("nothing to take: " + DisplayName(setPath) + " already holds those values");
+        run.Note(climsg::NothingToTake(DisplayName(setPath)));
     return ExitOk;
 }
 
