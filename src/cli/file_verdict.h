@@ -9,8 +9,10 @@
 
 namespace vyr::cli {
 
+// The three kinds of file the tool tells apart.
 enum class Kind { SetFile, StateFile, Executable };
 
+// "set file", "saved-state file", "game executable".
 const char* KindText(Kind kind);
 
 // What a file is, by the rule the loaders follow (KindOfContent), so a
@@ -25,8 +27,10 @@ struct Verdict {
     bool tooShort = false;  // shorter than its loader reads
 };
 
+// The checksum verdict on a file of that kind, as info and check print it.
 Verdict VerdictOf(Kind kind, const Input& input);
 
+// The object info --json and check --json print for the file.
 Json FileJson(const Input& input, Kind kind, const Verdict& verdict);
 
 }  // namespace vyr::cli
