@@ -2,7 +2,7 @@
 #pragma once
 // The commands of vyr-set. Each is one entry of a table that the command
 // line, the help text and `vyr-set help` are all made from, so adding a
-// command is one call: `AddCommand(table, MyCommand())`.
+// command is one call: `AddCommand(table, MyCommand())` in AllCommands().
 //
 // A command returns its exit status (0 done, 1 a check or diff that failed)
 // or throws Failure (status 2) with the text for stderr.
@@ -123,9 +123,6 @@ struct Command {
 using CommandTable = std::vector<Command>;
 
 void AddCommand(CommandTable& table, Command command);
-
-// info, check, new, dump, load, diff, fix-checksum and the four exchanges.
-CommandTable BuiltInCommands();
 
 // The help of one command, and of the whole tool; `vyr-set help X` and
 // `vyr-set X --help` both print HelpText.

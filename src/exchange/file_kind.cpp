@@ -68,14 +68,4 @@ std::uint64_t LoaderReads(FileKind kind)
     return 0;
 }
 
-FileKindResult KindOfFile(const std::string& path)
-{
-    FileKindResult result;
-    result.size = RegularFileSize(path);
-    const auto head =
-        ReadFileStart(path, static_cast<std::size_t>(std::min<std::uint64_t>(result.size, EditorFileSize)));
-    result.kind = KindOfContent(path, result.size, head);
-    return result;
-}
-
 }  // namespace vyr

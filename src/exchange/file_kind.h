@@ -16,12 +16,9 @@ enum class FileKind {
     Executable,  // what the executable exchange reads: every place of the patch table
 };
 
-struct FileKindResult {
-    std::optional<FileKind> kind;  // nothing for a file no loader would take
-    std::uint64_t size = 0;        // the whole file's length
-};
-
-// The rule, in order:
+// The kind of a file by what has been read of it: its path, its whole
+// length, and at least its first min(size, 24577) bytes. Only the name part
+// of `path` counts. Nothing for a file no loader would take. The rule, in order:
 //  - a name ending in ".vye": a set file, sound or damaged (shorter than
 //    24577 bytes is damaged, as the set load refuses it);
 //  - the name qelstate.sav: a state file; the name vyr.exe: a game executable,
@@ -33,12 +30,6 @@ struct FileKindResult {
 //  - at least 24577 bytes: a damaged set file; at least 15946: a damaged state file.
 // Names are matched without regard to case. Bytes past the block a loader
 // reads are ignored by it, and so by this rule.
-// Throws IoError (NotRegularFileError for anything but a regular file).
-FileKindResult KindOfFile(const std::string& path);
-
-// The same rule over what has been read already: the file's path, its whole
-// length, and at least its first min(size, 24577) bytes. Only the name part of
-// `path` counts.
 std::optional<FileKind> KindOfContent(const std::string& path, std::uint64_t size, std::span<const std::uint8_t> head);
 
 // How many bytes the loader of that kind needs: a file shorter than that is

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/editor_file.h"
 
-#include <algorithm>
-
 #include "model/checksum.h"
 #include "model/defaults.h"
 #include "model/file_io.h"
@@ -40,26 +38,17 @@ void DecodeEditorFile(const EditorFileBytes& bytes, EditSet& set)
     UnpackStateImage(set);
 }
 
-EditorFileRead ReadEditorFile(const std::string& name)
-{
-    const auto data = ReadFileStart(name, EditorFileSize);
-    EditorFileRead read;
-    std::copy(data.begin(), data.end(), read.bytes.begin());
-    read.checksumHolds = EditorFileChecksumHolds(read.bytes);
-    return read;
-}
-
 LoadOutcome LoadEditorFile(EditSet& set, const std::string& name)
 {
-    EditorFileRead read;
-    if (!ReadFileStartIfPresent(name, read.bytes)) {
+    EditorFileBytes bytes{};
+    if (!ReadFileStartIfPresent(name, bytes)) {
         set.CurrentFileName.clear();
         SetDefaults(set);
         return LoadOutcome::Missing;
     }
-    if (!EditorFileChecksumHolds(read.bytes))
+    if (!EditorFileChecksumHolds(bytes))
         return LoadOutcome::BadChecksum;
-    DecodeEditorFile(read.bytes, set);
+    DecodeEditorFile(bytes, set);
     set.CurrentFileName = name;
     return LoadOutcome::Loaded;
 }

@@ -64,15 +64,6 @@ public:
 // Throws ZeroFileError, naming the file, when every byte is zero.
 void RefuseAllZero(std::span<const std::uint8_t> bytes, const std::string& name);
 
-// The first EditorFileSize bytes of the file `name`, and whether their
-// checksum holds; nothing is decoded. Throws IoError on a file that cannot
-// be read whole.
-struct EditorFileRead {
-    EditorFileBytes bytes;
-    bool checksumHolds = false;
-};
-EditorFileRead ReadEditorFile(const std::string& name);
-
 // Throws IoError on a file that cannot be read whole, or that is no regular
 // file once links are followed (NotRegularFileError); nothing changes then.
 LoadOutcome LoadEditorFile(EditSet& set, const std::string& name);

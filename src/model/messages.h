@@ -7,7 +7,6 @@
 #include <string>
 #include <string_view>
 
-#include "model/edit_set.h"
 #include "model/errors.h"
 #include "model/text_field.h"
 
@@ -378,19 +377,10 @@ inline std::string ConverterStillRunning(std::string_view limit)
 }
 
 // The command-line tool's own texts.
-inline std::string AlreadyExists(std::string_view name)
-{
-    return std::string(name) + " already exists.";
-}
 inline std::string UnknownKind(std::string_view name, unsigned long long size)
 {
     return std::string(name) + ": not a set file, saved-state file or game executable (" + std::to_string(size) +
            " bytes).";
-}
-inline std::string NotStateFile(std::string_view name, unsigned long long size)
-{
-    return std::string(name) + ": not a saved-state file (" + std::to_string(size) + " bytes, " +
-           std::to_string(StateImageSize) + " expected).";
 }
 // The set keeps the game folder in a short string; a longer one would name another folder.
 inline std::string GameFolderTooLong(std::string_view folder)
