@@ -9,22 +9,11 @@
 #include "model/messages.h"
 #include "model/options_section.h"
 #include "model/set_rules.h"
+#include "support/core/option_rows.h"
 #include "support/core/sets.h"
 
 using namespace vyr;
 using options::OptionRow;
-
-namespace {
-
-const OptionRow& RowOf(std::string_view control)
-{
-    for (const OptionRow& row : options::OptionRows())
-        if (control == row.control)
-            return row;
-    throw std::logic_error("no option row " + std::string(control));
-}
-
-}  // namespace
 
 // What a control shows for a byte, and what OK stores back from that.
 TEST(OptionsSection, EveryEncodingShowsAndStoresItsByte)
@@ -127,18 +116,10 @@ TEST(OptionsSection, TheEdgesOfEveryRangeAreStored)
         int highest;
     };
     const Range ranges[] = {
-        {"grid position", 1, 1, 26},
-        {"quickrace length", 5, 1, 100},
-        {"practice", 16, 1, 90},
-        {"qualifying", 14, 1, 60},
-        {"race length", 12, 1, 100},
-        {"multiplayer turns", 6, 1, 50},
-        {"menu delay", 25, 0, 20},
-        {"music volume", 39, 0, 100},
-        {"background music", 40, 0, 100},
-        {"engine volume", 41, 0, 100},
-        {"skid volume", 42, 0, 100},
-        {"sound effects", 43, 0, 100},
+        {"grid position", 1, 1, 26},   {"quickrace length", 5, 1, 100}, {"practice", 16, 1, 90},
+        {"qualifying", 14, 1, 60},     {"race length", 12, 1, 100},     {"multiplayer turns", 6, 1, 50},
+        {"menu delay", 25, 0, 20},     {"music volume", 39, 0, 100},    {"background music", 40, 0, 100},
+        {"engine volume", 41, 0, 100}, {"skid volume", 42, 0, 100},     {"sound effects", 43, 0, 100},
     };
     EditSet set = Defaults();
     for (const Range& range : ranges)
