@@ -21,6 +21,7 @@
 #include "cli/commands.h"
 #include "cli/set_json.h"
 #include "support/core/game_folder.h"
+#include "support/core/sets.h"
 #include "support/core/test_util.h"
 #include "exchange/exe_exchange.h"
 #include "model/checksum.h"
@@ -960,13 +961,12 @@ TEST_F(VyrSet, CheckRulesListsEveryRefusedValueAndNothingForTheDefaults)
 
     EditSet set;
     SetDefaults(set);
-    set.RaceLaps[4] = 200;
-    set.RaceLaps[16] = 1;
+    DamageValues(set);
     WriteSet("bad.vye", EncodeEditorFile(set));
     const Result listed = Call({"check", "--rules", "good.vye", "bad.vye"});
     EXPECT_EQ(listed.status, 1);
-    EXPECT_EQ(listed.out, "bad.vye: Race laps, Monte Carlo: 200 (must be 3-127)\n"
-                          "bad.vye: Race laps, Adelaide: 1 (must be 3-127)\n");
+    EXPECT_EQ(listed.out, "bad.vye: Car number, team 3 2nd driver: 0 (must be 1-40)\n"
+                          "bad.vye: Race laps, Monte Carlo: 200 (must be 3-127)\n");
 
     const Result json = Call({"check", "--rules", "--json", "bad.vye"});
     EXPECT_EQ(json.status, 1);
@@ -976,7 +976,7 @@ TEST_F(VyrSet, CheckRulesListsEveryRefusedValueAndNothingForTheDefaults)
     EXPECT_EQ(
         line["findings"][0],
         Json::parse(
-            R"j({"field": "Race laps, Monte Carlo", "value": "200", "rule": "must be 3-127", "refused": true})j"));
+            R"j({"field": "Car number, team 3 2nd driver", "value": "0", "rule": "must be 1-40", "refused": true})j"));
 }
 
 TEST_F(VyrSet, ACorruptedOrShortSetIsRefusedWithTheWindowsMessage)

@@ -9,22 +9,11 @@
 #include "model/messages.h"
 #include "model/options_section.h"
 #include "model/set_rules.h"
+#include "support/core/option_rows.h"
 #include "support/core/sets.h"
 
 using namespace vyr;
 using options::OptionRow;
-
-namespace {
-
-const OptionRow& RowOf(std::string_view control)
-{
-    for (const OptionRow& row : options::OptionRows())
-        if (control == row.control)
-            return row;
-    throw std::logic_error("no option row " + std::string(control));
-}
-
-}  // namespace
 
 // What a control shows for a byte, and what OK stores back from that.
 TEST(OptionsSection, EveryEncodingShowsAndStoresItsByte)
@@ -114,22 +103,57 @@ TEST(OptionsSection, ValuesTheWindowTakesOverAreRefusedQuietly)
     EXPECT_EQ(set.GameOptions[1], 40);
 }
 
+// The ranges as the options window gives them, written out here so that a
+// wrong bound in the table turns this red: each edge is stored as it is,
+// and one step past the edge is refused (the window takes over a value out
+// of its range, so the refusal may come without words).
 TEST(OptionsSection, TheEdgesOfEveryRangeAreStored)
 {
+    struct Range {
+        const char* what;
+        int byte;
+        int lowest;
+        int highest;
+    };
+    const Range ranges[] = {
+        {"grid position", 1, 1, 26},   {"quickrace length", 5, 1, 100}, {"practice", 16, 1, 90},
+        {"qualifying", 14, 1, 60},     {"race length", 12, 1, 100},     {"multiplayer turns", 6, 1, 50},
+        {"menu delay", 25, 0, 20},     {"music volume", 39, 0, 100},    {"background music", 40, 0, 100},
+        {"engine volume", 41, 0, 100}, {"skid volume", 42, 0, 100},     {"sound effects", 43, 0, 100},
+    };
     EditSet set = Defaults();
-    for (const OptionRow& row : options::OptionRows())
-        if (row.encoding == options::Encoding::Position)
-            set.GameOptions[row.byte] = static_cast<std::uint8_t>(row.maximum);
+    for (const Range& range : ranges)
+        set.GameOptions[range.byte] = static_cast<std::uint8_t>(range.highest);
     set.GameOptions[2] = 15;
     set.GameOptions[31] = 254;
     for (int e = 91; e <= 130; ++e)
         set.GameOptions[e] = 'i';
     set.GameOptions[131] = 0;
-    EXPECT_TRUE(OptionsSection::FromSet(set).Check().findings.empty());
-    for (const OptionRow& row : options::OptionRows())
-        if (row.encoding == options::Encoding::Position)
-            set.GameOptions[row.byte] = static_cast<std::uint8_t>(row.minimum);
-    EXPECT_TRUE(OptionsSection::FromSet(set).Check().findings.empty());
+    EXPECT_TRUE(FindingTexts(OptionsSection::FromSet(set).Check()).empty());
+    EditSet stored = Defaults();
+    OptionsSection::FromSet(set).Store(stored);
+    EXPECT_TRUE(stored.GameOptions == set.GameOptions);
+
+    for (const Range& range : ranges)
+        set.GameOptions[range.byte] = static_cast<std::uint8_t>(range.lowest);
+    EXPECT_TRUE(FindingTexts(OptionsSection::FromSet(set).Check()).empty());
+    OptionsSection::FromSet(set).Store(stored);
+    EXPECT_TRUE(stored.GameOptions == set.GameOptions);
+
+    const auto refused = [](const EditSet& odd) {
+        const CheckOutcome outcome = OptionsSection::FromSet(odd).Check();
+        return std::any_of(outcome.findings.begin(), outcome.findings.end(),
+                           [](const Finding& finding) { return finding.kind == Finding::Kind::Refused; });
+    };
+    for (const Range& range : ranges) {
+        EditSet past = set;
+        past.GameOptions[range.byte] = static_cast<std::uint8_t>(range.highest + 1);
+        EXPECT_TRUE(refused(past)) << range.what << " above " << range.highest;
+        if (range.lowest > 0) {
+            past.GameOptions[range.byte] = static_cast<std::uint8_t>(range.lowest - 1);
+            EXPECT_TRUE(refused(past)) << range.what << " below " << range.lowest;
+        }
+    }
 }
 
 TEST(OptionsSection, StoreRefusesBeforeChangingAByte)

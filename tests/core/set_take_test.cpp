@@ -12,6 +12,7 @@
 #include "model/messages.h"
 #include "model/set_rules.h"
 #include "model/set_take.h"
+#include "support/core/sets.h"
 
 using namespace vyr;
 
@@ -236,8 +237,7 @@ TEST(SetTake, TakingEveryGroupRefusesWhatTheSetsRulesRefuse)
     EXPECT_TRUE(TakeFields(mine, FriendSet(), everything(mine, FriendSet())).taken);
 
     EditSet damaged = FriendSet();
-    damaged.RaceLaps[16] = 200;
-    damaged.SlotCarNumber[9] = 0;
+    DamageValues(damaged);
     const auto rules = CheckSetRules(damaged);
     const auto first = std::find_if(rules.begin(), rules.end(), [](const CheckOutcome& o) { return o.Refused(); });
     ASSERT_NE(first, rules.end());

@@ -180,7 +180,9 @@ private slots:
         QVERIFY(!progressWindow);
         QVERIFY(prompter.records.empty());
         QCOMPARE(QDir::currentPath(), Canonical(recordFolder));
-        QTest::qWait(300);
+        // Every converter a run starts is watched, so no watcher means none.
+        QVERIFY(outcome.processes.empty());
+        QVERIFY(!outcome.watcher);
         QVERIFY(Calls().isEmpty());
     }
 
@@ -208,7 +210,9 @@ private slots:
             QCOMPARE(call.tag, QStringLiteral("folder"));
             QCOMPARE(call.directory, Canonical(textureFolder));
         }
-        QTest::qWait(200);
+        // Once both have ended no third one comes.
+        QCOMPARE(outcome.processes.size(), std::size_t(2));
+        QVERIFY(WaitForReport(outcome));
         QCOMPARE(Calls().size(), 2);
     }
 
@@ -449,7 +453,8 @@ private slots:
         set.BitmapName[1].Assign("/pics/car.bmp");
         QDir::setCurrent(recordFolder);
 
-        const bool completed = RunCommand(prompter, [&] { Run(); });
+        JamRunOutcome outcome;
+        const bool completed = RunCommand(prompter, [&] { outcome = Run(); });
         QVERIFY(!completed);
         QCOMPARE(prompter.Messages(), QStringList{QStringLiteral("Path not found")});
         QCOMPARE(prompter.records[0].kind, Kind::Error);
@@ -457,7 +462,8 @@ private slots:
         QVERIFY(!progressWindow);
         QVERIFY(gauge.isEmpty());
         QCOMPARE(QDir::currentPath(), Canonical(recordFolder));
-        QTest::qWait(300);
+        QVERIFY(outcome.processes.empty());
+        QVERIFY(!outcome.watcher);
         QVERIFY(Calls().isEmpty());
     }
 
@@ -619,9 +625,10 @@ private slots:
         QCOMPARE(outcome.started.size(), std::size_t(9));
         QVERIFY(outcome.watcher);
 
-        // Nothing is said while one converter still runs.
+        // Nothing is said while one converter still runs: the watcher has
+        // seen the other eight end.
         QCOMPARE(WaitForCalls(9).size(), 9);
-        QTest::qWait(300);
+        QTRY_COMPARE_WITH_TIMEOUT(outcome.watcher ? outcome.watcher->Running().size() : 0, std::size_t(1), 20000);
         QVERIFY(prompter.records.empty());
         QVERIFY(outcome.watcher && !outcome.watcher->Reported());
 
@@ -884,11 +891,12 @@ private slots:
                                 "or press Stop in the window \"Converting Bitmaps\", then run it again."));
         QVERIFY(first && first->RunningWindow() && first->RunningWindow()->isVisible());
         QCOMPARE(form.findChildren<JamWatcher*>().size(), 1);
-        QTest::qWait(300);
-        QCOMPARE(Calls().size(), 1);
+        QCOMPARE(first->Running().size(), std::size_t(1));
 
+        // The first run's converter has ended and was the only one.
         WriteText(recordFolder + QStringLiteral("/release"), "");
         QTRY_VERIFY_WITH_TIMEOUT(!first, 20000);
+        QCOMPARE(Calls().size(), 1);
         QVERIFY(QFile::remove(recordFolder + QStringLiteral("/release")));
         QTest::mouseClick(Find<QPushButton>(form, "vyrjam1"), Qt::LeftButton);
         QCOMPARE(WaitForCalls(2).size(), 2);

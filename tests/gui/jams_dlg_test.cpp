@@ -17,6 +17,7 @@
 #include "bitmaps/jams_dlg.h"
 #include "model/file_io.h"
 #include "support/core/test_util.h"
+#include "support/click.h"
 #include "support/find.h"
 #include "widgets/text.h"
 #include "support/fake_prompter.h"
@@ -39,13 +40,6 @@ QToolButton* OpenButton(QWidget& dlg, int t)
 QToolButton* ViewButton(QWidget& dlg, int t)
 {
     return Find<QToolButton>(dlg, QStringLiteral("SpeedButton%1").arg(14 + t));
-}
-
-void Click(QWidget& dlg, const char* name)
-{
-    auto* button = Find<QPushButton>(dlg, QLatin1String(name));
-    QVERIFY2(button, name);
-    QTest::mouseClick(button, Qt::LeftButton);
 }
 
 void PutLE16(QByteArray& out, std::uint16_t v)

@@ -38,6 +38,7 @@
 #include "shell/about_box.h"
 #include "shell/config_dlg.h"
 #include "shell/main_form.h"
+#include "support/core/sets.h"
 #include "support/core/test_util.h"
 #include "support/fake_prompter.h"
 #include "support/find.h"
@@ -780,8 +781,7 @@ private slots:
         QCOMPARE(prompter.Messages(), QStringList{QString::fromLatin1(vyr::msg::SetKeepsTheRules)});
 
         prompter.Clear();
-        set.RaceLaps[4] = 200;
-        set.SlotCarNumber[6] = 0;
+        DamageValues(set);
         ChooseMenuItem(form, QStringLiteral("&Edit"), QStringLiteral("&Check Set..."));
         QCOMPARE(prompter.Count(Kind::Information), 1);
         QCOMPARE(prompter.Messages().front(), QString::fromLatin1(vyr::msg::SetBreaksTheRules) +

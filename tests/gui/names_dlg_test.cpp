@@ -22,6 +22,7 @@
 #include "support/accessibility_events.h"
 #include "support/editors.h"
 #include "support/fake_prompter.h"
+#include "support/click.h"
 #include "support/find.h"
 #include "support/sample_set.h"
 
@@ -51,11 +52,6 @@ void Type(const QWidget& dlg, const Edits& edits)
 {
     for (const auto& [name, text] : edits)
         Find<QLineEdit>(dlg, QLatin1String(name))->setText(QLatin1String(text));
-}
-
-void PressOK(const QWidget& dlg)
-{
-    QTest::mouseClick(Find<QPushButton>(dlg, QStringLiteral("OKBtn")), Qt::LeftButton);
 }
 
 // Everything this dialog may touch.
@@ -225,7 +221,7 @@ void NamesDlgTest::OkWithoutEditsKeepsSavedAndTidiesTheSet()
 
     TNamesDlg dlg(set, prompter);
     dlg.show();
-    PressOK(dlg);
+    Click(dlg, "OKBtn");
 
     QCOMPARE(dlg.result(), int(QDialog::Accepted));
     QVERIFY(prompter.records.empty());
@@ -315,7 +311,7 @@ void NamesDlgTest::OkStoresAndMovesValues()
     Type(dlg, edits);
     for (const QString& box : checked)
         Find<QCheckBox>(dlg, box)->setChecked(true);
-    PressOK(dlg);
+    Click(dlg, "OKBtn");
 
     QCOMPARE(prompter.Messages(), QStringList());
     QCOMPARE(dlg.result(), int(QDialog::Accepted));
@@ -379,7 +375,7 @@ void NamesDlgTest::OkRefusesBadNumbers()
     dlg.show();
     ShowEveryPage(dlg);  // the Drivers page is built when first shown
     Type(dlg, edits);
-    PressOK(dlg);
+    Click(dlg, "OKBtn");
 
     QCOMPARE(prompter.records.size(), std::size_t(1));
     QCOMPARE(int(prompter.records[0].kind), kind);
@@ -448,14 +444,14 @@ void NamesDlgTest::DamagedSeatShowsItsNumberAndAnEmptyName()
     QCOMPARE(NumberEdit(dlg, 2, 0)->text(), QString::number(stored));
     QCOMPARE(DriverEdit(dlg, 2, 0)->text(), QString());
 
-    PressOK(dlg);
+    Click(dlg, "OKBtn");
     QCOMPARE(prompter.Messages(), QStringList{QStringLiteral("Driver numbers must be between 1-40.")});
     QVERIFY(SameNames(set, before));
 
     // Fixed by the player: the seat gets a free number and a name.
     NumberEdit(dlg, 2, 0)->setText(QStringLiteral("13"));
     DriverEdit(dlg, 2, 0)->setText(QStringLiteral("New Driver"));
-    PressOK(dlg);
+    Click(dlg, "OKBtn");
     QCOMPARE(dlg.result(), int(QDialog::Accepted));
     QVERIFY(!set.Saved);
     QCOMPARE(Name(set, 13), std::string("New Driver"));
@@ -735,7 +731,7 @@ void NamesDlgTest::OkWithoutTheDriversPageStoresWhatItWasFilledWith()
     TNamesDlg dlg(set, prompter);
     dlg.show();
     QVERIFY(!dlg.findChild<QLineEdit*>(QStringLiteral("Edit29")));  // the page is not built yet
-    PressOK(dlg);
+    Click(dlg, "OKBtn");
     QCOMPARE(prompter.Messages(), QStringList());
     QCOMPARE(dlg.result(), int(QDialog::Accepted));
     QCOMPARE(set.Saved, savedAfter);
@@ -754,7 +750,7 @@ void NamesDlgTest::OkWithoutTheDriversPageStoresWhatItWasFilledWith()
     seen.show();
     ClickTab(seen, 1);
     ClickTab(seen, 0);
-    PressOK(seen);
+    Click(seen, "OKBtn");
     QVERIFY(SameNames(set, looked));
 }
 
@@ -767,7 +763,7 @@ void NamesDlgTest::OkWithoutTheDriversPageChecksItsNumbers()
     TNamesDlg dlg(set, prompter);
     dlg.show();
     Edit(dlg, 1)->setText(QStringLiteral("Renamed"));
-    PressOK(dlg);
+    Click(dlg, "OKBtn");
     QCOMPARE(prompter.Messages(), QStringList{QStringLiteral("Driver numbers must be between 1-40.")});
     QVERIFY(dlg.isVisible());
     QVERIFY(SameNames(set, before));
@@ -796,7 +792,7 @@ void NamesDlgTest::ValuesTypedOnTheDriversPageAfterAClickOnItsTabAreStored()
     auto* flag = Find<QCheckBox>(dlg, QStringLiteral("CheckBox6"));
     const bool wasChecked = flag->isChecked();
     QTest::mouseClick(flag, Qt::LeftButton);
-    PressOK(dlg);
+    Click(dlg, "OKBtn");
 
     QCOMPARE(prompter.Messages(), QStringList());
     QCOMPARE(dlg.result(), int(QDialog::Accepted));

@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QUrl>
 #include <filesystem>
@@ -84,6 +85,16 @@ bool Drop(QWidget* target, const QMimeData* data)
     drop.ignore();
     QApplication::sendEvent(target, &drop);
     return drop.isAccepted();
+}
+
+// A drop opens its file from a zero timer once the drop is over; a zero timer
+// posted after it runs after it, so when this one has run, so has any open
+// the drop queued.
+void RunWhatIsQueued(QObject& context)
+{
+    bool ran = false;
+    QTimer::singleShot(0, &context, [&ran] { ran = true; });
+    QTRY_VERIFY_WITH_TIMEOUT(ran, 5000);
 }
 
 }  // namespace
@@ -327,7 +338,7 @@ private slots:
             data->setText(QStringLiteral("/tmp/a.vye"));
         QVERIFY(!DragEnter(&form, data.get()));
         QVERIFY(!Drop(&form, data.get()));
-        QTest::qWait(20);
+        RunWhatIsQueued(form);
         QCOMPARE(set.CurrentFileName, last);
         QCOMPARE(Label(form), QStringLiteral("last.vye"));
         QVERIFY(prompter.records.empty());

@@ -22,20 +22,14 @@
 #include "support/bar_input.h"
 #include "support/editors.h"
 #include "support/fake_prompter.h"
+#include "support/click.h"
+#include "support/core/option_rows.h"
 #include "support/find.h"
 #include "support/sample_set.h"
 
 using vyr::options::OptionRow;
 
 namespace {
-
-const OptionRow& RowOf(const char* control)
-{
-    for (const OptionRow& row : vyr::options::OptionRows())
-        if (std::string_view(row.control) == control)
-            return row;
-    qFatal("no option row %s", control);
-}
 
 // What a control shows, as one string: a list's item ("(none)" without a
 // selection), a box's mark, an edit's text, a bar's position.
@@ -73,11 +67,6 @@ QStringList Shows(std::initializer_list<const char*> texts)
     for (const char* text : texts)
         list << QLatin1String(text);
     return list;
-}
-
-void ClickOK(QDialog& dlg)
-{
-    QTest::mouseClick(Find<QPushButton>(dlg, QStringLiteral("OKBtn")), Qt::LeftButton);
 }
 
 struct Pair {
@@ -290,7 +279,7 @@ private slots:
             const QStringList parts = show.split(QLatin1Char('='));
             QCOMPARE(Shown(dlg, parts[0]), parts[1]);
         }
-        ClickOK(dlg);
+        Click(dlg, "OKBtn");
         QVERIFY(prompter.records.empty());
         QCOMPARE(dlg.result(), int(QDialog::Accepted));
         QCOMPARE(int(set.GameOptions[byte]), stored);
@@ -308,7 +297,7 @@ private slots:
         Act(dlg, QStringLiteral("ComboBox9"), QStringLiteral("4"));
         const auto before = set.GameOptions;
 
-        ClickOK(dlg);
+        Click(dlg, "OKBtn");
         QCOMPARE(prompter.Count(FakePrompter::Kind::Error), 1);
         QCOMPARE(prompter.records.at(0).text, QStringLiteral("Range check error"));
         QVERIFY(set.GameOptions == before);  // not even the lists before the track
@@ -317,7 +306,7 @@ private slots:
         QCOMPARE(dlg.result(), 0);
 
         Act(dlg, QStringLiteral("TrackCB"), QStringLiteral("15"));
-        ClickOK(dlg);
+        Click(dlg, "OKBtn");
         QCOMPARE(prompter.records.size(), std::size_t(1));
         QCOMPARE(dlg.result(), int(QDialog::Accepted));
         QCOMPARE(int(set.GameOptions[2]), 15);
@@ -345,7 +334,7 @@ private slots:
         QCOMPARE(prompter.records.at(0).kind, FakePrompter::Kind::Error);
         QCOMPARE(Shown(dlg, QStringLiteral("Edit12")), typed);
         QCOMPARE(Shown(dlg, QStringLiteral("ScrollBar12")), QStringLiteral("20"));
-        ClickOK(dlg);
+        Click(dlg, "OKBtn");
         QCOMPARE(dlg.result(), int(QDialog::Accepted));
         QCOMPARE(int(set.GameOptions[12]), 20);
     }
@@ -466,7 +455,7 @@ private slots:
             QCOMPARE(Shown(dlg, QLatin1String(p.edit)), Shown(dlg, QLatin1String(p.bar)));
         QCOMPARE(Shown(dlg, QStringLiteral("Edit7")), QStringLiteral("26"));
         const QString shown = Find<QLineEdit>(dlg, RowOf(qPrintable(bar)).edit)->text();
-        ClickOK(dlg);
+        Click(dlg, "OKBtn");
         const OptionRow& row = RowOf(qPrintable(bar));
         QCOMPARE(QString::number(vyr::OptionsSection::FromSet(set).Shown(row)), shown);
         QVERIFY(prompter.records.empty());
@@ -607,7 +596,7 @@ private slots:
         else
             edit->setText(typed);
         QCOMPARE(edit->text(), shown);
-        ClickOK(dlg);
+        Click(dlg, "OKBtn");
 
         const QByteArray bytes = shown.toLatin1();
         const int n = int(bytes.size());
@@ -635,7 +624,7 @@ private slots:
         ShowEveryPage(dlg);  // the pages after "Driving" are built when first shown
         QCOMPARE(Shown(dlg, QStringLiteral("DialEB")), QString(39, QLatin1Char('d')));
         QCOMPARE(Shown(dlg, QStringLiteral("InitEB")), QString(40, QLatin1Char('i')));
-        ClickOK(dlg);
+        Click(dlg, "OKBtn");
         QCOMPARE(int(set.GameOptions[89]), int('d'));
         QCOMPARE(int(set.GameOptions[90]), 0);
         QCOMPARE(int(set.GameOptions[130]), int('i'));
@@ -668,7 +657,7 @@ private slots:
                      bool(byte >> (box - 1) & 1));
         for (int box : clicked)
             Act(dlg, QStringLiteral("CheckBox%1").arg(box), QString());
-        ClickOK(dlg);
+        Click(dlg, "OKBtn");
         QCOMPARE(int(set.GameOptions[24]), stored);
     }
 
@@ -680,7 +669,7 @@ private slots:
         const auto before = set.GameOptions;
         TOptionsDlg dlg(set, prompter);
         dlg.show();
-        ClickOK(dlg);
+        Click(dlg, "OKBtn");
         QCOMPARE(dlg.result(), int(QDialog::Accepted));
         QVERIFY(set.GameOptions == before);
         QVERIFY(!set.Saved);
@@ -719,7 +708,7 @@ private slots:
         QCOMPARE(Shown(dlg, QStringLiteral("TrackCB")), QStringLiteral("Brasil"));
         QCOMPARE(Shown(dlg, QStringLiteral("Edit8")), QStringLiteral("42"));
         QCOMPARE(Shown(dlg, QStringLiteral("DialEB")), QStringLiteral("555"));
-        ClickOK(dlg);
+        Click(dlg, "OKBtn");
         QCOMPARE(int(set.GameOptions[2]), 0);
         QCOMPARE(int(set.GameOptions[5]), 42);
     }
@@ -733,7 +722,7 @@ private slots:
         TOptionsDlg dlg(set, prompter);
         dlg.show();
         QVERIFY(!dlg.findChild<QComboBox*>(QStringLiteral("ShowDistCB")));  // not built yet
-        ClickOK(dlg);
+        Click(dlg, "OKBtn");
         QCOMPARE(prompter.Messages(), QStringList());
         QCOMPARE(dlg.result(), int(QDialog::Accepted));
         const std::pair<int, int> stored[] = {{32, 255}, {35, 2}, {36, 7},  {31, 0},   {25, 20},
@@ -745,7 +734,7 @@ private slots:
         TOptionsDlg seen(looked, prompter);
         seen.show();
         ShowEveryPage(seen);
-        ClickOK(seen);
+        Click(seen, "OKBtn");
         QVERIFY(set.GameOptions == looked.GameOptions);
     }
 
@@ -758,7 +747,7 @@ private slots:
         const auto before = set.GameOptions;
         TOptionsDlg dlg(set, prompter);
         dlg.show();
-        ClickOK(dlg);
+        Click(dlg, "OKBtn");
         QCOMPARE(prompter.Messages(), QStringList{QStringLiteral("Range check error")});
         QVERIFY(dlg.isVisible());
         QVERIFY(set.GameOptions == before);
@@ -782,7 +771,7 @@ private slots:
         QTest::mouseClick(puncture, Qt::LeftButton, {}, QPoint(4, puncture->height() / 2));
         ClickTab(dlg, 1);
         TypeInto(Find<QLineEdit>(dlg, QStringLiteral("Music1EB")), QStringLiteral("42"));
-        ClickOK(dlg);
+        Click(dlg, "OKBtn");
         QCOMPARE(prompter.Messages(), QStringList());
         QCOMPARE(dlg.result(), int(QDialog::Accepted));
         QCOMPARE(vyr::OptionsSection::FromSet(set).Text(RowOf("DialEB")), std::string("5550123"));

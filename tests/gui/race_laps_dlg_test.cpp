@@ -11,6 +11,7 @@
 #include "editors/race_laps_dlg.h"
 #include "model/defaults.h"
 #include "support/fake_prompter.h"
+#include "support/click.h"
 #include "support/find.h"
 #include "support/sample_set.h"
 
@@ -63,13 +64,6 @@ QStringList StoredLaps(const vyr::EditSet& set)
     for (int i = 1; i <= vyr::TrackCount; ++i)
         texts << QString::number(set.RaceLaps[i]);
     return texts;
-}
-
-void Click(QDialog& dlg, const char* name)
-{
-    auto* button = Find<QPushButton>(dlg, QLatin1String(name));
-    QVERIFY2(button, name);
-    QTest::mouseClick(button, Qt::LeftButton);
 }
 
 }  // namespace

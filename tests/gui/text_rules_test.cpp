@@ -25,6 +25,7 @@
 #include "shell/main_form.h"
 #include "support/editors.h"
 #include "support/fake_prompter.h"
+#include "support/click.h"
 #include "support/find.h"
 #include "support/sample_set.h"
 #include "widgets/prompter.h"
@@ -43,11 +44,6 @@ void TypeKeys(QWidget* widget, const QString& text)
         else
             QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
     }
-}
-
-void PressOK(const QWidget& dlg)
-{
-    QTest::mouseClick(Find<QPushButton>(dlg, "OKBtn"), Qt::LeftButton);
 }
 
 // A short string as a file may hold it: `text` behind a length byte.
@@ -135,7 +131,7 @@ private slots:
         TConfigDlg dlg(set);
         dlg.show();
         QCOMPARE(Find<QLineEdit>(dlg, "VyrPathEB")->text(), shown);
-        PressOK(dlg);
+        Click(dlg, "OKBtn");
         QVERIFY(set.Saved);
         QCOMPARE(QByteArray::fromStdString(set.GamePath().Str()), QByteArray::fromStdString(before));
         QCOMPARE(int(WrittenLength(set, vyr::editor_file::PathSlots)), int(before.size()));
@@ -151,7 +147,7 @@ private slots:
         TConfigDlg dlg(set);
         dlg.show();
         Find<QLineEdit>(dlg, "VyrPathEB")->setText(typed);
-        PressOK(dlg);
+        Click(dlg, "OKBtn");
         QVERIFY(!set.Saved);
         // A cut folder gets the system's separator back where there is room.
         const QByteArray expected =
@@ -161,7 +157,7 @@ private slots:
         set.Saved = true;
         TConfigDlg again(set);
         again.show();
-        PressOK(again);
+        Click(again, "OKBtn");
         QVERIFY(set.Saved);
         QCOMPARE(QByteArray::fromStdString(set.GamePath().Str()), expected);
     }
@@ -178,7 +174,7 @@ private slots:
         TJamsDlg dlg(set, prompter);
         dlg.show();
         QCOMPARE(Find<QLineEdit>(dlg, "Edit3")->text(), shown);
-        PressOK(dlg);
+        Click(dlg, "OKBtn");
         QVERIFY(prompter.records.empty());
         QVERIFY(set.Saved);
         QCOMPARE(QByteArray::fromStdString(set.BitmapName[3].Str()), QByteArray::fromStdString(before));
@@ -196,7 +192,7 @@ private slots:
         TJamsDlg dlg(set, prompter);
         dlg.show();
         Find<QLineEdit>(dlg, "Edit5")->setText(typed);
-        PressOK(dlg);
+        Click(dlg, "OKBtn");
         QVERIFY(!set.Saved);
         QCOMPARE(QByteArray::fromStdString(set.BitmapName[5].Str()), stored);
     }
@@ -222,7 +218,7 @@ private slots:
         TNamesDlg dlg(set, prompter);
         dlg.show();
         QCOMPARE(Find<QLineEdit>(dlg, "Edit3")->text(), shown);
-        PressOK(dlg);
+        Click(dlg, "OKBtn");
         QVERIFY(prompter.records.empty());
         QVERIFY(set.Saved);
         QCOMPARE(QByteArray::fromStdString(vyr::TextOf(set.TeamName[2])), bytes);
@@ -238,7 +234,7 @@ private slots:
         team->selectAll();
         TypeKeys(team, QStringLiteral("Ji\u0159\u00ed"));
         QCOMPARE(team->text(), QStringLiteral("Ji\u00ed"));
-        PressOK(dlg);
+        Click(dlg, "OKBtn");
         QCOMPARE(vyr::TextOf(set.TeamName[1]), std::string("Ji\xED"));
         QVERIFY(!set.Saved);
     }
@@ -287,7 +283,7 @@ private slots:
         TNamesDlg dlg(set, prompter);
         dlg.show();
         Find<QLineEdit>(dlg, "Edit1")->setText(QStringLiteral("Ji\u0159\u00ed"));
-        PressOK(dlg);
+        Click(dlg, "OKBtn");
         QCOMPARE(prompter.Messages(),
                  QStringList{QStringLiteral("'Ji\u0159\u00ed' holds characters that cannot be stored (only Latin-1)")});
         QVERIFY(set.TeamName == teams);

@@ -34,6 +34,7 @@
 #include "shell/main_form.h"
 #include "support/editors.h"
 #include "support/fake_prompter.h"
+#include "support/click.h"
 #include "support/find.h"
 #include "support/sample_set.h"
 #include "widgets/text.h"
@@ -58,11 +59,6 @@ void Nudge(QDialog& dialog, const char* edit)
     auto* line = Find<QLineEdit>(dialog, edit);
     const int value = line->text().toInt();
     line->setText(QString::number(value > 10 ? value - 1 : value + 1));
-}
-
-void Click(QDialog& dialog, const char* button)
-{
-    QTest::mouseClick(Find<QPushButton>(dialog, button), Qt::LeftButton);
 }
 
 // What a row of the table does: the command, and what the player does in its dialog.

@@ -9,6 +9,15 @@
 #include "model/edit_set.h"
 #include "model/section.h"
 
+// Damages `set` as a file edited by hand or by another program may be: two
+// values the windows refuse, in the rules' words "Car number, team 3 2nd
+// driver: 0 (must be 1-40)" and "Race laps, Monte Carlo: 200 (must be 3-127)".
+inline void DamageValues(vyr::EditSet& set)
+{
+    set.RaceLaps[4] = 200;
+    set.SlotCarNumber[6] = 0;
+}
+
 // A set as New makes it.
 inline vyr::EditSet Defaults()
 {
