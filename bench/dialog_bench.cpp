@@ -1,15 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The first opening of every dialog, from the click on its button in the main
-// window to the dialog's first paint, beside an empty QDialog opened from the
-// same window and shown the same way (modal, until painted). Each opening is
-// a process of its own (offscreen, an empty settings folder) that shows the
-// main window, lets it prepare its editors as it does at start-up (before a
-// player could click) and then opens that one dialog, so each pays what the
-// first dialog of a run pays; the openings take turns, round by round, in an order
-// that turns from round to round. The table gives each dialog's median, 90th
-// percentile and slowest time, and the median and 90th percentile beside the
-// empty dialog's; its last column puts each median beside that of an empty
-// dialog of the same size, shown in the same process just after it.
+// window to the dialog's first paint, beside its replica: the same Qt widgets
+// with the same texts, geometry, fonts, states and layouts, built with Qt's
+// own classes from the dialog's widget tree as this run reads it
+// (dialog_replica.h), and shown the same way (modal, until painted). Before
+// the rounds each dialog is shown once, its tree written to a file and its
+// replica's pixels compared with the dialog's; a replica that differs in more
+// than 0.5 % of them gets no verdict. Each opening is a process of its own
+// (offscreen, an empty settings folder) that shows the main window, lets it
+// prepare its editors as it does at start-up (before a player could click)
+// and then opens that one dialog or replica, so each pays what the first
+// dialog of a run pays; a dialog and its replica run side by side, taking
+// turns to go first, and the dialogs take turns in an order that turns from
+// round to round. The table gives each dialog's median, 90th percentile and
+// slowest time, the replica's median and 90th percentile and the ratios
+// (goal: 1.2 of the median, 1.4 of the 90th percentile), the share of pixels
+// that differ, the median beside an empty QDialog opened the same way, and
+// beside an empty dialog of the same size shown in the same process just
+// after it.
 //
 //   dialog_bench [ROUNDS]        all rounds (default 21), then the table
 //   dialog_bench [ROUNDS] --unprepared
@@ -19,6 +27,14 @@
 //   dialog_bench --open N        one opening (0 the empty dialog, then the
 //                                main window's editors, then the compare
 //                                window): prints "name<TAB>milliseconds"
+//   dialog_bench --check N FILE  dialog N shown, its tree written to FILE and
+//                                its replica shown: prints "name<TAB>share of
+//                                pixels that differ"; with VYR_BENCH_GRABS
+//                                naming a folder, both grabs are kept there
+//                                and the widgets placed otherwise are listed
+//   dialog_bench --replica N FILE
+//                                one opening of the replica in FILE, timed as
+//                                --open times the dialog
 
 #include <QAbstractButton>
 #include <QAction>
@@ -367,7 +383,8 @@ int main(int argc, char** argv)
         return OpenOne(argc, argv, static_cast<std::size_t>(std::atoi(argv[2])), Mode::Open, QString());
     if (argc >= 4 && (std::string(argv[1]) == "--check" || std::string(argv[1]) == "--replica"))
         return OpenOne(argc, argv, static_cast<std::size_t>(std::atoi(argv[2])),
-                       std::string(argv[1]) == "--check" ? Mode::Check : Mode::Replica, QString::fromLocal8Bit(argv[3]));
+                       std::string(argv[1]) == "--check" ? Mode::Check : Mode::Replica,
+                       QString::fromLocal8Bit(argv[3]));
     // --unprepared: the click comes at once after the main window's first
     // paint, before the window has prepared its editors.
     const bool unprepared = argc > 1 && std::string(argv[argc - 1]) == "--unprepared";

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -87,10 +88,9 @@ namespace {
 
 // The Qt classes a replica is built of, the most derived first.
 const char* const Kinds[] = {
-    "QDialogButtonBox", "QTabWidget", "QScrollArea", "QTreeWidget", "QListWidget", "QPlainTextEdit",
-    "QComboBox",        "QSpinBox",   "QLineEdit",   "QCheckBox",   "QRadioButton", "QPushButton",
-    "QToolButton",      "QGroupBox",  "QProgressBar", "QScrollBar", "QLabel",       "QStackedWidget",
-    "QFrame",           "QDialog",    "QWidget",
+    "QDialogButtonBox", "QTabWidget", "QScrollArea", "QTreeWidget",    "QListWidget", "QPlainTextEdit", "QComboBox",
+    "QSpinBox",         "QLineEdit",  "QCheckBox",   "QRadioButton",   "QPushButton", "QToolButton",    "QGroupBox",
+    "QProgressBar",     "QScrollBar", "QLabel",      "QStackedWidget", "QFrame",      "QDialog",        "QWidget",
 };
 
 QString KindOf(const QWidget& widget)
@@ -230,7 +230,12 @@ ReplicaNode ReadWidget(const QWidget& widget)
     if (ownClass && !widget.isWindow() && widget.children().isEmpty() &&
         (node.kind == QLatin1String("QWidget") || node.kind == QLatin1String("QFrame"))) {
         node.kind = QStringLiteral("QLabel");
-        node.pixmap = const_cast<QWidget&>(widget).grab();  // grab() paints, it changes nothing
+        // Its own painting alone, on a clear pixmap: what lies beneath shows through as in the dialog.
+        QPixmap painted(widget.size() * widget.devicePixelRatioF());
+        painted.setDevicePixelRatio(widget.devicePixelRatioF());
+        painted.fill(Qt::transparent);
+        const_cast<QWidget&>(widget).render(&painted, QPoint(), QRegion(), QWidget::DrawChildren);
+        node.pixmap = painted;
         node.contents = QMargins();
         node.number = Qt::PlainText;
         node.alignment = Qt::AlignLeft | Qt::AlignTop;
@@ -252,8 +257,8 @@ ReplicaNode ReadWidget(const QWidget& widget)
         node.number = label->textFormat();
         node.pixmap = label->pixmap();
         if (label->buddy() != nullptr)
-            node.placeholder = label->buddy()->objectName().isEmpty() ? QStringLiteral("\n")
-                                                                      : label->buddy()->objectName();
+            node.placeholder =
+                label->buddy()->objectName().isEmpty() ? QStringLiteral("\n") : label->buddy()->objectName();
     } else if (const auto* button = qobject_cast<const QAbstractButton*>(&widget)) {
         node.text = button->text();
         node.checkable = button->isCheckable();
@@ -376,13 +381,13 @@ ReplicaNode ReadWidget(const QWidget& widget)
 void Write(QDataStream& out, const ReplicaLayout& layout);
 void Write(QDataStream& out, const ReplicaNode& node)
 {
-    out << node.kind << node.name << node.geometry << node.hidden << node.enabled << node.ownFont
-        << node.ownPalette << node.autoFill << node.font << node.palette << node.styleSheet << node.text
-        << node.title << node.placeholder << node.minimum << node.maximum << node.policy << node.contents
-        << node.alignment << node.frameShape << node.frameShadow << node.lineWidth << node.midLineWidth << node.checkable
-        << node.checked << node.readOnly << node.flag << node.flag2 << node.number << node.low << node.high
-        << node.current << node.extra << node.icon << node.iconSize << node.pixmap << node.list
-        << node.items << node.foreground << node.background << static_cast<qint32>(node.roles.size());
+    out << node.kind << node.name << node.geometry << node.hidden << node.enabled << node.ownFont << node.ownPalette
+        << node.autoFill << node.font << node.palette << node.styleSheet << node.text << node.title << node.placeholder
+        << node.minimum << node.maximum << node.policy << node.contents << node.alignment << node.frameShape
+        << node.frameShadow << node.lineWidth << node.midLineWidth << node.checkable << node.checked << node.readOnly
+        << node.flag << node.flag2 << node.number << node.low << node.high << node.current << node.extra << node.icon
+        << node.iconSize << node.pixmap << node.list << node.items << node.foreground << node.background
+        << static_cast<qint32>(node.roles.size());
     for (qint32 r : node.roles)
         out << r;
     out << node.hasFocus << static_cast<qint32>(node.children.size());
@@ -411,8 +416,8 @@ void ReadInts(QDataStream& in, std::vector<qint32>& ints)
 
 void Write(QDataStream& out, const ReplicaLayout& layout)
 {
-    out << layout.kind << layout.direction << layout.margins << layout.spacing << layout.hSpacing
-        << layout.vSpacing << layout.sizeConstraint << static_cast<qint32>(layout.items.size());
+    out << layout.kind << layout.direction << layout.margins << layout.spacing << layout.hSpacing << layout.vSpacing
+        << layout.sizeConstraint << static_cast<qint32>(layout.items.size());
     for (const ReplicaItem& it : layout.items) {
         out << it.widget << it.spacerHint << it.spacerH << it.spacerV << it.row << it.column << it.rowSpan
             << it.columnSpan << it.stretch << it.alignment << (it.layout != nullptr);
@@ -429,12 +434,12 @@ void Write(QDataStream& out, const ReplicaLayout& layout)
 void Read(QDataStream& in, ReplicaLayout& layout);
 void Read(QDataStream& in, ReplicaNode& node)
 {
-    in >> node.kind >> node.name >> node.geometry >> node.hidden >> node.enabled >> node.ownFont >>
-        node.ownPalette >> node.autoFill >> node.font >> node.palette >> node.styleSheet >> node.text >>
-        node.title >> node.placeholder >> node.minimum >> node.maximum >> node.policy >> node.contents >>
-        node.alignment >> node.frameShape >> node.frameShadow >> node.lineWidth >> node.midLineWidth >> node.checkable >>
-        node.checked >> node.readOnly >> node.flag >> node.flag2 >> node.number >> node.low >> node.high >>
-        node.current >> node.extra >> node.icon >> node.iconSize >> node.pixmap >> node.list >> node.items >> node.foreground >> node.background;
+    in >> node.kind >> node.name >> node.geometry >> node.hidden >> node.enabled >> node.ownFont >> node.ownPalette >>
+        node.autoFill >> node.font >> node.palette >> node.styleSheet >> node.text >> node.title >> node.placeholder >>
+        node.minimum >> node.maximum >> node.policy >> node.contents >> node.alignment >> node.frameShape >>
+        node.frameShadow >> node.lineWidth >> node.midLineWidth >> node.checkable >> node.checked >> node.readOnly >>
+        node.flag >> node.flag2 >> node.number >> node.low >> node.high >> node.current >> node.extra >> node.icon >>
+        node.iconSize >> node.pixmap >> node.list >> node.items >> node.foreground >> node.background;
     ReadInts(in, node.roles);
     qint32 children = 0;
     in >> node.hasFocus >> children;
@@ -452,8 +457,8 @@ void Read(QDataStream& in, ReplicaNode& node)
 void Read(QDataStream& in, ReplicaLayout& layout)
 {
     qint32 items = 0;
-    in >> layout.kind >> layout.direction >> layout.margins >> layout.spacing >> layout.hSpacing >>
-        layout.vSpacing >> layout.sizeConstraint >> items;
+    in >> layout.kind >> layout.direction >> layout.margins >> layout.spacing >> layout.hSpacing >> layout.vSpacing >>
+        layout.sizeConstraint >> items;
     layout.items.resize(static_cast<std::size_t>(std::max(0, items)));
     for (ReplicaItem& it : layout.items) {
         bool inner = false;
@@ -762,7 +767,6 @@ QWidget* MakeOwn(const ReplicaNode& node, QWidget* parent)
         return new QFrame(parent);
     return new QWidget(parent);
 }
-
 
 QWidget* Make(const ReplicaNode& node, QWidget* parent)
 {
