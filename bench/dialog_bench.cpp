@@ -340,6 +340,7 @@ bool RunOpening(const char* program, const std::vector<std::string>& options, st
     std::vector<std::string> words{program};
     words.insert(words.end(), options.begin(), options.end());
     std::vector<char*> arguments;
+    arguments.reserve(words.size() + 1);
     for (std::string& word : words)
         arguments.push_back(word.data());
     arguments.push_back(nullptr);

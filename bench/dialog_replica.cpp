@@ -858,8 +858,10 @@ double DifferingShare(const QImage& a, const QImage& b)
     return static_cast<double>(differing) / (static_cast<double>(x.width()) * x.height());
 }
 
-void TellGeometryDifferences(const QWidget& a, const QWidget& b, const QString& path)
+void TellGeometryDifferences(const QWidget& dialog, const QWidget& replica, const QString& path)
 {
+    const QWidget& a = dialog;
+    const QWidget& b = replica;
     if (a.geometry() != b.geometry())
         std::fprintf(stderr, "%s (%s): %d,%d %dx%d, replica %d,%d %dx%d\n", path.toUtf8().constData(),
                      a.metaObject()->className(), a.x(), a.y(), a.width(), a.height(), b.x(), b.y(), b.width(),
