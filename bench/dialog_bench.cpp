@@ -502,7 +502,7 @@ int main(int argc, char** argv)
                     alike ? "" : "  not judged: the replica differs", ConsoleVerdict(verdict).c_str());
         char ratioText[96];
         if (alike)
-            std::snprintf(ratioText, sizeof ratioText, "(p90 %.2f, goal ≤ %.1f; pixels alike but %.2f %%)", byP90,
+            std::snprintf(ratioText, sizeof ratioText, "(p90 %.2f, goal ≤ %.1f; %.2f %% of the pixels differ)", byP90,
                           P90Goal, 100 * share);
         else
             std::snprintf(ratioText, sizeof ratioText, "(p90 %.2f; not judged: %.2f %% of the pixels differ)", byP90,
