@@ -119,7 +119,8 @@ void WriteTreeItems(QDataStream& out, const QTreeWidgetItem& parent)
     out << static_cast<qint32>(parent.childCount());
     for (int i = 0; i < parent.childCount(); ++i) {
         const QTreeWidgetItem& item = *parent.child(i);
-        out << item << item.isExpanded() << item.isHidden() << static_cast<qint32>(item.flags());
+        out << item << item.isExpanded() << item.isHidden() << item.isFirstColumnSpanned()
+            << static_cast<qint32>(item.flags());
         WriteTreeItems(out, item);
     }
 }
@@ -130,12 +131,13 @@ void ReadTreeItems(QDataStream& in, QTreeWidgetItem& parent, std::vector<std::pa
     in >> count;
     for (qint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
         auto* item = new QTreeWidgetItem;
-        bool open = false, hidden = false;
+        bool open = false, hidden = false, spanned = false;
         qint32 flags = 0;
-        in >> *item >> open >> hidden >> flags;
+        in >> *item >> open >> hidden >> spanned >> flags;
         item->setFlags(static_cast<Qt::ItemFlags>(flags));
         parent.addChild(item);
         item->setHidden(hidden);
+        item->setFirstColumnSpanned(spanned);
         expanded.emplace_back(item, open);
         ReadTreeItems(in, *item, expanded);
     }
@@ -283,6 +285,9 @@ ReplicaNode ReadWidget(const QWidget& widget)
         node.alignment = static_cast<qint32>(edit->alignment());
         node.flag = edit->isClearButtonEnabled();
         node.flag2 = edit->hasFrame();
+        node.low = edit->selectionStart();
+        node.high = static_cast<qint32>(edit->selectedText().size());
+        node.current = edit->cursorPosition();
     } else if (const auto* group = qobject_cast<const QGroupBox*>(&widget)) {
         node.text = group->title();
         node.checkable = group->isCheckable();
@@ -641,6 +646,9 @@ QWidget* MakeOwn(const ReplicaNode& node, QWidget* parent)
         edit->setAlignment(static_cast<Qt::Alignment>(node.alignment));
         edit->setClearButtonEnabled(node.flag);
         edit->setFrame(node.flag2);
+        edit->setCursorPosition(node.current);
+        if (node.low >= 0 && node.high > 0)
+            edit->setSelection(node.low, node.high);
         return edit;
     }
     if (k == QLatin1String("QGroupBox")) {
