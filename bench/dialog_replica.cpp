@@ -481,7 +481,13 @@ void Read(QDataStream& in, ReplicaLayout& layout)
     ReadInts(in, layout.columnMinimums);
 }
 
-QWidget* Make(const ReplicaNode& node, QWidget* parent);
+// What a replica's building keeps until all its widgets are made.
+struct Building {
+    QWidget* focus = nullptr;                          // the widget that had the focus
+    std::vector<std::pair<QLabel*, QString>> buddies;  // each label and its buddy's name
+};
+
+QWidget* Make(const ReplicaNode& node, QWidget* parent, Building& building);
 
 // The widget's own state, once it and its children are made.
 void SetCommon(const ReplicaNode& node, QWidget& widget)
@@ -590,10 +596,7 @@ QLayout* MakeLayout(const ReplicaLayout& layout, const std::vector<QWidget*>& wi
     return made;
 }
 
-QWidget* focusTarget = nullptr;
-std::vector<std::pair<QLabel*, QString>> buddies;  // each label and its buddy's name, set once all are made
-
-QWidget* MakeOwn(const ReplicaNode& node, QWidget* parent)
+QWidget* MakeOwn(const ReplicaNode& node, QWidget* parent, Building& building)
 {
     const QString& k = node.kind;
     if (k == QLatin1String("QLabel")) {
@@ -605,7 +608,7 @@ QWidget* MakeOwn(const ReplicaNode& node, QWidget* parent)
         if (!node.pixmap.isNull())
             label->setPixmap(node.pixmap);
         if (!node.placeholder.isEmpty())
-            buddies.emplace_back(label, node.placeholder);
+            building.buddies.emplace_back(label, node.placeholder);
         return label;
     }
     if (k == QLatin1String("QPushButton") || k == QLatin1String("QCheckBox") || k == QLatin1String("QRadioButton") ||
@@ -718,7 +721,7 @@ QWidget* MakeOwn(const ReplicaNode& node, QWidget* parent)
         tabs->setTabPosition(static_cast<QTabWidget::TabPosition>(node.number));
         tabs->setDocumentMode(node.flag);
         for (std::size_t i = 0; i < node.children.size(); ++i)
-            tabs->addTab(Make(node.children[i], nullptr), node.list.value(static_cast<int>(i)));
+            tabs->addTab(Make(node.children[i], nullptr, building), node.list.value(static_cast<int>(i)));
         tabs->setCurrentIndex(node.current);
         return tabs;
     }
@@ -728,13 +731,13 @@ QWidget* MakeOwn(const ReplicaNode& node, QWidget* parent)
         area->setVerticalScrollBarPolicy(static_cast<Qt::ScrollBarPolicy>(node.extra));
         area->setWidgetResizable(node.flag);
         if (!node.children.empty())
-            area->setWidget(Make(node.children.front(), nullptr));
+            area->setWidget(Make(node.children.front(), nullptr, building));
         return area;
     }
     if (k == QLatin1String("QStackedWidget")) {
         auto* stack = new QStackedWidget(parent);
         for (const ReplicaNode& page : node.children)
-            stack->addWidget(Make(page, nullptr));
+            stack->addWidget(Make(page, nullptr, building));
         stack->setCurrentIndex(node.current);
         return stack;
     }
@@ -776,16 +779,16 @@ QWidget* MakeOwn(const ReplicaNode& node, QWidget* parent)
     return new QWidget(parent);
 }
 
-QWidget* Make(const ReplicaNode& node, QWidget* parent)
+QWidget* Make(const ReplicaNode& node, QWidget* parent, Building& building)
 {
-    QWidget* widget = MakeOwn(node, parent);
+    QWidget* widget = MakeOwn(node, parent, building);
     SetCommon(node, *widget);
     if (node.hasFocus)
-        focusTarget = widget;
+        building.focus = widget;
     std::vector<QWidget*> children;
     if (!MakesOwnChildren(node.kind))
         for (const ReplicaNode& child : node.children)
-            children.push_back(Make(child, widget));
+            children.push_back(Make(child, widget, building));
     if (node.layout != nullptr)
         widget->setLayout(MakeLayout(*node.layout, children));
     for (std::size_t i = 0; i < children.size(); ++i) {
@@ -827,12 +830,12 @@ std::shared_ptr<const ReplicaNode> LoadDialogTree(const QString& file)
 QDialog* BuildReplica(const ReplicaNode& tree, QWidget* parent)
 {
     auto* dialog = new QDialog(parent);
-    focusTarget = nullptr;
+    Building building;
     SetCommon(tree, *dialog);
     dialog->setWindowTitle(tree.title);
     std::vector<QWidget*> children;
     for (const ReplicaNode& child : tree.children)
-        children.push_back(Make(child, dialog));
+        children.push_back(Make(child, dialog, building));
     if (tree.layout != nullptr)
         dialog->setLayout(MakeLayout(*tree.layout, children));
     for (std::size_t i = 0; i < children.size(); ++i) {
@@ -840,14 +843,13 @@ QDialog* BuildReplica(const ReplicaNode& tree, QWidget* parent)
             children[i]->setGeometry(tree.children[i].geometry);
         children[i]->setHidden(tree.children[i].hidden);
     }
-    for (const auto& [label, buddy] : buddies) {
+    for (const auto& [label, buddy] : building.buddies) {
         auto* named = dialog->findChild<QWidget*>(buddy);
         label->setBuddy(named != nullptr ? named : label);
     }
-    buddies.clear();
     dialog->resize(tree.geometry.size());
-    if (focusTarget != nullptr)
-        focusTarget->setFocus();
+    if (building.focus != nullptr)
+        building.focus->setFocus();
     return dialog;
 }
 
