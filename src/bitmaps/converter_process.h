@@ -70,6 +70,15 @@ TextureStamp StampOf(const std::string& path);
 std::wstring QuotedArgument(const std::wstring& argument);
 std::string SystemText(unsigned long code);
 
+// POSIX only, for the game's start too: starts `program` (a name without a
+// folder is looked up on PATH) with `arguments` in `workingFolder`, standard
+// input from /dev/null and every signal as the system has it, not as the
+// editor set them; `environment` is a null-ended list (the editor's own when
+// null); `ownSession` puts it in a session of its own. Throws
+// std::system_error when it cannot be started.
+pid_t Spawn(const std::string& program, const std::vector<std::string>& arguments, const std::string& workingFolder,
+            char* const* environment, bool ownSession);
+
 // Whether a Windows converter gets the bytes of a bitmap name that are not
 // UTF-8 as the sign U+FFFD, so it cannot find the file: on Linux, where Wine
 // reads the arguments as UTF-8. On Windows it gets them as the characters of

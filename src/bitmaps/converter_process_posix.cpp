@@ -76,7 +76,8 @@ std::string FindConverter(const std::string& textureFolder, const char* name)
     return cannotRun;
 }
 
-pid_t Start(const std::string& program, const std::vector<std::string>& arguments, const std::string& workingFolder)
+pid_t Spawn(const std::string& program, const std::vector<std::string>& arguments, const std::string& workingFolder,
+            char* const* environment, bool ownSession)
 {
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(program.c_str()));
@@ -90,22 +91,31 @@ pid_t Start(const std::string& program, const std::vector<std::string>& argument
     posix_spawn_file_actions_addchdir_np(&actions, workingFolder.c_str());
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
-    // The converter starts with every signal as the system has it, not as
-    // the editor set them.
     sigset_t none, all;
     sigemptyset(&none);
     sigfillset(&all);
     posix_spawnattr_setsigmask(&attributes, &none);
     posix_spawnattr_setsigdefault(&attributes, &all);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+    short flags = POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF;
+    if (ownSession)
+        flags |= POSIX_SPAWN_SETSID;
+    posix_spawnattr_setflags(&attributes, flags);
 
     pid_t pid = 0;
-    const int code = ::posix_spawn(&pid, program.c_str(), &actions, &attributes, argv.data(), environ);
+    char* const* env = environment ? environment : environ;
+    const bool bare = program.find('/') == std::string::npos;
+    const int code = bare ? ::posix_spawnp(&pid, program.c_str(), &actions, &attributes, argv.data(), env)
+                          : ::posix_spawn(&pid, program.c_str(), &actions, &attributes, argv.data(), env);
     posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     if (code != 0)
         throw std::system_error(code, std::generic_category());
     return pid;
+}
+
+pid_t Start(const std::string& program, const std::vector<std::string>& arguments, const std::string& workingFolder)
+{
+    return Spawn(program, arguments, workingFolder, nullptr, false);
 }
 
 std::string StartFailure(const std::system_error& error, const std::string& program, bool windowsProgram)

@@ -70,12 +70,6 @@ std::string WholeFolder(const std::string& gamePath)
 
 pid_t Start(const vyr::LaunchPlan& plan)
 {
-    std::vector<char*> argv;
-    argv.push_back(const_cast<char*>(plan.program.c_str()));
-    for (const std::string& a : plan.arguments)
-        argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-
     // The editor's environment, WINEPREFIX replaced where the plan names one.
     const std::string prefix = "WINEPREFIX=" + plan.winePrefix;
     std::vector<char*> envp;
@@ -85,31 +79,9 @@ pid_t Start(const vyr::LaunchPlan& plan)
     if (!plan.winePrefix.empty())
         envp.push_back(const_cast<char*>(prefix.c_str()));
     envp.push_back(nullptr);
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addchdir_np(&actions, plan.workingFolder.c_str());
-    posix_spawnattr_t attributes;
-    posix_spawnattr_init(&attributes);
-    sigset_t none, all;
-    sigemptyset(&none);
-    sigfillset(&all);
-    posix_spawnattr_setsigmask(&attributes, &none);
-    posix_spawnattr_setsigdefault(&attributes, &all);
-    // A session of its own: a hang-up of the editor's terminal, or Ctrl+C
-    // in it, does not reach the game.
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSID);
-
-    pid_t pid = 0;
-    const bool bare = plan.program.find('/') == std::string::npos;
-    const int code = bare ? ::posix_spawnp(&pid, plan.program.c_str(), &actions, &attributes, argv.data(), envp.data())
-                          : ::posix_spawn(&pid, plan.program.c_str(), &actions, &attributes, argv.data(), envp.data());
-    posix_spawnattr_destroy(&attributes);
-    posix_spawn_file_actions_destroy(&actions);
-    if (code != 0)
-        throw std::system_error(code, std::generic_category());
-    return pid;
+    // A session of its own: a hang-up of the editor's terminal, or Ctrl+C in
+    // it, does not reach the game.
+    return jam_process::Spawn(plan.program, plan.arguments, plan.workingFolder, envp.data(), true);
 }
 
 std::string StartFailure(const std::system_error& error, const std::string& program)
