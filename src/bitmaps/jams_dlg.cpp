@@ -97,12 +97,7 @@ TJamsDlg::TJamsDlg(vyr::EditSet& set, Prompter& prompter, QWidget* parent)
     ok->setMinimumSize(77, 27);
     cancel->setMinimumSize(77, 27);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addSpacing(18);
-    buttons->addWidget(cancel);
-    buttons->addStretch();
+    QHBoxLayout* buttons = OkCancelRow({ok, cancel}, {.centred = true, .gap = 18});
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(5, 5, 5, 8);

@@ -80,13 +80,8 @@ TAidsDlg::TAidsDlg(vyr::EditSet& set, Prompter& prompter, QWidget* parent)
 
     connect(original, &QPushButton::clicked, this, &TAidsDlg::OrigBtnClick);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->setContentsMargins(15, 0, 0, 0);
-    buttons->addWidget(original);
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addSpacing(12);
-    buttons->addWidget(cancel);
+    QHBoxLayout* buttons =
+        OkCancelRow({ok, cancel}, {.left = {original}, .gap = 12, .margins = QMargins(15, 0, 0, 0)});
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(5, 5, 5, 8);
     column->setSpacing(9);

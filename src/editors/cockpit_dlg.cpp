@@ -119,12 +119,7 @@ void TCockpitDlg::BuildWindow()
     Dress(ok);
     Dress(cancel);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->setSpacing(8);
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    buttons->addStretch();
+    QHBoxLayout* buttons = OkCancelRow({ok, cancel}, {.centred = true, .spacing = 8});
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(5, 5, 5, 8);
     column->setSpacing(8);

@@ -154,10 +154,7 @@ TNamesDlg::TNamesDlg(vyr::EditSet& set, Prompter& prompter, QWidget* parent)
 
     const auto [ok, cancel] = MakeOkCancel(this, &TNamesDlg::OKBtnClick);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    QHBoxLayout* buttons = OkCancelRow({ok, cancel});
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(6, 6, 6, 8);
     column->addWidget(notebook_);

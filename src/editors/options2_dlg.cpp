@@ -118,11 +118,7 @@ TOptions2Dlg::TOptions2Dlg(vyr::EditSet& set, Prompter& prompter, QWidget* paren
     // The edits are built before their boxes; "No speed limit" is read right after the speed.
     setTabOrder(edits_[Speed], noSpeedLimitBox_);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(orig);
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    QHBoxLayout* buttons = OkCancelRow({ok, cancel}, {.left = {orig}});
     auto* column = new QVBoxLayout(this);
     column->addWidget(speedBox);
     column->addWidget(damageBox);

@@ -168,10 +168,7 @@ TOptionsDlg::TOptionsDlg(vyr::EditSet& set, Prompter& prompter, QWidget* parent)
 
     const auto [ok, cancel] = MakeOkCancel(this, &TOptionsDlg::OKBtnClick);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    QHBoxLayout* buttons = OkCancelRow({ok, cancel});
     auto* column = new QVBoxLayout(this);
     column->addWidget(notebook_);
     column->addLayout(buttons);

@@ -97,12 +97,8 @@ TRaceLapsDlg::TRaceLapsDlg(vyr::EditSet& set, Prompter& prompter, QWidget* paren
     connect(calculate, &QPushButton::clicked, this, &TRaceLapsDlg::BitBtn1Click);
     connect(original, &QPushButton::clicked, this, &TRaceLapsDlg::OrigBtnClick);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(percentage);
-    buttons->addStretch();
-    buttons->addWidget(original, 0, Qt::AlignBottom);
-    buttons->addWidget(ok, 0, Qt::AlignBottom);
-    buttons->addWidget(cancel, 0, Qt::AlignBottom);
+    QHBoxLayout* buttons =
+        OkCancelRow({ok, cancel}, {.left = {percentage}, .right = {original}, .alignment = Qt::AlignBottom});
     auto* column = new QVBoxLayout(this);
     column->addWidget(tracks);
     column->addLayout(buttons);

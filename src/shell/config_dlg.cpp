@@ -67,10 +67,7 @@ TConfigDlg::TConfigDlg(vyr::EditSet& set, QWidget* parent) : TFormDialog(parent)
 
     const auto [ok, cancel] = MakeOkCancel(this, &TConfigDlg::OKBtnClick);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    QHBoxLayout* buttons = OkCancelRow({ok, cancel});
     auto* column = new QVBoxLayout(this);
     column->addWidget(frame);
     column->addLayout(buttons);

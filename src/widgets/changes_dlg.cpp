@@ -52,11 +52,7 @@ TChangesDlg::TChangesDlg(const QString& question, const std::vector<vyr::FieldDi
     layout->addWidget(list_, 1);
 
     const auto [ok, cancel] = MakeOkCancel(this, &QDialog::accept);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    layout->addLayout(buttons);
+    layout->addLayout(OkCancelRow({ok, cancel}));
 
     // Wide enough for the longest field and both values, tall enough for a
     // dozen rows; a longer list scrolls.
