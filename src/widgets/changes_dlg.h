@@ -12,6 +12,8 @@
 class QTreeWidget;
 
 class TChangesDlg : public QDialog {
+    Q_OBJECT
+
 public:
     TChangesDlg(const QString& question, const std::vector<vyr::FieldDifference>& changes, QWidget* parent = nullptr);
 

@@ -4,6 +4,7 @@
 // through this interface: the program answers with real message boxes and
 // file dialogs, tests with a scripted fake.
 
+#include <QCoreApplication>
 #include <QString>
 #include <optional>
 #include <vector>
@@ -52,6 +53,8 @@ protected:
 };
 
 class QtPrompter final : public Prompter {
+    Q_DECLARE_TR_FUNCTIONS(QtPrompter)
+
 public:
     explicit QtPrompter(QWidget* parent = nullptr) : parent_(parent) {}
     void SetParent(QWidget* parent) { parent_ = parent; }
