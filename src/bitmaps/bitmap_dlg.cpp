@@ -10,6 +10,7 @@
 
 #include "model/errors.h"
 #include "model/file_io.h"
+#include "widgets/dialog_buttons.h"
 #include "widgets/prompter.h"
 #include "widgets/text.h"
 #include "widgets/window_place.h"
@@ -33,7 +34,7 @@ TBitmapDlg::TBitmapDlg(Prompter& prompter, QWidget* parent) : QDialog(parent), p
     image_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     image_->setAccessibleName(tr("No bitmap shown"));
 
-    auto* close = new QPushButton(tr("Close"), this);
+    auto* close = new QPushButton(DialogButtons::CloseText(), this);
     close->setObjectName(QStringLiteral("OKBtn"));
     close->setGeometry(100, 190, 77, 27);
     close->setDefault(true);

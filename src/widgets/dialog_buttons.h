@@ -6,8 +6,8 @@
 // them (a glyph, a bold font, a size) but never connects them itself.
 // Most dialogs place them in one row at their foot, built by OkCancelRow.
 //
-// The words every dialog shares ("OK", "Cancel") are translated in one
-// context, DialogButtons, so a translator writes them once.
+// The words many windows' buttons share ("OK", "Cancel", "Close") are
+// translated in one context, Buttons, so a translator writes them once.
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -19,12 +19,10 @@
 #include <utility>
 
 // Texts shared by the buttons of many windows.
-class DialogButtons {
-    Q_DECLARE_TR_FUNCTIONS(DialogButtons)
-
-public:
-    static QString OkText() { return tr("OK"); }
-    static QString CancelText() { return tr("Cancel"); }
+struct DialogButtons {
+    static QString OkText() { return QCoreApplication::translate("Buttons", "OK"); }
+    static QString CancelText() { return QCoreApplication::translate("Buttons", "Cancel"); }
+    static QString CloseText() { return QCoreApplication::translate("Buttons", "Close"); }
 };
 
 struct OkCancel {
@@ -56,8 +54,8 @@ struct OkCancelRowLook {
     QList<QWidget*> left = {};
     QList<QWidget*> right = {};
     bool centred = false;
-    int spacing = -1;              // between the row's widgets; -1: the style's
-    int gap = -1;                  // between OK and Cancel; -1: the row's spacing
+    int spacing = -1;  // between the row's widgets; -1: the style's
+    int gap = -1;      // between OK and Cancel; -1: the row's spacing
     Qt::Alignment alignment = {};
     std::optional<QMargins> margins = std::nullopt;  // none: a row's own (none)
 };

@@ -163,7 +163,7 @@ private slots:
         const auto dialog = AllEditors()[static_cast<std::size_t>(editor)].make(set, prompter);
         Check(*dialog, QString::fromLatin1(dialog->metaObject()->className()));
         // OK and Cancel are the words every dialog shares, in one context.
-        QVERIFY(translator->contexts.contains(QStringLiteral("DialogButtons")));
+        QVERIFY(translator->contexts.contains(QStringLiteral("Buttons")));
         const auto* ok = dialog->findChild<QPushButton*>(QStringLiteral("OKBtn"));
         QVERIFY(ok);
         QCOMPARE(ok->text(), Open + QStringLiteral("OK") + Close);
