@@ -4,8 +4,8 @@
 #include <exception>
 #include <new>
 
-#include "model/errors.h"
-#include "model/messages.h"
+#include "model/text/errors.h"
+#include "model/text/messages.h"
 #include "widgets/prompter.h"
 #include "widgets/text.h"
 

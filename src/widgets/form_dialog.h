@@ -20,8 +20,8 @@
 #include <QShowEvent>
 #include <functional>
 
-#include "model/edit_set.h"
-#include "model/section.h"
+#include "model/layout/edit_set.h"
+#include "model/sections/section.h"
 #include "widgets/command.h"
 #include "widgets/prompter.h"
 #include "widgets/text.h"
