@@ -5,6 +5,7 @@
 #include <string>
 
 #include "model/text/labels.h"
+#include "model/files/path_text.h"
 #include "model/text/text_codec.h"
 
 namespace vyr::cli {

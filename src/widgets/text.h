@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "model/text/errors.h"
+#include "model/files/path_text.h"
 #include "model/text/text_codec.h"
 #include "model/text/text_field.h"
 

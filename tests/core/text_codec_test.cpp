@@ -6,6 +6,7 @@
 
 #include "model/layout/editor_file.h"
 #include "model/layout/defaults.h"
+#include "model/files/path_text.h"
 #include "model/text/text_codec.h"
 #include "model/text/text_field.h"
 #include "support/core/test_util.h"

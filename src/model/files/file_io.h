@@ -70,7 +70,7 @@ std::string WorkingFolder();
 // its file, not the ANSI code page's stand-in for it.
 std::vector<std::string> ProgramArguments(int argc, char** argv);
 // Whether a path's bytes that are not UTF-8 reach the system as characters of
-// code page 1252 (Windows), not as themselves (Linux); text_codec.h.
+// code page 1252 (Windows), not as themselves (Linux); path_text.h.
 bool NamesAreCodePage1252();
 
 // The error of a call on `path` that failed with `errnoValue`, in the

@@ -8,6 +8,7 @@
 #include "model/text/labels.h"
 #include "model/text/messages.h"
 #include "model/layout/state_image.h"
+#include "model/files/path_text.h"
 #include "model/text/text_codec.h"
 
 namespace vyr {

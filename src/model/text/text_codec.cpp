@@ -4,8 +4,6 @@
 #include <algorithm>
 #include <iterator>
 
-#include "model/files/file_io.h"
-
 namespace vyr {
 
 namespace {
@@ -196,13 +194,6 @@ bool HoldsControl(std::string_view bytes)
     return false;
 }
 
-std::string PathAsUtf8(std::string_view bytes)
-{
-    if (IsUtf8(bytes))
-        return std::string(bytes);
-    return NamesAreCodePage1252() ? Cp1252AsUtf8(bytes) : Latin1AsUtf8(bytes);
-}
-
 namespace {
 
 // 0x80..0x9F of code page 1252; the five bytes it leaves free keep their own
@@ -282,13 +273,6 @@ std::string CutUtf8(std::string_view text, std::size_t maxBytes)
         end += step;
     }
     return std::string(text.substr(0, end));
-}
-
-std::string StoredPath(std::string_view shown, std::string_view stored, std::size_t capacity)
-{
-    if (shown == PathAsUtf8(stored))
-        return std::string(stored);
-    return CutUtf8(shown, capacity);
 }
 
 }  // namespace vyr

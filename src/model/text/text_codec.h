@@ -14,7 +14,9 @@
 // characters the system gets (below), so the name shown is the file's. A path the user did not change is stored as exactly the bytes
 // it came from: the text is compared with what was shown, never with a new
 // encoding of it. A changed path is stored as UTF-8, and a cut at the field's
-// capacity never splits a character.
+// capacity never splits a character. Which of the two a path's bytes show
+// as is the system's fact, so PathAsUtf8 and StoredPath live beside the file
+// layer (model/files/path_text.h); this file asks the system nothing.
 //
 // On Windows a path reaches the system as UTF-16, and its bytes are read by
 // the same test: bytes that are valid UTF-8 as UTF-8, any others as
@@ -61,10 +63,6 @@ std::string ComposedLatin1(std::string_view text);
 // C1 (0x80..0x9F, U+0085 among them). The game draws none of them.
 bool HoldsControl(std::string_view bytes);
 
-// What a path's bytes show: themselves when they are UTF-8, otherwise their
-// Latin-1 characters on Linux and their code page 1252 characters on Windows.
-std::string PathAsUtf8(std::string_view bytes);
-
 // Every byte as the character of code page 1252 of that number.
 std::string Cp1252AsUtf8(std::string_view bytes);
 
@@ -80,10 +78,5 @@ std::string SystemPathText(std::string_view bytes);
 
 // At most `maxBytes` bytes of `text`, cut before a character that would not fit.
 std::string CutUtf8(std::string_view text, std::size_t maxBytes);
-
-// The bytes to store for the path text `shown` in a field that held
-// `stored`: `stored` itself when `shown` is what it shows, otherwise `shown`
-// as UTF-8 cut to `capacity` bytes.
-std::string StoredPath(std::string_view shown, std::string_view stored, std::size_t capacity);
 
 }  // namespace vyr
