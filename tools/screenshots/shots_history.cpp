@@ -29,7 +29,7 @@ std::unique_ptr<QWidget> HistoryWindow(ShotContext& c)
 {
     auto* history = new SetHistory(c.set);
     const auto step = [&](const char* name, const std::function<void()>& change) {
-        history->Record(QString::fromLatin1(name), change);
+        history->Record(SetHistory::StepName(name), change);
     };
     step(step_name::RaceLaps, [&] { c.set.RaceLaps[3] = 70; });
     step(step_name::Names, [&] { vyr::StoreText(c.set.DriverName[14], "Ana Ruiz"); });
