@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "app/first_paint.h"
-#include "model/edit_set.h"
-#include "model/file_io.h"
-#include "model/settings_file.h"
+#include "model/layout/edit_set.h"
+#include "model/files/file_io.h"
+#include "model/files/settings_file.h"
 #include "shell/main_form.h"
 #include "widgets/accessibility.h"
 #include "widgets/desktop.h"

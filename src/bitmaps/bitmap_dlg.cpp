@@ -8,8 +8,8 @@
 #include <QPixmap>
 #include <QPushButton>
 
-#include "model/errors.h"
-#include "model/file_io.h"
+#include "model/text/errors.h"
+#include "model/files/file_io.h"
 #include "widgets/dialog_buttons.h"
 #include "widgets/prompter.h"
 #include "widgets/text.h"

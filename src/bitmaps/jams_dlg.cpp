@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "bitmaps/bitmap_dlg.h"
-#include "model/file_io.h"
+#include "model/files/file_io.h"
 #include "widgets/command.h"
 #include "widgets/dialog_buttons.h"
 #include "widgets/row_name.h"

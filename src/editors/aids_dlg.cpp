@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "model/labels.h"
+#include "model/text/labels.h"
 #include "widgets/dialog_buttons.h"
 #include "widgets/prompter.h"
 

@@ -12,7 +12,7 @@
 
 #include "editors/palette_dlg.h"
 #include "editors/palette_image.h"
-#include "model/game_palette.h"
+#include "model/layout/game_palette.h"
 #include "widgets/command.h"
 #include "widgets/dialog_buttons.h"
 #include "widgets/row_name.h"

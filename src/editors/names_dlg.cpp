@@ -18,7 +18,7 @@
 #include <memory>
 #include <vector>
 
-#include "model/messages.h"
+#include "model/text/messages.h"
 #include "widgets/command.h"
 #include "widgets/dialog_buttons.h"
 #include "widgets/row_name.h"

@@ -12,7 +12,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
-#include "model/errors.h"
+#include "model/text/errors.h"
 #include "widgets/command.h"
 #include "widgets/dialog_buttons.h"
 #include "widgets/prompter.h"

@@ -21,7 +21,7 @@
 #include <optional>
 #include <string_view>
 
-#include "model/errors.h"
+#include "model/text/errors.h"
 #include "widgets/command.h"
 #include "widgets/dialog_buttons.h"
 #include "widgets/prompter.h"

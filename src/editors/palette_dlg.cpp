@@ -6,7 +6,7 @@
 #include <QPushButton>
 
 #include "editors/palette_image.h"
-#include "model/game_palette.h"
+#include "model/layout/game_palette.h"
 #include "widgets/dialog_buttons.h"
 
 namespace {

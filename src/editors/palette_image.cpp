@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <utility>
 
-#include "model/game_palette.h"
+#include "model/layout/game_palette.h"
 
 const QList<QRgb>& GameColourTable()
 {

@@ -10,9 +10,9 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "model/errors.h"
-#include "model/labels.h"
-#include "model/messages.h"
+#include "model/text/errors.h"
+#include "model/text/labels.h"
+#include "model/text/messages.h"
 #include "widgets/command.h"
 #include "widgets/dialog_buttons.h"
 #include "widgets/prompter.h"

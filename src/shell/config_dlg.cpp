@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "model/file_io.h"
+#include "model/files/file_io.h"
 #include "widgets/dialog_buttons.h"
 #include "widgets/text.h"
 #include "widgets/window_place.h"

@@ -7,7 +7,7 @@
 #include <array>
 #include <cstddef>
 
-#include "model/edit_set.h"
+#include "model/layout/edit_set.h"
 
 class Prompter;
 class QDialog;

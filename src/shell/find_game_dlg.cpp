@@ -11,7 +11,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "model/text_field.h"
+#include "model/text/text_field.h"
 #include "widgets/text.h"
 #include "widgets/window_place.h"
 

@@ -12,7 +12,7 @@
 #include <QUndoStack>
 #include <QVBoxLayout>
 
-#include "model/set_snapshot.h"
+#include "model/sharing/set_snapshot.h"
 #include "widgets/theme_icon.h"
 
 THistoryWindow::THistoryWindow(QUndoStack& stack, QWidget* parent) : QDialog(parent, Qt::Tool), stack_(&stack)

@@ -28,10 +28,10 @@
 #include <optional>
 #include <utility>
 
-#include "model/defaults.h"
-#include "model/file_io.h"
-#include "model/messages.h"
-#include "model/settings_file.h"
+#include "model/layout/defaults.h"
+#include "model/files/file_io.h"
+#include "model/text/messages.h"
+#include "model/files/settings_file.h"
 #include "shell/main_form_parts.h"
 #include "shell/play_controller.h"
 #include "widgets/accessibility.h"

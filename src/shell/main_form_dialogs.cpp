@@ -7,9 +7,9 @@
 #include <memory>
 #include <optional>
 
-#include "model/messages.h"
-#include "model/set_compare.h"
-#include "model/set_rules.h"
+#include "model/text/messages.h"
+#include "model/sharing/set_compare.h"
+#include "model/sections/set_rules.h"
 
 #include "shell/about_box.h"
 #include "shell/compare_window.h"

@@ -3,11 +3,11 @@
 #include <QLabel>
 #include <algorithm>
 
-#include "model/defaults.h"
-#include "model/editor_file.h"
-#include "model/file_io.h"
-#include "model/messages.h"
-#include "model/settings_file.h"
+#include "model/layout/defaults.h"
+#include "model/layout/editor_file.h"
+#include "model/files/file_io.h"
+#include "model/text/messages.h"
+#include "model/files/settings_file.h"
 #include "shell/compare_window.h"
 #include "shell/main_form.h"
 #include "shell/main_form_parts.h"

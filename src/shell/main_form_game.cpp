@@ -4,7 +4,7 @@
 #include "bitmaps/jam_runner.h"
 #include "exchange/exe_exchange.h"
 #include "exchange/sav_exchange.h"
-#include "model/messages.h"
+#include "model/text/messages.h"
 #include "shell/compare_window.h"
 #include "shell/main_form.h"
 #include "shell/play_controller.h"

@@ -2,7 +2,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "model/file_io.h"
+#include "model/files/file_io.h"
 #include "shell/main_form.h"
 #include "shell/main_form_parts.h"
 #include "shell/play_controller.h"

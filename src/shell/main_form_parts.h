@@ -9,7 +9,7 @@
 #include <cstddef>
 #include <string>
 
-#include "model/edit_set.h"
+#include "model/layout/edit_set.h"
 #include "widgets/png_icon.h"
 
 namespace main_form {

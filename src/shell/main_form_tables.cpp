@@ -8,9 +8,9 @@
 #include <QMenu>
 #include <QStringList>
 
-#include "model/file_io.h"
-#include "model/messages.h"
-#include "model/set_tables.h"
+#include "model/files/file_io.h"
+#include "model/text/messages.h"
+#include "model/sharing/set_tables.h"
 #include "shell/compare_window.h"
 #include "shell/main_form.h"
 #include "widgets/command.h"

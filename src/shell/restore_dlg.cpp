@@ -12,9 +12,9 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "model/errors.h"
-#include "model/file_io.h"
-#include "model/messages.h"
+#include "model/text/errors.h"
+#include "model/files/file_io.h"
+#include "model/text/messages.h"
 #include "widgets/command.h"
 #include "widgets/text.h"
 #include "widgets/window_place.h"

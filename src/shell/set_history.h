@@ -2,7 +2,7 @@
 #pragma once
 // The undo history of the set: every command that changes the set leaves one
 // step on a QUndoStack; undo and redo put the set back whole. What a step
-// keeps and when the set counts as saved is vyr_core's (model/set_snapshot.h);
+// keeps and when the set counts as saved is vyr_core's (model/sharing/set_snapshot.h);
 // this unit ties it to the stack and to the main window's commands.
 
 #include <QObject>
@@ -10,7 +10,7 @@
 #include <QUndoStack>
 #include <functional>
 
-#include "model/set_snapshot.h"
+#include "model/sharing/set_snapshot.h"
 
 class QPlainTextEdit;
 

@@ -6,7 +6,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "model/messages.h"
+#include "model/text/messages.h"
 #include "widgets/dialog_buttons.h"
 #include "widgets/text.h"
 

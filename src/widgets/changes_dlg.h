@@ -7,7 +7,7 @@
 #include <QDialog>
 #include <vector>
 
-#include "model/set_compare.h"
+#include "model/sharing/set_compare.h"
 
 class QTreeWidget;
 

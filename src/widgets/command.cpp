@@ -5,8 +5,8 @@
 #include <exception>
 #include <new>
 
-#include "model/errors.h"
-#include "model/messages.h"
+#include "model/text/errors.h"
+#include "model/text/messages.h"
 #include "widgets/prompter.h"
 #include "widgets/text.h"
 

@@ -22,8 +22,8 @@
 #include <functional>
 #include <utility>
 
-#include "model/edit_set.h"
-#include "model/section.h"
+#include "model/layout/edit_set.h"
+#include "model/sections/section.h"
 #include "widgets/command.h"
 #include "widgets/prompter.h"
 #include "widgets/text.h"

@@ -6,7 +6,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
-#include "model/messages.h"
+#include "model/text/messages.h"
 #include "widgets/changes_dlg.h"
 #include "widgets/text.h"
 

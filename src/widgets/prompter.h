@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-#include "model/set_compare.h"
+#include "model/sharing/set_compare.h"
 
 class QWidget;
 

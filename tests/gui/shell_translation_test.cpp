@@ -20,7 +20,7 @@
 #include <QUndoStack>
 #include <memory>
 
-#include "model/defaults.h"
+#include "model/layout/defaults.h"
 #include "shell/about_box.h"
 #include "shell/compare_window.h"
 #include "shell/config_dlg.h"

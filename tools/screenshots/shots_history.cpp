@@ -7,7 +7,7 @@
 #include "support/core/game_folder.h"
 #include "support/core/test_util.h"
 #include "exchange/sav_exchange.h"
-#include "model/editor_file.h"
+#include "model/layout/editor_file.h"
 #include "registry.h"
 #include "shell/compare_window.h"
 #include "shell/history_window.h"
