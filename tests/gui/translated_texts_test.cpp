@@ -19,8 +19,8 @@
 #include <memory>
 
 #include "bitmaps/bitmap_dlg.h"
-#include "model/labels.h"
-#include "model/options_section.h"
+#include "model/text/labels.h"
+#include "model/sections/options_section.h"
 #include "bitmaps/jam_progress_dlg.h"
 #include "bitmaps/jam_running_dlg.h"
 #include "support/editors.h"
