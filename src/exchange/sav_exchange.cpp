@@ -5,7 +5,6 @@
 
 #include "exchange/game_files.h"
 #include "model/checksum.h"
-#include "model/editor_file.h"
 #include "model/file_io.h"
 #include "model/messages.h"
 #include "model/state_image.h"
