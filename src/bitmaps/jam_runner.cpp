@@ -12,6 +12,7 @@
 
 #include "bitmaps/jam_progress_dlg.h"
 #include "bitmaps/jam_running_dlg.h"
+#include "model/bitmaps_section.h"
 #include "model/errors.h"
 #include "model/file_io.h"
 #include "model/messages.h"
@@ -299,12 +300,6 @@ WineLayout WineLayout::System()
     return layout;
 }
 
-std::string BitmapFilePart(const std::string& bitmapName)
-{
-    const std::size_t separator = bitmapName.find_last_of("/\\");
-    return separator == std::string::npos ? bitmapName : bitmapName.substr(separator + 1);
-}
-
 JamRunOutcome RunVyrjam(vyr::EditSet& set, Prompter& prompter, QWidget* parent, const ProgressWatcher& watch,
                         const JamWatchTimes& times, const WineLayout& wine)
 {
@@ -347,7 +342,7 @@ JamRunOutcome RunVyrjam(vyr::EditSet& set, Prompter& prompter, QWidget* parent, 
         QStringList changed;
         for (int t = 1; t <= vyr::TeamCount; ++t) {
             const std::string bitmap = set.BitmapName[t].Str();
-            if (!BitmapFilePart(bitmap).empty() && !vyr::IsUtf8(bitmap))
+            if (vyr::NamesABitmapFile(bitmap) && !vyr::IsUtf8(bitmap))
                 changed << TeamLabel(set, t) + QStringLiteral(": ") + FromPath(bitmap);
         }
         if (!changed.isEmpty()) {
@@ -364,7 +359,7 @@ JamRunOutcome RunVyrjam(vyr::EditSet& set, Prompter& prompter, QWidget* parent, 
     std::vector<JamWatcher::Converter> watched;
     for (int t = 1; t <= vyr::TeamCount; ++t) {
         const std::string bitmap = set.BitmapName[t].Str();
-        if (BitmapFilePart(bitmap).empty())
+        if (!vyr::NamesABitmapFile(bitmap))
             continue;
         const std::vector<std::string> arguments{"-b" + bitmap, "-j" + std::string(TextureName[t]), "/y"};
         QString reason = refusal;
