@@ -20,7 +20,7 @@ Json FindingJson(const Finding& finding)
     return {{"field", finding.field},
             {"value", finding.value},
             {"rule", finding.rule},
-            {"refused", finding.kind == Finding::Kind::Refused}};
+            {"refused", finding.IsRefused()}};
 }
 
 // check --rules: one line per finding, "FILE: Race laps, Monte Carlo: 200 (must be 3-127)".

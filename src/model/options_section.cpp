@@ -163,12 +163,6 @@ Finding FindingOf(const OptionRow& row, const std::string& value, const std::str
     return {"Standard options, " + options::CaptionOf(row), value, rule};
 }
 
-bool AnyRefusedFinding(const CheckOutcome& outcome)
-{
-    return std::any_of(outcome.findings.begin(), outcome.findings.end(),
-                       [](const Finding& f) { return f.kind == Finding::Kind::Refused; });
-}
-
 std::string RangeRule(int low, int high)
 {
     return "must be " + std::to_string(low) + "-" + std::to_string(high);
@@ -289,8 +283,7 @@ CheckOutcome OptionsSection::Check() const
 
 void OptionsSection::Store(EditSet& set) const
 {
-    if (AnyRefusedFinding(Check()))
-        throw RangeError();
+    RequireStorable(Check(), QuietRefusals::Refused);
     for (const OptionRow& row : options::OptionRows()) {
         const int last = row.encoding == Encoding::Text ? row.byte + row.runLength - 1 : row.byte;
         for (int e = row.byte; e <= last; ++e)
