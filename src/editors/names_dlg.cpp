@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editors/names_dlg.h"
 
-#include <QAccessible>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -149,7 +148,8 @@ TNamesDlg::TNamesDlg(vyr::EditSet& set, Prompter& prompter, QWidget* parent)
 {
     notebook_ = new QTabWidget(this);
     notebook_->setObjectName(QStringLiteral("TabbedNotebook1"));
-    notebook_->addTab(BuildTeamsPage(), QStringLiteral("Teams"));
+    QWidget* teamsPage = BuildTeamsPage();
+    notebook_->addTab(teamsPage, QStringLiteral("Teams"));
     notebook_->addTab(BuildDriversPage(), QStringLiteral("Drivers"));
 
     const auto [ok, cancel] = MakeOkCancel(this, &TNamesDlg::OKBtnClick);
@@ -166,12 +166,12 @@ TNamesDlg::TNamesDlg(vyr::EditSet& set, Prompter& prompter, QWidget* parent)
     // The page shown first is built; the Drivers page when it is chosen (a
     // click on its tab, Ctrl+Tab), or now for a screen reader, which reads
     // the controls of every page.
-    connect(notebook_, &QTabWidget::currentChanged, this, [this](int page) {
+    lazyPages_ = new PagesOnFirstShow(notebook_, [this](int page) {
         if (notebook_->widget(page) == driversPage_)
             BuildDriverControls();
     });
-    if (QAccessible::isActive())
-        BuildDriverControls();
+    lazyPages_->MarkBuilt(notebook_->indexOf(teamsPage));
+    lazyPages_->BuildAllForScreenReader();
 
     FitToContents();
 }
@@ -313,9 +313,6 @@ QWidget* TNamesDlg::BuildDriversPage()
 // the start.
 void TNamesDlg::BuildDriverControls()
 {
-    if (driversBuilt_)
-        return;
-    driversBuilt_ = true;
     const bool shown = driversPage_->isVisible();
     // Chosen by keyboard from a control of the Teams page, the page itself
     // has the focus: it had no control to give it to yet.
@@ -377,9 +374,14 @@ void TNamesDlg::FormShow()
         ShowName(engineNameEdits_[t], FromBytes(row.EngineName), TeamNameLimit);
         ShowRowName(driverRowLabels_[t], TeamRowName(teamName, t));
     }
-    if (driversBuilt_)
+    if (DriversBuilt())
         ShowDrivers();
     FitToContents();  // long team names widen the label column
+}
+
+bool TNamesDlg::DriversBuilt() const
+{
+    return lazyPages_->IsBuilt(notebook_->indexOf(driversPage_));
 }
 
 void TNamesDlg::ShowDrivers()
@@ -398,7 +400,7 @@ void TNamesDlg::OKBtnClick()
 {
     // OK reads and checks every control, also those of a page never shown:
     // they hold what FormShow filled in.
-    BuildDriverControls();
+    lazyPages_->BuildAll();
     StoreChecked(prompter_, set_, [this] {
         vyr::NamesSection section;
         // The numbers first, in the order of the seats: the first that is not

@@ -17,6 +17,7 @@
 #include "model/names_section.h"
 #include "model/table.h"
 #include "widgets/form_dialog.h"
+#include "widgets/pages_on_first_show.h"
 
 class Prompter;
 class QCheckBox;
@@ -54,7 +55,8 @@ private:
     QTabWidget* notebook_ = nullptr;
     QWidget* driversPage_ = nullptr;
     QGridLayout* driversGrid_ = nullptr;
-    bool driversBuilt_ = false;
+    PagesOnFirstShow* lazyPages_ = nullptr;
+    bool DriversBuilt() const;
     // What FormShow filled in, for the controls built after it.
     vyr::NamesSection shown_;
     bool filled_ = false;

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editors/options_dlg.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -10,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -118,8 +118,16 @@ public:
 
 // The sizes of the pages as they were built last in this run, and what those
 // sizes depend on: the style, the font, a style sheet and the screen.
+// The style by identity: a style made later at the address of a deleted one
+// is another style, and a pointer that a deleted style leaves is null.
+struct SizeKey {
+    QPointer<const QStyle> style;
+    QString rest;
+    bool operator==(const SizeKey& other) const { return style && style == other.style && rest == other.rest; }
+};
+
 struct PageSizes {
-    QString key;
+    SizeKey key;
     std::array<PageSize, vyr::options::TabCount> pages;
 };
 
@@ -129,15 +137,14 @@ PageSizes& LastBuilt()
     return sizes;
 }
 
-QString SizeKey(const QWidget* dialog)
+SizeKey SizeKeyOf(const QWidget* dialog)
 {
     const QStyle* style = dialog->style();
     const QScreen* screen = dialog->screen();
-    QStringList parts = {style->name(), QString::number(reinterpret_cast<quintptr>(style)), dialog->font().key(),
-                         qApp->styleSheet()};
+    QStringList parts = {style->name(), dialog->font().key(), qApp->styleSheet()};
     if (screen)
         parts << QString::number(screen->logicalDotsPerInch()) << QString::number(screen->devicePixelRatio());
-    return parts.join(QLatin1Char('|'));
+    return {style, parts.join(QLatin1Char('|'))};
 }
 
 }  // namespace
@@ -149,22 +156,27 @@ TOptionsDlg::TOptionsDlg(vyr::EditSet& set, Prompter& prompter, QWidget* parent)
 
     notebook_ = new QTabWidget(this);
     notebook_->setObjectName(QStringLiteral("TabbedNotebook1"));
-    const QString sizeKey = SizeKey(this);
+    const SizeKey sizeKey = SizeKeyOf(this);
     const bool sizesKnown = LastBuilt().key == sizeKey;
+    std::vector<int> builtWhole;
     for (int tab = 0; tab < vyr::options::TabCount; ++tab) {
         auto* page = new OptionsPage(notebook_);
         pages_[tab] = page;
         // "Driving" is shown first; the others are built when needed, once
         // their sizes are known.
-        if (tab == 0 || !sizesKnown)
+        if (tab == 0 || !sizesKnown) {
             BuildPage(tab);
-        else
+            builtWhole.push_back(tab);
+        } else {
             page->standIn = LastBuilt().pages[tab];
+        }
         notebook_->addTab(page, QLatin1String(vyr::options::TabTitles[tab]));
     }
     // A fresh dialog for each use, so it opens on "Driving".
     notebook_->setCurrentIndex(0);
-    connect(notebook_, &QTabWidget::currentChanged, this, &TOptionsDlg::BuildControls);
+    lazyPages_ = new PagesOnFirstShow(notebook_, [this](int tab) { BuildControls(tab); });
+    for (const int tab : builtWhole)
+        lazyPages_->MarkBuilt(tab);
 
     const auto [ok, cancel] = MakeOkCancel(this, &TOptionsDlg::OKBtnClick);
 
@@ -181,15 +193,11 @@ TOptionsDlg::TOptionsDlg(vyr::EditSet& set, Prompter& prompter, QWidget* parent)
         for (int tab = 0; tab < vyr::options::TabCount; ++tab)
             LastBuilt().pages[tab] = {pages_[tab]->sizeHint(), pages_[tab]->minimumSizeHint()};
     }
-    // A screen reader reads the controls of every page.
-    if (QAccessible::isActive())
-        for (int tab = 0; tab < vyr::options::TabCount; ++tab)
-            BuildControls(tab);
+    lazyPages_->BuildAllForScreenReader();
 }
 
 void TOptionsDlg::BuildPage(int tab)
 {
-    built_[tab] = true;
     QWidget* page = pages_[tab];
     auto* grid = new QGridLayout(page);
     std::vector<QGridLayout*> columns[2];
@@ -209,8 +217,6 @@ void TOptionsDlg::BuildPage(int tab)
 // rest, in the Tab order they would have had from the start.
 void TOptionsDlg::BuildControls(int tab)
 {
-    if (tab < 0 || tab >= vyr::options::TabCount || built_[tab])
-        return;
     auto* page = static_cast<OptionsPage*>(pages_[tab]);
     const bool shown = page->isVisible();
     // Chosen by keyboard from a control of another page, the page itself has
@@ -252,7 +258,7 @@ void TOptionsDlg::PutInTabOrder(int tab)
     QWidget* previous = nullptr;
     for (QWidget* w : chain)
         for (int before = 0; before < tab; ++before)
-            if (built_[before] && pages_[before]->isAncestorOf(w))
+            if (lazyPages_->IsBuilt(before) && pages_[before]->isAncestorOf(w))
                 previous = w;
     if (!previous)
         return;
@@ -400,7 +406,7 @@ void TOptionsDlg::FormShow()
     scrolled_ = false;
     const auto& rows = vyr::options::OptionRows();
     for (std::size_t i = 0; i < rows_.size(); ++i)
-        if (built_[static_cast<std::size_t>(rows[i].tab)])
+        if (lazyPages_->IsBuilt(rows[i].tab))
             ShowRow(i, shown_);
 }
 
@@ -486,7 +492,6 @@ void TOptionsDlg::OKBtnClick()
 {
     // OK reads and checks every control, also those of pages never shown:
     // they hold what FormShow filled in.
-    for (int tab = 0; tab < vyr::options::TabCount; ++tab)
-        BuildControls(tab);
+    lazyPages_->BuildAll();
     StoreChecked(prompter_, set_, [this] { return Gather(); });
 }

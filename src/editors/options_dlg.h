@@ -16,6 +16,7 @@
 #include "model/edit_set.h"
 #include "model/options_section.h"
 #include "widgets/form_dialog.h"
+#include "widgets/pages_on_first_show.h"
 
 class Prompter;
 class QCheckBox;
@@ -71,7 +72,7 @@ private:
     Prompter& prompter_;
     QTabWidget* notebook_ = nullptr;  // TabbedNotebook1
     std::array<QWidget*, vyr::options::TabCount> pages_{};
-    std::array<bool, vyr::options::TabCount> built_{};
+    PagesOnFirstShow* lazyPages_ = nullptr;
     std::vector<RowWidgets> rows_;
     // What FormShow filled in, for the pages built after it, and whether a
     // bar has moved since, which rewrites every paired edit from its bar.

@@ -154,11 +154,11 @@ TPerformDlg::TPerformDlg(vyr::EditSet& set, Prompter& prompter, QWidget* parent)
 {
     notebook_ = new QTabWidget(this);
     notebook_->setObjectName(QStringLiteral("TabbedNotebook1"));
+    // The page shown first has its cells; the others get theirs when shown.
+    lazyPages_ = new PagesOnFirstShow(notebook_, [this](int page) { BuildCells(page); });
     notebook_->addTab(BuildPage(EnginePage), QStringLiteral("Engine"));
     notebook_->addTab(BuildPage(FirstDriverPage), QStringLiteral("1st Driver"));
     notebook_->addTab(BuildPage(SecondDriverPage), QStringLiteral("2nd Driver"));
-    // The page shown first has its cells; the others get theirs when shown.
-    connect(notebook_, &QTabWidget::currentChanged, this, &TPerformDlg::BuildCells);
 
     // OK and Cancel lie over the notebook, below each page's buttons, so they
     // stay in the same place on every page.
@@ -236,7 +236,8 @@ QWidget* TPerformDlg::BuildCellGroup(int page, QWidget* parent)
     grid->setColumnMinimumWidth(0, std::max(metrics.horizontalAdvance(QString(nameLength, QLatin1Char('W'))),
                                             metrics.horizontalAdvance(QString(nameLength, QLatin1Char('M')))));
     // The engine page is shown first and built whole.
-    built_[page] = page == EnginePage;
+    if (page == EnginePage)
+        lazyPages_->MarkBuilt(page);
     for (int t = 1; t <= TeamCount; ++t)
         AddCellRow(grid, page, t);
     grid->setColumnStretch(0, 1);
@@ -268,7 +269,7 @@ void TPerformDlg::AddCellRow(QGridLayout* grid, int page, int t)
     rowLabels_[page][t] = label;
     grid->addWidget(label, t, 0);
     for (int column = RaceColumn; column <= ThirdColumn; ++column) {
-        if (built_[page]) {
+        if (lazyPages_->IsBuilt(page)) {
             grid->addWidget(NewCell(page, column, t), t, column + 1, Qt::AlignHCenter);
             continue;
         }
@@ -300,9 +301,6 @@ QLineEdit* TPerformDlg::NewCell(int page, int column, int t)
 // in the tab order they would have had from the start.
 void TPerformDlg::BuildCells(int page)
 {
-    if (built_[page])
-        return;
-    built_[page] = true;
     QGridLayout* grid = grids_[page];
     const bool shown = pages_[page]->isVisible();
     for (int t = 1; t <= TeamCount; ++t)
@@ -325,8 +323,7 @@ void TPerformDlg::BuildCells(int page)
 
 void TPerformDlg::BuildAllPages()
 {
-    for (int page = EnginePage; page <= SecondDriverPage; ++page)
-        BuildCells(page);
+    lazyPages_->BuildAll();
 }
 
 // Page by page: the cells row by row, then the page's buttons and step box,
@@ -335,7 +332,7 @@ void TPerformDlg::PutCellsInTabOrder()
 {
     std::vector<QWidget*> order;
     for (int page = EnginePage; page <= SecondDriverPage; ++page) {
-        if (built_[page])
+        if (lazyPages_->IsBuilt(page))
             for (int t = 1; t <= TeamCount; ++t)
                 for (int column = RaceColumn; column <= ThirdColumn; ++column)
                     order.push_back(cells_[page][column][t]);
@@ -424,7 +421,7 @@ void TPerformDlg::FormShow()
                 ShowRowName(rowLabels_[page][t], {});
             else
                 ShowRowName(rowLabels_[page][t], DriverRowName(FromBytes(vyr::TextOf(set_.DriverName[n])), n));
-            for (int column = RaceColumn; column <= ThirdColumn && built_[page]; ++column)
+            for (int column = RaceColumn; column <= ThirdColumn && lazyPages_->IsBuilt(page); ++column)
                 cells_[page][column][t]->setEnabled(n != 0);
         }
     }
@@ -437,7 +434,7 @@ PerformCells TPerformDlg::Gather() const
     PerformCells cells = texts_;
     cells.NoCar = noCar_;
     for (int page = EnginePage; page <= SecondDriverPage; ++page)
-        for (int column = RaceColumn; column <= ThirdColumn && built_[page]; ++column)
+        for (int column = RaceColumn; column <= ThirdColumn && lazyPages_->IsBuilt(page); ++column)
             for (int t = 1; t <= TeamCount; ++t)
                 cells.Cell(page, column, t) = ToBytes(cells_[page][column][t]->text());
     return cells;
@@ -447,7 +444,7 @@ void TPerformDlg::Scatter(const PerformCells& cells)
 {
     texts_ = cells;
     for (int page = EnginePage; page <= SecondDriverPage; ++page)
-        for (int column = RaceColumn; column <= ThirdColumn && built_[page]; ++column)
+        for (int column = RaceColumn; column <= ThirdColumn && lazyPages_->IsBuilt(page); ++column)
             for (int t = 1; t <= TeamCount; ++t)
                 ShowText(cells_[page][column][t], FromBytes(cells.Cell(page, column, t)), Columns[page][column].limit);
 }
