@@ -19,7 +19,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <optional>
-#include <string_view>
 
 #include "model/errors.h"
 #include "widgets/command.h"
@@ -60,21 +59,22 @@ void WrapLongLabel(QLabel* label)
     }
 }
 
+// Where each group box stands on its page.
 struct GroupPlace {
-    int tab;
-    const char* group;
+    const vyr::options::OptionGroup& group;
     int row;
     int column;
     int rowSpan;
 };
 
+namespace groups = vyr::options::groups;
 const GroupPlace GroupPlaces[] = {
     // Listed row by row: the order they are built in is the Tab order.
-    {0, "Quickrace", 0, 0, 1},   {0, "Pitstop strategy", 0, 1, 1},
-    {0, "Race", 1, 0, 1},        {0, "General options", 1, 1, 1},
-    {1, "Advanced", 0, 0, 1},    {1, "Music", 0, 1, 1},
-    {2, "Link", 0, 0, 2},        {2, "Printer", 0, 1, 1},
-    {2, "Car realism", 1, 1, 1},
+    {groups::Quickrace, 0, 0, 1},  {groups::PitstopStrategy, 0, 1, 1},
+    {groups::Race, 1, 0, 1},       {groups::GeneralOptions, 1, 1, 1},
+    {groups::Advanced, 0, 0, 1},   {groups::Music, 0, 1, 1},
+    {groups::Link, 0, 0, 2},       {groups::Printer, 0, 1, 1},
+    {groups::CarRealism, 1, 1, 1},
 };
 
 // Groups stacked in one column of a page share the widths of their caption
@@ -202,9 +202,9 @@ void TOptionsDlg::BuildPage(int tab)
     auto* grid = new QGridLayout(page);
     std::vector<QGridLayout*> columns[2];
     for (const GroupPlace& place : GroupPlaces) {
-        if (place.tab != tab)
+        if (place.group.tab != tab)
             continue;
-        QGroupBox* group = BuildGroup(place.group, tab, page);
+        QGroupBox* group = BuildGroup(place.group, page);
         grid->addWidget(group, place.row, place.column, place.rowSpan, 1);
         columns[place.column].push_back(static_cast<QGridLayout*>(group->layout()));
     }
@@ -227,7 +227,7 @@ void TOptionsDlg::BuildControls(int tab)
     const auto& rows = vyr::options::OptionRows();
     if (filled_)
         for (std::size_t i = 0; i < rows.size(); ++i) {
-            if (rows[i].tab != tab)
+            if (rows[i].group->tab != tab)
                 continue;
             ShowRow(i, shown_);
             if (scrolled_ && rows_[i].bar)
@@ -269,16 +269,16 @@ void TOptionsDlg::PutInTabOrder(int tab)
         }
 }
 
-QGroupBox* TOptionsDlg::BuildGroup(const char* group, int tab, QWidget* page)
+QGroupBox* TOptionsDlg::BuildGroup(const vyr::options::OptionGroup& group, QWidget* page)
 {
-    auto* box = new QGroupBox(QLatin1String(group), page);
+    auto* box = new QGroupBox(QLatin1String(group.caption), page);
     auto* grid = new QGridLayout(box);
     grid->setColumnStretch(1, 1);
     const auto& rows = vyr::options::OptionRows();
     int line = 0;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const OptionRow& row = rows[i];
-        if (row.tab != tab || std::string_view(row.group) != group)
+        if (row.group != &group)
             continue;
         QLabel* label = nullptr;
         if (*row.label && row.encoding != Encoding::Check)
@@ -406,7 +406,7 @@ void TOptionsDlg::FormShow()
     scrolled_ = false;
     const auto& rows = vyr::options::OptionRows();
     for (std::size_t i = 0; i < rows_.size(); ++i)
-        if (lazyPages_->IsBuilt(rows[i].tab))
+        if (lazyPages_->IsBuilt(rows[i].group->tab))
             ShowRow(i, shown_);
 }
 

@@ -56,7 +56,7 @@ private:
     void BuildPage(int tab);
     void BuildControls(int tab);
     void PutInTabOrder(int tab);
-    QGroupBox* BuildGroup(const char* group, int tab, QWidget* page);
+    QGroupBox* BuildGroup(const vyr::options::OptionGroup& group, QWidget* page);
     void BuildList(std::size_t i, QLabel* label, const RowPlace& place);
     void BuildCheck(std::size_t i, const RowPlace& place);
     void BuildPair(std::size_t i, QLabel* label, const RowPlace& place);

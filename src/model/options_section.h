@@ -31,9 +31,26 @@ enum class Encoding {
     Bits,      // bit i = check box i + 1
 };
 
+// A group box of the window and the page it is on, the one place that says
+// so: a row names its group, and is on the group's page.
+struct OptionGroup {
+    const char* caption;
+    int tab;  // 0 "Driving", 1 "Advanced, Music", 2 "Link, Printer, Failures"
+};
+namespace groups {
+inline constexpr OptionGroup Quickrace{"Quickrace", 0};
+inline constexpr OptionGroup PitstopStrategy{"Pitstop strategy", 0};
+inline constexpr OptionGroup Race{"Race", 0};
+inline constexpr OptionGroup GeneralOptions{"General options", 0};
+inline constexpr OptionGroup Advanced{"Advanced", 1};
+inline constexpr OptionGroup Music{"Music", 1};
+inline constexpr OptionGroup Link{"Link", 2};
+inline constexpr OptionGroup Printer{"Printer", 2};
+inline constexpr OptionGroup CarRealism{"Car realism", 2};
+}  // namespace groups
+
 struct OptionRow {
-    int tab;              // 0 "Driving", 1 "Advanced, Music", 2 "Link, Printer, Failures"
-    const char* group;    // caption of the group box holding the row
+    const OptionGroup* group;  // the group box holding the row
     const char* control;  // the list, check box or scroll bar; the edit of a text row
     const char* edit;     // the edit paired with a scroll bar, else nullptr
     const char* label;    // caption beside the control, may be empty
