@@ -30,7 +30,9 @@ const QString BitmapSuffix = QStringLiteral("bmp");
 }  // namespace
 
 TJamsDlg::TJamsDlg(vyr::EditSet& set, Prompter& prompter, QWidget* parent)
-    : TFormDialog({"JamsDlg", "Team Bitmaps", true, true}, parent), set_(set), prompter_(prompter)
+    : TFormDialog({.objectName = "JamsDlg", .title = "Team Bitmaps", .centred = true, .bold = true}, parent),
+      set_(set),
+      prompter_(prompter)
 {
     QFont regular = font();
     regular.setBold(false);

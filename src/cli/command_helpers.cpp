@@ -28,8 +28,8 @@ EditorFileBytes ReadSetFile(const std::string& path, const Invocation& run)
     case SetFileRead::Verdict::Missing: throw Failure(msg::DontExist(path));
     case SetFileRead::Verdict::TooShort:
     case SetFileRead::Verdict::TooLong:
-        throw Failure(climsg::NotSetFile(name, read.verdict == SetFileRead::Verdict::TooShort, read.size,
-                                         EditorFileSize));
+        throw Failure(
+            climsg::NotSetFile(name, read.verdict == SetFileRead::Verdict::TooShort, read.size, EditorFileSize));
     case SetFileRead::Verdict::ChecksumFails:
         if (!run.options.force && !run.options.ignoreChecksum)
             throw Failure(climsg::ChecksumFailsNeedsForce(name, SetFileError(path)));

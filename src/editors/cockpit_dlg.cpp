@@ -72,7 +72,7 @@ void DrawSwatch(QImage& picture, int colour)
 }
 
 TCockpitDlg::TCockpitDlg(vyr::EditSet& set, Prompter& prompter, QWidget* parent)
-    : TFormDialog({"CockpitDlg", "Cockpit Colors"}, parent), set_(set), prompter_(prompter)
+    : TFormDialog({.objectName = "CockpitDlg", .title = "Cockpit Colors"}, parent), set_(set), prompter_(prompter)
 {
     BuildWindow();
 }

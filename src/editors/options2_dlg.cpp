@@ -42,7 +42,9 @@ QString KphText(int mph)
 }  // namespace
 
 TOptions2Dlg::TOptions2Dlg(vyr::EditSet& set, Prompter& prompter, QWidget* parent)
-    : TFormDialog({"Options2Dlg", "Aditional Options", true}, parent), set_(set), prompter_(prompter)
+    : TFormDialog({.objectName = "Options2Dlg", .title = "Aditional Options", .centred = true}, parent),
+      set_(set),
+      prompter_(prompter)
 {
     for (int p = 0; p < PairCount; ++p) {
         const PairRow& row = PairRows[p];

@@ -70,11 +70,9 @@ struct GroupPlace {
 namespace groups = vyr::options::groups;
 const GroupPlace GroupPlaces[] = {
     // Listed row by row: the order they are built in is the Tab order.
-    {groups::Quickrace, 0, 0, 1},  {groups::PitstopStrategy, 0, 1, 1},
-    {groups::Race, 1, 0, 1},       {groups::GeneralOptions, 1, 1, 1},
-    {groups::Advanced, 0, 0, 1},   {groups::Music, 0, 1, 1},
-    {groups::Link, 0, 0, 2},       {groups::Printer, 0, 1, 1},
-    {groups::CarRealism, 1, 1, 1},
+    {groups::Quickrace, 0, 0, 1},      {groups::PitstopStrategy, 0, 1, 1}, {groups::Race, 1, 0, 1},
+    {groups::GeneralOptions, 1, 1, 1}, {groups::Advanced, 0, 0, 1},        {groups::Music, 0, 1, 1},
+    {groups::Link, 0, 0, 2},           {groups::Printer, 0, 1, 1},         {groups::CarRealism, 1, 1, 1},
 };
 
 // Groups stacked in one column of a page share the widths of their caption
@@ -150,7 +148,7 @@ SizeKey SizeKeyOf(const QWidget* dialog)
 }  // namespace
 
 TOptionsDlg::TOptionsDlg(vyr::EditSet& set, Prompter& prompter, QWidget* parent)
-    : TFormDialog({"OptionsDlg", "Options"}, parent), set_(set), prompter_(prompter)
+    : TFormDialog({.objectName = "OptionsDlg", .title = "Options"}, parent), set_(set), prompter_(prompter)
 {
     rows_.resize(vyr::options::OptionRows().size());
 

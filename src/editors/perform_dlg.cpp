@@ -150,7 +150,9 @@ QString CellAccessibleName(int page, int column, int row)
 }  // namespace
 
 TPerformDlg::TPerformDlg(vyr::EditSet& set, Prompter& prompter, QWidget* parent)
-    : TFormDialog({"PerformDlg", "Teams and drivers performance"}, parent), set_(set), prompter_(prompter)
+    : TFormDialog({.objectName = "PerformDlg", .title = "Teams and drivers performance"}, parent),
+      set_(set),
+      prompter_(prompter)
 {
     notebook_ = new QTabWidget(this);
     notebook_->setObjectName(QStringLiteral("TabbedNotebook1"));

@@ -213,7 +213,9 @@ void TPitLineLB::dropEvent(QDropEvent* event)
 }
 
 TPitLineDlg::TPitLineDlg(vyr::EditSet& set, Prompter& prompter, QWidget* parent)
-    : TFormDialog({"PitLineDlg", "Pitlane order", true, true}, parent), set_(set), prompter_(prompter)
+    : TFormDialog({.objectName = "PitLineDlg", .title = "Pitlane order", .centred = true, .bold = true}, parent),
+      set_(set),
+      prompter_(prompter)
 {
     QFont regular = font();
     regular.setBold(false);

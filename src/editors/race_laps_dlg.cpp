@@ -26,7 +26,9 @@ constexpr int TracksPerColumn = 8;
 }  // namespace
 
 TRaceLapsDlg::TRaceLapsDlg(vyr::EditSet& set, Prompter& prompter, QWidget* parent)
-    : TFormDialog({"RaceLapsDlg", "Number of laps for 100% races", true}, parent), set_(set), prompter_(prompter)
+    : TFormDialog({.objectName = "RaceLapsDlg", .title = "Number of laps for 100% races", .centred = true}, parent),
+      set_(set),
+      prompter_(prompter)
 {
     auto* tracks = new QGroupBox(this);
     tracks->setObjectName(QStringLiteral("GroupBox1"));

@@ -39,8 +39,8 @@ SetFileRead ReadSetFile(const std::string& path, Source source)
     std::vector<std::uint8_t> data;
     const auto judge = [&](std::span<const std::uint8_t> block) {
         std::copy_n(block.begin(), read.bytes.size(), read.bytes.begin());
-        read.verdict = EditorFileChecksumHolds(read.bytes) ? SetFileRead::Verdict::Sound
-                                                           : SetFileRead::Verdict::ChecksumFails;
+        read.verdict =
+            EditorFileChecksumHolds(read.bytes) ? SetFileRead::Verdict::Sound : SetFileRead::Verdict::ChecksumFails;
         return read;
     };
     const bool stream = source == Source::Streams && (path == "-" || !StatusOf(path).regular);

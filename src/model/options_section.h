@@ -51,11 +51,11 @@ inline constexpr OptionGroup CarRealism{"Car realism", 2};
 
 struct OptionRow {
     const OptionGroup* group;  // the group box holding the row
-    const char* control;  // the list, check box or scroll bar; the edit of a text row
-    const char* edit;     // the edit paired with a scroll bar, else nullptr
-    const char* label;    // caption beside the control, may be empty
-    const char* unit;     // text after a paired edit, may be empty
-    int byte;             // GameOptions entry; the first one of a text run
+    const char* control;       // the list, check box or scroll bar; the edit of a text row
+    const char* edit;          // the edit paired with a scroll bar, else nullptr
+    const char* label;         // caption beside the control, may be empty
+    const char* unit;          // text after a paired edit, may be empty
+    int byte;                  // GameOptions entry; the first one of a text run
     Encoding encoding;
     std::vector<const char*> items = {};  // list items; for Bits the box captions, bit 0 first
     int minimum = 0;                      // scroll bar range and page step

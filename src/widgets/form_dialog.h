@@ -29,6 +29,8 @@
 // Shows a modal dialog and returns its result; tests replace it to act on the dialog.
 using DialogRunner = std::function<int(QDialog&)>;
 
+// Given by name, as every dialog does: {.objectName = "AidsDlg", .title =
+// "Driving Aids", .centred = true, .bold = true}.
 struct DialogLook {
     const char* objectName;
     const char* title;

@@ -26,8 +26,7 @@ TEST(GameFolderName, EndsWithTheSeparatorAndFitsInTheSetOrSaysItDoesNot)
     } cases[] = {
         {"empty is the current folder", "", "", "", true},
         {"separator appended", "games" + sep + "vyr", "games" + sep + "vyr" + sep, "games" + sep + "vyr" + sep, true},
-        {"separator kept", "games" + sep + "vyr" + sep, "games" + sep + "vyr" + sep, "games" + sep + "vyr" + sep,
-         true},
+        {"separator kept", "games" + sep + "vyr" + sep, "games" + sep + "vyr" + sep, "games" + sep + "vyr" + sep, true},
         {"the root", sep, sep, sep, true},
         {"78 and its separator fit", a78, a78 + sep, a78 + sep, true},
         {"79 with its own separator fits", a78 + sep, a78 + sep, a78 + sep, true},

@@ -27,10 +27,10 @@ TEST(Section, StoreRefusesWhatCheckRefuses)
         QuietRefusals quiet;
         bool throws;
     } cases[] = {
-        {"none", QuietRefusals::Refused, false},    {"none", QuietRefusals::TakenOver, false},
-        {"loud", QuietRefusals::Refused, true},     {"loud", QuietRefusals::TakenOver, true},
-        {"quiet", QuietRefusals::Refused, true},    {"quiet", QuietRefusals::TakenOver, false},
-        {"noted", QuietRefusals::Refused, false},   {"noted", QuietRefusals::TakenOver, false},
+        {"none", QuietRefusals::Refused, false},  {"none", QuietRefusals::TakenOver, false},
+        {"loud", QuietRefusals::Refused, true},   {"loud", QuietRefusals::TakenOver, true},
+        {"quiet", QuietRefusals::Refused, true},  {"quiet", QuietRefusals::TakenOver, false},
+        {"noted", QuietRefusals::Refused, false}, {"noted", QuietRefusals::TakenOver, false},
     };
     for (const auto& c : cases) {
         const CheckOutcome o = outcome(c.kind);
