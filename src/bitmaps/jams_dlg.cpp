@@ -123,11 +123,10 @@ void TJamsDlg::FormShow()
 {
     DestroyViewer();
     viewer_ = new TBitmapDlg(prompter_, this);
-    const vyr::BitmapsSection section = vyr::BitmapsSection::FromSet(set_);
+    ShowSection(vyr::BitmapsSection::FromSet(set_));
     for (int t = edits_.Low; t <= edits_.High; ++t) {
         const RowName name = TeamRowName(FromBytes(vyr::TextOf(set_.TeamName[t])), t);
         ShowRowName(labels_[t], {NoMnemonic(name.text), name.placeholder});
-        edits_[t]->setText(FromPath(section.Names[t]));
         // Spoken names follow the team names.
         const QString team = labels_[t]->text().isEmpty() ? QStringLiteral("team %1").arg(t) : labels_[t]->text();
         edits_[t]->setAccessibleName(QStringLiteral("Bitmap file of %1").arg(team));
@@ -189,7 +188,13 @@ void TJamsDlg::SpeedButton15Click(int team)
     viewer_->ShowFile(ToPath(shown, set_.BitmapName[team].Str()));
 }
 
-vyr::BitmapsSection TJamsDlg::GatherNames() const
+void TJamsDlg::ShowSection(const vyr::BitmapsSection& section)
+{
+    for (int t = edits_.Low; t <= edits_.High; ++t)
+        edits_[t]->setText(FromPath(section.Names[t]));
+}
+
+vyr::BitmapsSection TJamsDlg::GatherSection() const
 {
     vyr::BitmapsSection section;
     for (int t = edits_.Low; t <= edits_.High; ++t)
@@ -199,7 +204,7 @@ vyr::BitmapsSection TJamsDlg::GatherNames() const
 
 void TJamsDlg::OKBtnClick()
 {
-    StoreChecked(prompter_, set_, [this] { return GatherNames(); });
+    StoreChecked(prompter_, set_, [this] { return GatherSection(); });
 }
 
 void TJamsDlg::done(int result)

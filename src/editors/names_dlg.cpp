@@ -365,7 +365,13 @@ void TNamesDlg::PutDriversInTabOrder()
 
 void TNamesDlg::FormShow()
 {
-    shown_ = vyr::NamesSection::FromSet(set_);
+    ShowSection(vyr::NamesSection::FromSet(set_));
+}
+
+// The Drivers page shows it too once built, at once or later.
+void TNamesDlg::ShowSection(const vyr::NamesSection& section)
+{
+    shown_ = section;
     filled_ = true;
     for (int t = shown_.Rows.Low; t <= shown_.Rows.High; ++t) {
         const vyr::NamesRow& row = shown_.Rows[t];
@@ -401,25 +407,28 @@ void TNamesDlg::OKBtnClick()
     // OK reads and checks every control, also those of a page never shown:
     // they hold what FormShow filled in.
     lazyPages_->BuildAll();
-    StoreChecked(prompter_, set_, [this] {
-        vyr::NamesSection section;
-        // The numbers first, in the order of the seats: the first that is not
-        // 1..40 ends the reading, and the check refuses the lot.
-        bool refused = false;
-        for (int t = section.Rows.Low; t <= section.Rows.High && !refused; ++t)
-            for (int k = 0; k < 2 && !refused; ++k) {
-                section.Rows[t].Number[k] = vyr::StrToInt(ToBytes(carNumberEdits_[t][k]->text()));
-                refused = !vyr::IsCarNumber(section.Rows[t].Number[k]);
-            }
-        for (int t = section.Rows.Low; t <= section.Rows.High; ++t) {
-            vyr::NamesRow& row = section.Rows[t];
-            row.TeamName = ToLatin1Text(teamNameEdits_[t]->text());
-            row.EngineName = ToLatin1Text(engineNameEdits_[t]->text());
-            for (int k = 0; k < 2; ++k) {
-                row.Driver[k] = ToLatin1Text(driverNameEdits_[t][k]->text());
-                row.Flag[k] = selectDriverBoxes_[t][k]->isChecked();
-            }
+    StoreChecked(prompter_, set_, [this] { return GatherSection(); });
+}
+
+vyr::NamesSection TNamesDlg::GatherSection() const
+{
+    vyr::NamesSection section;
+    // The numbers first, in the order of the seats: the first that is not
+    // 1..40 ends the reading, and the check refuses the lot.
+    bool refused = false;
+    for (int t = section.Rows.Low; t <= section.Rows.High && !refused; ++t)
+        for (int k = 0; k < 2 && !refused; ++k) {
+            section.Rows[t].Number[k] = vyr::StrToInt(ToBytes(carNumberEdits_[t][k]->text()));
+            refused = !vyr::IsCarNumber(section.Rows[t].Number[k]);
         }
-        return section;
-    });
+    for (int t = section.Rows.Low; t <= section.Rows.High; ++t) {
+        vyr::NamesRow& row = section.Rows[t];
+        row.TeamName = ToLatin1Text(teamNameEdits_[t]->text());
+        row.EngineName = ToLatin1Text(engineNameEdits_[t]->text());
+        for (int k = 0; k < 2; ++k) {
+            row.Driver[k] = ToLatin1Text(driverNameEdits_[t][k]->text());
+            row.Flag[k] = selectDriverBoxes_[t][k]->isChecked();
+        }
+    }
+    return section;
 }

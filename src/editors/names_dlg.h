@@ -41,6 +41,8 @@ private:
     QWidget* BuildDriversPage();
     void BuildDriverControls();
     void PutDriversInTabOrder();
+    void ShowSection(const vyr::NamesSection& section);
+    vyr::NamesSection GatherSection() const;
     void ShowDrivers();
     void FitToContents();
     QLineEdit* NewEdit(QWidget* parent, int number, int limit, const char* hint);

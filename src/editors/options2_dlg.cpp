@@ -195,7 +195,7 @@ void TOptions2Dlg::OrigBtnClick()
     ShowSection(vyr::SpeedSection::Original());
 }
 
-vyr::SpeedSection TOptions2Dlg::Gather() const
+vyr::SpeedSection TOptions2Dlg::GatherSection() const
 {
     return vyr::SpeedSection::FromControls(bars_[Speed]->value(), noSpeedLimitBox_->isChecked(), bars_[Wall]->value(),
                                            bars_[Car]->value(), saveRecordsBox_->isChecked());
@@ -203,5 +203,5 @@ vyr::SpeedSection TOptions2Dlg::Gather() const
 
 void TOptions2Dlg::OKBtnClick()
 {
-    StoreChecked(prompter_, set_, [this] { return Gather(); });
+    StoreChecked(prompter_, set_, [this] { return GatherSection(); });
 }

@@ -399,7 +399,13 @@ void TOptionsDlg::BuildBits(std::size_t i, const RowPlace& place)
 
 void TOptionsDlg::FormShow()
 {
-    shown_ = vyr::OptionsSection::FromSet(set_);
+    ShowSection(vyr::OptionsSection::FromSet(set_));
+}
+
+// The controls of the pages built; a page built later shows the same.
+void TOptionsDlg::ShowSection(const vyr::OptionsSection& section)
+{
+    shown_ = section;
     filled_ = true;
     scrolled_ = false;
     const auto& rows = vyr::options::OptionRows();
@@ -458,7 +464,7 @@ void TOptionsDlg::SBScroll()
             w.edit->setText(QString::number(w.bar->sliderPosition()));
 }
 
-vyr::OptionsSection TOptionsDlg::Gather() const
+vyr::OptionsSection TOptionsDlg::GatherSection() const
 {
     const auto& rows = vyr::options::OptionRows();
     vyr::OptionsSection section = vyr::OptionsSection::FromSet(set_);
@@ -491,5 +497,5 @@ void TOptionsDlg::OKBtnClick()
     // OK reads and checks every control, also those of pages never shown:
     // they hold what FormShow filled in.
     lazyPages_->BuildAll();
-    StoreChecked(prompter_, set_, [this] { return Gather(); });
+    StoreChecked(prompter_, set_, [this] { return GatherSection(); });
 }

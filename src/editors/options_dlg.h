@@ -66,7 +66,8 @@ private:
     void ShowRow(std::size_t i, const vyr::OptionsSection& section);
     void Change(int row);  // a paired edit changed: move its bar
     void SBScroll();       // a user scrolled a bar: rewrite every paired edit
-    vyr::OptionsSection Gather() const;
+    void ShowSection(const vyr::OptionsSection& section);
+    vyr::OptionsSection GatherSection() const;
 
     vyr::EditSet& set_;
     Prompter& prompter_;

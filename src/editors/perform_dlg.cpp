@@ -427,11 +427,11 @@ void TPerformDlg::FormShow()
                 cells_[page][column][t]->setEnabled(n != 0);
         }
     }
-    Scatter(cells);
+    ShowSection(cells);
     FitToContents();  // long names widen the label column
 }
 
-PerformCells TPerformDlg::Gather() const
+PerformCells TPerformDlg::GatherSection() const
 {
     PerformCells cells = texts_;
     cells.NoCar = noCar_;
@@ -442,7 +442,7 @@ PerformCells TPerformDlg::Gather() const
     return cells;
 }
 
-void TPerformDlg::Scatter(const PerformCells& cells)
+void TPerformDlg::ShowSection(const PerformCells& cells)
 {
     texts_ = cells;
     for (int page = EnginePage; page <= SecondDriverPage; ++page)
@@ -454,14 +454,14 @@ void TPerformDlg::Scatter(const PerformCells& cells)
 void TPerformDlg::Step(StepGroup group, int sign, const QLineEdit* stepBox)
 {
     RunCommand(prompter_, [&] {
-        PerformCells cells = Gather();
+        PerformCells cells = GatherSection();
         try {
             vyr::StepCells(cells, group, sign, ToBytes(stepBox->text()));
         } catch (...) {
-            Scatter(cells);  // the cells before the bad one keep their new texts
+            ShowSection(cells);  // the cells before the bad one keep their new texts
             throw;
         }
-        Scatter(cells);
+        ShowSection(cells);
     });
 }
 
@@ -486,18 +486,18 @@ void TPerformDlg::Rnd1BtnClick(int sign)
 void TPerformDlg::Orig1BtnClick()
 {
     RunCommand(prompter_, [this] {
-        PerformCells cells = Gather();
+        PerformCells cells = GatherSection();
         vyr::PutOriginalEngine(cells);
-        Scatter(cells);
+        ShowSection(cells);
     });
 }
 
 void TPerformDlg::Orig2BtnClick()
 {
     RunCommand(prompter_, [this] {
-        PerformCells cells = Gather();
+        PerformCells cells = GatherSection();
         vyr::PutOriginalDrivers(cells);
-        Scatter(cells);
+        ShowSection(cells);
     });
 }
 
@@ -519,5 +519,5 @@ void TPerformDlg::Value3EBChange()
 
 void TPerformDlg::OKBtnClick()
 {
-    StoreChecked(prompter_, set_, [this] { return vyr::PerformSection::FromCells(Gather()); });
+    StoreChecked(prompter_, set_, [this] { return vyr::PerformSection::FromCells(GatherSection()); });
 }

@@ -56,8 +56,10 @@ private:
     void LineUpSideColumns();
     void FitToContents();
 
-    vyr::PerformCells Gather() const;
-    void Scatter(const vyr::PerformCells& cells);
+    // The section as the window holds it: the cells' texts, which OK reads
+    // into a PerformSection (FromCells) and the steps and "Original" work on.
+    vyr::PerformCells GatherSection() const;
+    void ShowSection(const vyr::PerformCells& cells);
     void Step(vyr::StepGroup group, int sign, const QLineEdit* stepBox);
 
     vyr::EditSet& set_;

@@ -119,6 +119,11 @@ vyr::LapTexts TRaceLapsDlg::GatherLaps() const
     return laps;
 }
 
+vyr::RaceLapsSection TRaceLapsDlg::GatherSection() const
+{
+    return vyr::RaceLapsSection::FromTexts(GatherLaps());
+}
+
 void TRaceLapsDlg::ShowLaps(const vyr::LapTexts& laps)
 {
     // A product not yet capped can be longer than an edit takes; it shows whole.
@@ -161,5 +166,5 @@ void TRaceLapsDlg::BitBtn1Click()
 
 void TRaceLapsDlg::OKBtnClick()
 {
-    StoreChecked(prompter_, set_, [this] { return vyr::RaceLapsSection::FromTexts(GatherLaps()); });
+    StoreChecked(prompter_, set_, [this] { return GatherSection(); });
 }
