@@ -9,9 +9,9 @@
 #include "cli/read_input.h"
 #include "cli/std_streams.h"
 #include "exchange/restore.h"
-#include "model/edit_set.h"
-#include "model/errors.h"
-#include "model/file_io.h"
+#include "model/files/file_io.h"
+#include "model/layout/edit_set.h"
+#include "model/text/errors.h"
 
 namespace vyr::cli {
 

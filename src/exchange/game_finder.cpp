@@ -3,10 +3,10 @@
 
 #include "exchange/exe_exchange.h"
 #include "exchange/sav_exchange.h"
-#include "model/edit_set.h"
-#include "model/errors.h"
-#include "model/file_io.h"
-#include "model/state_image.h"
+#include "model/files/file_io.h"
+#include "model/layout/edit_set.h"
+#include "model/layout/state_image.h"
+#include "model/text/errors.h"
 
 namespace vyr {
 

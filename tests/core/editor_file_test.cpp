@@ -5,11 +5,11 @@
 #include <sys/stat.h>
 #include <vector>
 
-#include "model/defaults.h"
-#include "model/editor_file.h"
-#include "model/errors.h"
-#include "model/file_io.h"
-#include "model/state_image.h"
+#include "model/layout/defaults.h"
+#include "model/layout/editor_file.h"
+#include "model/text/errors.h"
+#include "model/files/file_io.h"
+#include "model/layout/state_image.h"
 #include "support/core/test_util.h"
 
 using namespace vyr;
@@ -292,8 +292,9 @@ TEST(EditorFile, ReadSetFileJudgesWhatAFileHolds)
             const SetFileRead read = ReadSetFile(dir.File("t.vye"), source);
             EXPECT_EQ(read.verdict, c.verdict) << c.name;
             EXPECT_EQ(read.size, c.size) << c.name;
-            if (c.verdict == V::Sound || c.verdict == V::ChecksumFails)
+            if (c.verdict == V::Sound || c.verdict == V::ChecksumFails) {
                 EXPECT_TRUE(std::equal(read.bytes.begin(), read.bytes.end(), c.bytes.begin())) << c.name;
+            }
         }
     }
     EXPECT_EQ(ReadSetFile(dir.File("gone.vye")).verdict, V::Missing);

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "model/edit_set.h"
-#include "model/file_io.h"
+#include "model/layout/edit_set.h"
+#include "model/files/file_io.h"
 
 using namespace vyr;
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
-#include "model/errors.h"
-#include "model/section.h"
+#include "model/text/errors.h"
+#include "model/sections/section.h"
 
 using namespace vyr;
 
