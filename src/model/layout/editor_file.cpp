@@ -50,8 +50,15 @@ SetFileRead ReadSetFile(const std::string& path, Source source)
             return read;
         read.size = *size;
         if (read.size < EditorFileSize) {
-            read.verdict = SetFileRead::Verdict::TooShort;
-            return read;
+            // Opened and read all the same: a file that cannot be read (one
+            // another program holds) says so before its length does.
+            try {
+                read.size = ReadWholeFile(path, EditorFileSize - 1).size();
+                read.verdict = SetFileRead::Verdict::TooShort;
+                return read;
+            } catch (const FileTooLargeError&) {
+                // It grew to a set's length meanwhile: read as one.
+            }
         }
         return judge(ReadFileStart(path, EditorFileSize));
     }
