@@ -73,7 +73,7 @@ bool HoldsTheGame(const std::string& folder)
     }
 }
 
-GameFinder::GameFinder(std::vector<SearchPlace> places, std::chrono::milliseconds timeLimit, Clock clock)
+GameFinder::GameFinder(const std::vector<SearchPlace>& places, std::chrono::milliseconds timeLimit, Clock clock)
     : timeLimit_(timeLimit), clock_(std::move(clock))
 {
     if (!clock_) {
@@ -82,7 +82,7 @@ GameFinder::GameFinder(std::vector<SearchPlace> places, std::chrono::millisecond
             return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
         };
     }
-    for (SearchPlace& place : places) {
+    for (const SearchPlace& place : places) {
         // A place may itself be a link (~/.wine to another disk): it is
         // named as the place, so it is followed, once.
         if (!place.folder.empty() && StatusOf(place.folder).folder)
