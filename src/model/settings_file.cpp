@@ -168,7 +168,7 @@ void WriteSettings(const std::string& path, const Settings& settings)
     try {
         old = ReadWhole(path);
     } catch (const IoError& e) {
-        throw IoError(msg::SettingsLeftAlone(path, e.what()), e.Code(), e.Path());
+        throw IoError(msg::SettingsLeftAlone(path, e.Message()), e.Code(), e.Path());
     }
     const std::string content = UpdateSettingsText(old, settings);
     MakeFolders(FolderPart(path));
