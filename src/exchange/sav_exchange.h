@@ -9,6 +9,7 @@
 #include <string>
 
 #include "model/edit_set.h"
+#include "model/message.h"
 #include "model/state_image.h"
 
 namespace vyr {
@@ -46,6 +47,6 @@ SavImportOutcome ImportStateFile(EditSet& set);
 void ExportStateFile(EditSet& set);
 
 // The error text for Missing and BadChecksum; empty for Imported.
-std::string MessageFor(SavImportOutcome outcome);
+msg::Text MessageFor(SavImportOutcome outcome);
 
 }  // namespace vyr

@@ -96,6 +96,13 @@ public:
     // The English rendering, as for vyr-set and the logs.
     operator std::string() const { return English(); }  // NOLINT(google-explicit-constructor)
 
+    // A search in the English rendering, as in vyr-set's output.
+    std::size_t find(std::string_view part, std::size_t from = 0) const { return English().find(part, from); }
+    std::size_t rfind(std::string_view part, std::size_t from = std::string::npos) const
+    {
+        return English().rfind(part, from);
+    }
+
     // Two messages are equal when they say the same in English.
     friend bool operator==(const Text& a, const Text& b) { return a.English() == b.English(); }
 

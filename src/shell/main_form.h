@@ -172,7 +172,7 @@ private:
     void NoteOutsideCommands();
     void ShowRestoredSet();
     // A short line in the status bar that needs no click.
-    void Confirm(const std::string& text);
+    void Confirm(const vyr::msg::Text& text);
     // The two exports as their commands run them; false when one failed.
     bool ExportSav();
     bool ExportExe();

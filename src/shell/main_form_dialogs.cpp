@@ -215,8 +215,8 @@ void TMainForm::CheckSet1Click()
             for (const vyr::Finding& finding : outcome.findings)
                 text += "\n" + vyr::FindingText(finding);
         if (text.empty())
-            prompter_.ShowInformation(QString::fromLatin1(vyr::msg::SetKeepsTheRules));
+            prompter_.ShowInformation(ShownText(vyr::msg::SetKeepsTheRules));
         else
-            prompter_.ShowInformation(QString::fromLatin1(vyr::msg::SetBreaksTheRules) + FromMessage(text));
+            prompter_.ShowInformation(ShownText(vyr::msg::SetBreaksTheRules) + FromMessage(text));
     });
 }
