@@ -11,7 +11,7 @@
 // Every source is written once, inside one of the two markers below, with a
 // literal context and a literal text, so that Qt's lupdate finds it. lupdate
 // is told the markers' names with
-//   -tr-function-alias QT_TRANSLATE_NOOP+=VYR_TR_NOOP,QT_TRANSLATE_N_NOOP+=VYR_TR_N_NOOP
+//   -tr-function-alias QT_TRANSLATE_NOOP+=VYR_TR_NOOP,QT_TRANSLATE_NOOP+=VYR_TR_WORD,QT_TRANSLATE_N_NOOP+=VYR_TR_N_NOOP
 // A counted source holds %n for the number and "(s)" where English adds the
 // plural's "s" ("vyrjam.exe started for %n team(s) in %1"); a text whose
 // English plural is not a plain "s" is two sources, chosen in code.
@@ -38,9 +38,13 @@ struct Source {
 
 }  // namespace vyr::msg
 
-// The markers, which lupdate reads; they stand for a Source.
+// The markers, which lupdate reads; they stand for a Source. VYR_TR_WORD
+// marks a word of a table that stays a plain `const char*` (an option row's
+// caption, a name of the game's): it stands for the text itself, and the
+// table's comment names its context, which Word() below is given to show it.
 #define VYR_TR_NOOP(context, text) (::vyr::msg::Source{context, text, false})
 #define VYR_TR_N_NOOP(context, text) (::vyr::msg::Source{context, text, true})
+#define VYR_TR_WORD(context, text) text
 
 namespace vyr::msg {
 
@@ -113,6 +117,12 @@ private:
     long long count_ = 0;
     bool counted_ = false;
 };
+
+// A word marked with VYR_TR_WORD in `context`, as a message to show.
+inline Text Word(const char* context, const char* text)
+{
+    return Source{context, text};
+}
 
 // The English form of a source for a count: "(s)" becomes "" for 1 and "s"
 // otherwise, and %n the count. A source without a count is returned as it is.
