@@ -304,7 +304,7 @@ void TCompareWindow::ShowDifferences(std::vector<vyr::FieldDifference> differenc
     QHash<QString, QTreeWidgetItem*> groups;
     for (const std::string& name : order) {
         auto* group = new QTreeWidgetItem(differenceTree_);
-        group->setData(FieldColumn, Qt::UserRole, FromUtf8(name));
+        group->setData(FieldColumn, Qt::UserRole, ShownText(vyr::SectionWord(name)));
         group->setFirstColumnSpanned(true);
         groups.insert(FromUtf8(name), group);
     }
