@@ -14,7 +14,7 @@
 #include <system_error>
 #include <vector>
 
-#include "model/message.h"
+#include "model/text/message.h"
 
 // A texture file as it was before its converter started, to tell a file
 // the converter wrote from one it left alone.

@@ -13,7 +13,7 @@
 #include <system_error>
 #include <vector>
 
-#include "model/message.h"
+#include "model/text/message.h"
 
 #include "exchange/game_launch.h"
 

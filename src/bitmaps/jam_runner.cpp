@@ -12,10 +12,10 @@
 
 #include "bitmaps/jam_progress_dlg.h"
 #include "bitmaps/jam_running_dlg.h"
-#include "model/errors.h"
-#include "model/file_io.h"
-#include "model/messages.h"
-#include "model/text_codec.h"
+#include "model/text/errors.h"
+#include "model/files/file_io.h"
+#include "model/text/messages.h"
+#include "model/text/text_codec.h"
 #include "widgets/prompter.h"
 #include "widgets/row_name.h"
 #include "widgets/text.h"
@@ -78,7 +78,9 @@ QString NotStartedMessage(const std::vector<NotStarted>& notStarted)
 {
     QStringList lines{ShownText(vyr::msg::ConverterNotStarted)};
     for (const auto& entry : notStarted)
-        lines << entry.teams.join(QStringLiteral(", ")) + QStringLiteral(": ") + entry.reason;
+        //: The teams a converter was not started for, then why.
+        lines << QCoreApplication::translate("JamRunner", "%1: %2")
+                     .arg(entry.teams.join(QCoreApplication::translate("JamRunner", ", ")), entry.reason);
     return lines.join(QStringLiteral("\r\n"));
 }
 
@@ -265,7 +267,8 @@ void JamWatcher::Report()
         QStringList texts;
         for (const vyr::msg::Text& reason : reasons)
             texts << ShownText(reason);
-        lines << c.label + QStringLiteral(": ") + texts.join(QStringLiteral("; "));
+        //: A team, then what went wrong with its converter.
+        lines << tr("%1: %2").arg(c.label, texts.join(tr("; ")));
     }
     const QPointer<JamWatcher> alive(this);
     if (!lines.isEmpty()) {
@@ -345,7 +348,8 @@ JamRunOutcome RunVyrjam(vyr::EditSet& set, Prompter& prompter, QWidget* parent, 
         for (int t = 1; t <= vyr::TeamCount; ++t) {
             const std::string bitmap = set.BitmapName[t].Str();
             if (!BitmapFilePart(bitmap).empty() && !vyr::IsUtf8(bitmap))
-                changed << TeamLabel(set, t) + QStringLiteral(": ") + FromPath(bitmap);
+                //: A team, then its bitmap's file name.
+                changed << QCoreApplication::translate("JamRunner", "%1: %2").arg(TeamLabel(set, t), FromPath(bitmap));
         }
         if (!changed.isEmpty()) {
             changed.prepend(ShownText(vyr::msg::BitmapNamesNotUtf8));

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "model/edit_set.h"
-#include "model/message.h"
+#include "model/layout/edit_set.h"
+#include "model/text/message.h"
 
 namespace vyr {
 

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "exchange/program_kind.h"
-#include "model/message.h"
+#include "model/text/message.h"
 
 namespace vyr {
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "model/message.h"
+#include "model/text/message.h"
 
 namespace vyr {
 

@@ -8,9 +8,9 @@
 
 #include <string>
 
-#include "model/edit_set.h"
-#include "model/message.h"
-#include "model/state_image.h"
+#include "model/layout/edit_set.h"
+#include "model/layout/state_image.h"
+#include "model/text/message.h"
 
 namespace vyr {
 

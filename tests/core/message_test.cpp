@@ -2,9 +2,9 @@
 // The English rendering of the core's messages, as vyr-set and what() say them.
 #include <gtest/gtest.h>
 
-#include "model/errors.h"
-#include "model/message.h"
-#include "model/messages.h"
+#include "model/text/errors.h"
+#include "model/text/message.h"
+#include "model/text/messages.h"
 
 namespace {
 

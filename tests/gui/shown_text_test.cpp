@@ -13,9 +13,9 @@
 #include <utility>
 
 #include "editors/race_laps_dlg.h"
-#include "model/defaults.h"
-#include "model/errors.h"
-#include "model/messages.h"
+#include "model/layout/defaults.h"
+#include "model/text/errors.h"
+#include "model/text/messages.h"
 #include "support/click.h"
 #include "support/fake_prompter.h"
 #include "support/find.h"
