@@ -127,7 +127,8 @@ vyr::msg::Text StartFailure(const std::system_error& error, const std::string& p
     // The file is there (it was found): what is missing is the program
     // its first line or binfmt_misc names to start it.
     case ENOENT: return vyr::msg::ConverterHandlerMissing(program, windowsProgram);
-    default: return vyr::msg::ConverterStartError(program, vyr::msg::Text::Verbatim(std::strerror(error.code().value())));
+    default:
+        return vyr::msg::ConverterStartError(program, vyr::msg::Text::Verbatim(std::strerror(error.code().value())));
     }
 }
 

@@ -187,7 +187,8 @@ pid_t Start(const std::string& program, const std::vector<std::string>& argument
 
 std::string StartFailure(const std::system_error& error, const std::string& program, bool)
 {
-    return vyr::msg::ConverterStartError(program, vyr::msg::Text::Verbatim(SystemText(static_cast<DWORD>(error.code().value()))));
+    return vyr::msg::ConverterStartError(
+        program, vyr::msg::Text::Verbatim(SystemText(static_cast<DWORD>(error.code().value()))));
 }
 
 void End(pid_t process, bool)

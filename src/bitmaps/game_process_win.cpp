@@ -67,7 +67,8 @@ pid_t Start(const vyr::LaunchPlan& plan)
 
 vyr::msg::Text StartFailure(const std::system_error& error, const std::string& program)
 {
-    return vyr::msg::GameStartFailed(program, vyr::msg::Text::Verbatim(jam_process::SystemText(static_cast<DWORD>(error.code().value()))));
+    return vyr::msg::GameStartFailed(
+        program, vyr::msg::Text::Verbatim(jam_process::SystemText(static_cast<DWORD>(error.code().value()))));
 }
 
 State Poll(pid_t process, vyr::msg::Text& reason)

@@ -55,8 +55,8 @@ TAidsDlg::TAidsDlg(vyr::EditSet& set, Prompter& prompter, QWidget* parent)
             auto* box = new QCheckBox(frame);
             box->setObjectName(QStringLiteral("CheckBox%1").arg(number++));
             //: A driving aid's check box: the aid, then the level.
-            box->setAccessibleName(
-                tr("%1, %2").arg(ShownText(vyr::AidsWord(vyr::AidName(aid))), ShownText(vyr::AidsWord(vyr::LevelName(level)))));
+            box->setAccessibleName(tr("%1, %2").arg(ShownText(vyr::AidsWord(vyr::AidName(aid))),
+                                                    ShownText(vyr::AidsWord(vyr::LevelName(level)))));
             grid->addWidget(box, aid + 1, level, Qt::AlignCenter);
             aidBoxes_[level][aid] = box;
         }

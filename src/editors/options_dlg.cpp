@@ -336,7 +336,8 @@ void TOptionsDlg::BuildPair(std::size_t i, QLabel* label, const RowPlace& place)
     // Every number edit as wide as the widest, so the columns line up.
     w.edit->setFixedWidth(EditWidth(w.edit, 3));
     //: An edit's name for a screen reader: what it holds, in its unit ("Race length in %").
-    w.edit->setAccessibleName(*row.unit ? tr("%1 in %2").arg(spoken, ShownText(vyr::options::Word(row.unit)).trimmed()) : spoken);
+    w.edit->setAccessibleName(*row.unit ? tr("%1 in %2").arg(spoken, ShownText(vyr::options::Word(row.unit)).trimmed())
+                                        : spoken);
     WrapLongLabel(label);
     label->setBuddy(w.edit);
     place.grid->addWidget(label, place.line, 0);

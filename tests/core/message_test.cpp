@@ -16,10 +16,10 @@ TEST(MessageEnglish, PluralFollowsTheCount)
         long long count;
         const char* english;
     };
-    for (const Case& c : {Case{0, "vyrjam.exe started for 0 teams in /g/"}, Case{1, "vyrjam.exe started for 1 team in /g/"},
-                          Case{2, "vyrjam.exe started for 2 teams in /g/"}, Case{11, "vyrjam.exe started for 11 teams in /g/"}})
-        EXPECT_EQ(vyr::msg::ConverterStarted(static_cast<std::size_t>(c.count), "/g/").English(), c.english)
-            << c.count;
+    for (const Case& c :
+         {Case{0, "vyrjam.exe started for 0 teams in /g/"}, Case{1, "vyrjam.exe started for 1 team in /g/"},
+          Case{2, "vyrjam.exe started for 2 teams in /g/"}, Case{11, "vyrjam.exe started for 11 teams in /g/"}})
+        EXPECT_EQ(vyr::msg::ConverterStarted(static_cast<std::size_t>(c.count), "/g/").English(), c.english) << c.count;
 }
 
 TEST(MessageEnglish, ArgumentsAreFilledInOnePass)
@@ -35,7 +35,8 @@ TEST(MessageEnglish, ArgumentsAreFilledInOnePass)
 TEST(MessageEnglish, NestedMessagesAndVerbatimTexts)
 {
     const Text nested = vyr::msg::RestoreFailed("vyr.exe", vyr::msg::GameExited(3));
-    EXPECT_EQ(nested.English(), "vyr.exe was not restored: it exited with status 3. It is as it was; the backup is kept.");
+    EXPECT_EQ(nested.English(),
+              "vyr.exe was not restored: it exited with status 3. It is as it was; the backup is kept.");
     ASSERT_EQ(nested.Args().size(), 2U);
     EXPECT_EQ(nested.Args()[1].kind, vyr::msg::Arg::Kind::Message);
     // A verbatim text is never filled or translated: its %1 stays.

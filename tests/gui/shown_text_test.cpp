@@ -29,8 +29,7 @@ namespace {
 class GermanMessages : public QTranslator {
 public:
     bool isEmpty() const override { return false; }
-    QString translate(const char* context, const char* source, const char* /*disambiguation*/,
-                      int n) const override
+    QString translate(const char* context, const char* source, const char* /*disambiguation*/, int n) const override
     {
         const auto found = forms_.find({QByteArray(context), QByteArray(source)});
         if (found == forms_.end())
@@ -118,7 +117,8 @@ private slots:
     void GermanReachesTheMessage()
     {
         German();
-        QCOMPARE(ShownText(vyr::msg::ConverterStarted(1, "/g/")), QStringLiteral("vyrjam.exe für 1 Team in /g/ gestartet"));
+        QCOMPARE(ShownText(vyr::msg::ConverterStarted(1, "/g/")),
+                 QStringLiteral("vyrjam.exe für 1 Team in /g/ gestartet"));
         QCOMPARE(ShownText(vyr::msg::ConverterStarted(4, "/g/")),
                  QStringLiteral("vyrjam.exe für 4 Teams in /g/ gestartet"));
         QCOMPARE(ShownText(vyr::msg::RestoreFailed("vyr.exe", vyr::msg::GameExited(3))),

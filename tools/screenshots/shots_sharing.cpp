@@ -55,8 +55,8 @@ std::unique_ptr<QWidget> TableImportQuestion(ShotContext& c)
     vyr::StoreText(imported.TeamName[4], "007");
     vyr::StoreText(imported.DriverName[imported.SlotCarNumber[3]], "Jos\xE9 Ruiz-Ortega");
     const auto changes = vyr::CompareSets(c.set, imported);
-    const vyr::msg::Text question = vyr::msg::TableImportQuestion(
-        vyr::InfoOf(vyr::SetTable::Names).title, c.scratchDir + "/names.csv", changes.size());
+    const vyr::msg::Text question = vyr::msg::TableImportQuestion(vyr::InfoOf(vyr::SetTable::Names).title,
+                                                                  c.scratchDir + "/names.csv", changes.size());
     return std::make_unique<TChangesDlg>(ShownText(question), changes);
 }
 

@@ -438,12 +438,11 @@ bool StopRound(const std::string& converter, const std::string& base)
         watcher->Stop();
     const bool reported = WaitFor([&] { return !watcher || watcher->Reported(); }, 60);
     ok = Check(reported, "the run reports once its converters have ended") && ok;
-    const QString expected = ShownText(vyr::msg::ConverterFailed) + QStringLiteral("\n    ") +
-                             QString::fromStdString(TeamText(set, 1)) +
-                             QStringLiteral(": vyrjam.exe was stopped\n    ") +
-                             QString::fromStdString(TeamText(set, 2)) +
-                             QStringLiteral(": vyrjam.exe exited with status 5; tyrrell.jam is missing\n    ") +
-                             QString::fromStdString(TeamText(set, 3)) + QStringLiteral(": vyrjam.exe was stopped");
+    const QString expected =
+        ShownText(vyr::msg::ConverterFailed) + QStringLiteral("\n    ") + QString::fromStdString(TeamText(set, 1)) +
+        QStringLiteral(": vyrjam.exe was stopped\n    ") + QString::fromStdString(TeamText(set, 2)) +
+        QStringLiteral(": vyrjam.exe exited with status 5; tyrrell.jam is missing\n    ") +
+        QString::fromStdString(TeamText(set, 3)) + QStringLiteral(": vyrjam.exe was stopped");
     ok = Check(prompter.messages.size() == 2 && prompter.messages[1] == expected,
                "stopped ones are named as stopped, the crash by Wine's status 5") &&
          ok;

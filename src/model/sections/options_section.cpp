@@ -13,7 +13,7 @@ namespace options {
 using enum Encoding;
 
 const char* const TabTitles[TabCount] = {VYR_TR_WORD("Options", "Driving"), VYR_TR_WORD("Options", "Advanced, Music"),
-                                          VYR_TR_WORD("Options", "Link, Printer, Failures")};
+                                         VYR_TR_WORD("Options", "Link, Printer, Failures")};
 
 const std::vector<OptionRow>& OptionRows()
 {

@@ -59,8 +59,8 @@ struct Arg {
         Message,  // a message of its own, translated in its turn
     };
     Kind kind = Kind::Words;
-    std::string bytes;                     // Words, Path, Name
-    std::shared_ptr<const Text> message;   // Message
+    std::string bytes;                    // Words, Path, Name
+    std::shared_ptr<const Text> message;  // Message
 };
 
 Arg Words(std::string_view words);
@@ -73,7 +73,10 @@ class Text {
 public:
     Text() = default;
     // A marked source: implicit, so a constant message is its Source.
-    Text(const Source& source) : context_(source.context), source_(source.text), counted_(source.counted) {}  // NOLINT(google-explicit-constructor)
+    Text(const Source& source)
+        : context_(source.context),
+          source_(source.text),
+          counted_(source.counted) {}  // NOLINT(google-explicit-constructor)
     Text(const Source& source, std::vector<Arg> args) : Text(source) { args_ = std::move(args); }
     Text(const Source& source, long long count, std::vector<Arg> args = {}) : Text(source, std::move(args))
     {

@@ -48,7 +48,8 @@ inline Text ExeExported(const Arg& folder)
 }
 inline Text ConverterStarted(std::size_t teams, std::string_view folder)
 {
-    return {VYR_TR_N_NOOP("Messages", "vyrjam.exe started for %n team(s) in %1"), static_cast<long long>(teams),
+    return {VYR_TR_N_NOOP("Messages", "vyrjam.exe started for %n team(s) in %1"),
+            static_cast<long long>(teams),
             {Path(folder)}};
 }
 // The confirmations of File › Export Table and Import Table: the table
@@ -183,10 +184,10 @@ inline Text BackupNotAFile(std::string_view backup)
 inline Text RestoreSizeMismatch(std::string_view file, std::uint64_t size, std::string_view backup,
                                 std::uint64_t backupSize)
 {
-    return {VYR_TR_NOOP("Messages", "%1 is %2 bytes long but %3 is %4: they are not the same build of the game, so "
-                                    "%3 was not changed."),
-            {Path(backup), Number(static_cast<long long>(backupSize)), Path(file),
-             Number(static_cast<long long>(size))}};
+    return {
+        VYR_TR_NOOP("Messages", "%1 is %2 bytes long but %3 is %4: they are not the same build of the game, so "
+                                "%3 was not changed."),
+        {Path(backup), Number(static_cast<long long>(backupSize)), Path(file), Number(static_cast<long long>(size))}};
 }
 
 inline Text RestoreFailed(std::string_view file, const Text& error)
@@ -349,7 +350,8 @@ inline const Text GameRunningExport =
     VYR_TR_NOOP("Messages", "VYR is still running and may be using its files, so what it writes may replace the "
                             "export, or the export may fail. Export all the same?");
 inline const Text GameRunningPlay = VYR_TR_NOOP(
-    "Messages", "VYR is still running and may be using its files. Export both files and start it once more all the same?");
+    "Messages",
+    "VYR is still running and may be using its files. Export both files and start it once more all the same?");
 
 // Asked after the game has ended when its qelstate.sav is not what Play
 // exported; No leaves the offer in the Game menu.
@@ -391,8 +393,7 @@ inline Text ConverterExited(int status)
 // On Windows a converter that crashes ends with the exception's code as its status.
 inline Text ConverterCrashed(unsigned exceptionCode)
 {
-    return {VYR_TR_NOOP("Messages", "vyrjam.exe crashed with exception %1"),
-            {Words(ExceptionCodeText(exceptionCode))}};
+    return {VYR_TR_NOOP("Messages", "vyrjam.exe crashed with exception %1"), {Words(ExceptionCodeText(exceptionCode))}};
 }
 
 inline const Text ConverterStopped = VYR_TR_NOOP("Messages", "vyrjam.exe was stopped");
@@ -401,8 +402,7 @@ inline Text ConverterKilled(int signal, std::string_view signalName)
 {
     if (signalName.empty())
         return {VYR_TR_NOOP("Messages", "vyrjam.exe was killed by signal %1"), {Number(signal)}};
-    return {VYR_TR_NOOP("Messages", "vyrjam.exe was killed by signal %1 (SIG%2)"),
-            {Number(signal), Words(signalName)}};
+    return {VYR_TR_NOOP("Messages", "vyrjam.exe was killed by signal %1 (SIG%2)"), {Number(signal), Words(signalName)}};
 }
 
 inline Text TextureMissing(std::string_view texture)
@@ -532,15 +532,15 @@ inline Text TableCellAt(int row, std::size_t column, const Text& message)
             {Number(row), Number(static_cast<long long>(column)), Nested(message)}};
 }
 inline const Text TableNotUtf8 = VYR_TR_NOOP(
-    "Messages", "The file begins with the UTF-8 mark but is not UTF-8 text; save it from the spreadsheet as CSV UTF-8.");
+    "Messages",
+    "The file begins with the UTF-8 mark but is not UTF-8 text; save it from the spreadsheet as CSV UTF-8.");
 inline const Text TableUtf16 = VYR_TR_NOOP(
     "Messages", "The file is UTF-16 text, which a table is not read in; save it from the spreadsheet as CSV UTF-8.");
 inline const Text TableNul = VYR_TR_NOOP("Messages", "A cell cannot hold a NUL byte.");
 inline const Text TableLineBreak =
     VYR_TR_NOOP("Messages", "A cell cannot hold a line break (or a quote in it is not closed).");
 // Put after a message, when the cells may not be separated as the editor reads them.
-inline const Text TableSeparators =
-    VYR_TR_NOOP("Messages", " Cells must be separated by commas, semicolons or tabs.");
+inline const Text TableSeparators = VYR_TR_NOOP("Messages", " Cells must be separated by commas, semicolons or tabs.");
 inline Text WithSeparatorsHint(const Text& message)
 {
     return {VYR_TR_NOOP("Messages", "%1%2"), {Nested(message), Nested(TableSeparators)}};
