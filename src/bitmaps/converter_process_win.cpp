@@ -185,7 +185,7 @@ pid_t Start(const std::string& program, const std::vector<std::string>& argument
     return pid;
 }
 
-std::string StartFailure(const std::system_error& error, const std::string& program, bool)
+vyr::msg::Text StartFailure(const std::system_error& error, const std::string& program, bool)
 {
     return vyr::msg::ConverterStartError(
         program, vyr::msg::Text::Verbatim(SystemText(static_cast<DWORD>(error.code().value()))));
