@@ -3,6 +3,7 @@
 # make test  - install what the tests need too, build, run every test headless
 # make screen-reader-check - the editor worked by keyboard with the Orca screen reader listening
 # make spreadsheet-check - every table through LibreOffice Calc (headless) and back, the set unchanged
+# make translations - renew translations/*.ts from the source (lupdate), for translators
 # make lint  - clang-tidy over src/, tools/, tests/, fuzz/ and bench/, and the layer check
 # make format - reformat every tracked source with .clang-format
 # make deb   - build the Debian package in build-deb/
@@ -18,7 +19,7 @@
 # deb), in a folder of its own; `cmake --preset NAME` gives the same build by hand.
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build build-tests deps test-deps screen-reader-check spreadsheet-check screenshots bench fuzz test-asan deb deb-check wine-check lint format format-check \
+.PHONY: run test build build-tests deps test-deps translations screen-reader-check spreadsheet-check screenshots bench fuzz test-asan deb deb-check wine-check lint format format-check \
 	windows windows-test windows-zip windows-installer windows-package-check
 
 # What building and running need; test-deps adds what tests, lint, fuzzers and benchmarks need.
@@ -45,6 +46,12 @@ run: build
 
 test: build-tests
 	ctest --preset default -j $(JOBS)
+
+# Every text marked for translation in src/ into translations/vyr_LANG.ts, for
+# each language of translations/languages, and the English plural forms into
+# translations/vyr_en.ts (scripts/update-translations; TRANSLATING.md).
+translations: deps
+	./scripts/update-translations
 
 # Orca, on an X server and session bus of its own, hears the real window worked
 # by keyboard; each step waits for the line Orca must say (scripts/screen-reader-check).
