@@ -5,6 +5,7 @@
 #include <QCommandLineParser>
 #include <QFile>
 #include <QIcon>
+#include <QLocale>
 #include <QTimer>
 #include <cstdlib>
 #include <string>
@@ -17,10 +18,27 @@
 #include "shell/main_form.h"
 #include "widgets/accessibility.h"
 #include "widgets/desktop.h"
+#include "widgets/languages.h"
 #include "widgets/png_icon.h"
 #include "widgets/prompter.h"
 
 namespace {
+
+// The editor's languages by their codes: "en, de or fr".
+QString LanguageCodes()
+{
+    QStringList codes;
+    for (const EditorLanguage& language : EditorLanguages())
+        codes << language.code;
+    const QString last = codes.takeLast();
+    return codes.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
+}
+
+QString LanguageHelp()
+{
+    return QStringLiteral("Show the windows in LANG for this run: %1 (in place of the configuration's choice).")
+        .arg(LanguageCodes());
+}
 
 struct CommandLine {
     QCommandLineParser parser;
@@ -31,11 +49,14 @@ struct CommandLine {
         QCommandLineOption({QStringLiteral("v"), QStringLiteral("V"), QStringLiteral("version")},
                            QStringLiteral("Show the version and end."));
 
+    QCommandLineOption language = QCommandLineOption(QStringLiteral("lang"), LanguageHelp(), QStringLiteral("LANG"));
+
     CommandLine()
     {
         parser.setApplicationDescription(QStringLiteral("Edits the settings of the racing game VYR."));
         parser.addOption(help);
         parser.addOption(version);
+        parser.addOption(language);
         parser.addPositionalArgument(QStringLiteral("FILE"),
                                      QStringLiteral("A .vye set file to open in place of the last one."),
                                      QStringLiteral("[FILE]"));
@@ -92,6 +113,16 @@ EditorArguments ParseEditorArguments(int argc, char** argv, bool strict)
             "\nTry 'vyr-editor --help'.\n";
         return result;
     }
+    if (parser.isSet(commandLine.language)) {
+        const QString language = parser.value(commandLine.language);
+        if (!IsEditorLanguage(language)) {
+            result.action = EditorArguments::Action::Error;
+            result.text = "vyr-editor: no language '" + language.toStdString() + "': choose " +
+                          LanguageCodes().toStdString() + "\nTry 'vyr-editor --help'.\n";
+            return result;
+        }
+        result.language = language.toStdString();
+    }
     if (!files.isEmpty())
         result.file = RawArgument(argc, argv, files.front());
     return result;
@@ -137,9 +168,16 @@ int RunEditor(int argc, char** argv, const EditorRunOptions& options)
     const std::string& startFile = arguments.file;
     desktop::HoldRunningMark();
 
+    const std::string settingsPath = vyr::SettingsFilePath();
+    // The windows speak --lang's language, else the configuration's, else
+    // the system's; vyr_en first, Qt's own, then the editor's.
+    const std::string chosenLanguage =
+        arguments.language.empty() ? vyr::ReadSettings(settingsPath).Language : arguments.language;
+    UseLanguage(ChooseLanguage(QString::fromStdString(chosenLanguage), QLocale::system().uiLanguages()),
+                desktop::QtTranslationsFolder());
+
     static vyr::EditSet set;
     QtPrompter prompter;
-    const std::string settingsPath = vyr::SettingsFilePath();
     // The first start, before there is a zazir.ini, is when the player has
     // not yet said where the game is.
     const bool firstStart = !vyr::FileExists(settingsPath);

@@ -97,8 +97,10 @@ std::vector<WindowEntry> AllWindows()
                        }});
     windows.push_back({QStringLiteral("configuration"), [](Context& c) -> std::unique_ptr<QWidget> {
                            static std::string command;
+                           static std::string language;
                            auto dialog = std::make_unique<TConfigDlg>(c.set);
                            dialog->SetPlayCommand(&command);
+                           dialog->SetLanguage(&language);
                            return dialog;
                        }});
     windows.push_back({QStringLiteral("find the game"), [](Context& c) -> std::unique_ptr<QWidget> {
