@@ -101,7 +101,8 @@ test-asan: test-deps
 # fuzzers' and benchmarks' databases (their presets configured, not built) for
 # fuzz/ and bench/; any finding fails. bench/open_count.cpp is left out: it
 # stands in for the C library's own open() and exit(), under their declarations.
-# Then the include check of the layers, the licence line of every source, and a
+# Then the include check of the layers, the licence line of every source, the
+# translators' check of translations/*.ts (scripts/check-translations), and a
 # format check that fails on any source `make format` would change (LINT_FORMAT=0
 # leaves it out). Every check runs, so one run lists all there is to mend.
 # scripts/tidy-cached passes a file found clean before with the same preprocessed
@@ -118,6 +119,7 @@ lint: build-tests
 	  run-clang-tidy-14 -p build-bench -j $(JOBS) -quiet -clang-tidy-binary $(CURDIR)/scripts/tidy-cached '^$(CURDIR)/bench/(?!open_count)' || status=1; \
 	if [ -e scripts/check-layers ]; then echo ./scripts/check-layers; ./scripts/check-layers || status=1; fi; \
 	echo ./scripts/check-licence; ./scripts/check-licence || status=1; \
+	echo ./scripts/check-translations; ./scripts/check-translations || status=1; \
 	if [ "$(LINT_FORMAT)" = 1 ]; then echo "clang-format-14 --dry-run --Werror"; \
 	  $(SOURCES) | xargs -0 clang-format-14 --dry-run --Werror || status=1; fi; \
 	exit $$status
