@@ -65,10 +65,17 @@ spreadsheet-check: build-tests
 	./scripts/spreadsheet-check build/src/vyr-set
 
 # Renders every window to docs/screenshots/ (offscreen), and four of them at 200 % and in a dark palette.
+# SHOTS_LANG=de (or another language of translations/languages) renders every window in that
+# language into docs/screenshots/de/ instead; English stays in docs/screenshots/.
+SHOTS_LANG ?= en
 screenshots: build-tests
+ifeq ($(SHOTS_LANG),en)
 	QT_QPA_PLATFORM=offscreen ./build/tools/screenshots docs/screenshots
 	QT_QPA_PLATFORM=offscreen ./build/tools/screenshots --scale=2 docs/screenshots
 	QT_QPA_PLATFORM=offscreen ./build/tools/screenshots --dark docs/screenshots
+else
+	QT_QPA_PLATFORM=offscreen ./build/tools/screenshots --lang=$(SHOTS_LANG) docs/screenshots/$(SHOTS_LANG)
+endif
 
 # Benchmarks: each operation beside its floor, in a release build.
 bench: test-deps
