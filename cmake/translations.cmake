@@ -37,7 +37,7 @@ if(NOT VYR_LRELEASE)
 endif()
 
 # Builds .ts files into .qm files, embedded in `target` as :/PREFIX/NAME.qm
-# (a resource named `name`).
+# (a resource named `name`, one of its own for each target).
 function(vyr_embed_translations target name prefix)
   set(qm_dir ${CMAKE_CURRENT_BINARY_DIR}/${name})
   file(MAKE_DIRECTORY ${qm_dir})
