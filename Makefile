@@ -50,8 +50,10 @@ test: build-tests
 # Every text marked for translation in src/ into translations/vyr_LANG.ts, for
 # each language of translations/languages, and the English plural forms into
 # translations/vyr_en.ts (scripts/update-translations; TRANSLATING.md).
+# DROP_OBSOLETE=1 deletes the entries whose source text is gone.
+DROP_OBSOLETE ?= 0
 translations: deps
-	./scripts/update-translations
+	DROP_OBSOLETE=$(DROP_OBSOLETE) ./scripts/update-translations
 
 # Orca, on an X server and session bus of its own, hears the real window worked
 # by keyboard; each step waits for the line Orca must say (scripts/screen-reader-check).

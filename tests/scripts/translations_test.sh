@@ -121,4 +121,13 @@ PY
 grep -qF '&amp;Öffnen %1' "$de" || fail "the fixture's translation was not written: $(cat "$de")"
 "$scripts/update-translations" "$root" || fail "update-translations failed the second time"
 grep -qF '<translation>&amp;Öffnen %1</translation>' "$de" || fail "the German text was lost: $(cat "$de")"
+# A text gone from the source stays obsolete until DROP_OBSOLETE=1.
+sed -i 's/&Open %1/\&Load %1/' "$root/src/widgets/dlg.cpp"
+"$scripts/update-translations" "$root" || fail "update-translations failed the third time"
+grep -qF '<translation type="vanished">&amp;Öffnen %1</translation>' "$de" || fail "the old text is not kept obsolete: $(cat "$de")"
+grep -qF '<source>&amp;Load %1</source>' "$de" || fail "the new text is missing: $(cat "$de")"
+"$scripts/check-translations" "$root/translations" >/dev/null && fail "an obsolete entry passes"
+DROP_OBSOLETE=1 "$scripts/update-translations" "$root" || fail "update-translations failed with DROP_OBSOLETE"
+grep -qF '&amp;Öffnen %1' "$de" && fail "DROP_OBSOLETE kept the obsolete entry: $(cat "$de")"
+"$scripts/check-translations" "$root/translations" >/dev/null || fail "still refused after DROP_OBSOLETE"
 echo "translations: ${#cases[@]} cases and make translations passed"
