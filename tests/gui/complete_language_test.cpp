@@ -68,7 +68,7 @@ bool IsPath(const QString& text, const Context& c)
 
 }  // namespace
 
-class TranslatedTextsTest : public QObject {
+class CompleteLanguageTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -166,5 +166,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TranslatedTextsTest)
-#include "translated_texts_test.moc"
+QTEST_MAIN(CompleteLanguageTest)
+#include "complete_language_test.moc"
