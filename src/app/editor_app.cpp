@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/editor_app.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QFile>
@@ -12,9 +13,9 @@
 #include <vector>
 
 #include "app/first_paint.h"
-#include "model/edit_set.h"
-#include "model/file_io.h"
-#include "model/settings_file.h"
+#include "model/layout/edit_set.h"
+#include "model/files/file_io.h"
+#include "model/files/settings_file.h"
 #include "shell/main_form.h"
 #include "widgets/accessibility.h"
 #include "widgets/desktop.h"
@@ -31,35 +32,40 @@ QString LanguageCodes()
     for (const EditorLanguage& language : EditorLanguages())
         codes << language.code;
     const QString last = codes.takeLast();
-    return codes.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
+    return QCoreApplication::translate("EditorCommandLine", "%1 or %2").arg(codes.join(QStringLiteral(", ")), last);
 }
 
 QString LanguageHelp()
 {
-    return QStringLiteral("Show the windows in LANG for this run: %1 (in place of the configuration's choice).")
+    return QCoreApplication::translate("EditorCommandLine",
+                                       "Show the windows in LANG for this run: %1 (in place of the configuration's "
+                                       "choice).")
         .arg(LanguageCodes());
 }
 
 struct CommandLine {
     QCommandLineParser parser;
     QCommandLineOption help =
-        QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show the options and end."));
+        QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")},
+                           QCoreApplication::translate("EditorCommandLine", "Show the options and end."));
     // -V as well, as vyr-set takes it.
     QCommandLineOption version =
         QCommandLineOption({QStringLiteral("v"), QStringLiteral("V"), QStringLiteral("version")},
-                           QStringLiteral("Show the version and end."));
+                           QCoreApplication::translate("EditorCommandLine", "Show the version and end."));
 
     QCommandLineOption language = QCommandLineOption(QStringLiteral("lang"), LanguageHelp(), QStringLiteral("LANG"));
 
     CommandLine()
     {
-        parser.setApplicationDescription(QStringLiteral("Edits the settings of the racing game VYR."));
+        parser.setApplicationDescription(
+            QCoreApplication::translate("EditorCommandLine", "Edits the settings of the racing game VYR."));
         parser.addOption(help);
         parser.addOption(version);
         parser.addOption(language);
-        parser.addPositionalArgument(QStringLiteral("FILE"),
-                                     QStringLiteral("A .vye set file to open in place of the last one."),
-                                     QStringLiteral("[FILE]"));
+        parser.addPositionalArgument(
+            QStringLiteral("FILE"),
+            QCoreApplication::translate("EditorCommandLine", "A .vye set file to open in place of the last one."),
+            QStringLiteral("[FILE]"));
     }
 };
 
@@ -108,17 +114,22 @@ EditorArguments ParseEditorArguments(int argc, char** argv, bool strict)
     const QStringList files = parser.positionalArguments();
     if (!parsed || files.size() > 1) {
         result.action = EditorArguments::Action::Error;
-        result.text =
-            "vyr-editor: " + (parsed ? std::string("give at most one FILE") : parser.errorText().toStdString()) +
-            "\nTry 'vyr-editor --help'.\n";
+        const QString reason =
+            parsed ? QCoreApplication::translate("EditorCommandLine", "give at most one FILE") : parser.errorText();
+        result.text = QStringLiteral("vyr-editor: %1\n%2\n")
+                          .arg(reason, QCoreApplication::translate("EditorCommandLine", "Try 'vyr-editor --help'."))
+                          .toStdString();
         return result;
     }
     if (parser.isSet(commandLine.language)) {
         const QString language = parser.value(commandLine.language);
         if (!IsEditorLanguage(language)) {
             result.action = EditorArguments::Action::Error;
-            result.text = "vyr-editor: no language '" + language.toStdString() + "': choose " +
-                          LanguageCodes().toStdString() + "\nTry 'vyr-editor --help'.\n";
+            const QString reason = QCoreApplication::translate("EditorCommandLine", "no language '%1': choose %2")
+                                       .arg(language, LanguageCodes());
+            result.text = QStringLiteral("vyr-editor: %1\n%2\n")
+                              .arg(reason, QCoreApplication::translate("EditorCommandLine", "Try 'vyr-editor --help'."))
+                              .toStdString();
             return result;
         }
         result.language = language.toStdString();

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "model/checksum.h"
-#include "model/messages.h"
-#include "model/state_image.h"
-#include "model/text_codec.h"
+#include "model/layout/checksum.h"
+#include "model/text/messages.h"
+#include "model/layout/state_image.h"
+#include "model/text/text_codec.h"
 
 namespace vyr::cli {
 

@@ -22,8 +22,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "model/labels.h"
-#include "model/text_field.h"
+#include "model/text/labels.h"
+#include "model/text/text_field.h"
 #include "support/all_windows.h"
 #include "support/shown_texts.h"
 #include "support/test_languages.h"

@@ -13,9 +13,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "model/edit_set.h"
-#include "model/file_io.h"
-#include "model/settings_file.h"
+#include "model/layout/edit_set.h"
+#include "model/files/file_io.h"
+#include "model/files/settings_file.h"
 #include "shell/config_dlg.h"
 #include "shell/main_form.h"
 #include "support/core/test_util.h"

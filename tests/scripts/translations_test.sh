@@ -88,6 +88,8 @@ void TDlg::Build()
 {
     label->setText(tr("&Open %1", nullptr));
     status->setText(tr("vyrjam.exe started for %n team(s) in %1", nullptr, teams));
+    //: A note for translators comes between the text and its translation.
+    hint->setText(tr("at most %n character(s)", "a name", limit));
 }
 CPP
 cat >"$root/src/model/core_messages.h" <<'CPP'
@@ -101,7 +103,7 @@ for text in '&amp;Open %1' 'vyrjam.exe started for %n team(s) in %1' 'All values
 done
 grep -qF '<name>vyr::msg</name>' "$de" || fail "the core's context is not vyr::msg: $(cat "$de")"
 grep -qF '&amp;Open' "$en" && fail "vyr_en.ts holds a text without a plural: $(cat "$en")"
-for form in '%n team in %1' '%n teams in %1' '%n lap in %1' '%n laps in %1'; do
+for form in '%n team in %1' '%n teams in %1' '%n lap in %1' '%n laps in %1' 'at most %n character' 'at most %n characters'; do
   grep -qF "<numerusform>vyrjam.exe started for $form</numerusform>" "$en" ||
     grep -qF "<numerusform>$form</numerusform>" "$en" || fail "vyr_en.ts lacks the form $form: $(cat "$en")"
 done

@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-#include "model/edit_set.h"
+#include "model/layout/edit_set.h"
 #include "support/fake_prompter.h"
 
 // What a window is built on: the sample set, a scripted prompter, a
