@@ -95,13 +95,16 @@ CPP
 cat >"$root/src/model/core_messages.h" <<'CPP'
 inline constexpr Message Laps{VYR_TR_NOOP("vyr::msg", "All values must be between 3-127")};
 inline constexpr Message Teams{VYR_TR_N_NOOP("vyr::msg", "%n lap(s) in %1")};
+inline constexpr const char* Levels[] = {VYR_TR_WORD("Labels", "Rookie"), VYR_TR_WORD("Labels", "Ace")};
 CPP
 "$scripts/update-translations" "$root" || fail "update-translations failed"
 de=$root/translations/vyr_de.ts en=$root/translations/vyr_en.ts
-for text in '&amp;Open %1' 'vyrjam.exe started for %n team(s) in %1' 'All values must be between 3-127' '%n lap(s) in %1'; do
+for text in '&amp;Open %1' 'vyrjam.exe started for %n team(s) in %1' 'All values must be between 3-127' '%n lap(s) in %1' \
+  Rookie Ace; do
   grep -qF "<source>$text</source>" "$de" || fail "vyr_de.ts lacks $text: $(cat "$de")"
 done
 grep -qF '<name>vyr::msg</name>' "$de" || fail "the core's context is not vyr::msg: $(cat "$de")"
+grep -qF '<name>Labels</name>' "$de" || fail "the table's words have no context Labels: $(cat "$de")"
 grep -qF '&amp;Open' "$en" && fail "vyr_en.ts holds a text without a plural: $(cat "$en")"
 for form in '%n team in %1' '%n teams in %1' '%n lap in %1' '%n laps in %1' 'at most %n character' 'at most %n characters'; do
   grep -qF "<numerusform>vyrjam.exe started for $form</numerusform>" "$en" ||
