@@ -65,7 +65,7 @@ QString ChooseLanguage(const QString& chosen, const QStringList& uiLanguages)
         return chosen;
     for (const QString& tag : uiLanguages) {
         // "de-CH", "de_CH", "de": the language is what stands before the region.
-        const QString language = tag.section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0).toLower();
+        QString language = tag.section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0).toLower();
         if (IsEditorLanguage(language))
             return language;
     }
