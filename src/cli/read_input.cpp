@@ -83,9 +83,9 @@ InputKind RefuseBeforeOpening(const std::string& path)
     const InputLook look = LookAtInput(path);
     // A folder is told in the words the file layer uses for it as an output.
     if (look.kind == InputKind::Folder)
-        throw Failure(msg::NotRegularFile(path, "a folder"));
+        throw Failure(msg::NotRegularFile(path, VYR_TR_NOOP("Messages", "a folder")));
     if (look.kind == InputKind::Device)
-        throw Failure(msg::NotRegularFile(path, look.device));
+        throw Failure(msg::NotRegularFile(path, msg::Text::Verbatim(look.device)));
     return look.kind;
 }
 

@@ -65,7 +65,7 @@ void ExportStateFile(EditSet& set)
     ReplaceFile(path, set.StateImage);
 }
 
-std::string MessageFor(SavImportOutcome outcome)
+msg::Text MessageFor(SavImportOutcome outcome)
 {
     switch (outcome) {
     case SavImportOutcome::Imported: return {};

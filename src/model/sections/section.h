@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "model/text/errors.h"
+#include "model/text/message.h"
 
 namespace vyr {
 
@@ -48,7 +49,7 @@ struct Finding {
 struct CheckOutcome {
     // The window's own words for the first value it refuses ("All values must
     // be between 3-127"); empty when the values may be stored.
-    std::string message;
+    msg::Text message;
     // Every value the check found, in the order of the window's controls.
     std::vector<Finding> findings;
     // The window says it in an information box rather than an error box.
@@ -56,16 +57,16 @@ struct CheckOutcome {
 
     // The window refuses to store the values (vyr-set load refuses every
     // finding of kind Refused, the quiet ones too).
-    bool Refused() const { return !message.empty(); }
+    bool Refused() const { return !message.Empty(); }
     // A value is refused, out loud or quietly: what vyr-set load refuses.
     bool AnyRefused() const
     {
         return std::any_of(findings.begin(), findings.end(), [](const Finding& f) { return f.IsRefused(); });
     }
     // Notes a refused value; the first one gives the message.
-    void Refuse(const char* windowMessage, Finding finding)
+    void Refuse(const msg::Text& windowMessage, Finding finding)
     {
-        if (message.empty())
+        if (message.Empty())
             message = windowMessage;
         findings.push_back(std::move(finding));
     }
