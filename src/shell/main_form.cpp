@@ -372,6 +372,7 @@ void TMainForm::FormCreate()
     recent_ = settings.Recent;
     play_->SetOwnCommand(settings.PlayCommand);
     tableSeparator_ = settings.TableSeparator;
+    language_ = settings.Language;
     FillRecentMenu();
     // The file name is kept whole: a name cut short would be another file.
     set_.CurrentFileName = settings.LastFile;
@@ -486,7 +487,7 @@ void TMainForm::FormClose()
 {
     RunCommand(prompter_, [this] {
         vyr::WriteSettings(settingsPath_, {keptLastFile_.value_or(set_.CurrentFileName), set_.GamePath().Str(), recent_,
-                                           play_->OwnCommand(), tableSeparator_});
+                                           play_->OwnCommand(), tableSeparator_, language_});
     });
 }
 

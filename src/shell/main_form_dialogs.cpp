@@ -155,6 +155,7 @@ void TMainForm::Configure1Click()
             dialog.SetDialogRunner(runDialog_);
             std::string command = play_->OwnCommand();
             dialog.SetPlayCommand(&command);
+            dialog.SetLanguage(&language_);
             if (searchPlaces_)
                 dialog.SetSearchPlaces(*searchPlaces_);
             if (RunDialog(dialog) == QDialog::Accepted)
