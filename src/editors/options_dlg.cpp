@@ -97,7 +97,8 @@ void AlignStackedGroups(const std::vector<QGridLayout*>& grids)
 // What a screen reader says: the row's caption on one line, or the group's for a row without one.
 QString SpokenName(const OptionRow& row)
 {
-    return FromUtf8(vyr::options::OneLine(Utf8Of(ShownText(vyr::options::Word(*row.label ? row.label : row.group->caption)))));
+    return FromUtf8(
+        vyr::options::OneLine(Utf8Of(ShownText(vyr::options::Word(*row.label ? row.label : row.group->caption)))));
 }
 
 // What the notebook asks of a page to size itself.
