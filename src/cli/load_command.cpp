@@ -53,9 +53,9 @@ int Load(const Invocation& run)
         std::string refused;
         for (const CheckOutcome& outcome : outcomes)
             for (const Finding& finding : outcome.findings)
-                if (finding.kind == Finding::Kind::Refused)
+                if (finding.IsRefused())
                     refused += (refused.empty() ? "" : "; ") + FindingText(finding) +
-                               (outcome.message.empty() ? "" : ": " + outcome.message);
+                               (outcome.message.Empty() ? "" : ": " + outcome.message.English());
         if (!run.options.force)
             throw Failure(climsg::RefusedNeedsForce(input.name, refused));
         run.Note(climsg::WrittenAsGiven(input.name, refused));

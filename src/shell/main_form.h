@@ -3,9 +3,11 @@
 // The main window: the set's file, its description, the file commands, and
 // one button per editor and exchange. Its parts are in files of their own:
 // main_form.cpp builds the window and starts and closes it,
-// main_form_files.cpp holds the file commands, main_form_editors.cpp the
+// main_form_files.cpp holds the file commands, main_form_dialogs.cpp the
 // editors and other dialogs, main_form_game.cpp the exchanges with the game,
-// main_form_menus.cpp the menus.
+// main_form_tables.cpp taking fields from a comparison and the tables for
+// spreadsheets, main_form_menus.cpp the menus; main_form_parts.h is what they
+// share.
 
 #include <QMainWindow>
 #include <array>
@@ -172,7 +174,7 @@ private:
     void NoteOutsideCommands();
     void ShowRestoredSet();
     // A short line in the status bar that needs no click.
-    void Confirm(const std::string& text);
+    void Confirm(const vyr::msg::Text& text);
     // The two exports as their commands run them; false when one failed.
     bool ExportSav();
     bool ExportExe();
@@ -184,6 +186,9 @@ private:
     std::vector<std::string> recent_;
     // The separator Export Table last wrote with, by its name; empty: the locale's.
     std::string tableSeparator_;
+    // The language chosen in the configuration ([Language] of zazir.ini),
+    // kept for the close to write; the windows speak it from the next start.
+    std::string language_;
     // What "LastFile" keeps at close in place of the current file name, after
     // a set named on the command line, dropped or picked from the recent list
     // did not open; any other change of the file name ends it.

@@ -38,6 +38,8 @@ struct DialogTitle {
     QString text;
 };
 
+// Given by name, as every dialog does: {.objectName = "AidsDlg", .title =
+// tr("Driving Aids"), .centred = true, .bold = true}.
 struct DialogLook {
     const char* objectName;
     DialogTitle title;
@@ -81,9 +83,9 @@ protected:
             const vyr::CheckOutcome outcome = section.Check();
             if (outcome.Refused()) {
                 if (outcome.information)
-                    prompter.ShowInformation(FromMessage(outcome.message));
+                    prompter.ShowInformation(ShownText(outcome.message));
                 else
-                    prompter.ShowError(FromMessage(outcome.message));
+                    prompter.ShowError(ShownText(outcome.message));
                 return;
             }
             section.Store(set);

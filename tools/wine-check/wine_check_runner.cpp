@@ -41,6 +41,7 @@
 #include "bitmaps/jam_running_dlg.h"
 #include "model/layout/defaults.h"
 #include "model/layout/edit_set.h"
+#include "model/sections/bitmaps_section.h"
 #include "model/text/messages.h"
 #include "model/text/text_field.h"
 #include "widgets/prompter.h"
@@ -239,7 +240,7 @@ bool Round(const char* title, const std::string& converter, const std::string& b
     // A name that ends in a separator names a folder: that team is left out.
     std::vector<int> expectedTeams;
     for (int t = 1; t <= vyr::TeamCount; ++t)
-        if (!BitmapFilePart(set.BitmapName[t].Str()).empty())
+        if (vyr::NamesABitmapFile(set.BitmapName[t].Str()))
             expectedTeams.push_back(t);
     if (outcome.started != expectedTeams) {
         std::cout << "FAIL  " << outcome.started.size() << " converters started, not the " << expectedTeams.size()
@@ -258,7 +259,7 @@ bool Round(const char* title, const std::string& converter, const std::string& b
         const Log log = ReadLog(textures + "/" + jam + ".log");
         const std::vector<std::string> expected{"-b" + bitmap, "-j" + jam, "/y"};
         std::vector<std::string> problems;
-        if (BitmapFilePart(bitmap).empty()) {
+        if (!vyr::NamesABitmapFile(bitmap)) {
             const bool left = !log.present;
             std::cout << (left     ? "ok  "
                           : strict ? "FAIL"
@@ -423,7 +424,7 @@ bool StopRound(const std::string& converter, const std::string& base)
 
     const JamRunOutcome second = RunVyrjam(set, prompter, nullptr, {}, times);
     ok = Check(second.refused && second.processes.empty() && prompter.messages.size() == 1 &&
-                   prompter.messages[0] == FromMessage(vyr::msg::ConverterRunGoing),
+                   prompter.messages[0] == ShownText(vyr::msg::ConverterRunGoing),
                "a second run is refused, once, and starts nothing") &&
          ok;
     ok = Check(running() == 2, "the first run's two converters still run") && ok;
@@ -438,12 +439,11 @@ bool StopRound(const std::string& converter, const std::string& base)
         watcher->Stop();
     const bool reported = WaitFor([&] { return !watcher || watcher->Reported(); }, 60);
     ok = Check(reported, "the run reports once its converters have ended") && ok;
-    const QString expected = QString::fromLatin1(vyr::msg::ConverterFailed) + QStringLiteral("\n    ") +
-                             QString::fromStdString(TeamText(set, 1)) +
-                             QStringLiteral(": vyrjam.exe was stopped\n    ") +
-                             QString::fromStdString(TeamText(set, 2)) +
-                             QStringLiteral(": vyrjam.exe exited with status 5; tyrrell.jam is missing\n    ") +
-                             QString::fromStdString(TeamText(set, 3)) + QStringLiteral(": vyrjam.exe was stopped");
+    const QString expected =
+        ShownText(vyr::msg::ConverterFailed) + QStringLiteral("\n    ") + QString::fromStdString(TeamText(set, 1)) +
+        QStringLiteral(": vyrjam.exe was stopped\n    ") + QString::fromStdString(TeamText(set, 2)) +
+        QStringLiteral(": vyrjam.exe exited with status 5; tyrrell.jam is missing\n    ") +
+        QString::fromStdString(TeamText(set, 3)) + QStringLiteral(": vyrjam.exe was stopped");
     ok = Check(prompter.messages.size() == 2 && prompter.messages[1] == expected,
                "stopped ones are named as stopped, the crash by Wine's status 5") &&
          ok;
@@ -522,9 +522,9 @@ bool Wine32Round(const std::string& converter32, const std::string& base)
     QStringList teams;
     for (int t = 1; t <= vyr::TeamCount; ++t)
         teams << QString::fromStdString(TeamText(set, t));
-    const QString expected = QString::fromLatin1(vyr::msg::ConverterNotStarted) + QStringLiteral("\n    ") +
+    const QString expected = ShownText(vyr::msg::ConverterNotStarted) + QStringLiteral("\n    ") +
                              teams.join(QStringLiteral(", ")) + QStringLiteral(": ") +
-                             FromMessage(vyr::msg::ConverterNoWine32(RealPath(textures) + "/vyrjam.exe"));
+                             ShownText(vyr::msg::ConverterNoWine32(RealPath(textures) + "/vyrjam.exe"));
     ok = Check(prompter.messages.size() == 1 && prompter.messages[0] == expected,
                "one message, once for all teams, names wine32:i386") &&
          ok;

@@ -137,13 +137,13 @@ Attributes Look(const std::string& path)
     return a;
 }
 
-std::string KindOf(const Attributes& a)
+msg::Text KindOf(const Attributes& a)
 {
     if (a.attributes & FILE_ATTRIBUTE_DEVICE)
-        return "a device";
+        return VYR_TR_NOOP("Messages", "a device");
     if (a.attributes & FILE_ATTRIBUTE_DIRECTORY)
-        return "a folder";
-    return "no file of a known kind";
+        return VYR_TR_NOOP("Messages", "a folder");
+    return VYR_TR_NOOP("Messages", "no file of a known kind");
 }
 
 bool Regular(const Attributes& a)
@@ -197,7 +197,7 @@ HANDLE OpenRegular(const std::string& path, bool write)
     HANDLE h = OpenHandle(path, write ? GENERIC_READ | GENERIC_WRITE : GENERIC_READ, OPEN_EXISTING);
     if (::GetFileType(h) != FILE_TYPE_DISK) {
         ::CloseHandle(h);
-        throw NotRegularFileError(path, "a device");
+        throw NotRegularFileError(path, VYR_TR_NOOP("Messages", "a device"));
     }
     return h;
 }
@@ -585,34 +585,26 @@ bool ReadFileStartIfPresent(const std::string& path, std::span<std::uint8_t> out
 
 namespace {
 
+// Reads `h` to its end, at most `limit` bytes; closes it when `close` says so.
 std::vector<std::uint8_t> ReadToLimit(HANDLE h, const std::string& path, std::size_t limit, bool close = true)
 {
-    std::vector<std::uint8_t> buffer;
-    std::size_t done = 0;
-    for (;;) {
-        const std::size_t want = std::min<std::size_t>(limit + 1 - done, std::size_t{64} * 1024);
-        buffer.resize(done + want);
+    const struct Closer {
+        HANDLE h;
+        bool close;
+        ~Closer()
+        {
+            if (close)
+                ::CloseHandle(h);
+        }
+    } closer{h, close};
+    return file_io_shared::ReadToLimit(path, limit, [&](std::uint8_t* into, std::size_t want) {
         int error = 0;
         DWORD winError = 0;
-        const long long n = ReadAll(h, buffer.data() + done, want, 0, false, error, winError);
-        if (n < 0) {
-            if (close)
-                ::CloseHandle(h);
+        const long long n = ReadAll(h, into, want, 0, false, error, winError);
+        if (n < 0)
             ThrowFailure(error, winError, path);
-        }
-        done += static_cast<std::size_t>(n);
-        if (done > limit) {
-            if (close)
-                ::CloseHandle(h);
-            throw FileTooLargeError(path, limit);
-        }
-        if (static_cast<std::size_t>(n) < want)
-            break;
-    }
-    if (close)
-        ::CloseHandle(h);
-    buffer.resize(done);
-    return buffer;
+        return static_cast<std::size_t>(n);
+    });
 }
 
 }  // namespace
@@ -647,7 +639,7 @@ namespace {
 std::string ReplaceTarget(const std::string& path, unsigned& mode)
 {
     if (IsDeviceName(path))
-        throw NotRegularFileError(path, "a device");
+        throw NotRegularFileError(path, VYR_TR_NOOP("Messages", "a device"));
     std::string target = FinalTarget(path);
     mode = 0666;
     const Attributes old = Look(target);
@@ -689,7 +681,7 @@ void ReplaceFile(const std::string& path, std::span<const std::uint8_t> bytes)
 bool CreateFileOnce(const std::string& path, std::span<const std::uint8_t> bytes, int mode)
 {
     if (IsDeviceName(path))
-        throw NotRegularFileError(path, "a device");
+        throw NotRegularFileError(path, VYR_TR_NOOP("Messages", "a device"));
     if (FileExists(path))
         return false;
     const std::string temp = WriteTemporary(path, bytes);
