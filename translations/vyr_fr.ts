@@ -555,7 +555,7 @@ sans aucune garantie.</translation>
     <message>
         <location filename="../src/shell/compare_window.cpp" line="172"/>
         <source>Brings the checked fields of the other side into this set: one step that Edit › Undo takes back.</source>
-        <translation>Reprend les champs cochés de l’autre côté dans ce jeu de réglages&#xa0;: une étape que Édition › Annuler peut défaire.</translation>
+        <translation>Reprend les champs cochés de l’autre côté dans ce jeu de réglages&#xa0;: une seule étape, que l’on défait par Édition › Annuler.</translation>
     </message>
     <message>
         <location filename="../src/shell/compare_window.cpp" line="178"/>
@@ -1064,7 +1064,7 @@ sans aucune garantie.</translation>
     <message>
         <location filename="../src/shell/main_form.cpp" line="358"/>
         <source>Changes the game&apos;s files: Edit › Undo cannot take it back.</source>
-        <translation>Modifie les fichiers du jeu&#xa0;: Édition › Annuler ne peut pas revenir dessus.</translation>
+        <translation>Modifie les fichiers du jeu&#xa0;: impossible à défaire par Édition › Annuler.</translation>
     </message>
     <message>
         <location filename="../src/shell/main_form.cpp" line="421"/>
