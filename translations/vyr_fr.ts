@@ -2017,7 +2017,7 @@ sans aucune garantie.</translation>
     <message>
         <location line="+4"/>
         <source>&amp;Play command</source>
-        <translation>Commande de &amp;lancement</translation>
+        <translation>&amp;Commande de lancement</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -2430,7 +2430,7 @@ sans aucune garantie.</translation>
     <message>
         <location line="+4"/>
         <source>&amp;Save</source>
-        <translation>&amp;Enregistrer</translation>
+        <translation>Enre&amp;gistrer</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2466,7 +2466,7 @@ sans aucune garantie.</translation>
         <location line="+4"/>
         <source>&amp;Undo</source>
         <extracomment>Followed by a blank and the step&apos;s name: &quot;Undo Race laps&quot;.</extracomment>
-        <translation>&amp;Annuler</translation>
+        <translation>Ann&amp;uler</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -2482,7 +2482,7 @@ sans aucune garantie.</translation>
     <message>
         <location line="+4"/>
         <source>&amp;Check Set...</source>
-        <translation>&amp;Vérifier le jeu de réglages…</translation>
+        <translation>&amp;Contrôler le jeu de réglages…</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -2492,7 +2492,7 @@ sans aucune garantie.</translation>
     <message>
         <location line="+7"/>
         <source>Import from &amp;qelstate.sav</source>
-        <translation>Importer depuis &amp;qelstate.sav</translation>
+        <translation>Importer &amp;depuis qelstate.sav</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2512,12 +2512,12 @@ sans aucune garantie.</translation>
     <message>
         <location line="+1"/>
         <source>&amp;Run vyrjam.exe (cannot be undone)</source>
-        <translation>&amp;Lancer vyrjam.exe (irréversible)</translation>
+        <translation>Lance&amp;r vyrjam.exe (irréversible)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Play: export both and start the game (cannot be undone)</source>
-        <translation>&amp;Jouer&#xa0;: exporter les deux et lancer le jeu (irréversible)</translation>
+        <translation>Jouer&#xa0;: exporter les deux et &amp;lancer le jeu (irréversible)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2547,7 +2547,7 @@ sans aucune garantie.</translation>
     <message>
         <location line="+8"/>
         <source>&amp;Clear list</source>
-        <translation>&amp;Effacer la liste</translation>
+        <translation>Effa&amp;cer la liste</translation>
     </message>
     <message>
         <location filename="../src/shell/main_form_parts.h" line="+23"/>
@@ -2588,7 +2588,7 @@ sans aucune garantie.</translation>
     <message>
         <location line="+44"/>
         <source>&amp;Export Table</source>
-        <translation>E&amp;xporter un tableau</translation>
+        <translation>&amp;Exporter un tableau</translation>
     </message>
     <message>
         <location line="+2"/>
