@@ -117,7 +117,8 @@ public:
 };
 
 // The sizes of the pages as they were built last in this run, and what those
-// sizes depend on: the style, the font, a style sheet and the screen.
+// sizes depend on: the style, the font, a style sheet, the screen and the
+// pages' words in the language shown.
 struct PageSizes {
     QString key;
     std::array<PageSize, vyr::options::TabCount> pages;
@@ -129,12 +130,25 @@ PageSizes& LastBuilt()
     return sizes;
 }
 
+QString ShownWords()
+{
+    QStringList words;
+    for (const OptionRow& row : vyr::options::OptionRows()) {
+        for (const char* word : {row.group, row.label, row.unit})
+            if (word && *word)
+                words << ShownText(vyr::options::Word(word));
+        for (const char* item : row.items)
+            words << ShownText(vyr::options::Word(item));
+    }
+    return words.join(QLatin1Char('\n'));
+}
+
 QString SizeKey(const QWidget* dialog)
 {
     const QStyle* style = dialog->style();
     const QScreen* screen = dialog->screen();
     QStringList parts = {style->name(), QString::number(reinterpret_cast<quintptr>(style)), dialog->font().key(),
-                         qApp->styleSheet()};
+                         qApp->styleSheet(), ShownWords()};
     if (screen)
         parts << QString::number(screen->logicalDotsPerInch()) << QString::number(screen->devicePixelRatio());
     return parts.join(QLatin1Char('|'));
