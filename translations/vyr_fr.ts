@@ -1124,7 +1124,7 @@ Le %2 actuel est remplacé&#xa0;; la copie est gardée.</translation>
     <message>
         <location line="+3"/>
         <source>Fade speed (1 slowest ... 255 fastest)</source>
-        <translation>Vitesse des fondus (1 la plus lente… 255 la plus rapide)</translation>
+        <translation>Vitesse des fondus (1 lente … 255 rapide)</translation>
     </message>
     <message>
         <location line="+2"/>
