@@ -149,8 +149,8 @@
 <context>
     <name>JamRunner</name>
     <message>
-        <location filename="../src/bitmaps/jam_runner.cpp" line="+82"/>
-        <location line="+270"/>
+        <location filename="../src/bitmaps/jam_runner.cpp" line="+83"/>
+        <location line="+264"/>
         <source>%1: %2</source>
         <extracomment>The teams a converter was not started for, then why.
 ----------
@@ -158,7 +158,7 @@ A team, then its bitmap&apos;s file name.</extracomment>
         <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="-269"/>
+        <location line="-263"/>
         <source>, </source>
         <translation>, </translation>
     </message>
@@ -180,7 +180,7 @@ A team, then its bitmap&apos;s file name.</extracomment>
 <context>
     <name>Messages</name>
     <message>
-        <location filename="../src/cli/read_input.cpp" line="+93"/>
+        <location filename="../src/cli/read_input.cpp" line="+86"/>
         <location filename="../src/model/files/file_io_posix.cpp" line="+197"/>
         <location filename="../src/model/files/file_io_win.cpp" line="+145"/>
         <source>a folder</source>
@@ -215,7 +215,7 @@ A team, then its bitmap&apos;s file name.</extracomment>
     <message>
         <location filename="../src/model/files/file_io_win.cpp" line="-3"/>
         <location line="+57"/>
-        <location line="+450"/>
+        <location line="+442"/>
         <location line="+42"/>
         <source>a device</source>
         <translation>un périphérique</translation>
@@ -865,14 +865,12 @@ Le %2 actuel est remplacé&#xa0;; la copie est gardée.</translation>
         <translation>Liaison, imprimante, pannes</translation>
     </message>
     <message>
-        <location line="+9"/>
-        <location line="+4"/>
-        <location line="+2"/>
+        <location filename="../src/model/sections/options_section.h" line="+43"/>
         <source>Quickrace</source>
         <translation>Course rapide</translation>
     </message>
     <message>
-        <location line="-6"/>
+        <location filename="../src/model/sections/options_section.cpp" line="+9"/>
         <source>Track</source>
         <translation>Circuit</translation>
     </message>
@@ -893,14 +891,12 @@ Le %2 actuel est remplacé&#xa0;; la copie est gardée.</translation>
         <translation>%</translation>
     </message>
     <message>
-        <location line="-5"/>
-        <location line="+2"/>
-        <location line="+3"/>
+        <location filename="../src/model/sections/options_section.h" line="+2"/>
         <source>Race</source>
         <translation>Course</translation>
     </message>
     <message>
-        <location line="-5"/>
+        <location filename="../src/model/sections/options_section.cpp" line="-5"/>
         <source>Practice</source>
         <translation>Essais</translation>
     </message>
@@ -921,13 +917,12 @@ Le %2 actuel est remplacé&#xa0;; la copie est gardée.</translation>
         <translation>Course </translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location line="+2"/>
+        <location filename="../src/model/sections/options_section.h" line="-1"/>
         <source>Pitstop strategy</source>
         <translation>Stratégie des arrêts aux stands</translation>
     </message>
     <message>
-        <location line="-1"/>
+        <location filename="../src/model/sections/options_section.cpp" line="+3"/>
         <source>Use car setup</source>
         <translation>Selon les réglages de la voiture</translation>
     </message>
@@ -942,15 +937,12 @@ Le %2 actuel est remplacé&#xa0;; la copie est gardée.</translation>
         <translation>Choisir la stratégie des arrêts au départ</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+3"/>
-        <location line="+3"/>
-        <location line="+3"/>
+        <location filename="../src/model/sections/options_section.h" line="+2"/>
         <source>General options</source>
         <translation>Options générales</translation>
     </message>
     <message>
-        <location line="-8"/>
+        <location filename="../src/model/sections/options_section.cpp" line="+2"/>
         <source>Number of turns in Multiplayer Mode</source>
         <translation>Nombre de tours de jeu en mode multijoueur</translation>
     </message>
@@ -1030,19 +1022,12 @@ Le %2 actuel est remplacé&#xa0;; la copie est gardée.</translation>
         <translation>Oui</translation>
     </message>
     <message>
-        <location line="-60"/>
-        <location line="+2"/>
-        <location line="+3"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+3"/>
-        <location line="+3"/>
+        <location filename="../src/model/sections/options_section.h" line="+1"/>
         <source>Advanced</source>
         <translation>Avancé</translation>
     </message>
     <message>
-        <location line="-17"/>
+        <location filename="../src/model/sections/options_section.cpp" line="-60"/>
         <source>Show distance in</source>
         <translation>Distances en</translation>
     </message>
@@ -1127,16 +1112,12 @@ Le %2 actuel est remplacé&#xa0;; la copie est gardée.</translation>
         <translation>Vitesse des fondus (1 lente … 255 rapide)</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+3"/>
-        <location line="+3"/>
-        <location line="+3"/>
+        <location filename="../src/model/sections/options_section.h" line="+1"/>
         <source>Music</source>
         <translation>Musique</translation>
     </message>
     <message>
-        <location line="-11"/>
+        <location filename="../src/model/sections/options_section.cpp" line="+2"/>
         <source>Music volume</source>
         <translation>Volume de la musique</translation>
     </message>
@@ -1161,19 +1142,12 @@ Le %2 actuel est remplacé&#xa0;; la copie est gardée.</translation>
         <translation>Volume des effets sonores</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
+        <location filename="../src/model/sections/options_section.h" line="+1"/>
         <source>Link</source>
         <translation>Liaison</translation>
     </message>
     <message>
-        <location line="-14"/>
+        <location filename="../src/model/sections/options_section.cpp" line="+5"/>
         <source>Comm port</source>
         <translation>Port série</translation>
     </message>
@@ -1273,15 +1247,12 @@ Le %2 actuel est remplacé&#xa0;; la copie est gardée.</translation>
         <translation>Chaîne d’initialisation</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
+        <location filename="../src/model/sections/options_section.h" line="+1"/>
         <source>Printer</source>
         <translation>Imprimante</translation>
     </message>
     <message>
-        <location line="-6"/>
+        <location filename="../src/model/sections/options_section.cpp" line="+2"/>
         <source>Printer type</source>
         <translation>Type d’imprimante</translation>
     </message>
@@ -1311,12 +1282,12 @@ Le %2 actuel est remplacé&#xa0;; la copie est gardée.</translation>
         <translation>Saut de page après l’impression</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../src/model/sections/options_section.h" line="+1"/>
         <source>Car realism</source>
         <translation>Réalisme des voitures</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../src/model/sections/options_section.cpp" line="+5"/>
         <source>Suspension Failure</source>
         <translation>Casse de suspension</translation>
     </message>
@@ -1633,7 +1604,7 @@ sans aucune garantie.</translation>
         <translation>Aides au pilotage</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+33"/>
         <source>%1, %2</source>
         <extracomment>A driving aid&apos;s check box: the aid, then the level.</extracomment>
         <translation>%1, %2</translation>
@@ -1793,12 +1764,12 @@ sans aucune garantie.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+500"/>
+        <location line="+501"/>
         <source>%1 and %2</source>
         <translation>%1 et %2</translation>
     </message>
     <message>
-        <location line="-493"/>
+        <location line="-494"/>
         <source>This set and %1 hold the same values.</source>
         <translation>Ce jeu de réglages et %1 contiennent les mêmes valeurs.</translation>
     </message>
@@ -1864,7 +1835,7 @@ sans aucune garantie.</translation>
         <translation>&amp;Copier en texte</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+48"/>
         <source>Compare with %1</source>
         <translation>Comparer avec %1</translation>
     </message>
@@ -1990,7 +1961,7 @@ sans aucune garantie.</translation>
 <context>
     <name>TConfigDlg</name>
     <message>
-        <location filename="../src/shell/config_dlg.cpp" line="+32"/>
+        <location filename="../src/shell/config_dlg.cpp" line="+30"/>
         <source>Editor Configuration</source>
         <translation>Configuration de l’éditeur</translation>
     </message>
@@ -2215,7 +2186,7 @@ sans aucune garantie.</translation>
         <translation>Images des écuries</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+28"/>
         <source>Write here bitmap file name with full path to it.</source>
         <translation>Saisissez ici le nom du fichier image avec son chemin complet.</translation>
     </message>
@@ -2230,7 +2201,7 @@ sans aucune garantie.</translation>
         <translation>Cliquez ici pour voir l’image.</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+50"/>
         <source>team %1</source>
         <translation>écurie %1</translation>
     </message>
@@ -2604,7 +2575,7 @@ sans aucune garantie.</translation>
 <context>
     <name>TNamesDlg</name>
     <message>
-        <location filename="../src/editors/names_dlg.cpp" line="+104"/>
+        <location filename="../src/editors/names_dlg.cpp" line="+103"/>
         <source>1st driver number</source>
         <translation>Numéro du 1er pilote</translation>
     </message>
@@ -2639,7 +2610,7 @@ sans aucune garantie.</translation>
         <translation>Noms des écuries et des pilotes</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Teams</source>
         <translation>Écuries</translation>
     </message>
@@ -2716,7 +2687,7 @@ sans aucune garantie.</translation>
         <translation>Options supplémentaires</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+21"/>
         <source>Speed limit</source>
         <translation>Limitation de vitesse</translation>
     </message>
@@ -2770,12 +2741,12 @@ sans aucune garantie.</translation>
 <context>
     <name>TOptionsDlg</name>
     <message>
-        <location filename="../src/editors/options_dlg.cpp" line="+146"/>
+        <location filename="../src/editors/options_dlg.cpp" line="+166"/>
         <source>Options</source>
         <translation>Options</translation>
     </message>
     <message>
-        <location line="+186"/>
+        <location line="+185"/>
         <source>%1 scale</source>
         <translation>%1, curseur</translation>
     </message>
@@ -2804,7 +2775,7 @@ sans aucune garantie.</translation>
         <translation>Couleurs des cockpits</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>Cockpit colour picker</source>
         <translation>Sélecteur de couleur de cockpit</translation>
     </message>
@@ -3058,7 +3029,7 @@ qualifications</translation>
         <translation>Performances des écuries et des pilotes</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+8"/>
         <source>Engine</source>
         <translation>Moteur</translation>
     </message>
@@ -3073,7 +3044,7 @@ qualifications</translation>
         <translation>2e pilote</translation>
     </message>
     <message>
-        <location line="+197"/>
+        <location line="+192"/>
         <source>For all drivers</source>
         <translation>Pour tous les pilotes</translation>
     </message>
@@ -3106,7 +3077,7 @@ qualifications</translation>
         <translation>Ordre des stands</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>Pit lane order</source>
         <translation>Ordre des stands</translation>
     </message>
@@ -3154,7 +3125,7 @@ qualifications</translation>
         <translation>Nombre de tours des courses à 100&#xa0;%</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+19"/>
         <source>Number of laps for 100% race.</source>
         <translation>Nombre de tours d’une course à 100&#xa0;%.</translation>
     </message>
