@@ -2063,8 +2063,8 @@ sans aucune garantie.</translation>
         <source>too long to use: a set keeps at most %n character(s)</source>
         <extracomment>The second line of a folder&apos;s row in the list.</extracomment>
         <translation>
-            <numerusform>trop long pour servir&#xa0;: un jeu de réglages garde au plus %n caractère</numerusform>
-            <numerusform>trop long pour servir&#xa0;: un jeu de réglages garde au plus %n caractères</numerusform>
+            <numerusform>trop long&#xa0;: un jeu de réglages garde au plus %n caractère</numerusform>
+            <numerusform>trop long&#xa0;: un jeu de réglages garde au plus %n caractères</numerusform>
         </translation>
     </message>
     <message>
