@@ -68,8 +68,8 @@ QStringList Kept(const Context& c)
          << QStringLiteral("vyr.exe.bak");
     // The fields' names and keys of the comparisons the test makes, which the
     // field tables give in English to the windows and vyr-set alike.
-    kept << QStringLiteral("Driver 14 name") << QStringLiteral("DriverName[14]")
-         << QStringLiteral("Race laps, Imola") << QStringLiteral("RaceLaps[3]");
+    kept << QStringLiteral("Driver 14 name") << QStringLiteral("DriverName[14]") << QStringLiteral("Race laps, Imola")
+         << QStringLiteral("RaceLaps[3]");
     for (int t = c.set.TeamName.Low; t <= c.set.TeamName.High; ++t)
         kept << QString::fromLatin1(vyr::TextOf(c.set.TeamName[t]).c_str())
              << QString::fromLatin1(vyr::TextOf(c.set.EngineName[t]).c_str());

@@ -99,12 +99,12 @@ std::unique_ptr<QWidget> MessageShot(const QStringList& lines)
 
 REGISTER_SHOT("converter_not_started", [](ShotContext&) -> std::unique_ptr<QWidget> {
     // The teams that share a reason, then the reason, as the runner writes them.
-    const QStringList teams(
-        {QStringLiteral("Halcyon"), QStringLiteral("Lotus Gray"), QStringLiteral("Pacifica")});
-    return MessageShot({ShownText(vyr::msg::ConverterNotStarted),
-                        QCoreApplication::translate("JamRunner", "%1: %2")
-                            .arg(teams.join(QCoreApplication::translate("JamRunner", ", ")),
-                                 ShownText(vyr::msg::ConverterNoHandler("/home/player/vyr/gamejams/vyrjam.exe", true)))});
+    const QStringList teams({QStringLiteral("Halcyon"), QStringLiteral("Lotus Gray"), QStringLiteral("Pacifica")});
+    return MessageShot(
+        {ShownText(vyr::msg::ConverterNotStarted),
+         QCoreApplication::translate("JamRunner", "%1: %2")
+             .arg(teams.join(QCoreApplication::translate("JamRunner", ", ")),
+                  ShownText(vyr::msg::ConverterNoHandler("/home/player/vyr/gamejams/vyrjam.exe", true)))});
 });
 
 REGISTER_SHOT("converter_report", [](ShotContext&) -> std::unique_ptr<QWidget> {
