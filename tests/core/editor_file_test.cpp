@@ -3,6 +3,8 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+
 #include "model/defaults.h"
 #include "model/editor_file.h"
 #include "model/errors.h"
@@ -97,6 +99,22 @@ TEST(EditorFile, FieldsLandAtTheirOffsets)
     for (int reserved : {17811, 17812, 17813, 17814, 17871, 18567, 20000, 24572})
         EXPECT_EQ(bytes[reserved], 0) << "reserved byte " << reserved;
     EXPECT_TRUE(EditorFileChecksumHolds(bytes));
+}
+
+TEST(EditorFile, EncodingPacksTheFilesImageAndLeavesTheSetAlone)
+{
+    EditSet set = OddSet();  // its names and colours are newer than its image
+    const EditSet before = set;
+    const auto bytes = EncodeEditorFile(set);
+    EXPECT_TRUE(set == before);
+    const StateImageBytes packed = PackedStateImage(set);
+    EXPECT_NE(packed, set.StateImage);
+    EXPECT_TRUE(std::equal(packed.begin(), packed.end(), bytes.begin()));
+
+    // Saving packs the set's own image, which stays packed.
+    TempDir dir;
+    SaveEditorFile(set, dir.File("a.vye"));
+    EXPECT_EQ(set.StateImage, packed);
 }
 
 TEST(EditorFile, SaveThenLoadGivesTheSetBack)

@@ -43,8 +43,7 @@ namespace {
 
 vyr::EditorFileBytes Encode(const vyr::EditSet& set)
 {
-    vyr::EditSet copy = set;
-    return vyr::EncodeEditorFile(copy);
+    return vyr::EncodeEditorFile(set);
 }
 
 void Toggle(QDialog& dialog, const char* box)
