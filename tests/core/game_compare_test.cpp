@@ -35,8 +35,8 @@ struct GameAndSet {
 
 const FieldDifference* Find(const std::vector<FieldDifference>& differences, const std::string& key)
 {
-    const auto at = std::find_if(differences.begin(), differences.end(),
-                                 [&](const FieldDifference& d) { return d.key == key; });
+    const auto at =
+        std::find_if(differences.begin(), differences.end(), [&](const FieldDifference& d) { return d.key == key; });
     return at == differences.end() ? nullptr : &*at;
 }
 
@@ -82,11 +82,11 @@ TEST(GameCompare, SaysWhatBecameOfEachFile)
 {
     struct Case {
         const char* name;
-        bool stateFile;      // qelstate.sav is written
-        bool badChecksum;    // ... with a checksum that fails
-        bool stateFolder;    // a folder of that name is there instead
-        bool executable;     // vyr.exe is written
-        bool shortExe;       // ... too short for the patch table
+        bool stateFile;    // qelstate.sav is written
+        bool badChecksum;  // ... with a checksum that fails
+        bool stateFolder;  // a folder of that name is there instead
+        bool executable;   // vyr.exe is written
+        bool shortExe;     // ... too short for the patch table
         Kind stateKind;
         Kind exeKind;
     };
