@@ -17,11 +17,11 @@
 #include "bench_report.h"
 #include "exchange/exe_exchange.h"
 #include "exchange/sav_exchange.h"
-#include "model/checksum.h"
-#include "model/defaults.h"
-#include "model/editor_file.h"
-#include "model/file_io.h"
-#include "model/state_image.h"
+#include "model/layout/checksum.h"
+#include "model/layout/defaults.h"
+#include "model/layout/editor_file.h"
+#include "model/files/file_io.h"
+#include "model/layout/state_image.h"
 
 namespace {
 

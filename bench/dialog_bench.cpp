@@ -62,8 +62,8 @@
 
 #include "bench_table.h"
 #include "dialog_replica.h"
-#include "model/defaults.h"
-#include "model/editor_file.h"
+#include "model/layout/defaults.h"
+#include "model/layout/editor_file.h"
 #include "shell/editor_rows.h"
 #include "shell/main_form.h"
 #include "widgets/prompter.h"

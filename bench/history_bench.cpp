@@ -8,7 +8,7 @@
 #include <chrono>
 #include <cstdio>
 
-#include "model/defaults.h"
+#include "model/layout/defaults.h"
 #include "shell/set_history.h"
 
 namespace {

@@ -13,11 +13,11 @@
 #include <string>
 #include <unistd.h>
 
-#include "model/checksum.h"
-#include "model/defaults.h"
-#include "model/editor_file.h"
-#include "model/errors.h"
-#include "model/field_table.h"
+#include "model/layout/checksum.h"
+#include "model/layout/defaults.h"
+#include "model/layout/editor_file.h"
+#include "model/text/errors.h"
+#include "model/layout/field_table.h"
 
 using namespace vyr;
 

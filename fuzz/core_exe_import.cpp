@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "exchange/exe_exchange.h"
-#include "model/defaults.h"
+#include "model/layout/defaults.h"
 #include "scratch.h"
 #include "support/core/same_fields.h"
 

@@ -8,9 +8,9 @@
 #include <cstring>
 
 #include "exchange/sav_exchange.h"
-#include "model/defaults.h"
-#include "model/errors.h"
-#include "model/state_image.h"
+#include "model/layout/defaults.h"
+#include "model/text/errors.h"
+#include "model/layout/state_image.h"
 #include "scratch.h"
 
 using namespace vyr;

@@ -13,9 +13,9 @@
 #include <string>
 #include <string_view>
 
-#include "model/defaults.h"
-#include "model/editor_file.h"
-#include "model/set_tables.h"
+#include "model/layout/defaults.h"
+#include "model/layout/editor_file.h"
+#include "model/sharing/set_tables.h"
 
 using namespace vyr;
 

@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "model/defaults.h"
-#include "model/editor_file.h"
-#include "model/set_compare.h"
-#include "model/set_take.h"
+#include "model/layout/defaults.h"
+#include "model/layout/editor_file.h"
+#include "model/sharing/set_compare.h"
+#include "model/sharing/set_take.h"
 
 using namespace vyr;
 

@@ -14,8 +14,8 @@
 #include <cstring>
 #include <memory>
 
-#include "model/checksum.h"
-#include "model/editor_file.h"
+#include "model/layout/checksum.h"
+#include "model/layout/editor_file.h"
 #include "support/editors.h"
 #include "support/fake_prompter.h"
 

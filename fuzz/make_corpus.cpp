@@ -14,13 +14,13 @@
 
 #include "cli/set_json.h"
 #include "exchange/exe_exchange.h"
-#include "model/checksum.h"
-#include "model/defaults.h"
-#include "model/editor_file.h"
-#include "model/file_io.h"
-#include "model/set_tables.h"
-#include "model/set_take.h"
-#include "model/state_image.h"
+#include "model/layout/checksum.h"
+#include "model/layout/defaults.h"
+#include "model/layout/editor_file.h"
+#include "model/files/file_io.h"
+#include "model/sharing/set_tables.h"
+#include "model/sharing/set_take.h"
+#include "model/layout/state_image.h"
 
 using namespace vyr;
 

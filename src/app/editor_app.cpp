@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/editor_app.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QFile>
@@ -11,9 +12,9 @@
 #include <vector>
 
 #include "app/first_paint.h"
-#include "model/edit_set.h"
-#include "model/file_io.h"
-#include "model/settings_file.h"
+#include "model/layout/edit_set.h"
+#include "model/files/file_io.h"
+#include "model/files/settings_file.h"
 #include "shell/main_form.h"
 #include "widgets/accessibility.h"
 #include "widgets/desktop.h"
@@ -25,20 +26,23 @@ namespace {
 struct CommandLine {
     QCommandLineParser parser;
     QCommandLineOption help =
-        QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show the options and end."));
+        QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")},
+                           QCoreApplication::translate("EditorCommandLine", "Show the options and end."));
     // -V as well, as vyr-set takes it.
     QCommandLineOption version =
         QCommandLineOption({QStringLiteral("v"), QStringLiteral("V"), QStringLiteral("version")},
-                           QStringLiteral("Show the version and end."));
+                           QCoreApplication::translate("EditorCommandLine", "Show the version and end."));
 
     CommandLine()
     {
-        parser.setApplicationDescription(QStringLiteral("Edits the settings of the racing game VYR."));
+        parser.setApplicationDescription(
+            QCoreApplication::translate("EditorCommandLine", "Edits the settings of the racing game VYR."));
         parser.addOption(help);
         parser.addOption(version);
-        parser.addPositionalArgument(QStringLiteral("FILE"),
-                                     QStringLiteral("A .vye set file to open in place of the last one."),
-                                     QStringLiteral("[FILE]"));
+        parser.addPositionalArgument(
+            QStringLiteral("FILE"),
+            QCoreApplication::translate("EditorCommandLine", "A .vye set file to open in place of the last one."),
+            QStringLiteral("[FILE]"));
     }
 };
 
@@ -87,9 +91,11 @@ EditorArguments ParseEditorArguments(int argc, char** argv, bool strict)
     const QStringList files = parser.positionalArguments();
     if (!parsed || files.size() > 1) {
         result.action = EditorArguments::Action::Error;
-        result.text =
-            "vyr-editor: " + (parsed ? std::string("give at most one FILE") : parser.errorText().toStdString()) +
-            "\nTry 'vyr-editor --help'.\n";
+        const QString reason =
+            parsed ? QCoreApplication::translate("EditorCommandLine", "give at most one FILE") : parser.errorText();
+        result.text = QStringLiteral("vyr-editor: %1\n%2\n")
+                          .arg(reason, QCoreApplication::translate("EditorCommandLine", "Try 'vyr-editor --help'."))
+                          .toStdString();
         return result;
     }
     if (!files.isEmpty())

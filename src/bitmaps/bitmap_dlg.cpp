@@ -8,8 +8,9 @@
 #include <QPixmap>
 #include <QPushButton>
 
-#include "model/errors.h"
-#include "model/file_io.h"
+#include "model/text/errors.h"
+#include "model/files/file_io.h"
+#include "widgets/dialog_buttons.h"
 #include "widgets/prompter.h"
 #include "widgets/text.h"
 #include "widgets/window_place.h"
@@ -17,7 +18,7 @@
 TBitmapDlg::TBitmapDlg(Prompter& prompter, QWidget* parent) : QDialog(parent), prompter_(prompter)
 {
     setObjectName(QStringLiteral("BitmapDlg"));
-    setWindowTitle(QStringLiteral("Bitmap Viewer"));
+    setWindowTitle(tr("Bitmap Viewer"));
     setModal(false);
 
     // The window is small and holds no text but "Close", so the drawn
@@ -31,9 +32,9 @@ TBitmapDlg::TBitmapDlg(Prompter& prompter, QWidget* parent) : QDialog(parent), p
     image_->setObjectName(QStringLiteral("Image1"));
     image_->setGeometry(10, 15, 256, 164);
     image_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    image_->setAccessibleName(QStringLiteral("No bitmap shown"));
+    image_->setAccessibleName(tr("No bitmap shown"));
 
-    auto* close = new QPushButton(QStringLiteral("Close"), this);
+    auto* close = new QPushButton(DialogButtons::CloseText(), this);
     close->setObjectName(QStringLiteral("OKBtn"));
     close->setGeometry(100, 190, 77, 27);
     close->setDefault(true);
@@ -67,7 +68,7 @@ bool TBitmapDlg::ShowFile(const std::string& path)
     picture_ = std::move(loaded);
     image_->setPixmap(QPixmap::fromImage(picture_));
     const QString shownName = fileName.mid(fileName.lastIndexOf(QLatin1Char('/')) + 1);
-    image_->setAccessibleName(QStringLiteral("Bitmap %1").arg(shownName));
+    image_->setAccessibleName(tr("Bitmap %1").arg(shownName));
     image_->setAccessibleDescription(fileName);
     show();
     raise();

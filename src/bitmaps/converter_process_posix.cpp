@@ -13,8 +13,8 @@
 #include <unistd.h>
 
 #include "bitmaps/converter_process.h"
-#include "model/errors.h"
-#include "model/messages.h"
+#include "model/text/errors.h"
+#include "model/text/messages.h"
 
 namespace jam_process {
 

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "bitmaps/converter_process.h"
-#include "model/errors.h"
-#include "model/file_io.h"
-#include "model/messages.h"
-#include "model/win_paths.h"
+#include "model/text/errors.h"
+#include "model/files/file_io.h"
+#include "model/text/messages.h"
+#include "model/files/wide_paths_win.h"
 
 namespace jam_process {
 

@@ -14,7 +14,7 @@
 #include "bitmaps/converter_process.h"
 #include "bitmaps/game_process.h"
 #include "bitmaps/jam_runner.h"
-#include "model/messages.h"
+#include "model/text/messages.h"
 
 namespace game_process {
 

@@ -6,9 +6,9 @@
 
 #include "bitmaps/converter_process.h"
 #include "bitmaps/game_process.h"
-#include "model/file_io.h"
-#include "model/messages.h"
-#include "model/win_paths.h"
+#include "model/files/file_io.h"
+#include "model/text/messages.h"
+#include "model/files/wide_paths_win.h"
 
 namespace game_process {
 

@@ -10,7 +10,7 @@ TJamProgressDlg::TJamProgressDlg(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("JamProgressDlg"));
-    setWindowTitle(QStringLiteral("Converting Progress"));
+    setWindowTitle(tr("Converting Progress"));
     setModal(false);
 
     progressBar_ = new QProgressBar(this);
@@ -20,7 +20,7 @@ TJamProgressDlg::TJamProgressDlg(QWidget* parent)
     progressBar_->setRange(0, 100);
     progressBar_->setValue(0);
     progressBar_->setTextVisible(false);
-    progressBar_->setAccessibleName(QStringLiteral("Bitmaps converted"));
+    progressBar_->setAccessibleName(tr("Bitmaps converted"));
     // A style sheet, because several platform styles ignore palette colours
     // for a progress bar.
     progressBar_->setStyleSheet(QStringLiteral("QProgressBar { background: #00ffff; border: 1px solid #808080; }"

@@ -12,10 +12,10 @@
 
 #include "bitmaps/jam_progress_dlg.h"
 #include "bitmaps/jam_running_dlg.h"
-#include "model/errors.h"
-#include "model/file_io.h"
-#include "model/messages.h"
-#include "model/text_codec.h"
+#include "model/text/errors.h"
+#include "model/files/file_io.h"
+#include "model/text/messages.h"
+#include "model/text/text_codec.h"
 #include "widgets/prompter.h"
 #include "widgets/row_name.h"
 #include "widgets/text.h"
@@ -42,16 +42,19 @@ bool Renewed(const TextureStamp& before, const TextureStamp& now)
            before.modified != now.modified || before.changed != now.changed;
 }
 
-// "10 minutes", "1 minute", "90 seconds".
+// "10 minutes", "1 minute", "90 seconds", in the player's language (UTF-8,
+// as the message it goes into is read).
 std::string DurationText(std::chrono::milliseconds span)
 {
     const auto ms = span.count();
     if (ms >= 60000 && ms % 60000 == 0) {
         const auto minutes = ms / 60000;
-        return std::to_string(minutes) + (minutes == 1 ? " minute" : " minutes");
+        return Utf8Of(minutes == 1 ? QCoreApplication::translate("JamWatcher", "1 minute")
+                                   : QCoreApplication::translate("JamWatcher", "%1 minutes").arg(minutes));
     }
     const auto seconds = (ms + 999) / 1000;
-    return std::to_string(seconds) + (seconds == 1 ? " second" : " seconds");
+    return Utf8Of(seconds == 1 ? QCoreApplication::translate("JamWatcher", "1 second")
+                               : QCoreApplication::translate("JamWatcher", "%1 seconds").arg(seconds));
 }
 
 // A team without a name is called by the placeholder every window shows for it.
@@ -81,7 +84,9 @@ QString NotStartedMessage(const std::vector<NotStarted>& notStarted)
 {
     QStringList lines{QString::fromLatin1(vyr::msg::ConverterNotStarted)};
     for (const auto& entry : notStarted)
-        lines << entry.teams.join(QStringLiteral(", ")) + QStringLiteral(": ") + entry.reason;
+        //: The teams a converter was not started for, then why.
+        lines << QCoreApplication::translate("JamRunner", "%1: %2")
+                     .arg(entry.teams.join(QCoreApplication::translate("JamRunner", ", ")), entry.reason);
     return lines.join(QStringLiteral("\r\n"));
 }
 
@@ -268,7 +273,8 @@ void JamWatcher::Report()
         QStringList texts;
         for (const std::string& reason : reasons)
             texts << FromMessage(reason);
-        lines << c.label + QStringLiteral(": ") + texts.join(QStringLiteral("; "));
+        //: A team, then what went wrong with its converter.
+        lines << tr("%1: %2").arg(c.label, texts.join(tr("; ")));
     }
     const QPointer<JamWatcher> alive(this);
     if (!lines.isEmpty()) {
@@ -348,7 +354,8 @@ JamRunOutcome RunVyrjam(vyr::EditSet& set, Prompter& prompter, QWidget* parent, 
         for (int t = 1; t <= vyr::TeamCount; ++t) {
             const std::string bitmap = set.BitmapName[t].Str();
             if (!BitmapFilePart(bitmap).empty() && !vyr::IsUtf8(bitmap))
-                changed << TeamLabel(set, t) + QStringLiteral(": ") + FromPath(bitmap);
+                //: A team, then its bitmap's file name.
+                changed << QCoreApplication::translate("JamRunner", "%1: %2").arg(TeamLabel(set, t), FromPath(bitmap));
         }
         if (!changed.isEmpty()) {
             changed.prepend(FromMessage(vyr::msg::BitmapNamesNotUtf8));

@@ -37,8 +37,8 @@
 
 #include "bitmaps/converter_process.h"
 #include "exchange/program_kind.h"
-#include "model/edit_set.h"
-#include "model/table.h"
+#include "model/layout/edit_set.h"
+#include "model/layout/table.h"
 
 class JamWatcher;
 class Prompter;

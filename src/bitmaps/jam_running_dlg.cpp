@@ -13,22 +13,22 @@
 TJamRunningDlg::TJamRunningDlg(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("JamRunningDlg"));
-    setWindowTitle(QStringLiteral("Converting Bitmaps"));
+    setWindowTitle(tr("Converting Bitmaps"));
     setModal(false);
 
-    heading_ = new QLabel(QStringLiteral("vyrjam.exe is converting the bitmaps of these teams:"), this);
+    heading_ = new QLabel(tr("vyrjam.exe is converting the bitmaps of these teams:"), this);
     heading_->setObjectName(QStringLiteral("Label1"));
 
     list_ = new QTreeWidget(this);
     list_->setObjectName(QStringLiteral("RunningList"));
     list_->setColumnCount(2);
-    list_->setHeaderLabels({QStringLiteral("Team"), QStringLiteral("Running for")});
+    list_->setHeaderLabels({tr("Team"), tr("Running for")});
     list_->setRootIsDecorated(false);
     list_->setSelectionMode(QAbstractItemView::NoSelection);
     list_->header()->setStretchLastSection(false);
     list_->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     list_->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
-    list_->setAccessibleName(QStringLiteral("Teams still converting"));
+    list_->setAccessibleName(tr("Teams still converting"));
     heading_->setBuddy(list_);
 
     note_ = new QLabel(this);
@@ -36,9 +36,9 @@ TJamRunningDlg::TJamRunningDlg(QWidget* parent) : QDialog(parent)
     note_->setWordWrap(true);
     note_->hide();
 
-    stop_ = new QPushButton(QStringLiteral("&Stop"), this);
+    stop_ = new QPushButton(tr("&Stop"), this);
     stop_->setObjectName(QStringLiteral("StopBtn"));
-    stop_->setToolTip(QStringLiteral("Ends the converters of this run; the others are not touched."));
+    stop_->setToolTip(tr("Ends the converters of this run; the others are not touched."));
     stop_->setAccessibleDescription(stop_->toolTip());
     stop_->setAutoDefault(false);
     connect(stop_, &QPushButton::clicked, this, &TJamRunningDlg::stopRequested);
@@ -91,5 +91,5 @@ void TJamRunningDlg::SetNote(const QString& note)
 void TJamRunningDlg::ShowStopping()
 {
     stop_->setEnabled(false);
-    stop_->setText(QStringLiteral("Stopping..."));
+    stop_->setText(tr("Stopping..."));
 }

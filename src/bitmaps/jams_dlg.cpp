@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "bitmaps/bitmap_dlg.h"
-#include "model/file_io.h"
+#include "model/files/file_io.h"
 #include "widgets/command.h"
 #include "widgets/dialog_buttons.h"
 #include "widgets/row_name.h"
@@ -24,13 +24,12 @@
 
 namespace {
 
-const QString BitmapFilter = QStringLiteral("Bitmap (*.bmp)");
 const QString BitmapSuffix = QStringLiteral("bmp");
 
 }  // namespace
 
 TJamsDlg::TJamsDlg(vyr::EditSet& set, Prompter& prompter, QWidget* parent)
-    : TFormDialog({"JamsDlg", "Team Bitmaps", true, true}, parent), set_(set), prompter_(prompter)
+    : TFormDialog({"JamsDlg", tr("Team Bitmaps"), true, true}, parent), set_(set), prompter_(prompter)
 {
     QFont regular = font();
     regular.setBold(false);
@@ -56,14 +55,14 @@ TJamsDlg::TJamsDlg(vyr::EditSet& set, Prompter& prompter, QWidget* parent)
         edit->setObjectName(QStringLiteral("Edit%1").arg(t));
         edit->setFont(regular);
         edit->setMinimumWidth(300);
-        edit->setToolTip(QStringLiteral("Write here bitmap file name with full path to it."));
+        edit->setToolTip(tr("Write here bitmap file name with full path to it."));
         edit->setAccessibleDescription(edit->toolTip());
         label->setBuddy(edit);
 
         const int side = std::max(21, edit->sizeHint().height());
         auto* open = new QToolButton(frame);
         open->setObjectName(QStringLiteral("SpeedButton%1").arg(t));
-        open->setToolTip(QStringLiteral("Click here to select bitmap file."));
+        open->setToolTip(tr("Click here to select bitmap file."));
         open->setAccessibleDescription(open->toolTip());
         open->setIcon(openGlyph);
         open->setFixedSize(side, side);
@@ -71,7 +70,7 @@ TJamsDlg::TJamsDlg(vyr::EditSet& set, Prompter& prompter, QWidget* parent)
 
         auto* view = new QToolButton(frame);
         view->setObjectName(QStringLiteral("SpeedButton%1").arg(vyr::TeamCount + t));
-        view->setToolTip(QStringLiteral("Click here to see bitmap."));
+        view->setToolTip(tr("Click here to see bitmap."));
         view->setAccessibleDescription(view->toolTip());
         view->setIcon(viewGlyph);
         view->setFixedSize(side, side);
@@ -97,12 +96,7 @@ TJamsDlg::TJamsDlg(vyr::EditSet& set, Prompter& prompter, QWidget* parent)
     ok->setMinimumSize(77, 27);
     cancel->setMinimumSize(77, 27);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addSpacing(18);
-    buttons->addWidget(cancel);
-    buttons->addStretch();
+    QHBoxLayout* buttons = OkCancelRow({ok, cancel}, {.centred = true, .gap = 18});
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(5, 5, 5, 8);
@@ -127,10 +121,10 @@ void TJamsDlg::FormShow()
         ShowRowName(labels_[t], {NoMnemonic(name.text), name.placeholder});
         edits_[t]->setText(FromPath(section.Names[t]));
         // Spoken names follow the team names.
-        const QString team = labels_[t]->text().isEmpty() ? QStringLiteral("team %1").arg(t) : labels_[t]->text();
-        edits_[t]->setAccessibleName(QStringLiteral("Bitmap file of %1").arg(team));
-        openButtons_[t]->setAccessibleName(QStringLiteral("Choose bitmap file of %1").arg(team));
-        viewButtons_[t]->setAccessibleName(QStringLiteral("Show bitmap of %1").arg(team));
+        const QString team = labels_[t]->text().isEmpty() ? tr("team %1").arg(t) : labels_[t]->text();
+        edits_[t]->setAccessibleName(tr("Bitmap file of %1").arg(team));
+        openButtons_[t]->setAccessibleName(tr("Choose bitmap file of %1").arg(team));
+        viewButtons_[t]->setAccessibleName(tr("Show bitmap of %1").arg(team));
     }
     // A long team name widens the caption column rather than being cut.
     layout()->activate();
@@ -150,7 +144,7 @@ void TJamsDlg::SpeedButtonClick(int team)
     if (request.folder.isEmpty())
         request.folder = StartFolder(team);
     request.fileName = FromPath(vyr::FileNamePart(name));
-    request.filter = BitmapFilter;
+    request.filter = tr("Bitmap (*.bmp)");
     request.defaultSuffix = BitmapSuffix;
     if (const auto chosen = prompter_.PickOpenFile(request)) {
         edit->setText(*chosen);

@@ -2,14 +2,14 @@
 #pragma once
 // "Team Bitmaps": one bitmap file per team, typed or picked, and a viewer to
 // look at it. The converter run turns these files into the game's textures.
-// The rules are the team bitmaps section's (model/bitmaps_section.h).
+// The rules are the team bitmaps section's (model/sections/bitmaps_section.h).
 
 #include <QString>
 #include <string>
 
-#include "model/bitmaps_section.h"
-#include "model/edit_set.h"
-#include "model/table.h"
+#include "model/sections/bitmaps_section.h"
+#include "model/layout/edit_set.h"
+#include "model/layout/table.h"
 #include "widgets/form_dialog.h"
 
 class Prompter;

@@ -8,8 +8,8 @@
 #include "cli/file_verdict.h"
 #include "cli/read_input.h"
 #include "cli/set_json.h"
-#include "model/section.h"
-#include "model/set_rules.h"
+#include "model/sections/section.h"
+#include "model/sections/set_rules.h"
 
 namespace vyr::cli {
 

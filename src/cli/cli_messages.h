@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // vyr-set's own texts, for stderr after "vyr-set: ", word for word in one
-// place as the windows' are in model/messages.h. A text that the windows say
+// place as the windows' are in model/text/messages.h. A text that the windows say
 // too belongs there, not here. Names and paths in them are as given.
 
 #include <cstdint>

@@ -4,8 +4,8 @@
 #include "cli/cli_messages.h"
 #include "cli/std_streams.h"
 #include "cli/summary.h"
-#include "model/file_io.h"
-#include "model/messages.h"
+#include "model/files/file_io.h"
+#include "model/text/messages.h"
 
 namespace vyr::cli {
 

@@ -12,11 +12,11 @@
 #include "cli/commands.h"
 #include "cli/read_input.h"
 #include "cli/set_json.h"
-#include "model/edit_set.h"
-#include "model/editor_file.h"
-#include "model/errors.h"
-#include "model/set_compare.h"
-#include "model/set_rules.h"
+#include "model/layout/edit_set.h"
+#include "model/layout/editor_file.h"
+#include "model/text/errors.h"
+#include "model/sharing/set_compare.h"
+#include "model/sections/set_rules.h"
 
 namespace vyr::cli {
 

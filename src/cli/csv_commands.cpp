@@ -7,9 +7,9 @@
 #include "cli/cli_messages.h"
 #include "cli/command_helpers.h"
 #include "cli/read_input.h"
-#include "model/edit_set.h"
-#include "model/set_compare.h"
-#include "model/set_tables.h"
+#include "model/layout/edit_set.h"
+#include "model/sharing/set_compare.h"
+#include "model/sharing/set_tables.h"
 
 namespace vyr::cli {
 

@@ -9,7 +9,7 @@
 #include "cli/command_helpers.h"
 #include "cli/set_json.h"
 #include "cli/summary.h"
-#include "model/set_compare.h"
+#include "model/sharing/set_compare.h"
 
 namespace vyr::cli {
 

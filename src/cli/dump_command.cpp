@@ -5,8 +5,8 @@
 #include "cli/command_helpers.h"
 #include "cli/set_json.h"
 #include "cli/std_streams.h"
-#include "model/section.h"
-#include "model/set_rules.h"
+#include "model/sections/section.h"
+#include "model/sections/set_rules.h"
 
 namespace vyr::cli {
 

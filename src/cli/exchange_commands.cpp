@@ -10,11 +10,11 @@
 #include "exchange/exe_exchange.h"
 #include "exchange/game_files.h"
 #include "exchange/sav_exchange.h"
-#include "model/edit_set.h"
-#include "model/editor_file.h"
-#include "model/file_io.h"
-#include "model/messages.h"
-#include "model/text_field.h"
+#include "model/layout/edit_set.h"
+#include "model/layout/editor_file.h"
+#include "model/files/file_io.h"
+#include "model/text/messages.h"
+#include "model/text/text_field.h"
 
 namespace vyr::cli {
 

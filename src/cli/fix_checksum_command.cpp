@@ -5,10 +5,10 @@
 #include "cli/command_helpers.h"
 #include "cli/read_input.h"
 #include "exchange/game_files.h"
-#include "model/editor_file.h"
-#include "model/file_io.h"
-#include "model/messages.h"
-#include "model/state_image.h"
+#include "model/layout/editor_file.h"
+#include "model/files/file_io.h"
+#include "model/text/messages.h"
+#include "model/layout/state_image.h"
 
 namespace vyr::cli {
 

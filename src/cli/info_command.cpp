@@ -9,10 +9,10 @@
 #include "cli/set_json.h"
 #include "cli/summary.h"
 #include "exchange/exe_exchange.h"
-#include "model/editor_file.h"
-#include "model/file_io.h"
-#include "model/messages.h"
-#include "model/state_image.h"
+#include "model/layout/editor_file.h"
+#include "model/files/file_io.h"
+#include "model/text/messages.h"
+#include "model/layout/state_image.h"
 
 namespace vyr::cli {
 

@@ -8,10 +8,10 @@
 #include "cli/read_input.h"
 #include "cli/set_json.h"
 #include "cli/std_streams.h"
-#include "model/edit_set.h"
-#include "model/editor_file.h"
-#include "model/section.h"
-#include "model/set_rules.h"
+#include "model/layout/edit_set.h"
+#include "model/layout/editor_file.h"
+#include "model/sections/section.h"
+#include "model/sections/set_rules.h"
 
 namespace vyr::cli {
 

@@ -12,7 +12,7 @@
 #include "cli/commands.h"
 #include "cli/read_input.h"
 #include "cli/std_streams.h"
-#include "model/file_io.h"
+#include "model/files/file_io.h"
 
 namespace {
 

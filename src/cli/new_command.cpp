@@ -2,9 +2,9 @@
 #include "cli/new_command.h"
 
 #include "cli/command_helpers.h"
-#include "model/defaults.h"
-#include "model/edit_set.h"
-#include "model/editor_file.h"
+#include "model/layout/defaults.h"
+#include "model/layout/edit_set.h"
+#include "model/layout/editor_file.h"
 
 namespace vyr::cli {
 

@@ -7,9 +7,9 @@
 #include "cli/cli_messages.h"
 #include "cli/commands.h"
 #include "cli/std_streams.h"
-#include "model/errors.h"
-#include "model/file_io.h"
-#include "model/messages.h"
+#include "model/text/errors.h"
+#include "model/files/file_io.h"
+#include "model/text/messages.h"
 
 namespace vyr::cli {
 

@@ -10,8 +10,8 @@
 #include "cli/read_input.h"
 #include "cli/std_streams.h"
 #include "exchange/restore.h"
-#include "model/errors.h"
-#include "model/file_io.h"
+#include "model/text/errors.h"
+#include "model/files/file_io.h"
 
 namespace vyr::cli {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/set_diff.h"
 
-#include "model/set_compare.h"
+#include "model/sharing/set_compare.h"
 
 namespace vyr::cli {
 

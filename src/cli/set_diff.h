@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "model/editor_file.h"
+#include "model/layout/editor_file.h"
 
 namespace vyr::cli {
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "cli/set_json_fields.h"
-#include "model/checksum.h"
-#include "model/text_codec.h"
+#include "model/layout/checksum.h"
+#include "model/text/text_codec.h"
 
 namespace vyr::cli {
 

@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include "model/editor_file.h"
+#include "model/layout/editor_file.h"
 
 namespace vyr::cli {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "model/field_table.h"
+#include "model/layout/field_table.h"
 
 namespace vyr::cli::set_json {
 

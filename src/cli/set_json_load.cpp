@@ -9,9 +9,9 @@
 #include "cli/cli_messages.h"
 #include "cli/set_json.h"
 #include "cli/set_json_fields.h"
-#include "model/checksum.h"
-#include "model/messages.h"
-#include "model/text_codec.h"
+#include "model/layout/checksum.h"
+#include "model/text/messages.h"
+#include "model/text/text_codec.h"
 
 namespace vyr::cli {
 

@@ -8,8 +8,8 @@
 #include <cstdio>
 
 #include "cli/std_streams.h"
-#include "model/file_io.h"
-#include "model/win_paths.h"
+#include "model/files/file_io.h"
+#include "model/files/wide_paths_win.h"
 
 namespace vyr::cli {
 

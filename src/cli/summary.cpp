@@ -4,8 +4,9 @@
 #include <array>
 #include <string>
 
-#include "model/labels.h"
-#include "model/text_codec.h"
+#include "model/text/labels.h"
+#include "model/files/path_text.h"
+#include "model/text/text_codec.h"
 
 namespace vyr::cli {
 

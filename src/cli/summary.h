@@ -6,7 +6,7 @@
 #include <string>
 
 #include "cli/set_json.h"
-#include "model/edit_set.h"
+#include "model/layout/edit_set.h"
 
 namespace vyr::cli {
 

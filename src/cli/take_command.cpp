@@ -7,10 +7,10 @@
 #include "cli/cli_messages.h"
 #include "cli/command_helpers.h"
 #include "cli/read_input.h"
-#include "model/edit_set.h"
-#include "model/errors.h"
-#include "model/set_compare.h"
-#include "model/set_take.h"
+#include "model/layout/edit_set.h"
+#include "model/text/errors.h"
+#include "model/sharing/set_compare.h"
+#include "model/sharing/set_take.h"
 
 namespace vyr::cli {
 

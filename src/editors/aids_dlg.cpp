@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "model/labels.h"
+#include "model/text/labels.h"
 #include "widgets/dialog_buttons.h"
 #include "widgets/prompter.h"
 
@@ -24,7 +24,7 @@ constexpr int FirstAidLabel = 8;
 }  // namespace
 
 TAidsDlg::TAidsDlg(vyr::EditSet& set, Prompter& prompter, QWidget* parent)
-    : TFormDialog({"AidsDlg", "Driving Aids", true, true}, parent), set_(set), prompter_(prompter)
+    : TFormDialog({"AidsDlg", tr("Driving Aids"), true, true}, parent), set_(set), prompter_(prompter)
 {
     QFont regular = font();
     regular.setBold(false);
@@ -54,8 +54,9 @@ TAidsDlg::TAidsDlg(vyr::EditSet& set, Prompter& prompter, QWidget* parent)
         for (int aid = aidBoxes_[level].Low; aid <= aidBoxes_[level].High; ++aid) {
             auto* box = new QCheckBox(frame);
             box->setObjectName(QStringLiteral("CheckBox%1").arg(number++));
+            //: A driving aid's check box: the aid, then the level.
             box->setAccessibleName(
-                QStringLiteral("%1, %2").arg(QLatin1String(vyr::AidName(aid)), QLatin1String(vyr::LevelName(level))));
+                tr("%1, %2").arg(QLatin1String(vyr::AidName(aid)), QLatin1String(vyr::LevelName(level))));
             grid->addWidget(box, aid + 1, level, Qt::AlignCenter);
             aidBoxes_[level][aid] = box;
         }
@@ -69,9 +70,9 @@ TAidsDlg::TAidsDlg(vyr::EditSet& set, Prompter& prompter, QWidget* parent)
             previous = aidBoxes_[level][aid];
         }
 
-    auto* original = new QPushButton(QStringLiteral("Original"), this);
+    auto* original = new QPushButton(tr("Original"), this);
     original->setObjectName(QStringLiteral("OrigBtn"));
-    original->setToolTip(QStringLiteral("Click here for original VYR values."));
+    original->setToolTip(tr("Click here for original VYR values."));
     original->setAccessibleDescription(original->toolTip());
     original->setAutoDefault(false);
     const auto [ok, cancel] = MakeOkCancel(this, &TAidsDlg::OKBtnClick);
@@ -80,13 +81,7 @@ TAidsDlg::TAidsDlg(vyr::EditSet& set, Prompter& prompter, QWidget* parent)
 
     connect(original, &QPushButton::clicked, this, &TAidsDlg::OrigBtnClick);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->setContentsMargins(15, 0, 0, 0);
-    buttons->addWidget(original);
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addSpacing(12);
-    buttons->addWidget(cancel);
+    QHBoxLayout* buttons = OkCancelRow({ok, cancel}, {.left = {original}, .gap = 12, .margins = QMargins(15, 0, 0, 0)});
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(5, 5, 5, 8);
     column->setSpacing(9);

@@ -2,11 +2,11 @@
 #pragma once
 // "Driving Aids": which of the game's seven driving aids are enabled at each
 // of its five difficulty levels. The rules are the aids section's
-// (model/aids_section.h).
+// (model/sections/aids_section.h).
 
-#include "model/aids_section.h"
-#include "model/edit_set.h"
-#include "model/table.h"
+#include "model/sections/aids_section.h"
+#include "model/layout/edit_set.h"
+#include "model/layout/table.h"
 #include "widgets/form_dialog.h"
 
 class Prompter;

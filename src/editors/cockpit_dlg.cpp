@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editors/cockpit_dlg.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -11,7 +12,7 @@
 
 #include "editors/palette_dlg.h"
 #include "editors/palette_image.h"
-#include "model/game_palette.h"
+#include "model/layout/game_palette.h"
 #include "widgets/command.h"
 #include "widgets/dialog_buttons.h"
 #include "widgets/row_name.h"
@@ -33,9 +34,9 @@ const vyr::Table<PartWords, 1, vyr::CockpitParts>& Parts()
 {
     static const vyr::Table<PartWords, 1, vyr::CockpitParts> parts = [] {
         vyr::Table<PartWords, 1, vyr::CockpitParts> words;
-        words[1] = {"Cockpit", "cockpit"};
-        words[2] = {"Mirrors", "mirrors"};
-        words[3] = {"Front wing", "front wing"};
+        words[1] = {QT_TRANSLATE_NOOP("TCockpitDlg", "Cockpit"), QT_TRANSLATE_NOOP("TCockpitDlg", "cockpit")};
+        words[2] = {QT_TRANSLATE_NOOP("TCockpitDlg", "Mirrors"), QT_TRANSLATE_NOOP("TCockpitDlg", "mirrors")};
+        words[3] = {QT_TRANSLATE_NOOP("TCockpitDlg", "Front wing"), QT_TRANSLATE_NOOP("TCockpitDlg", "front wing")};
         return words;
     }();
     return parts;
@@ -54,9 +55,11 @@ void Dress(QPushButton* button)
 
 QString SwatchAccessibleName(const QString& teamName, int part, int colour)
 {
-    const QString team = teamName.isEmpty() ? QStringLiteral("team without a name") : teamName;
-    return QStringLiteral("Cockpit colour of %1, %2: %3")
-        .arg(team, QLatin1String(Parts()[std::clamp(part, Parts().Low, Parts().High)].spoken),
+    const QString team =
+        teamName.isEmpty() ? QCoreApplication::translate("TCockpitDlg", "team without a name") : teamName;
+    return QCoreApplication::translate("TCockpitDlg", "Cockpit colour of %1, %2: %3")
+        .arg(team,
+             QCoreApplication::translate("TCockpitDlg", Parts()[std::clamp(part, Parts().Low, Parts().High)].spoken),
              PaletteEntryName(colour));
 }
 
@@ -72,7 +75,7 @@ void DrawSwatch(QImage& picture, int colour)
 }
 
 TCockpitDlg::TCockpitDlg(vyr::EditSet& set, Prompter& prompter, QWidget* parent)
-    : TFormDialog({"CockpitDlg", "Cockpit Colors"}, parent), set_(set), prompter_(prompter)
+    : TFormDialog({"CockpitDlg", tr("Cockpit Colors")}, parent), set_(set), prompter_(prompter)
 {
     BuildWindow();
 }
@@ -90,7 +93,7 @@ void TCockpitDlg::BuildWindow()
     grid->setVerticalSpacing(0);
     grid->setColumnMinimumWidth(0, 105);
     for (int part = Parts().Low; part <= Parts().High; ++part) {
-        auto* caption = new QLabel(QLatin1String(Parts()[part].caption), frame);
+        auto* caption = new QLabel(tr(Parts()[part].caption), frame);
         caption->setObjectName(QStringLiteral("Label%1").arg(14 + part));
         grid->addWidget(caption, 0, part, Qt::AlignHCenter | Qt::AlignBottom);
         grid->setColumnMinimumWidth(part, SwatchWidth + 38);
@@ -106,7 +109,7 @@ void TCockpitDlg::BuildWindow()
             auto* picture = new PaletteImage(QSize(SwatchWidth, SwatchHeight), frame);
             picture->setObjectName(QStringLiteral("Image%1").arg(SwatchNumber(team, part)));
             picture->setCursor(Qt::PointingHandCursor);
-            picture->setAccessibleDescription(QStringLiteral("Space or Enter picks another colour."));
+            picture->setAccessibleDescription(tr("Space or Enter picks another colour."));
             connect(picture, &PaletteImage::clicked, this, [this, team, part] { Image1Click(team, part); });
             grid->addWidget(picture, team, part, Qt::AlignCenter);
             swatches_[team][part] = picture;
@@ -119,12 +122,7 @@ void TCockpitDlg::BuildWindow()
     Dress(ok);
     Dress(cancel);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->setSpacing(8);
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    buttons->addStretch();
+    QHBoxLayout* buttons = OkCancelRow({ok, cancel}, {.centred = true, .spacing = 8});
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(5, 5, 5, 8);
     column->setSpacing(8);

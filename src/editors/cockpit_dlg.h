@@ -4,13 +4,13 @@
 // teams as striped swatches; a click on one (or Space or Enter on the focused
 // one, the arrow keys moving between them) picks its colour in TPaletteDlg.
 // Built once and reused for every opening. The rules are the cockpit
-// colours section's (model/cockpit_section.h).
+// colours section's (model/sections/cockpit_section.h).
 
 #include <cstdint>
 
-#include "model/cockpit_section.h"
-#include "model/edit_set.h"
-#include "model/table.h"
+#include "model/sections/cockpit_section.h"
+#include "model/layout/edit_set.h"
+#include "model/layout/table.h"
 #include "widgets/form_dialog.h"
 
 class PaletteImage;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editors/names_dlg.h"
 
+#include <QCoreApplication>
 #include <QAccessible>
 #include <QCheckBox>
 #include <QGridLayout>
@@ -17,7 +18,7 @@
 #include <memory>
 #include <vector>
 
-#include "model/messages.h"
+#include "model/text/messages.h"
 #include "widgets/command.h"
 #include "widgets/dialog_buttons.h"
 #include "widgets/row_name.h"
@@ -100,9 +101,12 @@ private:
     QRect rect_;
 };
 
-const char* const NumberHints[2] = {"1st driver number", "2nd driver number"};
-const char* const NameHints[2] = {"1st driver name", "2nd driver name"};
-const char* const Drivers[2] = {"1st driver", "2nd driver"};
+const char* const NumberHints[2] = {QT_TRANSLATE_NOOP("TNamesDlg", "1st driver number"),
+                                    QT_TRANSLATE_NOOP("TNamesDlg", "2nd driver number")};
+const char* const NameHints[2] = {QT_TRANSLATE_NOOP("TNamesDlg", "1st driver name"),
+                                  QT_TRANSLATE_NOOP("TNamesDlg", "2nd driver name")};
+const char* const Drivers[2] = {QT_TRANSLATE_NOOP("TNamesDlg", "1st driver"),
+                                QT_TRANSLATE_NOOP("TNamesDlg", "2nd driver")};
 
 // A check box stands in the middle of its column, under its heading, which
 // is wider than the box; the edits fill theirs.
@@ -130,7 +134,7 @@ QLineEdit* TNamesDlg::NewEdit(QWidget* parent, int number, int limit, const char
     edit->setMaxLength(limit);
     edit->setValidator(new NameValidator(edit));  // only what a name's bytes can hold, no control characters
     if (hint)
-        edit->setToolTip(QLatin1String(hint));
+        edit->setToolTip(tr(hint));
     auto known = std::find_if(editWidths_.begin(), editWidths_.end(),
                               [limit](const std::pair<int, int>& w) { return w.first == limit; });
     if (known == editWidths_.end()) {
@@ -143,21 +147,18 @@ QLineEdit* TNamesDlg::NewEdit(QWidget* parent, int number, int limit, const char
 }
 
 TNamesDlg::TNamesDlg(vyr::EditSet& set, Prompter& prompter, QWidget* parent)
-    : TFormDialog({.objectName = "NamesDlg", .title = "Team and driver names", .centredEachTime = true}, parent),
+    : TFormDialog({.objectName = "NamesDlg", .title = tr("Team and driver names"), .centredEachTime = true}, parent),
       set_(set),
       prompter_(prompter)
 {
     notebook_ = new QTabWidget(this);
     notebook_->setObjectName(QStringLiteral("TabbedNotebook1"));
-    notebook_->addTab(BuildTeamsPage(), QStringLiteral("Teams"));
-    notebook_->addTab(BuildDriversPage(), QStringLiteral("Drivers"));
+    notebook_->addTab(BuildTeamsPage(), tr("Teams"));
+    notebook_->addTab(BuildDriversPage(), tr("Drivers"));
 
     const auto [ok, cancel] = MakeOkCancel(this, &TNamesDlg::OKBtnClick);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    QHBoxLayout* buttons = OkCancelRow({ok, cancel});
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(6, 6, 6, 8);
     column->addWidget(notebook_);
@@ -192,22 +193,22 @@ QWidget* TNamesDlg::BuildTeamsPage()
         const char* name;
         const char* caption;
         int column;
-    } headers[] = {{"TeamNameHeader", "Team name", 1}, {"EngineNameHeader", "Engine", 2}};
+    } headers[] = {{"TeamNameHeader", QT_TR_NOOP("Team name"), 1}, {"EngineNameHeader", QT_TR_NOOP("Engine"), 2}};
     for (const auto& header : headers) {
-        auto* caption = new QLabel(QLatin1String(header.caption), page);
+        auto* caption = new QLabel(tr(header.caption), page);
         caption->setObjectName(QLatin1String(header.name));
         grid->addWidget(caption, 0, header.column, Qt::AlignLeft | Qt::AlignBottom);
     }
     for (int t = 1; t <= TeamCount; ++t) {
-        auto* label = new QLabel(QStringLiteral("Team %1").arg(t), page);
+        auto* label = new QLabel(tr("Team %1").arg(t), page);
         label->setObjectName(QStringLiteral("Label%1").arg(t));
         auto* team = NewEdit(page, 2 * t - 1, TeamNameLimit, nullptr);
         auto* engine = NewEdit(page, 2 * t, TeamNameLimit, nullptr);
         // No buddy: over AT-SPI a buddy label ("Team 1") takes the place of
         // the edit's own name, and the row would not say which of its two
         // edits this is.
-        team->setAccessibleName(QStringLiteral("Team %1 name").arg(t));
-        engine->setAccessibleName(QStringLiteral("Team %1 engine name").arg(t));
+        team->setAccessibleName(tr("Team %1 name").arg(t));
+        engine->setAccessibleName(tr("Team %1 engine name").arg(t));
         teamNameEdits_[t] = team;
         engineNameEdits_[t] = engine;
         grid->addWidget(label, t, 0);
@@ -227,10 +228,10 @@ QCheckBox* TNamesDlg::NewSelectBox(QWidget* parent, int t, int k)
     auto* flag = new QCheckBox(parent);
     flag->setObjectName(QStringLiteral("CheckBox%1").arg(vyr::SeatOf(t, k)));
     if (k == 0)
-        flag->setToolTip(QStringLiteral("Select driver"));
-    flag->setAccessibleName(QStringLiteral("Team %1, %2 selected").arg(t).arg(QLatin1String(Drivers[k])));
+        flag->setToolTip(tr("Select driver"));
+    flag->setAccessibleName(tr("Team %1, %2 selected").arg(t).arg(tr(Drivers[k])));
     // Both boxes say what they do; only the first carries the hint.
-    flag->setAccessibleDescription(QStringLiteral("Select driver"));
+    flag->setAccessibleDescription(tr("Select driver"));
     return flag;
 }
 
@@ -238,14 +239,14 @@ QLineEdit* TNamesDlg::NewNumberEdit(QWidget* parent, int t, int k)
 {
     auto* number = NewEdit(parent, 4 * t + 25 + 2 * k, CarNumberLimit, NumberHints[k]);
     number->setMaximumWidth(number->minimumWidth());
-    number->setAccessibleName(QStringLiteral("Team %1, %2").arg(t).arg(QLatin1String(NumberHints[k])));
+    number->setAccessibleName(tr("Team %1, %2").arg(t).arg(tr(NumberHints[k])));
     return number;
 }
 
 QLineEdit* TNamesDlg::NewDriverEdit(QWidget* parent, int t, int k)
 {
     auto* name = NewEdit(parent, 4 * t + 26 + 2 * k, DriverNameLimit, NameHints[k]);
-    name->setAccessibleName(QStringLiteral("Team %1, %2").arg(t).arg(QLatin1String(NameHints[k])));
+    name->setAccessibleName(tr("Team %1, %2").arg(t).arg(tr(NameHints[k])));
     return name;
 }
 
@@ -270,7 +271,7 @@ QWidget* TNamesDlg::BuildDriversPage()
             sizes[k].emplace_back(sample.get());
     }
     for (int t = 1; t <= TeamCount; ++t) {
-        auto* label = new QLabel(QStringLiteral("Team %1").arg(t), page);
+        auto* label = new QLabel(tr("Team %1").arg(t), page);
         label->setObjectName(QStringLiteral("Label%1").arg(14 + t));
         label->setTextFormat(Qt::PlainText);  // a team name is shown as its bytes, never as markup
         driverRowLabels_[t] = label;
@@ -287,12 +288,12 @@ QWidget* TNamesDlg::BuildDriversPage()
     // heading is the start of its controls' names ("Team 3, 1st driver
     // number").
     for (int k = 0; k < 2; ++k) {
-        const QString headings[3] = {QStringLiteral("Select"), QStringLiteral("Number"), QLatin1String(Drivers[k])};
+        const QString headings[3] = {tr("Select"), tr("Number"), tr(Drivers[k])};
         for (int c = 0; c < 3; ++c) {
             auto* heading = new QLabel(headings[c], page);
             heading->setObjectName(QStringLiteral("DriverHeader%1").arg(3 * k + c + 1));
             if (c == 0)
-                heading->setToolTip(QStringLiteral("Select driver"));
+                heading->setToolTip(tr("Select driver"));
             grid->addWidget(heading, 0, FirstColumn(k) + c, Qt::AlignLeft | Qt::AlignBottom);
         }
     }

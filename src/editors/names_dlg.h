@@ -2,7 +2,7 @@
 #pragma once
 // "Team and driver names": team and engine names, car numbers, driver names
 // and the "Select driver" marks of the 14 teams. The rules are the names
-// section's (model/names_section.h).
+// section's (model/sections/names_section.h).
 // The "Drivers" page gets its check boxes and edits when it is first shown,
 // when OK needs them, or at once when a screen reader is running; until then
 // stand-ins of their sizes hold their places, so the page and the dialog have
@@ -13,9 +13,9 @@
 #include <utility>
 #include <vector>
 
-#include "model/edit_set.h"
-#include "model/names_section.h"
-#include "model/table.h"
+#include "model/layout/edit_set.h"
+#include "model/sections/names_section.h"
+#include "model/layout/table.h"
 #include "widgets/form_dialog.h"
 
 class Prompter;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editors/options2_dlg.h"
 
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -11,7 +12,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
-#include "model/errors.h"
+#include "model/text/errors.h"
 #include "widgets/command.h"
 #include "widgets/dialog_buttons.h"
 #include "widgets/prompter.h"
@@ -36,13 +37,13 @@ const PairRow PairRows[] = {
 
 QString KphText(int mph)
 {
-    return QStringLiteral("= %1 kph").arg(vyr::KphOf(mph));
+    return QCoreApplication::translate("TOptions2Dlg", "= %1 kph").arg(vyr::KphOf(mph));
 }
 
 }  // namespace
 
 TOptions2Dlg::TOptions2Dlg(vyr::EditSet& set, Prompter& prompter, QWidget* parent)
-    : TFormDialog({"Options2Dlg", "Aditional Options", true}, parent), set_(set), prompter_(prompter)
+    : TFormDialog({"Options2Dlg", tr("Aditional Options"), true}, parent), set_(set), prompter_(prompter)
 {
     for (int p = 0; p < PairCount; ++p) {
         const PairRow& row = PairRows[p];
@@ -61,16 +62,16 @@ TOptions2Dlg::TOptions2Dlg(vyr::EditSet& set, Prompter& prompter, QWidget* paren
         connect(edits_[p], &QLineEdit::textChanged, this, [this, p] { EditChange(p); });
     }
 
-    auto* speedBox = new QGroupBox(QStringLiteral("Speed limit"), this);
+    auto* speedBox = new QGroupBox(tr("Speed limit"), this);
     speedBox->setObjectName(QStringLiteral("GroupBox1"));
-    speedLabel_ = new QLabel(QStringLiteral("Speed limit in mph"), speedBox);
+    speedLabel_ = new QLabel(tr("Speed limit in mph"), speedBox);
     speedLabel_->setObjectName(QStringLiteral("Label1"));
     speedLabel_->setBuddy(edits_[Speed]);
     kphLabel_ = new QLabel(speedBox);
     kphLabel_->setObjectName(QStringLiteral("Label2"));
     // Wide enough for the largest speed, so the row does not shift while scrolling.
     kphLabel_->setMinimumWidth(kphLabel_->fontMetrics().horizontalAdvance(KphText(888)));
-    noSpeedLimitBox_ = new QCheckBox(QStringLiteral("No speed limit"), speedBox);
+    noSpeedLimitBox_ = new QCheckBox(tr("No speed limit"), speedBox);
     noSpeedLimitBox_->setObjectName(QStringLiteral("CheckBox1"));
     auto* speedGrid = new QGridLayout(speedBox);
     speedGrid->addWidget(speedLabel_, 0, 0, 1, 3);
@@ -80,12 +81,12 @@ TOptions2Dlg::TOptions2Dlg(vyr::EditSet& set, Prompter& prompter, QWidget* paren
     speedGrid->addWidget(noSpeedLimitBox_, 2, 0, 1, 3);
     speedGrid->setColumnStretch(0, 1);
 
-    auto* damageBox = new QGroupBox(QStringLiteral("Car damage"), this);
+    auto* damageBox = new QGroupBox(tr("Car damage"), this);
     damageBox->setObjectName(QStringLiteral("GroupBox2"));
     auto* damageGrid = new QGridLayout(damageBox);
-    const char* const damageLabels[][2] = {{"Label3", "Hiting wall"}, {"Label4", "Hiting car"}};
+    const char* const damageLabels[][2] = {{"Label3", QT_TR_NOOP("Hiting wall")}, {"Label4", QT_TR_NOOP("Hiting car")}};
     for (int d = 0; d < 2; ++d) {
-        auto* label = new QLabel(QLatin1String(damageLabels[d][1]), damageBox);
+        auto* label = new QLabel(tr(damageLabels[d][1]), damageBox);
         label->setObjectName(QLatin1String(damageLabels[d][0]));
         label->setBuddy(edits_[Wall + d]);
         damageGrid->addWidget(label, 2 * d, 0, 1, 2);
@@ -95,13 +96,13 @@ TOptions2Dlg::TOptions2Dlg(vyr::EditSet& set, Prompter& prompter, QWidget* paren
     damageGrid->setColumnStretch(0, 1);
 
     // The edits are named by their labels; the bars beside them after the same words.
-    bars_[Speed]->setAccessibleName(speedLabel_->text() + QStringLiteral(" scale"));
+    bars_[Speed]->setAccessibleName(tr("%1 scale").arg(speedLabel_->text()));
     for (int d = 0; d < 2; ++d)
-        bars_[Wall + d]->setAccessibleName(QLatin1String(damageLabels[d][1]) + QStringLiteral(" scale"));
+        bars_[Wall + d]->setAccessibleName(tr("%1 scale").arg(tr(damageLabels[d][1])));
 
-    auto* recordsBox = new QGroupBox(QStringLiteral("Records"), this);
+    auto* recordsBox = new QGroupBox(tr("Records"), this);
     recordsBox->setObjectName(QStringLiteral("GroupBox3"));
-    saveRecordsBox_ = new QCheckBox(QStringLiteral("Save records when racing less than 100% race length"), recordsBox);
+    saveRecordsBox_ = new QCheckBox(tr("Save records when racing less than 100% race length"), recordsBox);
     saveRecordsBox_->setObjectName(QStringLiteral("CheckBox2"));
     auto* recordsRow = new QVBoxLayout(recordsBox);
     recordsRow->addWidget(saveRecordsBox_);
@@ -110,7 +111,7 @@ TOptions2Dlg::TOptions2Dlg(vyr::EditSet& set, Prompter& prompter, QWidget* paren
     // records box changes nothing else in the window.
     connect(noSpeedLimitBox_, &QCheckBox::toggled, this, &TOptions2Dlg::CheckBox1Click);
 
-    auto* orig = new QPushButton(QStringLiteral("Original"), this);
+    auto* orig = new QPushButton(tr("Original"), this);
     orig->setObjectName(QStringLiteral("OrigBtn"));
     orig->setAutoDefault(false);
     const auto [ok, cancel] = MakeOkCancel(this, &TOptions2Dlg::OKBtnClick);
@@ -118,11 +119,7 @@ TOptions2Dlg::TOptions2Dlg(vyr::EditSet& set, Prompter& prompter, QWidget* paren
     // The edits are built before their boxes; "No speed limit" is read right after the speed.
     setTabOrder(edits_[Speed], noSpeedLimitBox_);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(orig);
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    QHBoxLayout* buttons = OkCancelRow({ok, cancel}, {.left = {orig}});
     auto* column = new QVBoxLayout(this);
     column->addWidget(speedBox);
     column->addWidget(damageBox);

@@ -3,10 +3,10 @@
 // "Aditional Options": the pit lane speed limit, the switch that removes it,
 // the car damage values and the record-saving switch (all executable-side).
 // The units, ranges and rules are the speed and damage section's
-// (model/speed_section.h).
+// (model/sections/speed_section.h).
 
-#include "model/edit_set.h"
-#include "model/speed_section.h"
+#include "model/layout/edit_set.h"
+#include "model/sections/speed_section.h"
 #include "widgets/form_dialog.h"
 
 class Prompter;

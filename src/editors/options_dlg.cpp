@@ -21,7 +21,7 @@
 #include <optional>
 #include <string_view>
 
-#include "model/errors.h"
+#include "model/text/errors.h"
 #include "widgets/command.h"
 #include "widgets/dialog_buttons.h"
 #include "widgets/prompter.h"
@@ -143,7 +143,7 @@ QString SizeKey(const QWidget* dialog)
 }  // namespace
 
 TOptionsDlg::TOptionsDlg(vyr::EditSet& set, Prompter& prompter, QWidget* parent)
-    : TFormDialog({"OptionsDlg", "Options"}, parent), set_(set), prompter_(prompter)
+    : TFormDialog({"OptionsDlg", tr("Options")}, parent), set_(set), prompter_(prompter)
 {
     rows_.resize(vyr::options::OptionRows().size());
 
@@ -168,10 +168,7 @@ TOptionsDlg::TOptionsDlg(vyr::EditSet& set, Prompter& prompter, QWidget* parent)
 
     const auto [ok, cancel] = MakeOkCancel(this, &TOptionsDlg::OKBtnClick);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    QHBoxLayout* buttons = OkCancelRow({ok, cancel});
     auto* column = new QVBoxLayout(this);
     column->addWidget(notebook_);
     column->addLayout(buttons);
@@ -332,13 +329,14 @@ void TOptionsDlg::BuildPair(std::size_t i, QLabel* label, const RowPlace& place)
     w.bar->setSingleStep(1);
     w.bar->setPageStep(row.pageStep);
     w.bar->setMinimumWidth(100);
-    w.bar->setAccessibleName(spoken + QStringLiteral(" scale"));
+    w.bar->setAccessibleName(tr("%1 scale").arg(spoken));
     w.edit = new QLineEdit(place.box);
     w.edit->setObjectName(QLatin1String(row.edit));
     w.edit->setValidator(new LengthLimit(row.maxLength, w.edit));
     // Every number edit as wide as the widest, so the columns line up.
     w.edit->setFixedWidth(EditWidth(w.edit, 3));
-    w.edit->setAccessibleName(*row.unit ? spoken + QStringLiteral(" in ") + QLatin1String(row.unit).trimmed() : spoken);
+    //: An edit's name for a screen reader: what it holds, in its unit ("Race length in %").
+    w.edit->setAccessibleName(*row.unit ? tr("%1 in %2").arg(spoken, QLatin1String(row.unit).trimmed()) : spoken);
     WrapLongLabel(label);
     label->setBuddy(w.edit);
     place.grid->addWidget(label, place.line, 0);

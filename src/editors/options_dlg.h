@@ -2,7 +2,7 @@
 #pragma once
 // "Options": the game's standard options, the bytes GameOptions[1..136].
 // The rows, their encodings and rules are the standard options section's
-// (model/options_section.h); the dialog builds one control per row.
+// (model/sections/options_section.h); the dialog builds one control per row.
 // It opens on "Driving", and builds the controls of its other pages when
 // they are first shown, when OK needs them, or at once for a screen reader;
 // once built, they stay. Until then a page has the size the same page had
@@ -13,8 +13,8 @@
 #include <array>
 #include <vector>
 
-#include "model/edit_set.h"
-#include "model/options_section.h"
+#include "model/layout/edit_set.h"
+#include "model/sections/options_section.h"
 #include "widgets/form_dialog.h"
 
 class Prompter;

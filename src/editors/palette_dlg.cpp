@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editors/palette_dlg.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QPushButton>
 
 #include "editors/palette_image.h"
-#include "model/game_palette.h"
+#include "model/layout/game_palette.h"
 #include "widgets/dialog_buttons.h"
 
 namespace {
@@ -48,10 +49,10 @@ int ChoiceImageNumber(int choice)
 
 QString ChoiceAccessibleName(int choice, bool marked)
 {
-    QString name = QStringLiteral("Colour choice %1: %2").arg(choice).arg(PaletteEntryName(vyr::ChoiceColour(choice)));
+    const QString entry = PaletteEntryName(vyr::ChoiceColour(choice));
     if (marked)
-        name += QStringLiteral(", picked");
-    return name;
+        return QCoreApplication::translate("TPaletteDlg", "Colour choice %1: %2, picked").arg(choice).arg(entry);
+    return QCoreApplication::translate("TPaletteDlg", "Colour choice %1: %2").arg(choice).arg(entry);
 }
 
 void DrawChoice(QImage& picture, std::uint8_t colour, bool marked, std::uint8_t background)
@@ -67,11 +68,11 @@ void DrawChoice(QImage& picture, std::uint8_t colour, bool marked, std::uint8_t 
 }
 
 TPaletteDlg::TPaletteDlg(vyr::EditSet& set, QWidget* parent)
-    : TFormDialog({"PaletteDlg", "Cockpit colors", true, false, true}, parent), set_(set)
+    : TFormDialog({"PaletteDlg", tr("Cockpit colors"), true, false, true}, parent), set_(set)
 {
     // The caption is the game's, one letter from its parent's ("Cockpit
     // Colors"); a screen reader tells the two apart by this name.
-    setAccessibleName(QStringLiteral("Cockpit colour picker"));
+    setAccessibleName(tr("Cockpit colour picker"));
     auto* frame = new QGroupBox(this);
     frame->setObjectName(QStringLiteral("GroupBox1"));
     frame->setGeometry(FrameGeometry);
@@ -83,7 +84,7 @@ TPaletteDlg::TPaletteDlg(vyr::EditSet& set, QWidget* parent)
         // The picture at its place; the focus mark goes in the margin around it.
         picture->move(QPoint(ChoiceLeft + ChoiceStep * column, ChoiceTop + ChoiceStep * row) -
                       picture->PictureRect().topLeft());
-        picture->setAccessibleDescription(QStringLiteral("Space marks this colour, Enter picks it and closes."));
+        picture->setAccessibleDescription(tr("Space marks this colour, Enter picks it and closes."));
         connect(picture, &PaletteImage::clicked, this, [this, n] { Image2Click(n); });
         connect(picture, &PaletteImage::doubleClicked, this, [this, n] { Image2DblClick(n); });
         choices_[n] = picture;

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Cockpit colors": the picker of the 14 colours a cockpit part can take
-// (model/cockpit_section.h). By keyboard: the arrows move between choices,
+// (model/sections/cockpit_section.h). By keyboard: the arrows move between choices,
 // Space marks one (a click), Enter takes it and closes (a double-click).
 // Built with the cockpit colours dialog and reused for every pick.
 
 #include <cstdint>
 
-#include "model/cockpit_section.h"
-#include "model/edit_set.h"
-#include "model/table.h"
+#include "model/sections/cockpit_section.h"
+#include "model/layout/edit_set.h"
+#include "model/layout/table.h"
 #include "widgets/form_dialog.h"
 
 class PaletteImage;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editors/palette_image.h"
 
+#include <QCoreApplication>
 #include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -10,7 +11,7 @@
 #include <cstdlib>
 #include <utility>
 
-#include "model/game_palette.h"
+#include "model/layout/game_palette.h"
 
 const QList<QRgb>& GameColourTable()
 {
@@ -41,14 +42,24 @@ QString PaletteEntryName(int index)
     };
     // The runs of shades the palette is made of, dark to light.
     static constexpr Run Runs[] = {
-        {1, 31, "grey"},     {32, 47, "red"},     {48, 63, "yellow"},       {64, 83, "dull red"},
-        {84, 103, "beige"},  {104, 123, "green"}, {124, 143, "light blue"}, {144, 163, "dark blue"},
-        {194, 213, "green"}, {214, 233, "olive"},
+        {1, 31, QT_TRANSLATE_NOOP("PaletteImage", "grey")},
+        {32, 47, QT_TRANSLATE_NOOP("PaletteImage", "red")},
+        {48, 63, QT_TRANSLATE_NOOP("PaletteImage", "yellow")},
+        {64, 83, QT_TRANSLATE_NOOP("PaletteImage", "dull red")},
+        {84, 103, QT_TRANSLATE_NOOP("PaletteImage", "beige")},
+        {104, 123, QT_TRANSLATE_NOOP("PaletteImage", "green")},
+        {124, 143, QT_TRANSLATE_NOOP("PaletteImage", "light blue")},
+        {144, 163, QT_TRANSLATE_NOOP("PaletteImage", "dark blue")},
+        {194, 213, QT_TRANSLATE_NOOP("PaletteImage", "green")},
+        {214, 233, QT_TRANSLATE_NOOP("PaletteImage", "olive")},
     };
     for (const Run& run : Runs)
         if (index >= run.first && index <= run.last)
-            return QStringLiteral("%1 %2").arg(QLatin1String(run.name)).arg(index);
-    return QStringLiteral("colour %1").arg(index);
+            //: A palette entry: its run of shades, then its number ("grey 12").
+            return QCoreApplication::translate("PaletteImage", "%1 %2")
+                .arg(QCoreApplication::translate("PaletteImage", run.name))
+                .arg(index);
+    return QCoreApplication::translate("PaletteImage", "colour %1").arg(index);
 }
 
 namespace {

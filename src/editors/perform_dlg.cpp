@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editors/perform_dlg.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -37,24 +38,25 @@ using vyr::ThirdColumn;
 namespace {
 
 struct ColumnInfo {
-    const char* header1;
-    const char* header2;
+    const char* header;  // a line break between its two lines
     const char* hint;
     int limit;
 };
 
 // Headers as shown: the form kept "Practices && Race" so that one ampersand shows.
+// clang-format off
 const ColumnInfo Columns[3][3] = {
-    {{"Power in", "Practices & Race", "Team power in practices and races.", 4},
-     {"Power in", "Qualifying", "Team power in qualifying.", 4},
-     {"", "Car Failure", "Car failure probability.", 5}},
-    {{"Grip in", "Practices & Race", "Driver grip in practices and race.", 5},
-     {"Grip in", "Qualifying", "Driver grip in qualifying.", 5},
-     {"", "Random Grip", "Random range of grip.", 5}},
-    {{"Grip in", "Practices & Race", "Driver grip in practices and race.", 5},
-     {"Grip in", "Qualifying", "Driver grip in qualifying.", 5},
-     {"", "Random Grip", "Random range of grip.", 5}},
+    {{QT_TRANSLATE_NOOP("TPerformDlg", "Power in\nPractices & Race"), QT_TRANSLATE_NOOP("TPerformDlg", "Team power in practices and races."), 4},
+     {QT_TRANSLATE_NOOP("TPerformDlg", "Power in\nQualifying"), QT_TRANSLATE_NOOP("TPerformDlg", "Team power in qualifying."), 4},
+     {QT_TRANSLATE_NOOP("TPerformDlg", "Car Failure"), QT_TRANSLATE_NOOP("TPerformDlg", "Car failure probability."), 5}},
+    {{QT_TRANSLATE_NOOP("TPerformDlg", "Grip in\nPractices & Race"), QT_TRANSLATE_NOOP("TPerformDlg", "Driver grip in practices and race."), 5},
+     {QT_TRANSLATE_NOOP("TPerformDlg", "Grip in\nQualifying"), QT_TRANSLATE_NOOP("TPerformDlg", "Driver grip in qualifying."), 5},
+     {QT_TRANSLATE_NOOP("TPerformDlg", "Random Grip"), QT_TRANSLATE_NOOP("TPerformDlg", "Random range of grip."), 5}},
+    {{QT_TRANSLATE_NOOP("TPerformDlg", "Grip in\nPractices & Race"), QT_TRANSLATE_NOOP("TPerformDlg", "Driver grip in practices and race."), 5},
+     {QT_TRANSLATE_NOOP("TPerformDlg", "Grip in\nQualifying"), QT_TRANSLATE_NOOP("TPerformDlg", "Driver grip in qualifying."), 5},
+     {QT_TRANSLATE_NOOP("TPerformDlg", "Random Grip"), QT_TRANSLATE_NOOP("TPerformDlg", "Random range of grip."), 5}},
 };
+// clang-format on
 
 // The numbers before each page's first cell and first row label: the cell of
 // row t in column c is Edit(EditsBefore + 14 c + t), its label Label(LabelsBefore + t).
@@ -79,18 +81,18 @@ struct StepButton {
 
 // clang-format off
 const StepButton StepButtons[] = {
-    {EnginePage, {"Power1Btn", "Power +", "Increase power to all teams."}, &TPerformDlg::Power1BtnClick, +1},
-    {EnginePage, {"Power2Btn", "Power -", "Decrease power to all teams."}, &TPerformDlg::Power1BtnClick, -1},
-    {EnginePage, {"Fail1Btn", "Failure +", "Increase failure probability to all teams."}, &TPerformDlg::Fail1BtnClick, +1},
-    {EnginePage, {"Fail2Btn", "Failure -", "Decrease failure probability to all teams."}, &TPerformDlg::Fail1BtnClick, -1},
-    {FirstDriverPage, {"Grip1Btn", "Grip +", "Increase grip to all drivers."}, &TPerformDlg::Grip1BtnClick, +1},
-    {FirstDriverPage, {"Grip2Btn", "Grip -", "Decrease grip to all drivers."}, &TPerformDlg::Grip1BtnClick, -1},
-    {FirstDriverPage, {"Rnd1Btn", "Rnd Grip +", "Increase random grip to all drivers."}, &TPerformDlg::Rnd1BtnClick, +1},
-    {FirstDriverPage, {"Rnd2Btn", "Rnd Grip -", "Decrease random grip to all drivers."}, &TPerformDlg::Rnd1BtnClick, -1},
-    {SecondDriverPage, {"Grip3Btn", "Grip +", "Increase grip to all drivers."}, &TPerformDlg::Grip1BtnClick, +1},
-    {SecondDriverPage, {"Grip4Btn", "Grip -", "Decrease grip to all drivers."}, &TPerformDlg::Grip1BtnClick, -1},
-    {SecondDriverPage, {"Rnd3Btn", "Rnd Grip +", "Increase random grip to all drivers."}, &TPerformDlg::Rnd1BtnClick, +1},
-    {SecondDriverPage, {"Rnd4Btn", "Rnd Grip -", "Decrease random grip to all drivers."}, &TPerformDlg::Rnd1BtnClick, -1},
+    {EnginePage, {"Power1Btn", QT_TRANSLATE_NOOP("TPerformDlg", "Power +"), QT_TRANSLATE_NOOP("TPerformDlg", "Increase power to all teams.")}, &TPerformDlg::Power1BtnClick, +1},
+    {EnginePage, {"Power2Btn", QT_TRANSLATE_NOOP("TPerformDlg", "Power -"), QT_TRANSLATE_NOOP("TPerformDlg", "Decrease power to all teams.")}, &TPerformDlg::Power1BtnClick, -1},
+    {EnginePage, {"Fail1Btn", QT_TRANSLATE_NOOP("TPerformDlg", "Failure +"), QT_TRANSLATE_NOOP("TPerformDlg", "Increase failure probability to all teams.")}, &TPerformDlg::Fail1BtnClick, +1},
+    {EnginePage, {"Fail2Btn", QT_TRANSLATE_NOOP("TPerformDlg", "Failure -"), QT_TRANSLATE_NOOP("TPerformDlg", "Decrease failure probability to all teams.")}, &TPerformDlg::Fail1BtnClick, -1},
+    {FirstDriverPage, {"Grip1Btn", QT_TRANSLATE_NOOP("TPerformDlg", "Grip +"), QT_TRANSLATE_NOOP("TPerformDlg", "Increase grip to all drivers.")}, &TPerformDlg::Grip1BtnClick, +1},
+    {FirstDriverPage, {"Grip2Btn", QT_TRANSLATE_NOOP("TPerformDlg", "Grip -"), QT_TRANSLATE_NOOP("TPerformDlg", "Decrease grip to all drivers.")}, &TPerformDlg::Grip1BtnClick, -1},
+    {FirstDriverPage, {"Rnd1Btn", QT_TRANSLATE_NOOP("TPerformDlg", "Rnd Grip +"), QT_TRANSLATE_NOOP("TPerformDlg", "Increase random grip to all drivers.")}, &TPerformDlg::Rnd1BtnClick, +1},
+    {FirstDriverPage, {"Rnd2Btn", QT_TRANSLATE_NOOP("TPerformDlg", "Rnd Grip -"), QT_TRANSLATE_NOOP("TPerformDlg", "Decrease random grip to all drivers.")}, &TPerformDlg::Rnd1BtnClick, -1},
+    {SecondDriverPage, {"Grip3Btn", QT_TRANSLATE_NOOP("TPerformDlg", "Grip +"), QT_TRANSLATE_NOOP("TPerformDlg", "Increase grip to all drivers.")}, &TPerformDlg::Grip1BtnClick, +1},
+    {SecondDriverPage, {"Grip4Btn", QT_TRANSLATE_NOOP("TPerformDlg", "Grip -"), QT_TRANSLATE_NOOP("TPerformDlg", "Decrease grip to all drivers.")}, &TPerformDlg::Grip1BtnClick, -1},
+    {SecondDriverPage, {"Rnd3Btn", QT_TRANSLATE_NOOP("TPerformDlg", "Rnd Grip +"), QT_TRANSLATE_NOOP("TPerformDlg", "Increase random grip to all drivers.")}, &TPerformDlg::Rnd1BtnClick, +1},
+    {SecondDriverPage, {"Rnd4Btn", QT_TRANSLATE_NOOP("TPerformDlg", "Rnd Grip -"), QT_TRANSLATE_NOOP("TPerformDlg", "Decrease random grip to all drivers.")}, &TPerformDlg::Rnd1BtnClick, -1},
 };
 // clang-format on
 
@@ -103,16 +105,19 @@ struct StepBox {
 };
 
 const StepBox StepBoxes[3] = {
-    {"ValueEB", "Step of power and failure", nullptr},
-    {"Value2EB", "Step of 1st driver grip", &TPerformDlg::Value2EBChange},
-    {"Value3EB", "Step of 2nd driver grip", &TPerformDlg::Value3EBChange},
+    {"ValueEB", QT_TRANSLATE_NOOP("TPerformDlg", "Step of power and failure"), nullptr},
+    {"Value2EB", QT_TRANSLATE_NOOP("TPerformDlg", "Step of 1st driver grip"), &TPerformDlg::Value2EBChange},
+    {"Value3EB", QT_TRANSLATE_NOOP("TPerformDlg", "Step of 2nd driver grip"), &TPerformDlg::Value3EBChange},
 };
 
 // The "Original" button of each page and its handler.
 const ButtonInfo OrigButtons[3] = {
-    {"Orig1Btn", "Original", "Original VYR values."},
-    {"Orig2Btn", "Original", "Original VYR values."},
-    {"Orig3Btn", "Original", "Original VYR values."},
+    {"Orig1Btn", QT_TRANSLATE_NOOP("TPerformDlg", "Original"),
+     QT_TRANSLATE_NOOP("TPerformDlg", "Original VYR values.")},
+    {"Orig2Btn", QT_TRANSLATE_NOOP("TPerformDlg", "Original"),
+     QT_TRANSLATE_NOOP("TPerformDlg", "Original VYR values.")},
+    {"Orig3Btn", QT_TRANSLATE_NOOP("TPerformDlg", "Original"),
+     QT_TRANSLATE_NOOP("TPerformDlg", "Original VYR values.")},
 };
 
 const QMargins PageMargins(6, 6, 8, 8);
@@ -128,9 +133,9 @@ void ShowText(QLineEdit* edit, const QString& text, int limit)
 
 QPushButton* NewButton(QWidget* parent, const ButtonInfo& info)
 {
-    auto* button = new QPushButton(QLatin1String(info.caption), parent);
+    auto* button = new QPushButton(TPerformDlg::tr(info.caption), parent);
     button->setObjectName(QLatin1String(info.name));
-    button->setToolTip(QLatin1String(info.hint));
+    button->setToolTip(TPerformDlg::tr(info.hint));
     button->setAccessibleDescription(button->toolTip());
     return button;
 }
@@ -138,25 +143,30 @@ QPushButton* NewButton(QWidget* parent, const ButtonInfo& info)
 // "Team 3 power in qualifying", "Team 14, 1st driver grip": a row is a team's.
 QString CellAccessibleName(int page, int column, int row)
 {
-    static const char* const EngineCells[3] = {"power in practices and race", "power in qualifying", "car failure"};
-    static const char* const DriverCells[3] = {"grip", "grip in qualifying", "random grip"};
-    if (page == EnginePage)
-        return QStringLiteral("Team %1 %2").arg(row).arg(QLatin1String(EngineCells[column]));
-    return QStringLiteral("Team %1, %2 driver %3")
-        .arg(row)
-        .arg(QLatin1String(page == FirstDriverPage ? "1st" : "2nd"), QLatin1String(DriverCells[column]));
+    static const char* const Cells[3][3] = {
+        {QT_TRANSLATE_NOOP("TPerformDlg", "Team %1 power in practices and race"),
+         QT_TRANSLATE_NOOP("TPerformDlg", "Team %1 power in qualifying"),
+         QT_TRANSLATE_NOOP("TPerformDlg", "Team %1 car failure")},
+        {QT_TRANSLATE_NOOP("TPerformDlg", "Team %1, 1st driver grip"),
+         QT_TRANSLATE_NOOP("TPerformDlg", "Team %1, 1st driver grip in qualifying"),
+         QT_TRANSLATE_NOOP("TPerformDlg", "Team %1, 1st driver random grip")},
+        {QT_TRANSLATE_NOOP("TPerformDlg", "Team %1, 2nd driver grip"),
+         QT_TRANSLATE_NOOP("TPerformDlg", "Team %1, 2nd driver grip in qualifying"),
+         QT_TRANSLATE_NOOP("TPerformDlg", "Team %1, 2nd driver random grip")},
+    };
+    return TPerformDlg::tr(Cells[page][column]).arg(row);
 }
 
 }  // namespace
 
 TPerformDlg::TPerformDlg(vyr::EditSet& set, Prompter& prompter, QWidget* parent)
-    : TFormDialog({"PerformDlg", "Teams and drivers performance"}, parent), set_(set), prompter_(prompter)
+    : TFormDialog({"PerformDlg", tr("Teams and drivers performance")}, parent), set_(set), prompter_(prompter)
 {
     notebook_ = new QTabWidget(this);
     notebook_->setObjectName(QStringLiteral("TabbedNotebook1"));
-    notebook_->addTab(BuildPage(EnginePage), QStringLiteral("Engine"));
-    notebook_->addTab(BuildPage(FirstDriverPage), QStringLiteral("1st Driver"));
-    notebook_->addTab(BuildPage(SecondDriverPage), QStringLiteral("2nd Driver"));
+    notebook_->addTab(BuildPage(EnginePage), tr("Engine"));
+    notebook_->addTab(BuildPage(FirstDriverPage), tr("1st Driver"));
+    notebook_->addTab(BuildPage(SecondDriverPage), tr("2nd Driver"));
     // The page shown first has its cells; the others get theirs when shown.
     connect(notebook_, &QTabWidget::currentChanged, this, &TPerformDlg::BuildCells);
 
@@ -247,10 +257,7 @@ void TPerformDlg::AddColumnHeaders(QGridLayout* grid, int page)
 {
     for (int column = RaceColumn; column <= ThirdColumn; ++column) {
         const ColumnInfo& info = Columns[page][column];
-        QString header = QLatin1String(info.header2);
-        if (*info.header1)
-            header.prepend(QLatin1String(info.header1) + QLatin1Char('\n'));
-        auto* label = new QLabel(header, grid->parentWidget());
+        auto* label = new QLabel(tr(info.header), grid->parentWidget());
         label->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
         grid->addWidget(label, 0, column + 1);
         // The column is as wide as its header, whatever the font: the edits
@@ -286,7 +293,7 @@ QLineEdit* TPerformDlg::NewCell(int page, int column, int t)
     auto* edit = new QLineEdit(grids_[page]->parentWidget());
     edit->setObjectName(QStringLiteral("Edit%1").arg(EditsBefore[page] + TeamCount * column + t));
     edit->setMaxLength(info.limit);
-    edit->setToolTip(QLatin1String(info.hint));
+    edit->setToolTip(tr(info.hint));
     edit->setAccessibleName(CellAccessibleName(page, column, t));
     edit->setAccessibleDescription(edit->toolTip());
     edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 16);
@@ -356,7 +363,7 @@ QVBoxLayout* TPerformDlg::BuildButtonColumn(int page, QWidget* parent)
     auto* column = new QVBoxLayout;
     column->setSpacing(6);
     if (page != EnginePage) {
-        auto* title = new QLabel(QStringLiteral("For all drivers"), parent);
+        auto* title = new QLabel(tr("For all drivers"), parent);
         title->setObjectName(QStringLiteral("ForAllDrivers"));
         QFont bold = title->font();
         bold.setBold(true);
@@ -377,7 +384,7 @@ QVBoxLayout* TPerformDlg::BuildButtonColumn(int page, QWidget* parent)
     AddOriginalButton(column, page, parent);
     column->addStretch();
     // Room for OK and Cancel, which lie over this corner.
-    const int closersHeight = 2 * QPushButton(QStringLiteral("OK")).sizeHint().height() + column->spacing();
+    const int closersHeight = 2 * QPushButton(DialogButtons::OkText()).sizeHint().height() + column->spacing();
     column->addSpacing(closersHeight + 12);
     return column;
 }
@@ -388,11 +395,11 @@ void TPerformDlg::AddStepBox(QVBoxLayout* column, int page, QWidget* parent)
     const StepBox& info = StepBoxes[page];
     auto* box = new QLineEdit(parent);
     box->setObjectName(QLatin1String(info.name));
-    box->setToolTip(QStringLiteral("Increase and decrease value."));
-    box->setAccessibleName(QLatin1String(info.spoken));
+    box->setToolTip(tr("Increase and decrease value."));
+    box->setAccessibleName(tr(info.spoken));
     box->setAccessibleDescription(box->toolTip());
     stepBoxes_[page] = box;
-    auto* caption = new QLabel(QStringLiteral("&Step:"), parent);
+    auto* caption = new QLabel(tr("&Step:"), parent);
     caption->setObjectName(QStringLiteral("StepLabel%1").arg(page + 1));
     caption->setBuddy(box);
     column->addSpacing(4);

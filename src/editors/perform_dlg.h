@@ -2,13 +2,13 @@
 #pragma once
 // "Teams and drivers performance": engine power and car failure per team,
 // grip and random grip per driver, with whole-column steps and the game's
-// original values. A view on the performance section (model/perform_section.h).
+// original values. A view on the performance section (model/sections/perform_section.h).
 // The cells of a page are built the first time the page is shown; until then
 // stand-ins of their size hold their places, so every page and the dialog
 // have their sizes from the start.
 
-#include "model/edit_set.h"
-#include "model/perform_section.h"
+#include "model/layout/edit_set.h"
+#include "model/sections/perform_section.h"
 #include "widgets/form_dialog.h"
 
 class Prompter;

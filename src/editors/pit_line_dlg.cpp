@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editors/pit_line_dlg.h"
 
+#include <QCoreApplication>
 #include <QDrag>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -77,13 +78,13 @@ QIcon OriginalGlyph()
 QString PitEntryCaption(const vyr::EditSet& set, int team)
 {
     if (!vyr::IsKnownTeam(team))
-        return QStringLiteral("[team %1]").arg(team);
+        return QCoreApplication::translate("TPitLineDlg", "[team %1]").arg(team);
     return TeamRowName(FromBytes(vyr::TextOf(set.TeamName[team])), team).text;
 }
 
 QString PitEntryAccessibleName(int position, const QString& caption)
 {
-    return QStringLiteral("Pit position %1: %2").arg(position).arg(caption);
+    return QCoreApplication::translate("TPitLineDlg", "Pit position %1: %2").arg(position).arg(caption);
 }
 
 TPitLineLB::TPitLineLB(QWidget* parent) : QListWidget(parent)
@@ -213,16 +214,16 @@ void TPitLineLB::dropEvent(QDropEvent* event)
 }
 
 TPitLineDlg::TPitLineDlg(vyr::EditSet& set, Prompter& prompter, QWidget* parent)
-    : TFormDialog({"PitLineDlg", "Pitlane order", true, true}, parent), set_(set), prompter_(prompter)
+    : TFormDialog({"PitLineDlg", tr("Pitlane order"), true, true}, parent), set_(set), prompter_(prompter)
 {
     QFont regular = font();
     regular.setBold(false);
 
     pitLine_ = new TPitLineLB(this);
     pitLine_->setObjectName(QStringLiteral("PitLineLB"));
-    pitLine_->setAccessibleName(QStringLiteral("Pit lane order"));
+    pitLine_->setAccessibleName(tr("Pit lane order"));
     pitLine_->setAccessibleDescription(
-        QStringLiteral("Teams from the first pit position down; Ctrl+Up and Ctrl+Down move the selected team."));
+        tr("Teams from the first pit position down; Ctrl+Up and Ctrl+Down move the selected team."));
     pitLine_->setFont(regular);
     const QFontMetrics metrics(regular);
     const int rowHeight = std::max(MinRowHeight, metrics.height() + 2);
@@ -240,16 +241,16 @@ TPitLineDlg::TPitLineDlg(vyr::EditSet& set, Prompter& prompter, QWidget* parent)
     const auto makeArrow = [this](const char* name, const char* hint, const char* spoken, bool up) {
         auto* button = new QToolButton(this);
         button->setObjectName(QLatin1String(name));
-        button->setToolTip(QLatin1String(hint));
-        button->setAccessibleName(QLatin1String(spoken));
+        button->setToolTip(tr(hint));
+        button->setAccessibleName(tr(spoken));
         button->setIcon(ArrowGlyph(up));
         button->setFixedSize(25, 26);
         // In the Tab order, but a click leaves the focus on the list, whose selection it moves.
         button->setFocusPolicy(Qt::TabFocus);
         return button;
     };
-    QToolButton* up = makeArrow("Up", "Move up.", "Move team up", true);
-    QToolButton* down = makeArrow("Down", "Move down.", "Move team down", false);
+    QToolButton* up = makeArrow("Up", QT_TR_NOOP("Move up."), QT_TR_NOOP("Move team up"), true);
+    QToolButton* down = makeArrow("Down", QT_TR_NOOP("Move down."), QT_TR_NOOP("Move team down"), false);
 
     const auto makeButton = [this](const char* name, const QString& caption, const QIcon& glyph) {
         auto* button = new QPushButton(glyph, caption, this);
@@ -266,8 +267,8 @@ TPitLineDlg::TPitLineDlg(vyr::EditSet& set, Prompter& prompter, QWidget* parent)
     ok->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
     ok->setDefault(true);
     cancel->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
-    QPushButton* original = makeButton("OrigBtn", QStringLiteral("Original"), OriginalGlyph());
-    original->setToolTip(QStringLiteral("Original VYR order."));
+    QPushButton* original = makeButton("OrigBtn", tr("Original"), OriginalGlyph());
+    original->setToolTip(tr("Original VYR order."));
     original->setAccessibleDescription(original->toolTip());
 
     connect(up, &QToolButton::clicked, this, &TPitLineDlg::UpClick);

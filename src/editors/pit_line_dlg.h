@@ -2,14 +2,14 @@
 #pragma once
 // "Pitlane order": the order of the 14 teams in the pit lane, changed with
 // two arrow buttons or by dragging an entry within the list. The moves and
-// the rules are the pit order section's (model/pit_order_section.h).
+// the rules are the pit order section's (model/sections/pit_order_section.h).
 
 #include <QListWidget>
 #include <functional>
 
-#include "model/edit_set.h"
-#include "model/pit_order_section.h"
-#include "model/table.h"
+#include "model/layout/edit_set.h"
+#include "model/sections/pit_order_section.h"
+#include "model/layout/table.h"
 #include "widgets/form_dialog.h"
 
 class Prompter;

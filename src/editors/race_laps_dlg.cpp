@@ -10,9 +10,9 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "model/errors.h"
-#include "model/labels.h"
-#include "model/messages.h"
+#include "model/text/errors.h"
+#include "model/text/labels.h"
+#include "model/text/messages.h"
 #include "widgets/command.h"
 #include "widgets/dialog_buttons.h"
 #include "widgets/prompter.h"
@@ -26,7 +26,7 @@ constexpr int TracksPerColumn = 8;
 }  // namespace
 
 TRaceLapsDlg::TRaceLapsDlg(vyr::EditSet& set, Prompter& prompter, QWidget* parent)
-    : TFormDialog({"RaceLapsDlg", "Number of laps for 100% races", true}, parent), set_(set), prompter_(prompter)
+    : TFormDialog({"RaceLapsDlg", tr("Number of laps for 100% races"), true}, parent), set_(set), prompter_(prompter)
 {
     auto* tracks = new QGroupBox(this);
     tracks->setObjectName(QStringLiteral("GroupBox1"));
@@ -43,10 +43,10 @@ TRaceLapsDlg::TRaceLapsDlg(vyr::EditSet& set, Prompter& prompter, QWidget* paren
         auto* edit = new QLineEdit(tracks);
         edit->setObjectName(QStringLiteral("Edit%1").arg(i));
         edit->setMaxLength(LapsEditLength);
-        edit->setToolTip(QStringLiteral("Number of laps for 100% race."));
+        edit->setToolTip(tr("Number of laps for 100% race."));
         edit->setFixedWidth(editWidth);
         label->setBuddy(edit);
-        edit->setAccessibleName(QStringLiteral("Laps in %1").arg(label->text()));
+        edit->setAccessibleName(tr("Laps in %1").arg(label->text()));
         edit->setAccessibleDescription(edit->toolTip());
         lapEdits_[i] = edit;
         // Tracks 1 to 8 on the left, 9 to 16 on the right.
@@ -70,15 +70,15 @@ TRaceLapsDlg::TRaceLapsDlg(vyr::EditSet& set, Prompter& prompter, QWidget* paren
     percentEdit_ = new QLineEdit(percentage);
     percentEdit_->setObjectName(QStringLiteral("Edit17"));
     percentEdit_->setMaxLength(LapsEditLength);
-    percentEdit_->setToolTip(QStringLiteral("Percentage for multiplying laps."));
-    percentEdit_->setAccessibleName(QStringLiteral("Percentage of laps"));
+    percentEdit_->setToolTip(tr("Percentage for multiplying laps."));
+    percentEdit_->setAccessibleName(tr("Percentage of laps"));
     percentEdit_->setAccessibleDescription(percentEdit_->toolTip());
     percentEdit_->setFixedWidth(editWidth);
     auto* percentSign = new QLabel(QStringLiteral("%"), percentage);
     percentSign->setObjectName(QStringLiteral("Label17"));
-    auto* calculate = new QPushButton(QStringLiteral("Calculate"), percentage);
+    auto* calculate = new QPushButton(tr("Calculate"), percentage);
     calculate->setObjectName(QStringLiteral("BitBtn1"));
-    calculate->setToolTip(QStringLiteral("Click for multiplying values."));
+    calculate->setToolTip(tr("Click for multiplying values."));
     calculate->setAccessibleDescription(calculate->toolTip());
     calculate->setAutoDefault(false);
     auto* tool = new QHBoxLayout(percentage);
@@ -87,9 +87,9 @@ TRaceLapsDlg::TRaceLapsDlg(vyr::EditSet& set, Prompter& prompter, QWidget* paren
     tool->addSpacing(8);
     tool->addWidget(calculate);
 
-    auto* original = new QPushButton(QStringLiteral("Original"), this);
+    auto* original = new QPushButton(tr("Original"), this);
     original->setObjectName(QStringLiteral("OrigBtn"));
-    original->setToolTip(QStringLiteral("Click for original VYR values."));
+    original->setToolTip(tr("Click for original VYR values."));
     original->setAccessibleDescription(original->toolTip());
     original->setAutoDefault(false);
     const auto [ok, cancel] = MakeOkCancel(this, &TRaceLapsDlg::OKBtnClick);
@@ -97,12 +97,8 @@ TRaceLapsDlg::TRaceLapsDlg(vyr::EditSet& set, Prompter& prompter, QWidget* paren
     connect(calculate, &QPushButton::clicked, this, &TRaceLapsDlg::BitBtn1Click);
     connect(original, &QPushButton::clicked, this, &TRaceLapsDlg::OrigBtnClick);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(percentage);
-    buttons->addStretch();
-    buttons->addWidget(original, 0, Qt::AlignBottom);
-    buttons->addWidget(ok, 0, Qt::AlignBottom);
-    buttons->addWidget(cancel, 0, Qt::AlignBottom);
+    QHBoxLayout* buttons =
+        OkCancelRow({ok, cancel}, {.left = {percentage}, .right = {original}, .alignment = Qt::AlignBottom});
     auto* column = new QVBoxLayout(this);
     column->addWidget(tracks);
     column->addLayout(buttons);

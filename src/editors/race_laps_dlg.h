@@ -2,15 +2,15 @@
 #pragma once
 // "Number of laps for 100% races": the laps of a full-length race on each of
 // the 16 tracks, with the game's original counts and a percentage tool. The
-// rules are the race laps section's (model/race_laps_section.h).
+// rules are the race laps section's (model/sections/race_laps_section.h).
 
 #include <array>
 #include <cstdint>
 #include <string>
 
-#include "model/edit_set.h"
-#include "model/race_laps_section.h"
-#include "model/table.h"
+#include "model/layout/edit_set.h"
+#include "model/sections/race_laps_section.h"
+#include "model/layout/table.h"
 #include "widgets/form_dialog.h"
 
 class Prompter;

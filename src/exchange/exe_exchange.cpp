@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "exchange/game_files.h"
-#include "model/file_io.h"
-#include "model/messages.h"
+#include "model/files/file_io.h"
+#include "model/text/messages.h"
 
 namespace vyr {
 

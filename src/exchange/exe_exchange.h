@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "model/edit_set.h"
+#include "model/layout/edit_set.h"
 
 namespace vyr {
 

@@ -6,9 +6,9 @@
 
 #include "exchange/exe_exchange.h"
 #include "exchange/sav_exchange.h"
-#include "model/editor_file.h"
-#include "model/file_io.h"
-#include "model/state_image.h"
+#include "model/layout/editor_file.h"
+#include "model/files/file_io.h"
+#include "model/layout/state_image.h"
 
 namespace vyr {
 

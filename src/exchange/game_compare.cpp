@@ -5,8 +5,8 @@
 
 #include "exchange/exe_exchange.h"
 #include "exchange/sav_exchange.h"
-#include "model/checksum.h"
-#include "model/errors.h"
+#include "model/layout/checksum.h"
+#include "model/text/errors.h"
 
 namespace vyr {
 

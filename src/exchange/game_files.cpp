@@ -3,9 +3,9 @@
 
 #include <cerrno>
 
-#include "model/errors.h"
-#include "model/file_io.h"
-#include "model/messages.h"
+#include "model/text/errors.h"
+#include "model/files/file_io.h"
+#include "model/text/messages.h"
 
 namespace vyr {
 

@@ -3,10 +3,10 @@
 
 #include "exchange/exe_exchange.h"
 #include "exchange/sav_exchange.h"
-#include "model/errors.h"
-#include "model/file_io.h"
-#include "model/state_image.h"
-#include "model/text_field.h"
+#include "model/text/errors.h"
+#include "model/files/file_io.h"
+#include "model/layout/state_image.h"
+#include "model/text/text_field.h"
 
 namespace vyr {
 

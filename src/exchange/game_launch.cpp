@@ -2,7 +2,7 @@
 #include "exchange/game_launch.h"
 
 #include "exchange/exe_exchange.h"
-#include "model/messages.h"
+#include "model/text/messages.h"
 
 namespace vyr {
 

@@ -2,7 +2,7 @@
 // Where the game usually is on Windows: the fixed drives' roots, the program
 // folders and the user's own folder.
 #include "exchange/game_finder.h"
-#include "model/win_paths.h"
+#include "model/files/wide_paths_win.h"
 
 namespace vyr {
 

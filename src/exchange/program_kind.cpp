@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "model/errors.h"
-#include "model/file_io.h"
+#include "model/text/errors.h"
+#include "model/files/file_io.h"
 
 namespace vyr {
 

@@ -5,9 +5,9 @@
 
 #include "exchange/exe_exchange.h"
 #include "exchange/sav_exchange.h"
-#include "model/errors.h"
-#include "model/file_io.h"
-#include "model/messages.h"
+#include "model/text/errors.h"
+#include "model/files/file_io.h"
+#include "model/text/messages.h"
 
 namespace vyr {
 

@@ -8,8 +8,8 @@
 
 #include <string>
 
-#include "model/edit_set.h"
-#include "model/state_image.h"
+#include "model/layout/edit_set.h"
+#include "model/layout/state_image.h"
 
 namespace vyr {
 

@@ -13,7 +13,7 @@
 TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("AboutBox"));
-    setWindowTitle(QStringLiteral("About"));
+    setWindowTitle(tr("About"));
     CenterOnScreenWhenShown(this);
 
     auto* panel = new QFrame(this);
@@ -32,17 +32,17 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
     bold.setBold(true);
     product->setFont(bold);
 
-    auto* credits = new QLabel(QStringLiteral("Settings editor for the racing game VYR.\n"
-                                              "Written by the VYR Editor developers,\n"
-                                              "with thanks to the players who mapped\n"
-                                              "the game's files."),
+    auto* credits = new QLabel(tr("Settings editor for the racing game VYR.\n"
+                                  "Written by the VYR Editor developers,\n"
+                                  "with thanks to the players who mapped\n"
+                                  "the game's files."),
                                panel);
     credits->setObjectName(QStringLiteral("Comments"));
 
     // The notice a free program's interactive window owes its user.
-    auto* licence = new QLabel(QStringLiteral("Free software under the GNU General Public\n"
-                                              "License, version 3 or later. It comes with\n"
-                                              "no warranty."),
+    auto* licence = new QLabel(tr("Free software under the GNU General Public\n"
+                                  "License, version 3 or later. It comes with\n"
+                                  "no warranty."),
                                panel);
     licence->setObjectName(QStringLiteral("Licence"));
 
@@ -58,7 +58,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
     inner->addSpacing(8);
     inner->addLayout(text, 1);
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* ok = new QPushButton(QCoreApplication::translate("Buttons", "OK"), this);
     ok->setObjectName(QStringLiteral("OKButton"));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);

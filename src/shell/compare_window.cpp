@@ -22,12 +22,12 @@
 
 #include "exchange/exe_exchange.h"
 #include "exchange/sav_exchange.h"
-#include "model/editor_file.h"
-#include "model/errors.h"
-#include "model/file_io.h"
-#include "model/messages.h"
-#include "model/set_take.h"
-#include "model/state_image.h"
+#include "model/layout/editor_file.h"
+#include "model/text/errors.h"
+#include "model/files/file_io.h"
+#include "model/text/messages.h"
+#include "model/sharing/set_take.h"
+#include "model/layout/state_image.h"
 #include "widgets/accessibility.h"
 #include "widgets/command.h"
 #include "widgets/row_name.h"
@@ -45,18 +45,19 @@ constexpr int TakeNameRole = Qt::UserRole + 1;
 QString StateWords(Qt::CheckState state)
 {
     switch (state) {
-    case Qt::Checked: return QStringLiteral("checked");
-    case Qt::PartiallyChecked: return QStringLiteral("partly checked");
+    case Qt::Checked: return TCompareWindow::tr("checked");
+    case Qt::PartiallyChecked: return TCompareWindow::tr("partly checked");
     case Qt::Unchecked: break;
     }
-    return QStringLiteral("not checked");
+    return TCompareWindow::tr("not checked");
 }
 
 // "Take Race laps, Monza from season97.vye, checked".
 QString TakeNameWithState(const QTreeWidgetItem* item)
 {
-    return QStringLiteral("%1, %2").arg(item->data(FieldColumn, TakeNameRole).toString(),
-                                        StateWords(item->checkState(FieldColumn)));
+    //: %1 is what the box takes ("Take Race laps, Monza from season97.vye"), %2 its state ("checked").
+    return TCompareWindow::tr("%1, %2").arg(item->data(FieldColumn, TakeNameRole).toString(),
+                                            StateWords(item->checkState(FieldColumn)));
 }
 
 void RenewTakeName(QTreeWidgetItem* item)
@@ -66,7 +67,7 @@ void RenewTakeName(QTreeWidgetItem* item)
 
 QString Fields(std::size_t count)
 {
-    return count == 1 ? QStringLiteral("1 field") : QStringLiteral("%1 fields").arg(count);
+    return count == 1 ? TCompareWindow::tr("1 field") : TCompareWindow::tr("%1 fields").arg(count);
 }
 
 bool IsOtherByte(const vyr::FieldDifference& d)
@@ -80,19 +81,24 @@ QString Listed(const std::vector<vyr::FieldDifference>& differences)
 {
     const auto bytes = static_cast<std::size_t>(std::count_if(differences.begin(), differences.end(), IsOtherByte));
     const std::size_t fields = differences.size() - bytes;
-    const QString byteText = bytes == 1 ? QStringLiteral("1 other byte") : QStringLiteral("%1 other bytes").arg(bytes);
+    const QString byteText =
+        bytes == 1 ? TCompareWindow::tr("1 other byte") : TCompareWindow::tr("%1 other bytes").arg(bytes);
     if (bytes == 0)
         return Fields(fields);
-    return fields == 0 ? byteText : QStringLiteral("%1 and %2").arg(Fields(fields), byteText);
+    return fields == 0 ? byteText : TCompareWindow::tr("%1 and %2").arg(Fields(fields), byteText);
 }
 
 // "1 field differs between this set and season97.vye.", "3 fields differ ...".
 QString DifferSummary(const std::vector<vyr::FieldDifference>& differences, const QString& name)
 {
     if (differences.empty())
-        return QStringLiteral("This set and %1 hold the same values.").arg(name);
-    return QStringLiteral("%1 %2 between this set and %3.")
-        .arg(Listed(differences), differences.size() == 1 ? QStringLiteral("differs") : QStringLiteral("differ"), name);
+        return TCompareWindow::tr("This set and %1 hold the same values.").arg(name);
+    // The verb follows the count, so each form is a sentence of its own.
+    if (differences.size() == 1)
+        //: %1 is what differs: "1 field", "1 other byte".
+        return TCompareWindow::tr("%1 differs between this set and %2.").arg(Listed(differences), name);
+    //: %1 is what differs: "3 fields", "2 fields and 4 other bytes".
+    return TCompareWindow::tr("%1 differ between this set and %2.").arg(Listed(differences), name);
 }
 
 // The saved state's checksum bytes among the differences: an export or an
@@ -106,9 +112,9 @@ QStringList ChecksumNote(const std::vector<vyr::FieldDifference>& differences)
             count += d.key == "StateImage[" + std::to_string(at) + "]";
     if (count == 0)
         return {};
-    return {QStringLiteral("%1 the saved state's checksum, which exports and imports of qelstate.sav renew in "
-                           "this set without counting that as a change of the set.")
-                .arg(count == 1 ? QStringLiteral("1 other byte is") : QStringLiteral("%1 other bytes are").arg(count))};
+    return {TCompareWindow::tr("%n other byte(s) are the saved state's checksum, which exports and imports of "
+                               "qelstate.sav renew in this set without counting that as a change of the set.",
+                               nullptr, static_cast<int>(count))};
 }
 
 // The set as an export would write it: the fields packed into the image and
@@ -125,7 +131,7 @@ vyr::EditorFileBytes AsExported(vyr::EditSet set)
 TCompareWindow::TCompareWindow(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("CompareWindow"));
-    setWindowTitle(QStringLiteral("Compare"));
+    setWindowTitle(tr("Compare"));
     CenterOnScreenWhenShown(this);
 
     summaryLabel_ = new QLabel(this);
@@ -138,42 +144,42 @@ TCompareWindow::TCompareWindow(QWidget* parent) : QDialog(parent)
     noteLabel_->setWordWrap(true);
     noteLabel_->hide();
 
-    auto* filterLabel = new QLabel(QStringLiteral("&Filter:"), this);
+    auto* filterLabel = new QLabel(tr("&Filter:"), this);
     filterEdit_ = new QLineEdit(this);
     filterEdit_->setObjectName(QStringLiteral("FilterEB"));
-    filterEdit_->setPlaceholderText(QStringLiteral("Part of a field's name or value"));
+    filterEdit_->setPlaceholderText(tr("Part of a field's name or value"));
     filterEdit_->setClearButtonEnabled(true);
     // The clear button says what it does, to a screen reader too.
     for (QAction* clear : filterEdit_->actions()) {
-        clear->setText(QStringLiteral("Clear filter"));
+        clear->setText(tr("Clear filter"));
         clear->setToolTip(clear->text());
     }
     for (QToolButton* button : filterEdit_->findChildren<QToolButton*>())
-        button->setAccessibleName(QStringLiteral("Clear filter"));
+        button->setAccessibleName(tr("Clear filter"));
     filterLabel->setBuddy(filterEdit_);
     connect(filterEdit_, &QLineEdit::textChanged, this, &TCompareWindow::ApplyFilter);
 
     differenceTree_ = new QTreeWidget(this);
     differenceTree_->setObjectName(QStringLiteral("DifferenceTree"));
-    differenceTree_->setAccessibleName(QStringLiteral("Differences"));
+    differenceTree_->setAccessibleName(tr("Differences"));
     differenceTree_->setAllColumnsShowFocus(true);
     differenceTree_->setUniformRowHeights(true);
     differenceTree_->header()->setSectionResizeMode(QHeaderView::Interactive);
 
-    takeButton_ = new QPushButton(QStringLiteral("&Take into my set"), this);
+    takeButton_ = new QPushButton(tr("&Take into my set"), this);
     takeButton_->setObjectName(QStringLiteral("TakeBtn"));
     takeButton_->setAutoDefault(false);
-    takeButton_->setToolTip(QStringLiteral("Brings the checked fields of the other side into this set: "
-                                           "one step that Edit \u203A Undo takes back."));
+    takeButton_->setToolTip(tr("Brings the checked fields of the other side into this set: "
+                               "one step that Edit \u203A Undo takes back."));
     takeButton_->hide();
     connect(takeButton_, &QPushButton::clicked, this, &TCompareWindow::TakeBtnClick);
     connect(differenceTree_, &QTreeWidget::itemChanged, this, &TCompareWindow::CheckChanged);
 
-    copyButton_ = new QPushButton(QStringLiteral("&Copy as text"), this);
+    copyButton_ = new QPushButton(tr("&Copy as text"), this);
     copyButton_->setObjectName(QStringLiteral("CopyBtn"));
     copyButton_->setAutoDefault(false);
     connect(copyButton_, &QPushButton::clicked, this, &TCompareWindow::CopyBtnClick);
-    auto* close = new QPushButton(QStringLiteral("Close"), this);
+    auto* close = new QPushButton(QCoreApplication::translate("Buttons", "Close"), this);
     close->setObjectName(QStringLiteral("CloseBtn"));
     close->setDefault(true);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
@@ -216,18 +222,17 @@ bool TCompareWindow::CompareWithSetFile(const vyr::EditSet& set, const std::stri
     vyr::DecodeEditorFile(other, *other_);
     otherName_ = name;
     otherIsBefore_ = false;
-    setWindowTitle(QStringLiteral("Compare with %1").arg(name));
+    setWindowTitle(tr("Compare with %1").arg(name));
     const QString summary = DifferSummary(differences, name);
     const QStringList notes = ChecksumNote(differences);
-    ShowDifferences(std::move(differences), QStringLiteral("This set"), name, summary, notes);
+    ShowDifferences(std::move(differences), tr("This set"), name, summary, notes);
     return true;
 }
 
 void TCompareWindow::CompareWithGameFiles(const vyr::EditSet& set)
 {
-    setWindowTitle(QStringLiteral("Compare with Game Files"));
-    const QString folder =
-        set.GamePath().Empty() ? QStringLiteral("the current folder") : FromPath(set.GamePath().Str());
+    setWindowTitle(tr("Compare with Game Files"));
+    const QString folder = set.GamePath().Empty() ? tr("the current folder") : FromPath(set.GamePath().Str());
     QStringList notes;
     int found = 0;
 
@@ -238,43 +243,43 @@ void TCompareWindow::CompareWithGameFiles(const vyr::EditSet& set)
         if (outcome == vyr::SavImportOutcome::Imported)
             ++found;
         else if (outcome == vyr::SavImportOutcome::Missing)
-            notes << QStringLiteral("There is no qelstate.sav in %1, so its fields are left out.").arg(folder);
+            notes << tr("There is no qelstate.sav in %1, so its fields are left out.").arg(folder);
         else
-            notes << QStringLiteral("%1 Its fields are left out.").arg(FromBytes(vyr::MessageFor(outcome)));
+            //: %1 is a message that ends with its full stop.
+            notes << tr("%1 Its fields are left out.").arg(FromBytes(vyr::MessageFor(outcome)));
     } catch (const vyr::IoError& e) {
-        notes << QStringLiteral("qelstate.sav cannot be read (%1), so its fields are left out.")
-                     .arg(FromMessage(e.what()));
+        notes << tr("qelstate.sav cannot be read (%1), so its fields are left out.").arg(FromMessage(e.what()));
     }
     try {
         const auto result = vyr::ImportExecutable(game);
         if (result.outcome == vyr::ExeOutcome::Done)
             ++found;
         else if (result.outcome == vyr::ExeOutcome::Missing)
-            notes << QStringLiteral("There is no vyr.exe in %1, so its fields are left out.").arg(folder);
+            notes << tr("There is no vyr.exe in %1, so its fields are left out.").arg(folder);
         else
-            notes << QStringLiteral("%1 Its fields are left out.").arg(FromPath(vyr::MessageFor(result)));
+            notes << tr("%1 Its fields are left out.").arg(FromPath(vyr::MessageFor(result)));
     } catch (const vyr::IoError& e) {
-        notes << QStringLiteral("vyr.exe cannot be read (%1), so its fields are left out.").arg(FromMessage(e.what()));
+        notes << tr("vyr.exe cannot be read (%1), so its fields are left out.").arg(FromMessage(e.what()));
     }
 
     std::vector<vyr::FieldDifference> differences;
     QString summary;
     other_.reset();
-    otherName_ = QStringLiteral("the game files");
+    otherName_ = tr("the game files");
     otherIsBefore_ = true;
     if (found == 0) {
-        summary = QStringLiteral("The game folder %1 holds neither a readable qelstate.sav nor vyr.exe: there is "
-                                 "nothing to compare with. Check the game folder in Configure.")
+        summary = tr("The game folder %1 holds neither a readable qelstate.sav nor vyr.exe: there is nothing to "
+                     "compare with. Check the game folder in Configure.")
                       .arg(folder);
     } else {
         vyr::EditSet gameCopy = game;
         differences = vyr::CompareSets(vyr::EncodeEditorFile(gameCopy), AsExported(set));
         other_ = game;
-        summary = differences.empty()
-                      ? QStringLiteral("The game's files already hold this set: an export would change nothing.")
-                      : QStringLiteral("An export would change %1 in the game.").arg(Listed(differences));
+        summary = differences.empty() ? tr("The game's files already hold this set: an export would change nothing.")
+                                      //: %1 is what would change: "3 fields", "2 fields and 4 other bytes".
+                                      : tr("An export would change %1 in the game.").arg(Listed(differences));
     }
-    ShowDifferences(std::move(differences), QStringLiteral("In the game"), QStringLiteral("This set"), summary, notes);
+    ShowDifferences(std::move(differences), tr("In the game"), tr("This set"), summary, notes);
 }
 
 void TCompareWindow::ShowDifferences(std::vector<vyr::FieldDifference> differences, const QString& beforeName,
@@ -286,7 +291,7 @@ void TCompareWindow::ShowDifferences(std::vector<vyr::FieldDifference> differenc
     summaryLabel_->setText(summary);
     noteLabel_->setText(notes.join(QLatin1Char('\n')));
     noteLabel_->setVisible(!notes.isEmpty());
-    differenceTree_->setHeaderLabels({QStringLiteral("Field"), beforeName, afterName});
+    differenceTree_->setHeaderLabels({tr("Field"), beforeName, afterName});
 
     differenceTree_->clear();
     // One group per editor, in the order the fields come; each row keeps the
@@ -411,7 +416,7 @@ void TCompareWindow::ApplyFilter()
         const QString name = group->data(FieldColumn, Qt::UserRole).toString();
         const int all = group->childCount();
         group->setText(FieldColumn, shown == all ? QStringLiteral("%1 (%2)").arg(name).arg(all)
-                                                 : QStringLiteral("%1 (%2 of %3)").arg(name).arg(shown).arg(all));
+                                                 : tr("%1 (%2 of %3)").arg(name).arg(shown).arg(all));
         group->setHidden(shown == 0);
     }
 }
@@ -422,7 +427,7 @@ QString TCompareWindow::Text() const
     if (!noteLabel_->text().isEmpty())
         lines << noteLabel_->text();
     if (!differences_.empty())
-        lines << QStringLiteral("Values: %1 \u2192 %2").arg(beforeName_, afterName_);
+        lines << tr("Values: %1 \u2192 %2").arg(beforeName_, afterName_);
     for (int g = 0; g < differenceTree_->topLevelItemCount(); ++g) {
         const QTreeWidgetItem* group = differenceTree_->topLevelItem(g);
         if (group->isHidden())
@@ -485,20 +490,20 @@ void TCompareWindow::AddCheckBoxes()
                                               : other.label);
                     }
             if (!partners.isEmpty()) {
-                item->setText(
-                    FieldColumn,
-                    QStringLiteral("%1 (taken with %2)").arg(FromUtf8(d.label), kinds.join(QStringLiteral("; "))));
-                item->setToolTip(FieldColumn, QStringLiteral("One byte of the set file holds this field and %1, "
-                                                             "so they are taken together")
-                                                  .arg(partners.join(QStringLiteral("; "))));
+                item->setText(FieldColumn,
+                              tr("%1 (taken with %2)").arg(FromUtf8(d.label), kinds.join(QStringLiteral("; "))));
+                item->setToolTip(FieldColumn,
+                                 tr("One byte of the set file holds this field and %1, so they are taken together")
+                                     .arg(partners.join(QStringLiteral("; "))));
                 item->setData(FieldColumn, Qt::AccessibleDescriptionRole, item->toolTip(FieldColumn));
             }
         }
         if (any) {
             group->setFlags(group->flags() | Qt::ItemIsUserCheckable | Qt::ItemIsAutoTristate);
             group->setCheckState(FieldColumn, Qt::Unchecked);
-            group->setData(FieldColumn, TakeNameRole,
-                           TakeName(QStringLiteral("all of ") + group->data(FieldColumn, Qt::UserRole).toString()));
+            group->setData(
+                FieldColumn, TakeNameRole,
+                tr("Take all of %1 from %2").arg(group->data(FieldColumn, Qt::UserRole).toString(), otherName_));
             RenewTakeName(group);
         }
     }
@@ -507,7 +512,7 @@ void TCompareWindow::AddCheckBoxes()
 
 QString TCompareWindow::TakeName(const QString& what) const
 {
-    return QStringLiteral("Take %1 from %2").arg(what, otherName_);
+    return tr("Take %1 from %2").arg(what, otherName_);
 }
 
 std::vector<std::string> TCompareWindow::CheckedKeys() const
@@ -579,14 +584,12 @@ QString TakeStepName(const std::vector<vyr::FieldDifference>& differences, const
             if (d.key == keys.front())
                 what = FromUtf8(d.label);
     } else if (whole) {
-        QStringList names;
         for (const std::string& g : groups)
-            names << FromUtf8(g);
-        what = names.join(QStringLiteral(" and "));
+            what = what.isEmpty() ? FromUtf8(g) : TCompareWindow::tr("%1 and %2").arg(what, FromUtf8(g));
     } else {
-        what = QStringLiteral("%1 fields").arg(keys.size());
+        what = Fields(keys.size());
     }
-    return QStringLiteral("Take %1 from %2").arg(what, from);
+    return TCompareWindow::tr("Take %1 from %2").arg(what, from);
 }
 
 }  // namespace
@@ -602,7 +605,8 @@ void TCompareWindow::TakeBtnClick()
         const vyr::TakeOutcome outcome = vyr::TakeFields(*set_, *other_, keys);
         if (!outcome.taken) {
             prompter_->ShowError(
-                QStringLiteral("%1: %2").arg(FromUtf8(outcome.refusedField), FromBytes(outcome.message)));
+                //: %1 is the field refused, %2 the message that says why.
+                tr("%1: %2").arg(FromUtf8(outcome.refusedField), FromBytes(outcome.message)));
             return;
         }
         taker_(TakeStepName(differences_, keys, otherName_), outcome.result);
@@ -623,5 +627,5 @@ void TCompareWindow::Recompare()
     auto differences = vyr::CompareSets(vyr::EncodeEditorFile(mine), vyr::EncodeEditorFile(other));
     const QString summary = DifferSummary(differences, otherName_);
     const QStringList notes = ChecksumNote(differences);
-    ShowDifferences(std::move(differences), QStringLiteral("This set"), otherName_, summary, notes);
+    ShowDifferences(std::move(differences), tr("This set"), otherName_, summary, notes);
 }

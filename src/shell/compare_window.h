@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "model/edit_set.h"
-#include "model/set_compare.h"
+#include "model/layout/edit_set.h"
+#include "model/sharing/set_compare.h"
 #include "widgets/prompter.h"
 
 class QLabel;

@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "model/file_io.h"
+#include "model/files/file_io.h"
 #include "widgets/dialog_buttons.h"
 #include "widgets/text.h"
 #include "widgets/window_place.h"
@@ -27,35 +27,35 @@ std::string WithTrailingSeparator(std::string path)
 TConfigDlg::TConfigDlg(vyr::EditSet& set, QWidget* parent) : TFormDialog(parent), set_(set)
 {
     setObjectName(QStringLiteral("ConfigDlg"));
-    setWindowTitle(QStringLiteral("Editor Configuration"));
+    setWindowTitle(tr("Editor Configuration"));
     CenterOnScreenWhenShown(this);
 
     auto* frame = new QGroupBox(this);
     frame->setObjectName(QStringLiteral("Bevel1"));
     auto* grid = new QGridLayout(frame);
-    auto* label = new QLabel(QStringLiteral("VYR path"), frame);
+    auto* label = new QLabel(tr("VYR path"), frame);
     gamePathEdit_ = new QLineEdit(frame);
     gamePathEdit_->setObjectName(QStringLiteral("VyrPathEB"));
-    gamePathEdit_->setToolTip(QStringLiteral("Write path to vyr.exe."));
+    gamePathEdit_->setToolTip(tr("Write path to vyr.exe."));
     gamePathEdit_->setAccessibleDescription(gamePathEdit_->toolTip());
     gamePathEdit_->setMinimumWidth(220);
     label->setBuddy(gamePathEdit_);
-    auto* find = new QPushButton(QStringLiteral("&Find the Game..."), frame);
+    auto* find = new QPushButton(tr("&Find the Game..."), frame);
     find->setObjectName(QStringLiteral("FindGameBtn"));
     find->setAutoDefault(false);
-    find->setToolTip(QStringLiteral("Looks for vyr.exe and qelstate.sav in the usual places and lets you choose "
-                                    "the folder; nothing is changed until OK."));
+    find->setToolTip(tr("Looks for vyr.exe and qelstate.sav in the usual places and lets you choose the folder; "
+                        "nothing is changed until OK."));
     find->setAccessibleDescription(find->toolTip());
     connect(find, &QPushButton::clicked, this, &TConfigDlg::FindGameBtnClick);
-    auto* commandLabel = new QLabel(QStringLiteral("&Play command"), frame);
+    auto* commandLabel = new QLabel(tr("&Play command"), frame);
     playCommandLabel_ = commandLabel;
     playCommandEdit_ = new QLineEdit(frame);
     playCommandEdit_->setObjectName(QStringLiteral("PlayCommandEB"));
-    playCommandEdit_->setPlaceholderText(QStringLiteral("empty: the editor starts vyr.exe itself"));
+    playCommandEdit_->setPlaceholderText(tr("empty: the editor starts vyr.exe itself"));
+    //: %GAME% is a word of the command and stays as it is.
     playCommandEdit_->setToolTip(
-        QStringLiteral("Your own command for Game \u203a Play, for another launcher: the program and its "
-                       "arguments, separated by blanks, \"quoted\" where one holds a blank; %GAME% stands for "
-                       "the game folder. No shell reads it."));
+        tr("Your own command for Game \u203a Play, for another launcher: the program and its arguments, separated "
+           "by blanks, \"quoted\" where one holds a blank; %GAME% stands for the game folder. No shell reads it."));
     playCommandEdit_->setAccessibleDescription(playCommandEdit_->toolTip());
     commandLabel->setBuddy(playCommandEdit_);
     grid->addWidget(label, 0, 0);
@@ -67,10 +67,7 @@ TConfigDlg::TConfigDlg(vyr::EditSet& set, QWidget* parent) : TFormDialog(parent)
 
     const auto [ok, cancel] = MakeOkCancel(this, &TConfigDlg::OKBtnClick);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    QHBoxLayout* buttons = OkCancelRow({ok, cancel});
     auto* column = new QVBoxLayout(this);
     column->addWidget(frame);
     column->addLayout(buttons);

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "exchange/game_finder.h"
-#include "model/edit_set.h"
+#include "model/layout/edit_set.h"
 #include "shell/find_game_dlg.h"
 #include "widgets/form_dialog.h"
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/editor_rows.h"
 
+#include <QtGlobal>
 #include <algorithm>
 
 #include "bitmaps/jams_dlg.h"
@@ -40,15 +41,15 @@ const std::array<EditorRow, EditorCount>& EditorRows()
 {
     // clang-format off
     static const std::array<EditorRow, EditorCount> rows = {{
-        {E::Names,       "Names1",       "Names and Car Numbers",         step_name::Names,       &Make<TNamesDlg>,    false},
-        {E::Performance, "Performance1", "Teams and Drivers Performance", step_name::Performance, &Make<TPerformDlg>,   false},
-        {E::Options,     "Options1",     "Standard VYR Options",          step_name::Options,     &Make<TOptionsDlg>,  false},
-        {E::SpeedDamage, "Options2",     "Speed Limit and Car Damage",    step_name::SpeedDamage, &Make<TOptions2Dlg>, false},
-        {E::RaceLaps,    "RaceLaps1",    "Number of laps in 100% races",  step_name::RaceLaps,    &Make<TRaceLapsDlg>, false},
-        {E::PitOrder,    "PitOrder1",    "Pitlane Teams Order",           step_name::PitOrder,    &Make<TPitLineDlg>,  false},
-        {E::DrivingAids, "DrivAids1",    "Driving Aids",                  step_name::DrivingAids, &Make<TAidsDlg>,     false},
-        {E::Cockpit,     "Cockpit1",     "Cockpit Colors",                step_name::Cockpit,     &MakeCockpit,        true,  &vyr::NormaliseCockpitColours},
-        {E::Bitmaps,     "bmpjam1",      "Bitmaps",                       step_name::Bitmaps,     &Make<TJamsDlg>,     false},
+        {E::Names,       "Names1",       QT_TRANSLATE_NOOP("TMainForm", "Names and Car Numbers"),         step_name::Names,       &Make<TNamesDlg>,    false},
+        {E::Performance, "Performance1", QT_TRANSLATE_NOOP("TMainForm", "Teams and Drivers Performance"), step_name::Performance, &Make<TPerformDlg>,   false},
+        {E::Options,     "Options1",     QT_TRANSLATE_NOOP("TMainForm", "Standard VYR Options"),          step_name::Options,     &Make<TOptionsDlg>,  false},
+        {E::SpeedDamage, "Options2",     QT_TRANSLATE_NOOP("TMainForm", "Speed Limit and Car Damage"),    step_name::SpeedDamage, &Make<TOptions2Dlg>, false},
+        {E::RaceLaps,    "RaceLaps1",    QT_TRANSLATE_NOOP("TMainForm", "Number of laps in 100% races"),  step_name::RaceLaps,    &Make<TRaceLapsDlg>, false},
+        {E::PitOrder,    "PitOrder1",    QT_TRANSLATE_NOOP("TMainForm", "Pitlane Teams Order"),           step_name::PitOrder,    &Make<TPitLineDlg>,  false},
+        {E::DrivingAids, "DrivAids1",    QT_TRANSLATE_NOOP("TMainForm", "Driving Aids"),                  step_name::DrivingAids, &Make<TAidsDlg>,     false},
+        {E::Cockpit,     "Cockpit1",     QT_TRANSLATE_NOOP("TMainForm", "Cockpit Colors"),                step_name::Cockpit,     &MakeCockpit,        true,  &vyr::NormaliseCockpitColours},
+        {E::Bitmaps,     "bmpjam1",      QT_TRANSLATE_NOOP("TMainForm", "Bitmaps"),                       step_name::Bitmaps,     &Make<TJamsDlg>,     false},
     }};
     // clang-format on
     return rows;

@@ -7,7 +7,7 @@
 #include <array>
 #include <cstddef>
 
-#include "model/edit_set.h"
+#include "model/layout/edit_set.h"
 
 class Prompter;
 class QDialog;
@@ -18,8 +18,8 @@ enum class EditorId { Names, Performance, Options, SpeedDamage, RaceLaps, PitOrd
 struct EditorRow {
     EditorId id;
     const char* button;    // the button's object name
-    const char* caption;   // the button's text
-    const char* stepName;  // the undo step's name ("Race laps")
+    const char* caption;   // the button's text in English, translated in TMainForm's context
+    const char* stepName;  // the undo step's name in English ("Race laps"): SetHistory::StepName
     // Builds the editor on the set, a child of `parent`.
     QDialog* (*make)(vyr::EditSet& set, Prompter& prompter, QWidget* parent);
     // Built by its first opening and kept, with its state, for the rest of

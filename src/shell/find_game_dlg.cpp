@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/find_game_dlg.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QHBoxLayout>
@@ -10,7 +11,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "model/text_field.h"
+#include "model/text/text_field.h"
 #include "widgets/text.h"
 #include "widgets/window_place.h"
 
@@ -20,10 +21,10 @@ namespace {
 // Cancel and the window's drawing are never kept waiting.
 constexpr std::size_t FoldersPerStep = 20;
 
-QString SecondsText(std::chrono::milliseconds span)
+// Whole seconds, rounded up.
+int Seconds(std::chrono::milliseconds span)
 {
-    const auto seconds = (span.count() + 999) / 1000;
-    return seconds == 1 ? QStringLiteral("1 second") : QStringLiteral("%1 seconds").arg(seconds);
+    return static_cast<int>((span.count() + 999) / 1000);
 }
 
 }  // namespace
@@ -32,10 +33,10 @@ TFindGameDlg::TFindGameDlg(std::vector<vyr::SearchPlace> places, const Times& ti
     : QDialog(parent), finder_(std::move(places), times.limit, times.clock), times_(times)
 {
     setObjectName(QStringLiteral("FindGameDlg"));
-    setWindowTitle(QStringLiteral("Find the Game"));
+    setWindowTitle(tr("Find the Game"));
     CenterOnScreenWhenShown(this);
 
-    headLabel_ = new QLabel(QStringLiteral("Looking for VYR in the usual places..."), this);
+    headLabel_ = new QLabel(tr("Looking for VYR in the usual places..."), this);
     headLabel_->setObjectName(QStringLiteral("HeadLabel"));
     headLabel_->setWordWrap(true);
     folderLabel_ = new QLabel(this);
@@ -44,18 +45,18 @@ TFindGameDlg::TFindGameDlg(std::vector<vyr::SearchPlace> places, const Times& ti
     folderLabel_->setMinimumWidth(420);
     foundList_ = new QListWidget(this);
     foundList_->setObjectName(QStringLiteral("FoundList"));
-    foundList_->setAccessibleName(QStringLiteral("Folders that hold VYR"));
+    foundList_->setAccessibleName(tr("Folders that hold VYR"));
     foundList_->setMinimumHeight(110);
     // A long folder keeps its start and its end in sight; the tooltip holds it whole.
     foundList_->setTextElideMode(Qt::ElideMiddle);
     foundList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     headLabel_->setBuddy(foundList_);
 
-    useButton_ = new QPushButton(QStringLiteral("&Use This Folder"), this);
+    useButton_ = new QPushButton(tr("&Use This Folder"), this);
     useButton_->setObjectName(QStringLiteral("OKBtn"));
     useButton_->setDefault(true);
     useButton_->setEnabled(false);
-    cancelButton_ = new QPushButton(QStringLiteral("Cancel"), this);
+    cancelButton_ = new QPushButton(QCoreApplication::translate("Buttons", "Cancel"), this);
     cancelButton_->setObjectName(QStringLiteral("CancelBtn"));
     cancelButton_->setAutoDefault(false);
     connect(useButton_, &QPushButton::clicked, this, &TFindGameDlg::UseBtnClick);
@@ -114,10 +115,9 @@ void TFindGameDlg::Search()
 void TFindGameDlg::ShowProgress()
 {
     const std::size_t found = finder_.Found().size();
-    headLabel_->setText(
-        found == 0 ? QStringLiteral("Looking for VYR in the usual places...")
-                   : QStringLiteral("Looking for VYR in the usual places... found in %1 so far.")
-                         .arg(found == 1 ? QStringLiteral("1 folder") : QStringLiteral("%1 folders").arg(found)));
+    headLabel_->setText(found == 0 ? tr("Looking for VYR in the usual places...")
+                                   : tr("Looking for VYR in the usual places... found in %n folder(s) so far.", nullptr,
+                                        static_cast<int>(found)));
     const QString folder = FromPath(finder_.Current());
     folderLabel_->setText(folderLabel_->fontMetrics().elidedText(folder, Qt::ElideMiddle, folderLabel_->width()));
     while (foundList_->count() < static_cast<int>(found))
@@ -140,8 +140,9 @@ void TFindGameDlg::ShowResults()
         auto* item = new QListWidgetItem(foundList_);
         item->setToolTip(text);
         if (game.tooLong) {
-            text += QStringLiteral("\n    too long to use: a set keeps at most %1 characters")
-                        .arg(vyr::ShortString::MaxLength);
+            //: The second line of a folder's row in the list.
+            text += QStringLiteral("\n    ") + tr("too long to use: a set keeps at most %n character(s)", nullptr,
+                                                  static_cast<int>(vyr::ShortString::MaxLength));
             item->setFlags(item->flags() & ~Qt::ItemIsEnabled);
         }
         item->setText(text);
@@ -149,17 +150,18 @@ void TFindGameDlg::ShowResults()
     const int firstUsable = !shown_.empty() && !shown_.front().tooLong ? 0 : -1;
     QString head;
     if (finder_.Found().empty())
-        head = QStringLiteral("VYR was not found in the usual places. Type its folder as VYR path in the "
-                              "configuration.");
+        head = tr("VYR was not found in the usual places. Type its folder as VYR path in the configuration.");
     else
-        head = QStringLiteral("VYR is in these folders. Choose the one the editor is to use:");
+        head = tr("VYR is in these folders. Choose the one the editor is to use:");
     if (finder_.OutOfTime())
-        head = QStringLiteral("The search stopped after %1, with places left to look into. ")
-                   .arg(SecondsText(times_.limit)) +
-               head;
+        head = tr("The search stopped after %n second(s), with places left to look into.", nullptr,
+                  Seconds(times_.limit)) +
+               QLatin1Char(' ') + head;
     headLabel_->setText(head);
-    folderLabel_->setText(QStringLiteral("Looked into %1 folders; nothing was changed.").arg(finder_.FoldersSeen()));
-    cancelButton_->setText(finder_.Found().empty() ? QStringLiteral("Close") : QStringLiteral("Cancel"));
+    folderLabel_->setText(
+        tr("Looked into %n folder(s); nothing was changed.", nullptr, static_cast<int>(finder_.FoldersSeen())));
+    cancelButton_->setText(finder_.Found().empty() ? QCoreApplication::translate("Buttons", "Close")
+                                                   : QCoreApplication::translate("Buttons", "Cancel"));
     foundList_->setVisible(!finder_.Found().empty());
     useButton_->setVisible(!finder_.Found().empty());
     if (firstUsable >= 0)

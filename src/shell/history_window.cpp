@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/history_window.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -11,23 +12,23 @@
 #include <QUndoStack>
 #include <QVBoxLayout>
 
-#include "model/set_snapshot.h"
+#include "model/sharing/set_snapshot.h"
 #include "widgets/theme_icon.h"
 
 THistoryWindow::THistoryWindow(QUndoStack& stack, QWidget* parent) : QDialog(parent, Qt::Tool), stack_(&stack)
 {
     setObjectName(QStringLiteral("HistoryWindow"));
-    setWindowTitle(QStringLiteral("History"));
+    setWindowTitle(tr("History"));
 
-    auto* hint = new QLabel(QStringLiteral("Click a step, or go to it with the arrow keys and press Enter, to take "
-                                           "the set back to it. The last %1 steps are kept.")
-                                .arg(vyr::HistoryLimit),
+    auto* hint = new QLabel(tr("Click a step, or go to it with the arrow keys and press Enter, to take the set back "
+                               "to it. The last %n step(s) are kept.",
+                               nullptr, static_cast<int>(vyr::HistoryLimit)),
                             this);
     hint->setWordWrap(true);
 
     historyView_ = new QListWidget(this);
     historyView_->setObjectName(QStringLiteral("HistoryView"));
-    historyView_->setAccessibleName(QStringLiteral("History"));
+    historyView_->setAccessibleName(tr("History"));
     historyView_->setIconSize(QSize(16, 16));
     historyView_->setSelectionMode(QAbstractItemView::SingleSelection);
     hint->setBuddy(historyView_);
@@ -38,7 +39,7 @@ THistoryWindow::THistoryWindow(QUndoStack& stack, QWidget* parent) : QDialog(par
     connect(&stack, &QUndoStack::indexChanged, this, &THistoryWindow::Fill);
     connect(&stack, &QUndoStack::cleanChanged, this, &THistoryWindow::Fill);
 
-    auto* close = new QPushButton(QStringLiteral("Close"), this);
+    auto* close = new QPushButton(QCoreApplication::translate("Buttons", "Close"), this);
     close->setObjectName(QStringLiteral("CloseBtn"));
     close->setAutoDefault(false);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
@@ -81,11 +82,12 @@ void THistoryWindow::Fill()
         historyView_->addItem(QString());
     for (int row = 0; row < rows; ++row) {
         QListWidgetItem* item = historyView_->item(row);
-        QString text = row == 0 ? QStringLiteral("Start") : stack_->text(row - 1);
+        //: The first row: the set before the oldest step kept.
+        QString text = row == 0 ? tr("Start") : stack_->text(row - 1);
         const bool last = row == stack_->cleanIndex();
         // The mark says itself in words, not by its icon alone.
         if (last)
-            text += QStringLiteral(" (last saved)");
+            text = tr("%1 (last saved)").arg(text);
         item->setText(text);
         item->setIcon(last ? saved : none);
     }

@@ -28,10 +28,10 @@
 #include <optional>
 #include <utility>
 
-#include "model/defaults.h"
-#include "model/file_io.h"
-#include "model/messages.h"
-#include "model/settings_file.h"
+#include "model/layout/defaults.h"
+#include "model/files/file_io.h"
+#include "model/text/messages.h"
+#include "model/files/settings_file.h"
 #include "shell/main_form_parts.h"
 #include "shell/play_controller.h"
 #include "widgets/accessibility.h"
@@ -197,7 +197,7 @@ void TMainForm::BuildWindow()
     // some seconds, without a click; errors still come in message boxes.
     QStatusBar* status = statusBar();
     status->setObjectName(QStringLiteral("StatusBar1"));
-    status->setAccessibleName(QStringLiteral("Status"));
+    status->setAccessibleName(tr("Status"));
     AnnounceMessages(status);
     status->setSizeGripEnabled(false);
     // The window keeps the size its contents need, never less than the
@@ -210,7 +210,7 @@ void TMainForm::BuildToolStrip(QWidget* central, QVBoxLayout* column)
 {
     auto* panel = new ToolStrip(central);
     panel->setObjectName(QStringLiteral("Panel3"));
-    panel->setAccessibleName(QStringLiteral("Toolbar"));
+    panel->setAccessibleName(tr("Toolbar"));
     auto* strip = new QHBoxLayout(panel);
     strip->setContentsMargins(4, 2, 4, 2);
     strip->setSpacing(2);
@@ -221,18 +221,18 @@ void TMainForm::BuildToolStrip(QWidget* central, QVBoxLayout* column)
         void (TMainForm::*handler)();
     };
     const ToolButton toolButtons[] = {
-        {"SpeedButton1", "New", "new", &TMainForm::New1Click},
-        {"SpeedButton2", "Open file", "open", &TMainForm::Open1Click},
-        {"SpeedButton3", "Save file", "save", &TMainForm::Save1Click},
-        {"SpeedButton19", "Configure", "configure", &TMainForm::Configure1Click},
-        {"PlayButton", "Play", "play", &TMainForm::Play1Click},
-        {"SpeedButton4", "Exit", "exit", &TMainForm::Exit1Click},
+        {"SpeedButton1", QT_TR_NOOP("New"), "new", &TMainForm::New1Click},
+        {"SpeedButton2", QT_TR_NOOP("Open file"), "open", &TMainForm::Open1Click},
+        {"SpeedButton3", QT_TR_NOOP("Save file"), "save", &TMainForm::Save1Click},
+        {"SpeedButton19", QT_TR_NOOP("Configure"), "configure", &TMainForm::Configure1Click},
+        {"PlayButton", QT_TR_NOOP("Play"), "play", &TMainForm::Play1Click},
+        {"SpeedButton4", QT_TR_NOOP("Exit"), "exit", &TMainForm::Exit1Click},
     };
     for (const auto& b : toolButtons) {
         auto* button = new QToolButton(panel);
         button->setObjectName(QLatin1String(b.name));
-        button->setToolTip(QLatin1String(b.hint));
-        button->setAccessibleName(QLatin1String(b.hint));  // the glyph alone says nothing to a screen reader
+        button->setToolTip(tr(b.hint));
+        button->setAccessibleName(tr(b.hint));  // the glyph alone says nothing to a screen reader
         button->setIcon(Glyph(b.glyph));
         button->setIconSize(QSize(20, 20));
         button->setAutoRaise(true);
@@ -241,7 +241,7 @@ void TMainForm::BuildToolStrip(QWidget* central, QVBoxLayout* column)
     }
     AddHistoryButtons(strip, 3);
     if (auto* play = panel->findChild<QToolButton*>(QStringLiteral("PlayButton"))) {
-        play->setToolTip(QStringLiteral("Play (F5): export both files and start the game"));
+        play->setToolTip(tr("Play (F5): export both files and start the game"));
         play->setAccessibleDescription(play->toolTip());
     }
     strip->addStretch();
@@ -252,7 +252,7 @@ void TMainForm::BuildFields(QWidget* central, QVBoxLayout* body)
 {
     auto* fields = new QGridLayout;
     fields->setHorizontalSpacing(8);
-    auto* fileLabel = new QLabel(QStringLiteral("File:"), central);
+    auto* fileLabel = new QLabel(tr("File:"), central);
     fileNameLabel_ = new QLabel(QString::fromLatin1(vyr::msg::NoFileName), central);
     fileNameLabel_->setObjectName(QStringLiteral("FNameEB"));
     ShowFileLabel(fileNameLabel_->text());
@@ -264,10 +264,10 @@ void TMainForm::BuildFields(QWidget* central, QVBoxLayout* body)
     fileNameLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     fileNameLabel_->setFocusPolicy(Qt::TabFocus);
     fileLabel->setBuddy(fileNameLabel_);
-    auto* descriptionLabel = new QLabel(QStringLiteral("Description:"), central);
+    auto* descriptionLabel = new QLabel(tr("Description:"), central);
     descriptionMemo_ = new QPlainTextEdit(central);
     descriptionMemo_->setObjectName(QStringLiteral("Memo1"));
-    descriptionMemo_->setAccessibleName(QStringLiteral("Description"));
+    descriptionMemo_->setAccessibleName(tr("Description"));
     descriptionMemo_->setMinimumSize(331, 61);
     descriptionMemo_->setMaximumHeight(72);
     descriptionMemo_->setTabChangesFocus(true);
@@ -292,11 +292,11 @@ QGridLayout* TMainForm::BuildCommandGrid(QWidget* central)
         void (TMainForm::*handler)();
     };
     static const Command commands[] = {
-        {"vyrjam1", "Run vyrjam.exe", &TMainForm::vyrjam1Click},
-        {"ImportSAV", "Import from qelstate.sav", &TMainForm::ImportSAVClick},
-        {"ExportSAV", "Export to qelstate.sav", &TMainForm::ExportSAVClick},
-        {"ImportEXE", "Import from vyr.exe", &TMainForm::ImportEXEClick},
-        {"ExportEXE", "Export to vyr.exe", &TMainForm::ExportEXEClick},
+        {"vyrjam1", QT_TR_NOOP("Run vyrjam.exe"), &TMainForm::vyrjam1Click},
+        {"ImportSAV", QT_TR_NOOP("Import from qelstate.sav"), &TMainForm::ImportSAVClick},
+        {"ExportSAV", QT_TR_NOOP("Export to qelstate.sav"), &TMainForm::ExportSAVClick},
+        {"ImportEXE", QT_TR_NOOP("Import from vyr.exe"), &TMainForm::ImportEXEClick},
+        {"ExportEXE", QT_TR_NOOP("Export to vyr.exe"), &TMainForm::ExportEXEClick},
     };
     // Where each button stands; built row by row, which is also the order of Tab.
     static const char* const grid[][2] = {
@@ -318,12 +318,12 @@ QGridLayout* TMainForm::BuildCommandGrid(QWidget* central)
             const auto editor = std::find_if(rows.begin(), rows.end(),
                                              [name](const EditorRow& r) { return qstrcmp(r.button, name) == 0; });
             if (editor != rows.end()) {
-                button->setText(QString::fromLatin1(editor->caption));
+                button->setText(tr(editor->caption));
                 connect(button, &QPushButton::clicked, this, [this, id = editor->id] { ShowEditor(id); });
             } else {
                 const auto command = std::find_if(std::begin(commands), std::end(commands),
                                                   [name](const Command& c) { return qstrcmp(c.name, name) == 0; });
-                button->setText(QString::fromLatin1(command->caption));
+                button->setText(tr(command->caption));
                 connect(button, &QPushButton::clicked, this, command->handler);
             }
             buttons->addWidget(button, row, col++);
@@ -355,7 +355,7 @@ void TMainForm::NoteOutsideCommands()
     const char* names[] = {"ExportSAV", "ExportEXE", "vyrjam1"};
     for (const char* name : names)
         if (auto* button = findChild<QPushButton*>(QLatin1String(name)))
-            button->setToolTip(QStringLiteral("Changes the game's files: Edit \u203A Undo cannot take it back."));
+            button->setToolTip(tr("Changes the game's files: Edit \u203A Undo cannot take it back."));
 }
 
 void TMainForm::FormCreate()
@@ -418,7 +418,7 @@ void TMainForm::ShowFileLabel(const QString& text)
 {
     fileNameLabel_->setText(text);
     // A screen reader says what the field is and what it holds.
-    fileNameLabel_->setAccessibleName(text.isEmpty() ? QStringLiteral("File") : QStringLiteral("File: ") + text);
+    fileNameLabel_->setAccessibleName(text.isEmpty() ? tr("File") : tr("File: %1").arg(text));
 }
 
 void TMainForm::ShowSet()

@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "exchange/game_finder.h"
-#include "model/edit_set.h"
-#include "model/editor_file.h"
-#include "model/set_tables.h"
+#include "model/layout/edit_set.h"
+#include "model/layout/editor_file.h"
+#include "model/sharing/set_tables.h"
 #include "shell/editor_rows.h"
 #include "shell/set_history.h"
 #include "widgets/form_dialog.h"

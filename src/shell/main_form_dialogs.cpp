@@ -7,9 +7,9 @@
 #include <memory>
 #include <optional>
 
-#include "model/messages.h"
-#include "model/set_compare.h"
-#include "model/set_rules.h"
+#include "model/text/messages.h"
+#include "model/sharing/set_compare.h"
+#include "model/sections/set_rules.h"
 
 #include "shell/about_box.h"
 #include "shell/compare_window.h"
@@ -92,8 +92,8 @@ void TMainForm::PrepareEditor(std::size_t index)
             for (auto& laps : other.RaceLaps)
                 laps = static_cast<std::uint8_t>(laps + 1);
             TCompareWindow window(this);
-            window.ShowDifferences(vyr::CompareSets(set_, other), QStringLiteral("This set"), QStringLiteral("Other"),
-                                   QString());
+            window.ShowDifferences(vyr::CompareSets(set_, other), TCompareWindow::tr("This set"),
+                                   TCompareWindow::tr("the game files"), QString());
             (void)window.grab();
         } else if (const EditorRow& row = EditorRows()[index]; row.keptForRun) {
             QDialog*& kept = keptEditors_.at(index);
@@ -123,7 +123,7 @@ void TMainForm::ShowEditor(EditorId editor)
         if (row.opening)
             history_->RunOutside([this, &row] { row.opening(set_); });
         if (!row.keptForRun) {
-            history_->Record(QString::fromLatin1(row.stepName), [this, &row] {
+            history_->Record(SetHistory::StepName(row.stepName), [this, &row] {
                 const std::unique_ptr<QDialog> dialog(MakeEditor(row));
                 RunDialog(*dialog);
             });
@@ -134,7 +134,7 @@ void TMainForm::ShowEditor(EditorId editor)
         QDialog*& kept = keptEditors_.at(static_cast<std::size_t>(&row - EditorRows().data()));
         if (!kept)
             kept = MakeEditor(row);
-        history_->Record(QString::fromLatin1(row.stepName), [this, kept] { RunDialog(*kept); });
+        history_->Record(SetHistory::StepName(row.stepName), [this, kept] { RunDialog(*kept); });
     });
 }
 
@@ -150,7 +150,7 @@ QDialog* TMainForm::MakeEditor(const EditorRow& row)
 void TMainForm::Configure1Click()
 {
     RunCommand(prompter_, [this] {
-        history_->Record(QString::fromLatin1(step_name::GameFolder), [this] {
+        history_->Record(SetHistory::StepName(step_name::GameFolder), [this] {
             TConfigDlg dialog(set_, this);
             dialog.SetDialogRunner(runDialog_);
             std::string command = play_->OwnCommand();
@@ -175,7 +175,7 @@ void TMainForm::OfferToFindTheGame()
             return;
         if (RunDialog(finder) != QDialog::Accepted || !finder.Chosen())
             return;
-        history_->Record(QString::fromLatin1(step_name::GameFolder), [&] {
+        history_->Record(SetHistory::StepName(step_name::GameFolder), [&] {
             // As Configure's OK stores a folder the player typed.
             set_.Saved = false;
             set_.GamePath().Assign(WithTrailingSeparator(*finder.Chosen()));

@@ -3,11 +3,11 @@
 #include <QLabel>
 #include <algorithm>
 
-#include "model/defaults.h"
-#include "model/editor_file.h"
-#include "model/file_io.h"
-#include "model/messages.h"
-#include "model/settings_file.h"
+#include "model/layout/defaults.h"
+#include "model/layout/editor_file.h"
+#include "model/files/file_io.h"
+#include "model/text/messages.h"
+#include "model/files/settings_file.h"
 #include "shell/compare_window.h"
 #include "shell/main_form.h"
 #include "shell/main_form_parts.h"
@@ -107,7 +107,7 @@ void TMainForm::New1Click()
         if (!AskToSave())
             return;
         bool replaced = false;
-        history_->RecordReplacing(QString::fromLatin1(step_name::New), [&] {
+        history_->RecordReplacing(SetHistory::StepName(step_name::New), [&] {
             vyr::SetDefaults(set_);
             ShowFileLabel(QString::fromLatin1(vyr::msg::NoFileName));
             fillingMemo_ = true;
@@ -154,12 +154,11 @@ vyr::LoadOutcome TMainForm::OpenAsStep(const std::string& fileName)
 {
     keptLastFile_.reset();
     vyr::LoadOutcome outcome = vyr::LoadOutcome::Missing;
-    history_->RecordReplacing(
-        QString::fromLatin1(step_name::Open) + QLatin1Char(' ') + FromPath(vyr::FileNamePart(fileName)), [&] {
-            outcome = LoadAndReport(fileName);
-            ShowSet();
-            set_.Saved = true;
-        });
+    history_->RecordReplacing(SetHistory::StepName(step_name::Open).arg(FromPath(vyr::FileNamePart(fileName))), [&] {
+        outcome = LoadAndReport(fileName);
+        ShowSet();
+        set_.Saved = true;
+    });
     history_->MarkSaved();
     return outcome;
 }

@@ -4,7 +4,7 @@
 #include "bitmaps/jam_runner.h"
 #include "exchange/exe_exchange.h"
 #include "exchange/sav_exchange.h"
-#include "model/messages.h"
+#include "model/text/messages.h"
 #include "shell/compare_window.h"
 #include "shell/main_form.h"
 #include "shell/play_controller.h"
@@ -18,7 +18,7 @@
 void TMainForm::ImportSAVClick()
 {
     RunCommand(prompter_, [this] {
-        history_->Record(QString::fromLatin1(step_name::ImportSav), [this] {
+        history_->Record(SetHistory::StepName(step_name::ImportSav), [this] {
             const std::string message = vyr::MessageFor(vyr::ImportStateFile(set_));
             if (!message.empty())
                 prompter_.ShowError(FromMessage(message));
@@ -60,7 +60,7 @@ void TMainForm::ExportSAVClick()
 void TMainForm::ImportEXEClick()
 {
     RunCommand(prompter_, [this] {
-        history_->Record(QString::fromLatin1(step_name::ImportExe), [this] {
+        history_->Record(SetHistory::StepName(step_name::ImportExe), [this] {
             const std::string message = vyr::MessageFor(vyr::ImportExecutable(set_));
             if (!message.empty())
                 prompter_.ShowError(FromMessage(message));
@@ -105,7 +105,7 @@ void TMainForm::ImportChanged1Click()
         history_->EndTyping();
         TCompareWindow window(this);
         window.CompareWithGameFiles(set_);
-        window.setWindowTitle(QStringLiteral("What the Game Changed"));
+        window.setWindowTitle(TCompareWindow::tr("What the Game Changed"));
         EnableTaking(window);
         play_->ChangesShown();
         RunDialog(window);

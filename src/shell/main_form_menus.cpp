@@ -2,7 +2,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "model/file_io.h"
+#include "model/files/file_io.h"
 #include "shell/main_form.h"
 #include "shell/main_form_parts.h"
 #include "shell/play_controller.h"
@@ -16,48 +16,50 @@ void TMainForm::BuildMenus()
 {
     auto* menu = menuBar();
     menu->setObjectName(QStringLiteral("MainMenu1"));
-    menu->setAccessibleName(QStringLiteral("Menu bar"));
-    auto* fileMenu = menu->addMenu(QStringLiteral("&File"));
+    menu->setAccessibleName(tr("Menu bar"));
+    auto* fileMenu = menu->addMenu(tr("&File"));
     fileMenu->setObjectName(QStringLiteral("FileMenu"));
-    auto addItem = [this](QMenu* m, const char* name, const char* caption, void (TMainForm::*handler)(),
+    auto addItem = [this](QMenu* m, const char* name, const QString& caption, void (TMainForm::*handler)(),
                           const QKeySequence& keys = {}) {
-        QAction* action = m->addAction(QString::fromLatin1(caption));
+        QAction* action = m->addAction(caption);
         action->setObjectName(QLatin1String(name));
         action->setShortcut(keys);
         connect(action, &QAction::triggered, this, handler);
     };
-    addItem(fileMenu, "New1", "&New", &TMainForm::New1Click);
-    addItem(fileMenu, "Open1", "&Open...", &TMainForm::Open1Click, QKeySequence(Qt::CTRL | Qt::Key_O));
-    recentMenu_ = fileMenu->addMenu(QStringLiteral("Open &Recent"));
+    addItem(fileMenu, "New1", tr("&New"), &TMainForm::New1Click);
+    addItem(fileMenu, "Open1", tr("&Open..."), &TMainForm::Open1Click, QKeySequence(Qt::CTRL | Qt::Key_O));
+    recentMenu_ = fileMenu->addMenu(tr("Open &Recent"));
     recentMenu_->setObjectName(QStringLiteral("OpenRecent1"));
     // Looked at again each time it opens: a file may have gone since.
     connect(recentMenu_, &QMenu::aboutToShow, this, &TMainForm::FillRecentMenu);
-    addItem(fileMenu, "Save1", "&Save", &TMainForm::Save1Click, QKeySequence(Qt::CTRL | Qt::Key_S));
-    addItem(fileMenu, "SaveAs1", "Save &As...", &TMainForm::SaveAs1Click);
+    addItem(fileMenu, "Save1", tr("&Save"), &TMainForm::Save1Click, QKeySequence(Qt::CTRL | Qt::Key_S));
+    addItem(fileMenu, "SaveAs1", tr("Save &As..."), &TMainForm::SaveAs1Click);
     AddCompareRestoreItems(fileMenu);
     AddTableItems(fileMenu);
     fileMenu->addSeparator();
     // The game folder, also on the tool strip; here it has a key of its own.
-    addItem(fileMenu, "Configure1", "Con&figure...", &TMainForm::Configure1Click,
+    addItem(fileMenu, "Configure1", tr("Con&figure..."), &TMainForm::Configure1Click,
             QKeySequence(Qt::CTRL | Qt::Key_Comma));
-    addItem(fileMenu, "Exit1", "E&xit", &TMainForm::Exit1Click);
+    addItem(fileMenu, "Exit1", tr("E&xit"), &TMainForm::Exit1Click);
     BuildEditMenu(menu);
     BuildGameMenu(menu);
-    auto* helpMenu = menu->addMenu(QStringLiteral("&Help"));
-    addItem(helpMenu, "About2", "&About", &TMainForm::About2Click);
+    auto* helpMenu = menu->addMenu(tr("&Help"));
+    addItem(helpMenu, "About2", tr("&About"), &TMainForm::About2Click);
 }
 
 void TMainForm::BuildEditMenu(QMenuBar* menu)
 {
-    auto* editMenu = menu->addMenu(QStringLiteral("&Edit"));
+    auto* editMenu = menu->addMenu(tr("&Edit"));
     // The actions follow the stack: disabled when there is nothing to undo,
     // their text naming the step ("Undo Race laps").
-    undoAction_ = history_->Stack().createUndoAction(this, QStringLiteral("&Undo"));
+    //: Followed by a blank and the step's name: "Undo Race laps".
+    undoAction_ = history_->Stack().createUndoAction(this, tr("&Undo"));
     undoAction_->setObjectName(QStringLiteral("Undo1"));
     undoAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     undoAction_->setIcon(Glyph("undo"));
     undoAction_->setIconVisibleInMenu(false);
-    redoAction_ = history_->Stack().createRedoAction(this, QStringLiteral("&Redo"));
+    //: Followed by a blank and the step's name: "Redo Race laps".
+    redoAction_ = history_->Stack().createRedoAction(this, tr("&Redo"));
     redoAction_->setObjectName(QStringLiteral("Redo1"));
     redoAction_->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     redoAction_->setIcon(Glyph("redo"));
@@ -65,11 +67,11 @@ void TMainForm::BuildEditMenu(QMenuBar* menu)
     editMenu->addAction(undoAction_);
     editMenu->addAction(redoAction_);
     editMenu->addSeparator();
-    QAction* history = editMenu->addAction(QStringLiteral("&History"));
+    QAction* history = editMenu->addAction(tr("&History"));
     history->setObjectName(QStringLiteral("History1"));
     connect(history, &QAction::triggered, this, &TMainForm::History1Click);
     editMenu->addSeparator();
-    QAction* checkSet = editMenu->addAction(QStringLiteral("&Check Set..."));
+    QAction* checkSet = editMenu->addAction(tr("&Check Set..."));
     checkSet->setObjectName(QStringLiteral("CheckSet1"));
     connect(checkSet, &QAction::triggered, this, &TMainForm::CheckSet1Click);
 }
@@ -78,25 +80,25 @@ void TMainForm::BuildGameMenu(QMenuBar* menu)
 {
     // The same commands as the buttons. Exports and the converter change the
     // game's files, not the set: Undo cannot take them back, and the menu says so.
-    auto* gameMenu = menu->addMenu(QStringLiteral("&Game"));
+    auto* gameMenu = menu->addMenu(tr("&Game"));
     const struct {
         const char* name;
         const char* caption;
         void (TMainForm::*handler)();
         bool separatorBefore;
     } items[] = {
-        {"ImportSAV1", "Import from &qelstate.sav", &TMainForm::ImportSAVClick, false},
-        {"ImportEXE1", "Import from &vyr.exe", &TMainForm::ImportEXEClick, false},
-        {"ExportSAV1", "&Export to qelstate.sav (cannot be undone)", &TMainForm::ExportSAVClick, true},
-        {"ExportEXE1", "Export to vyr.e&xe (cannot be undone)", &TMainForm::ExportEXEClick, false},
-        {"vyrjam2", "&Run vyrjam.exe (cannot be undone)", &TMainForm::vyrjam1Click, false},
-        {"Play1", "&Play: export both and start the game (cannot be undone)", &TMainForm::Play1Click, true},
-        {"ImportChanged1", "Import What the Game &Changed...", &TMainForm::ImportChanged1Click, false},
+        {"ImportSAV1", QT_TR_NOOP("Import from &qelstate.sav"), &TMainForm::ImportSAVClick, false},
+        {"ImportEXE1", QT_TR_NOOP("Import from &vyr.exe"), &TMainForm::ImportEXEClick, false},
+        {"ExportSAV1", QT_TR_NOOP("&Export to qelstate.sav (cannot be undone)"), &TMainForm::ExportSAVClick, true},
+        {"ExportEXE1", QT_TR_NOOP("Export to vyr.e&xe (cannot be undone)"), &TMainForm::ExportEXEClick, false},
+        {"vyrjam2", QT_TR_NOOP("&Run vyrjam.exe (cannot be undone)"), &TMainForm::vyrjam1Click, false},
+        {"Play1", QT_TR_NOOP("&Play: export both and start the game (cannot be undone)"), &TMainForm::Play1Click, true},
+        {"ImportChanged1", QT_TR_NOOP("Import What the Game &Changed..."), &TMainForm::ImportChanged1Click, false},
     };
     for (const auto& item : items) {
         if (item.separatorBefore)
             gameMenu->addSeparator();
-        QAction* action = gameMenu->addAction(QString::fromLatin1(item.caption));
+        QAction* action = gameMenu->addAction(tr(item.caption));
         action->setObjectName(QLatin1String(item.name));
         connect(action, &QAction::triggered, this, item.handler);
     }
@@ -116,12 +118,12 @@ void TMainForm::AddCompareRestoreItems(QMenu* fileMenu)
         const char* caption;
         void (TMainForm::*handler)();
     } items[] = {
-        {"CompareSet1", "&Compare with set file...", &TMainForm::CompareSet1Click},
-        {"CompareGame1", "Compare with &game files...", &TMainForm::CompareGame1Click},
-        {"Restore1", "Res&tore game files...", &TMainForm::Restore1Click},
+        {"CompareSet1", QT_TR_NOOP("&Compare with set file..."), &TMainForm::CompareSet1Click},
+        {"CompareGame1", QT_TR_NOOP("Compare with &game files..."), &TMainForm::CompareGame1Click},
+        {"Restore1", QT_TR_NOOP("Res&tore game files..."), &TMainForm::Restore1Click},
     };
     for (const auto& item : items) {
-        QAction* action = fileMenu->addAction(QString::fromLatin1(item.caption));
+        QAction* action = fileMenu->addAction(tr(item.caption));
         action->setObjectName(QLatin1String(item.name));
         connect(action, &QAction::triggered, this, item.handler);
     }
@@ -140,7 +142,7 @@ void TMainForm::FillRecentMenu()
         // own characters, whatever its script.
         const bool exists = vyr::StatusOf(file).regular;
         if (!exists)
-            caption += QStringLiteral(" (missing)");
+            caption = tr("%1 (missing)").arg(caption);
         QAction* action = recentMenu_->addAction(caption);
         action->setObjectName(QStringLiteral("Recent%1").arg(number));
         action->setEnabled(exists);
@@ -148,7 +150,7 @@ void TMainForm::FillRecentMenu()
     }
     if (!recent_.empty())
         recentMenu_->addSeparator();
-    QAction* clear = recentMenu_->addAction(QStringLiteral("&Clear list"));
+    QAction* clear = recentMenu_->addAction(tr("&Clear list"));
     clear->setObjectName(QStringLiteral("ClearRecent1"));
     clear->setEnabled(!recent_.empty());
     connect(clear, &QAction::triggered, this, &TMainForm::ClearRecentClick);

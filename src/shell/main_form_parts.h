@@ -3,12 +3,13 @@
 // What the files of the main window share: its glyphs, its file dialogs'
 // filter and the lengths the set keeps. For those files alone.
 
+#include <QCoreApplication>
 #include <QIcon>
 #include <QString>
 #include <cstddef>
 #include <string>
 
-#include "model/edit_set.h"
+#include "model/layout/edit_set.h"
 #include "widgets/png_icon.h"
 
 namespace main_form {
@@ -19,7 +20,7 @@ inline constexpr std::size_t MaxDescriptionLength = vyr::DescriptionLimit;
 
 inline QString EditorFileFilter()
 {
-    return QStringLiteral("Zazir save (*.vye)");
+    return QCoreApplication::translate("TMainForm", "Zazir save (*.vye)");
 }
 inline QString EditorFileSuffix()
 {

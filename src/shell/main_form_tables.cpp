@@ -3,13 +3,14 @@
 // compare window, and the tables for spreadsheets of File › Export Table and
 // Import Table.
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QMenu>
 #include <QStringList>
 
-#include "model/file_io.h"
-#include "model/messages.h"
-#include "model/set_tables.h"
+#include "model/files/file_io.h"
+#include "model/text/messages.h"
+#include "model/sharing/set_tables.h"
 #include "shell/compare_window.h"
 #include "shell/main_form.h"
 #include "widgets/command.h"
@@ -20,12 +21,26 @@ namespace {
 // A table a spreadsheet hands back is a few kB; more is not a table.
 constexpr std::size_t TableLimit = 1 << 20;
 
-const QString TableFilter = QStringLiteral("CSV or text table (*.csv *.txt *.tsv);;All files (*)");
+// The open dialog's file types.
+QString TableFilter()
+{
+    return QCoreApplication::translate("TMainForm", "CSV or text table (*.csv *.txt *.tsv)") + QStringLiteral(";;") +
+           QCoreApplication::translate("TMainForm", "All files (*)");
+}
 
 // The save dialog's file types, one a separator, in the order of TableSeparators.
 QString SeparatorFilter(const vyr::TableSeparator& separator)
 {
-    return QStringLiteral("CSV, cells separated by %1s (*.csv)").arg(QLatin1String(separator.name));
+    switch (separator.separator) {
+    case ',': return QCoreApplication::translate("TMainForm", "CSV, cells separated by commas (*.csv)");
+    case ';': return QCoreApplication::translate("TMainForm", "CSV, cells separated by semicolons (*.csv)");
+    case '\t': return QCoreApplication::translate("TMainForm", "CSV, cells separated by tabs (*.csv)");
+    default: break;
+    }
+    // A separator added to the table, before its own text is written here.
+    //: %1 is the separator's English name, as vyr-set takes it ("comma").
+    return QCoreApplication::translate("TMainForm", "CSV, cells separated by %1s (*.csv)")
+        .arg(QLatin1String(separator.name));
 }
 
 QString SeparatorFilters()
@@ -68,9 +83,9 @@ QString WithMnemonic(QString title, QString& used)
 void TMainForm::AddTableItems(QMenu* fileMenu)
 {
     fileMenu->addSeparator();
-    QMenu* exportMenu = fileMenu->addMenu(QStringLiteral("&Export Table"));
+    QMenu* exportMenu = fileMenu->addMenu(tr("&Export Table"));
     exportMenu->setObjectName(QStringLiteral("ExportTable1"));
-    QMenu* importMenu = fileMenu->addMenu(QStringLiteral("&Import Table"));
+    QMenu* importMenu = fileMenu->addMenu(tr("&Import Table"));
     importMenu->setObjectName(QStringLiteral("ImportTable1"));
     QString used;  // the letters taken as mnemonics so far
     for (const vyr::SetTableInfo& info : vyr::SetTables) {
@@ -121,7 +136,7 @@ void TMainForm::ImportTableClick(vyr::SetTable table)
         const vyr::SetTableInfo& info = vyr::InfoOf(table);
         FileRequest request;
         request.folder = FromPath(vyr::FolderPart(set_.CurrentFileName));
-        request.filter = TableFilter;
+        request.filter = TableFilter();
         request.defaultSuffix = QStringLiteral("csv");
         const auto chosen = prompter_.PickOpenFile(request);
         if (!chosen)
@@ -146,7 +161,7 @@ void TMainForm::ImportTableClick(vyr::SetTable table)
         const QString question = FromPath(vyr::msg::TableImportQuestion(info.title, path, changes.size()));
         if (!prompter_.ConfirmChanges(question, changes))
             return;
-        const QString step = QStringLiteral("Import %1 from %2").arg(QString::fromLatin1(info.title), fileName);
+        const QString step = tr("Import %1 from %2").arg(QString::fromLatin1(info.title), fileName);
         history_->Record(step, [&] { set_ = imported; });
         ShowSet();
         Confirm(vyr::msg::TableImported(info.title, path));

@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "exchange/game_launch.h"
-#include "model/edit_set.h"
+#include "model/layout/edit_set.h"
 
 class Prompter;
 class QTimer;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/restore_dlg.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -11,9 +12,9 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "model/errors.h"
-#include "model/file_io.h"
-#include "model/messages.h"
+#include "model/text/errors.h"
+#include "model/files/file_io.h"
+#include "model/text/messages.h"
 #include "widgets/command.h"
 #include "widgets/text.h"
 #include "widgets/window_place.h"
@@ -24,7 +25,7 @@ enum Column { BackupColumn, RestoresColumn, DateColumn, SizeColumn };
 
 QString FolderText(const std::string& gamePath)
 {
-    return gamePath.empty() ? QStringLiteral("the current folder") : FromPath(gamePath);
+    return gamePath.empty() ? TRestoreDlg::tr("the current folder") : FromPath(gamePath);
 }
 
 }  // namespace
@@ -33,7 +34,7 @@ TRestoreDlg::TRestoreDlg(std::string gamePath, Prompter& prompter, QWidget* pare
     : QDialog(parent), gamePath_(std::move(gamePath)), prompter_(prompter)
 {
     setObjectName(QStringLiteral("RestoreDlg"));
-    setWindowTitle(QStringLiteral("Restore Game Files"));
+    setWindowTitle(tr("Restore Game Files"));
     CenterOnScreenWhenShown(this);
 
     folderLabel_ = new QLabel(this);
@@ -43,11 +44,19 @@ TRestoreDlg::TRestoreDlg(std::string gamePath, Prompter& prompter, QWidget* pare
 
     backupList_ = new QTreeWidget(this);
     backupList_->setObjectName(QStringLiteral("BackupList"));
-    backupList_->setAccessibleName(QStringLiteral("Backups"));
+    backupList_->setAccessibleName(tr("Backups"));
     backupList_->setRootIsDecorated(false);
     backupList_->setAllColumnsShowFocus(true);
-    backupList_->setHeaderLabels(
-        {QStringLiteral("Backup"), QStringLiteral("Restores"), QStringLiteral("Taken"), QStringLiteral("Size")});
+    backupList_->setHeaderLabels({
+        //: Column: the backup's file.
+        tr("Backup"),
+        //: Column: the game's file the backup restores.
+        tr("Restores"),
+        //: Column: when the backup was taken.
+        tr("Taken"),
+        //: Column: the backup's size.
+        tr("Size"),
+    });
     backupList_->header()->setStretchLastSection(false);
     folderLabel_->setBuddy(backupList_);
     connect(backupList_, &QTreeWidget::itemSelectionChanged, this, &TRestoreDlg::SelectionChanged);
@@ -56,11 +65,11 @@ TRestoreDlg::TRestoreDlg(std::string gamePath, Prompter& prompter, QWidget* pare
     noteLabel_->setObjectName(QStringLiteral("NoteLabel"));
     noteLabel_->setWordWrap(true);
 
-    restoreButton_ = new QPushButton(QStringLiteral("&Restore..."), this);
+    restoreButton_ = new QPushButton(tr("&Restore..."), this);
     restoreButton_->setObjectName(QStringLiteral("RestoreBtn"));
     restoreButton_->setAutoDefault(false);
     connect(restoreButton_, &QPushButton::clicked, this, &TRestoreDlg::RestoreBtnClick);
-    auto* close = new QPushButton(QStringLiteral("Close"), this);
+    auto* close = new QPushButton(QCoreApplication::translate("Buttons", "Close"), this);
     close->setObjectName(QStringLiteral("CloseBtn"));
     close->setDefault(true);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
@@ -106,8 +115,7 @@ void TRestoreDlg::showEvent(QShowEvent* event)
 void TRestoreDlg::FillList()
 {
     backups_ = vyr::ListBackups(gamePath_);
-    folderLabel_->setText(
-        QStringLiteral("Backups in %1, kept by the first export of each file:").arg(FolderText(gamePath_)));
+    folderLabel_->setText(tr("Backups in %1, kept by the first export of each file:").arg(FolderText(gamePath_)));
     backupList_->clear();
     const QLocale locale;
     int usable = 0;
@@ -119,18 +127,21 @@ void TRestoreDlg::FillList()
             ++usable;
             item->setText(DateColumn,
                           locale.toString(QDateTime::fromSecsSinceEpoch(backup.modified), QLocale::ShortFormat));
-            item->setText(SizeColumn, QStringLiteral("%1 bytes").arg(locale.toString(qulonglong(backup.size))));
+            item->setText(SizeColumn, tr("%1 bytes").arg(locale.toString(qulonglong(backup.size))));
             item->setTextAlignment(SizeColumn, Qt::AlignRight | Qt::AlignVCenter);
         } else {
-            item->setText(DateColumn, backup.present ? QStringLiteral("not a file") : QStringLiteral("none"));
+            //: In the column "Taken": the backup is something other than a file.
+            item->setText(DateColumn, backup.present ? tr("not a file")
+                                                     //: In the column "Taken": there is no backup.
+                                                     : tr("none"));
             item->setDisabled(true);
         }
     }
     FitColumns();
-    noteLabel_->setText(usable == 0 ? QStringLiteral("There are no backups here yet: the first export to "
-                                                     "qelstate.sav or vyr.exe keeps the game's file as it was.")
-                                    : QStringLiteral("Restoring puts the backup back as the game's file and keeps "
-                                                     "the backup. The set is not changed."));
+    noteLabel_->setText(usable == 0 ? tr("There are no backups here yet: the first export to qelstate.sav or "
+                                         "vyr.exe keeps the game's file as it was.")
+                                    : tr("Restoring puts the backup back as the game's file and keeps the backup. "
+                                         "The set is not changed."));
     for (int row = 0; row < backupList_->topLevelItemCount(); ++row) {
         if (!backupList_->topLevelItem(row)->isDisabled()) {
             backupList_->setCurrentItem(backupList_->topLevelItem(row));

@@ -138,7 +138,7 @@ void SetHistory::DescriptionTyped()
         return;
     base_ = step->after;
     recording_ = true;
-    stack_.push(new SetStepCommand(*this, QString::fromLatin1(step_name::Description), std::move(*step), typingRun_));
+    stack_.push(new SetStepCommand(*this, StepName(step_name::Description), std::move(*step), typingRun_));
     recording_ = false;
 }
 

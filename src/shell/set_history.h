@@ -2,7 +2,7 @@
 #pragma once
 // The undo history of the set: every command that changes the set leaves one
 // step on a QUndoStack; undo and redo put the set back whole. What a step
-// keeps and when the set counts as saved is vyr_core's (model/set_snapshot.h);
+// keeps and when the set counts as saved is vyr_core's (model/sharing/set_snapshot.h);
 // this unit ties it to the stack and to the main window's commands.
 
 #include <QObject>
@@ -10,7 +10,7 @@
 #include <QUndoStack>
 #include <functional>
 
-#include "model/set_snapshot.h"
+#include "model/sharing/set_snapshot.h"
 
 class QPlainTextEdit;
 
@@ -21,6 +21,10 @@ public:
     // Starts empty, at the set as it stands now, which counts as saved.
     explicit SetHistory(vyr::EditSet& set, QObject* parent = nullptr);
     ~SetHistory() override;
+
+    // A step's name of step_name below as the player reads it, in the
+    // player's language.
+    static QString StepName(const char* name) { return tr(name); }
 
     QUndoStack& Stack() { return stack_; }
     // Forgets every step; the set as it stands counts as saved.
@@ -70,21 +74,23 @@ private:
     QPlainTextEdit* memo_ = nullptr;
 };
 
-// The step names of the history, as Edit › Undo shows them ("Undo Race laps").
+// The step names of the history, as Edit › Undo shows them ("Undo Race laps"),
+// in English; SetHistory::StepName gives them in the player's language.
 namespace step_name {
-inline constexpr char Names[] = "Names and car numbers";
-inline constexpr char Performance[] = "Teams and drivers performance";
-inline constexpr char Options[] = "Standard options";
-inline constexpr char SpeedDamage[] = "Speed limit and car damage";
-inline constexpr char RaceLaps[] = "Race laps";
-inline constexpr char PitOrder[] = "Pitlane order";
-inline constexpr char DrivingAids[] = "Driving aids";
-inline constexpr char Cockpit[] = "Cockpit colours";
-inline constexpr char Bitmaps[] = "Bitmaps";
-inline constexpr char ImportSav[] = "Import from qelstate.sav";
-inline constexpr char ImportExe[] = "Import from vyr.exe";
-inline constexpr char GameFolder[] = "Game folder";
-inline constexpr char Description[] = "Description";
-inline constexpr char New[] = "New";
-inline constexpr char Open[] = "Open";
+inline constexpr char Names[] = QT_TRANSLATE_NOOP("SetHistory", "Names and car numbers");
+inline constexpr char Performance[] = QT_TRANSLATE_NOOP("SetHistory", "Teams and drivers performance");
+inline constexpr char Options[] = QT_TRANSLATE_NOOP("SetHistory", "Standard options");
+inline constexpr char SpeedDamage[] = QT_TRANSLATE_NOOP("SetHistory", "Speed limit and car damage");
+inline constexpr char RaceLaps[] = QT_TRANSLATE_NOOP("SetHistory", "Race laps");
+inline constexpr char PitOrder[] = QT_TRANSLATE_NOOP("SetHistory", "Pitlane order");
+inline constexpr char DrivingAids[] = QT_TRANSLATE_NOOP("SetHistory", "Driving aids");
+inline constexpr char Cockpit[] = QT_TRANSLATE_NOOP("SetHistory", "Cockpit colours");
+inline constexpr char Bitmaps[] = QT_TRANSLATE_NOOP("SetHistory", "Bitmaps");
+inline constexpr char ImportSav[] = QT_TRANSLATE_NOOP("SetHistory", "Import from qelstate.sav");
+inline constexpr char ImportExe[] = QT_TRANSLATE_NOOP("SetHistory", "Import from vyr.exe");
+inline constexpr char GameFolder[] = QT_TRANSLATE_NOOP("SetHistory", "Game folder");
+inline constexpr char Description[] = QT_TRANSLATE_NOOP("SetHistory", "Description");
+inline constexpr char New[] = QT_TRANSLATE_NOOP("SetHistory", "New");
+// With the file's name: "Open season.vye".
+inline constexpr char Open[] = QT_TRANSLATE_NOOP("SetHistory", "Open %1");
 }  // namespace step_name

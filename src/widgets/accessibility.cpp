@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/accessibility.h"
 
+#include <QCoreApplication>
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -221,7 +222,7 @@ void AnnounceMessages(QStatusBar* bar)
             return;
         Announce(bar, message);
         // The last message stays readable after it has gone from the bar.
-        bar->setAccessibleDescription(QStringLiteral("Last message: %1").arg(message));
+        bar->setAccessibleDescription(QCoreApplication::translate("Accessibility", "Last message: %1").arg(message));
         QAccessibleEvent alert(bar, QAccessible::Alert);
         QAccessible::updateAccessibility(&alert);
     });

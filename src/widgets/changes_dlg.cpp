@@ -6,7 +6,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "model/messages.h"
+#include "model/text/messages.h"
 #include "widgets/dialog_buttons.h"
 #include "widgets/text.h"
 
@@ -23,7 +23,7 @@ TChangesDlg::TChangesDlg(const QString& question, const std::vector<vyr::FieldDi
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("ChangesDlg"));
-    setWindowTitle(QStringLiteral("Confirm"));
+    setWindowTitle(tr("Confirm"));
     auto* layout = new QVBoxLayout(this);
     auto* label = new QLabel(question, this);
     label->setObjectName(QStringLiteral("QuestionLabel"));
@@ -33,10 +33,10 @@ TChangesDlg::TChangesDlg(const QString& question, const std::vector<vyr::FieldDi
 
     list_ = new QTreeWidget(this);
     list_->setObjectName(QStringLiteral("ChangesList"));
-    list_->setAccessibleName(QStringLiteral("Changes"));
+    list_->setAccessibleName(tr("Changes"));
     list_->setRootIsDecorated(false);
     list_->setUniformRowHeights(true);
-    list_->setHeaderLabels({QStringLiteral("Field"), QStringLiteral("Old"), QStringLiteral("New")});
+    list_->setHeaderLabels({tr("Field"), tr("Old"), tr("New")});
     for (const vyr::FieldDifference& change : changes) {
         auto* item = new QTreeWidgetItem(list_, {FromUtf8(change.label), Shown(change.before), Shown(change.after)});
         item->setData(0, Qt::AccessibleTextRole, FromUtf8(vyr::DescribeDifference(change)));
@@ -52,11 +52,7 @@ TChangesDlg::TChangesDlg(const QString& question, const std::vector<vyr::FieldDi
     layout->addWidget(list_, 1);
 
     const auto [ok, cancel] = MakeOkCancel(this, &QDialog::accept);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    layout->addLayout(buttons);
+    layout->addLayout(OkCancelRow({ok, cancel}));
 
     // Wide enough for the longest field and both values, tall enough for a
     // dozen rows; a longer list scrolls.

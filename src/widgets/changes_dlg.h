@@ -7,11 +7,13 @@
 #include <QDialog>
 #include <vector>
 
-#include "model/set_compare.h"
+#include "model/sharing/set_compare.h"
 
 class QTreeWidget;
 
 class TChangesDlg : public QDialog {
+    Q_OBJECT
+
 public:
     TChangesDlg(const QString& question, const std::vector<vyr::FieldDifference>& changes, QWidget* parent = nullptr);
 

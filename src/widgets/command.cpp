@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/command.h"
 
+#include <QCoreApplication>
 #include <exception>
 #include <new>
 
-#include "model/errors.h"
-#include "model/messages.h"
+#include "model/text/errors.h"
+#include "model/text/messages.h"
 #include "widgets/prompter.h"
 #include "widgets/text.h"
 
@@ -19,7 +20,7 @@ bool RunCommand(Prompter& prompter, const std::function<void()>& command)
     } catch (const vyr::VyrError& error) {
         prompter.ShowError(FromMessage(error.what()));
     } catch (const std::bad_alloc&) {
-        prompter.ShowError(QStringLiteral("Out of memory"));
+        prompter.ShowError(QCoreApplication::translate("RunCommand", "Out of memory"));
     } catch (const std::exception& error) {
         prompter.ShowError(QString::fromLocal8Bit(error.what()));
     }

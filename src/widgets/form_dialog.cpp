@@ -6,7 +6,7 @@
 TFormDialog::TFormDialog(const DialogLook& look, QWidget* parent) : QDialog(parent)
 {
     setObjectName(QLatin1String(look.objectName));
-    setWindowTitle(QString::fromLatin1(look.title));
+    setWindowTitle(look.title.text);
     centred_ = look.centred || look.centredEachTime;
     centredEachTime_ = look.centredEachTime;
     if (look.bold) {

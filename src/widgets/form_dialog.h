@@ -18,10 +18,12 @@
 
 #include <QDialog>
 #include <QShowEvent>
+#include <QString>
 #include <functional>
+#include <utility>
 
-#include "model/edit_set.h"
-#include "model/section.h"
+#include "model/layout/edit_set.h"
+#include "model/sections/section.h"
 #include "widgets/command.h"
 #include "widgets/prompter.h"
 #include "widgets/text.h"
@@ -29,9 +31,16 @@
 // Shows a modal dialog and returns its result; tests replace it to act on the dialog.
 using DialogRunner = std::function<int(QDialog&)>;
 
+// A dialog's title: its own tr() text, or a Latin-1 text shown as it stands.
+struct DialogTitle {
+    DialogTitle(const char* latin1) : text(QString::fromLatin1(latin1)) {}
+    DialogTitle(QString translated) : text(std::move(translated)) {}
+    QString text;
+};
+
 struct DialogLook {
     const char* objectName;
-    const char* title;
+    DialogTitle title;
     bool centred = false;  // in the middle of the screen the first time it opens
     bool bold = false;     // the dialog's font bold, as it was drawn
     // Centred again at every opening, not only the first: a dialog kept for

@@ -6,7 +6,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
-#include "model/messages.h"
+#include "model/text/messages.h"
 #include "widgets/changes_dlg.h"
 #include "widgets/text.h"
 
@@ -59,17 +59,17 @@ void ShowMessage(QWidget* parent, QMessageBox::Icon icon, const QString& title, 
 
 void QtPrompter::ShowError(const QString& text)
 {
-    ShowMessage(parent_, QMessageBox::Critical, QStringLiteral("Error"), text);
+    ShowMessage(parent_, QMessageBox::Critical, tr("Error"), text);
 }
 
 void QtPrompter::ShowInformation(const QString& text)
 {
-    ShowMessage(parent_, QMessageBox::Information, QStringLiteral("Information"), text);
+    ShowMessage(parent_, QMessageBox::Information, tr("Information"), text);
 }
 
 Prompter::Answer QtPrompter::AskSaveChanges()
 {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), QString::fromLatin1(vyr::msg::SaveChanges),
+    QMessageBox box(QMessageBox::Question, tr("Confirm"), QString::fromLatin1(vyr::msg::SaveChanges),
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, Owner(parent_));
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Yes);
@@ -83,7 +83,7 @@ Prompter::Answer QtPrompter::AskSaveChanges()
 
 bool QtPrompter::Confirm(const QString& question)
 {
-    return QMessageBox::question(Owner(parent_), QStringLiteral("Confirm"), ForDisplay(question),
+    return QMessageBox::question(Owner(parent_), tr("Confirm"), ForDisplay(question),
                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
 

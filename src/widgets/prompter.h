@@ -4,11 +4,12 @@
 // through this interface: the program answers with real message boxes and
 // file dialogs, tests with a scripted fake.
 
+#include <QCoreApplication>
 #include <QString>
 #include <optional>
 #include <vector>
 
-#include "model/set_compare.h"
+#include "model/sharing/set_compare.h"
 
 class QWidget;
 
@@ -52,6 +53,8 @@ protected:
 };
 
 class QtPrompter final : public Prompter {
+    Q_DECLARE_TR_FUNCTIONS(QtPrompter)
+
 public:
     explicit QtPrompter(QWidget* parent = nullptr) : parent_(parent) {}
     void SetParent(QWidget* parent) { parent_ = parent; }

@@ -11,6 +11,7 @@
 #include <QFont>
 #include <QLabel>
 #include <QPalette>
+#include <QCoreApplication>
 #include <QString>
 
 struct RowName {
@@ -21,7 +22,7 @@ struct RowName {
 inline RowName TeamRowName(const QString& name, int team)
 {
     if (name.isEmpty())
-        return {QStringLiteral("Team %1").arg(team), true};
+        return {QCoreApplication::translate("RowName", "Team %1").arg(team), true};
     return {name, false};
 }
 
@@ -29,7 +30,7 @@ inline RowName TeamRowName(const QString& name, int team)
 inline RowName DriverRowName(const QString& name, int car)
 {
     if (name.isEmpty())
-        return {QStringLiteral("Driver %1").arg(car), true};
+        return {QCoreApplication::translate("RowName", "Driver %1").arg(car), true};
     return {name, false};
 }
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The windows' side of the text rules in model/text_codec.h: names and texts
+// The windows' side of the text rules in model/text/text_codec.h: names and texts
 // are one byte per Latin-1 character; paths show their bytes as UTF-8 where
 // they are UTF-8 and as Latin-1 characters where not, and go back to exactly
 // those bytes when the player did not change them.
@@ -11,9 +11,10 @@
 #include <string>
 #include <string_view>
 
-#include "model/errors.h"
-#include "model/text_codec.h"
-#include "model/text_field.h"
+#include "model/text/errors.h"
+#include "model/files/path_text.h"
+#include "model/text/text_codec.h"
+#include "model/text/text_field.h"
 
 inline QString FromUtf8(std::string_view text)
 {

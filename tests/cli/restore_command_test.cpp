@@ -12,7 +12,7 @@
 
 #include "cli/commands.h"
 #include "cli/restore_command.h"
-#include "model/file_io.h"
+#include "model/files/file_io.h"
 #include "support/core/game_folder.h"
 #include "support/core/test_util.h"
 

@@ -7,9 +7,9 @@
 
 #include "cli/set_diff.h"
 #include "cli/set_json.h"
-#include "model/checksum.h"
-#include "model/defaults.h"
-#include "model/state_image.h"
+#include "model/layout/checksum.h"
+#include "model/layout/defaults.h"
+#include "model/layout/state_image.h"
 
 using namespace vyr;
 using namespace vyr::cli;

@@ -8,10 +8,10 @@
 
 #include <cstdlib>
 
-#include "model/defaults.h"
-#include "model/editor_file.h"
-#include "model/file_io.h"
-#include "model/messages.h"
+#include "model/layout/defaults.h"
+#include "model/layout/editor_file.h"
+#include "model/files/file_io.h"
+#include "model/text/messages.h"
 #include "support/core/test_util.h"
 
 using namespace vyr;

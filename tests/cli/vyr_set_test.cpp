@@ -24,13 +24,13 @@
 #include "support/core/sets.h"
 #include "support/core/test_util.h"
 #include "exchange/exe_exchange.h"
-#include "model/checksum.h"
-#include "model/defaults.h"
-#include "model/editor_file.h"
-#include "model/file_io.h"
-#include "model/messages.h"
-#include "model/speed_section.h"
-#include "model/state_image.h"
+#include "model/layout/checksum.h"
+#include "model/layout/defaults.h"
+#include "model/layout/editor_file.h"
+#include "model/files/file_io.h"
+#include "model/text/messages.h"
+#include "model/sections/speed_section.h"
+#include "model/layout/state_image.h"
 
 using namespace vyr;
 using vyr::cli::Json;

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "cli/commands.h"
-#include "model/editor_file.h"
-#include "model/file_io.h"
-#include "model/win_paths.h"
+#include "model/layout/editor_file.h"
+#include "model/files/file_io.h"
+#include "model/files/wide_paths_win.h"
 #include "support/core/test_util.h"
 
 using namespace vyr;

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "model/aids_section.h"
-#include "model/defaults.h"
-#include "model/set_rules.h"
+#include "model/sections/aids_section.h"
+#include "model/layout/defaults.h"
+#include "model/sections/set_rules.h"
 
 using namespace vyr;
 

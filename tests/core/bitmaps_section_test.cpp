@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
-#include "model/bitmaps_section.h"
-#include "model/defaults.h"
-#include "model/set_rules.h"
+#include "model/sections/bitmaps_section.h"
+#include "model/layout/defaults.h"
+#include "model/sections/set_rules.h"
 
 using namespace vyr;
 

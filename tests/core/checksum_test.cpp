@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
-#include "model/checksum.h"
-#include "model/defaults.h"
-#include "model/state_image.h"
+#include "model/layout/checksum.h"
+#include "model/layout/defaults.h"
+#include "model/layout/state_image.h"
 
 using namespace vyr;
 

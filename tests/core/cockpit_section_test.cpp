@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
-#include "model/cockpit_section.h"
-#include "model/defaults.h"
-#include "model/errors.h"
-#include "model/set_rules.h"
+#include "model/sections/cockpit_section.h"
+#include "model/layout/defaults.h"
+#include "model/text/errors.h"
+#include "model/sections/set_rules.h"
 
 using namespace vyr;
 

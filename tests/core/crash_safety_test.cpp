@@ -12,8 +12,8 @@
 #include <random>
 #include <thread>
 
-#include "model/defaults.h"
-#include "model/editor_file.h"
+#include "model/layout/defaults.h"
+#include "model/layout/editor_file.h"
 #include "support/core/test_util.h"
 
 using namespace vyr;

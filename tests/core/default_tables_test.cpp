@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "model/defaults.h"
+#include "model/layout/defaults.h"
 #include "support/core/sets.h"
 
 using namespace vyr;

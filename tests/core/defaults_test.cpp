@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
-#include "model/defaults.h"
-#include "model/state_image.h"
+#include "model/layout/defaults.h"
+#include "model/layout/state_image.h"
 
 using namespace vyr;
 

@@ -5,11 +5,11 @@
 
 #include <algorithm>
 
-#include "model/defaults.h"
-#include "model/editor_file.h"
-#include "model/errors.h"
-#include "model/file_io.h"
-#include "model/state_image.h"
+#include "model/layout/defaults.h"
+#include "model/layout/editor_file.h"
+#include "model/text/errors.h"
+#include "model/files/file_io.h"
+#include "model/layout/state_image.h"
 #include "support/core/test_util.h"
 
 using namespace vyr;

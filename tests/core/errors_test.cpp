@@ -3,7 +3,7 @@
 
 #include <cerrno>
 
-#include "model/errors.h"
+#include "model/text/errors.h"
 #include "support/core/test_util.h"
 
 using namespace vyr;

@@ -8,8 +8,8 @@
 
 #include "exchange/exe_exchange.h"
 #include "support/core/game_folder.h"
-#include "model/errors.h"
-#include "model/file_io.h"
+#include "model/text/errors.h"
+#include "model/files/file_io.h"
 #include "support/core/test_util.h"
 
 using namespace vyr;

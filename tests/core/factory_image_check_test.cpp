@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <string>
 
-#include "model/defaults.h"
+#include "model/layout/defaults.h"
 #include "support/core/test_util.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include <functional>
 #include <vector>
 
-#include "model/edit_set.h"
-#include "model/editor_file.h"
-#include "model/field_table.h"
+#include "model/layout/edit_set.h"
+#include "model/layout/editor_file.h"
+#include "model/layout/field_table.h"
 
 using namespace vyr;
 

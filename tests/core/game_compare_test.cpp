@@ -7,9 +7,9 @@
 #include "exchange/exe_exchange.h"
 #include "exchange/game_compare.h"
 #include "exchange/sav_exchange.h"
-#include "model/errors.h"
-#include "model/file_io.h"
-#include "model/state_image.h"
+#include "model/text/errors.h"
+#include "model/files/file_io.h"
+#include "model/layout/state_image.h"
 #include "support/core/game_folder.h"
 #include "support/core/test_util.h"
 

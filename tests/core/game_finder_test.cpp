@@ -16,7 +16,7 @@
 
 #include "exchange/exe_exchange.h"
 #include "exchange/game_finder.h"
-#include "model/file_io.h"
+#include "model/files/file_io.h"
 #include "support/core/game_folder.h"
 #include "support/core/test_util.h"
 

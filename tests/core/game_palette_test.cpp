@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
-#include "model/game_palette.h"
+#include "model/layout/game_palette.h"
 
 using namespace vyr;
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
-#include "model/defaults.h"
-#include "model/errors.h"
-#include "model/messages.h"
-#include "model/names_section.h"
-#include "model/set_rules.h"
+#include "model/layout/defaults.h"
+#include "model/text/errors.h"
+#include "model/text/messages.h"
+#include "model/sections/names_section.h"
+#include "model/sections/set_rules.h"
 
 using namespace vyr;
 

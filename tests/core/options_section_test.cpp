@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <string_view>
 
-#include "model/defaults.h"
-#include "model/errors.h"
-#include "model/messages.h"
-#include "model/options_section.h"
-#include "model/set_rules.h"
+#include "model/layout/defaults.h"
+#include "model/text/errors.h"
+#include "model/text/messages.h"
+#include "model/sections/options_section.h"
+#include "model/sections/set_rules.h"
 #include "support/core/option_rows.h"
 #include "support/core/sets.h"
 

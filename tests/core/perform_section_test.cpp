@@ -3,11 +3,11 @@
 // values, the order OK reads its cells in, the check and the store.
 #include <gtest/gtest.h>
 
-#include "model/defaults.h"
-#include "model/errors.h"
-#include "model/messages.h"
-#include "model/perform_section.h"
-#include "model/set_rules.h"
+#include "model/layout/defaults.h"
+#include "model/text/errors.h"
+#include "model/text/messages.h"
+#include "model/sections/perform_section.h"
+#include "model/sections/set_rules.h"
 
 using namespace vyr;
 

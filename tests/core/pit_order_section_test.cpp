@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "model/defaults.h"
-#include "model/pit_order_section.h"
-#include "model/set_rules.h"
+#include "model/layout/defaults.h"
+#include "model/sections/pit_order_section.h"
+#include "model/sections/set_rules.h"
 
 using namespace vyr;
 

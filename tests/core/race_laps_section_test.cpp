@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
-#include "model/defaults.h"
-#include "model/errors.h"
-#include "model/messages.h"
-#include "model/race_laps_section.h"
+#include "model/layout/defaults.h"
+#include "model/text/errors.h"
+#include "model/text/messages.h"
+#include "model/sections/race_laps_section.h"
 
 using namespace vyr;
 

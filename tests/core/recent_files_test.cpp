@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "model/settings_file.h"
+#include "model/files/settings_file.h"
 
 using namespace vyr;
 

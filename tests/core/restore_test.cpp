@@ -13,8 +13,8 @@
 
 #include "exchange/restore.h"
 #include "support/core/game_folder.h"
-#include "model/errors.h"
-#include "model/file_io.h"
+#include "model/text/errors.h"
+#include "model/files/file_io.h"
 #include "support/core/test_util.h"
 
 using namespace vyr;

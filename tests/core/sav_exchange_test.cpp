@@ -6,9 +6,9 @@
 
 #include "exchange/sav_exchange.h"
 #include "support/core/game_folder.h"
-#include "model/errors.h"
-#include "model/file_io.h"
-#include "model/state_image.h"
+#include "model/text/errors.h"
+#include "model/files/file_io.h"
+#include "model/layout/state_image.h"
 #include "support/core/test_util.h"
 
 using namespace vyr;

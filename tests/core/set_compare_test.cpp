@@ -6,9 +6,9 @@
 
 #include <functional>
 
-#include "model/checksum.h"
-#include "model/defaults.h"
-#include "model/set_compare.h"
+#include "model/layout/checksum.h"
+#include "model/layout/defaults.h"
+#include "model/sharing/set_compare.h"
 #include "support/core/test_util.h"
 
 using namespace vyr;

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "model/defaults.h"
-#include "model/set_snapshot.h"
+#include "model/layout/defaults.h"
+#include "model/sharing/set_snapshot.h"
 
 using namespace vyr;
 

@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include "model/defaults.h"
-#include "model/editor_file.h"
-#include "model/messages.h"
-#include "model/set_tables.h"
-#include "model/text_codec.h"
+#include "model/layout/defaults.h"
+#include "model/layout/editor_file.h"
+#include "model/text/messages.h"
+#include "model/sharing/set_tables.h"
+#include "model/text/text_codec.h"
 
 using namespace vyr;
 

@@ -7,11 +7,11 @@
 
 #include <algorithm>
 
-#include "model/defaults.h"
-#include "model/editor_file.h"
-#include "model/messages.h"
-#include "model/set_rules.h"
-#include "model/set_take.h"
+#include "model/layout/defaults.h"
+#include "model/layout/editor_file.h"
+#include "model/text/messages.h"
+#include "model/sections/set_rules.h"
+#include "model/sharing/set_take.h"
 #include "support/core/sets.h"
 
 using namespace vyr;

@@ -3,9 +3,9 @@
 
 #include <cstdlib>
 
-#include "model/file_io.h"
-#include "model/settings_file.h"
-#include "model/text_codec.h"
+#include "model/files/file_io.h"
+#include "model/files/settings_file.h"
+#include "model/text/text_codec.h"
 #include "support/core/test_util.h"
 
 using namespace vyr;

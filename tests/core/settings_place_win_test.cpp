@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "model/settings_file.h"
+#include "model/files/settings_file.h"
 
 using namespace vyr;
 

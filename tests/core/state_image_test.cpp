@@ -3,8 +3,8 @@
 
 #include <numeric>
 
-#include "model/defaults.h"
-#include "model/state_image.h"
+#include "model/layout/defaults.h"
+#include "model/layout/state_image.h"
 
 using namespace vyr;
 

@@ -4,10 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include "model/editor_file.h"
-#include "model/defaults.h"
-#include "model/text_codec.h"
-#include "model/text_field.h"
+#include "model/layout/editor_file.h"
+#include "model/layout/defaults.h"
+#include "model/files/path_text.h"
+#include "model/text/text_codec.h"
+#include "model/text/text_field.h"
 #include "support/core/test_util.h"
 
 using namespace vyr;

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "model/file_io.h"
-#include "model/win_paths.h"
+#include "model/files/file_io.h"
+#include "model/files/wide_paths_win.h"
 #include "support/core/test_util.h"
 
 using namespace vyr;

@@ -11,11 +11,11 @@
 #include "exchange/exe_exchange.h"
 #include "exchange/sav_exchange.h"
 #include "support/core/game_folder.h"
-#include "model/defaults.h"
-#include "model/editor_file.h"
-#include "model/errors.h"
-#include "model/file_io.h"
-#include "model/settings_file.h"
+#include "model/layout/defaults.h"
+#include "model/layout/editor_file.h"
+#include "model/text/errors.h"
+#include "model/files/file_io.h"
+#include "model/files/settings_file.h"
 #include "support/core/test_util.h"
 
 using namespace vyr;

@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "editors/aids_dlg.h"
-#include "model/defaults.h"
+#include "model/layout/defaults.h"
 #include "support/fake_prompter.h"
 #include "support/find.h"
 #include "support/sample_set.h"

@@ -8,8 +8,8 @@
 #include <functional>
 #include <memory>
 
-#include "model/defaults.h"
-#include "model/editor_file.h"
+#include "model/layout/defaults.h"
+#include "model/layout/editor_file.h"
 #include "support/editors.h"
 #include "support/fake_prompter.h"
 

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "exchange/exe_exchange.h"
-#include "model/file_io.h"
+#include "model/files/file_io.h"
 #include "shell/config_dlg.h"
 #include "shell/find_game_dlg.h"
 #include "shell/main_form.h"

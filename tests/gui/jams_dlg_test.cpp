@@ -15,7 +15,7 @@
 
 #include "bitmaps/bitmap_dlg.h"
 #include "bitmaps/jams_dlg.h"
-#include "model/file_io.h"
+#include "model/files/file_io.h"
 #include "support/core/test_util.h"
 #include "support/click.h"
 #include "support/find.h"

@@ -14,7 +14,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "model/editor_file.h"
+#include "model/layout/editor_file.h"
 #include "shell/main_form.h"
 #include "support/cut_texts.h"
 #include "support/editors.h"

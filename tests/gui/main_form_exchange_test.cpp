@@ -17,9 +17,9 @@
 
 #include <sys/stat.h>
 
-#include "model/checksum.h"
-#include "model/messages.h"
-#include "model/state_image.h"
+#include "model/layout/checksum.h"
+#include "model/text/messages.h"
+#include "model/layout/state_image.h"
 #include "shell/main_form.h"
 #include "support/accessibility_events.h"
 #include "support/core/game_folder.h"

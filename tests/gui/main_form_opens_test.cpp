@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "editors/pit_line_dlg.h"
-#include "model/edit_set.h"
-#include "model/editor_file.h"
+#include "model/layout/edit_set.h"
+#include "model/layout/editor_file.h"
 #include "shell/main_form.h"
 #include "support/editors.h"
 #include "support/fake_prompter.h"

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "editors/names_dlg.h"
-#include "model/defaults.h"
+#include "model/layout/defaults.h"
 #include "support/accessibility_events.h"
 #include "support/editors.h"
 #include "support/fake_prompter.h"

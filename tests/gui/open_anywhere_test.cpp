@@ -20,11 +20,11 @@
 #include <fstream>
 #include <memory>
 
-#include "model/defaults.h"
-#include "model/editor_file.h"
-#include "model/file_io.h"
-#include "model/settings_file.h"
-#include "model/text_codec.h"
+#include "model/layout/defaults.h"
+#include "model/layout/editor_file.h"
+#include "model/files/file_io.h"
+#include "model/files/settings_file.h"
+#include "model/text/text_codec.h"
 #include "shell/main_form.h"
 #include "support/core/test_util.h"
 #include "support/fake_prompter.h"

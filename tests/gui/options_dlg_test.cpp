@@ -17,7 +17,7 @@
 #include <QTest>
 
 #include "editors/options_dlg.h"
-#include "model/errors.h"
+#include "model/text/errors.h"
 #include "support/accessibility_events.h"
 #include "support/bar_input.h"
 #include "support/editors.h"

@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "editors/perform_dlg.h"
-#include "model/perform_section.h"
-#include "model/defaults.h"
-#include "model/state_image.h"
+#include "model/sections/perform_section.h"
+#include "model/layout/defaults.h"
+#include "model/layout/state_image.h"
 #include "support/fake_prompter.h"
 #include "support/find.h"
 #include "support/sample_set.h"

@@ -24,9 +24,9 @@
 #include <vector>
 
 #include "exchange/exe_exchange.h"
-#include "model/checksum.h"
-#include "model/defaults.h"
-#include "model/state_image.h"
+#include "model/layout/checksum.h"
+#include "model/layout/defaults.h"
+#include "model/layout/state_image.h"
 #include "shell/config_dlg.h"
 #include "shell/main_form.h"
 #include "shell/play_controller.h"

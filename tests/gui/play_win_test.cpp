@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "exchange/exe_exchange.h"
-#include "model/checksum.h"
-#include "model/state_image.h"
+#include "model/layout/checksum.h"
+#include "model/layout/state_image.h"
 #include "shell/main_form.h"
 #include "shell/play_controller.h"
 #include "support/core/game_folder.h"

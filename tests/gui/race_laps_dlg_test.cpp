@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "editors/race_laps_dlg.h"
-#include "model/defaults.h"
+#include "model/layout/defaults.h"
 #include "support/fake_prompter.h"
 #include "support/click.h"
 #include "support/find.h"

@@ -10,7 +10,7 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "model/edit_set.h"
+#include "model/layout/edit_set.h"
 #include "shell/main_form.h"
 #include "support/fake_prompter.h"
 

@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "model/edit_set.h"
+#include "model/layout/edit_set.h"
 #include "widgets/prompter.h"
 
 // The groups of fields a dialog may change.

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <utility>
 
-#include "model/defaults.h"
-#include "model/speed_section.h"
+#include "model/layout/defaults.h"
+#include "model/sections/speed_section.h"
 
 namespace {
 

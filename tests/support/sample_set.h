@@ -2,7 +2,7 @@
 #pragma once
 // Sets as a player would have them, for window tests and screenshots.
 
-#include "model/edit_set.h"
+#include "model/layout/edit_set.h"
 
 // The defaults with every name filled in and every table holding values of
 // its own (laps, pit order, aids, colours, performance, speed and damage,

@@ -21,7 +21,7 @@
 #include <iterator>
 #include <optional>
 
-#include "model/defaults.h"
+#include "model/layout/defaults.h"
 #include "registry.h"
 #include "support/sample_set.h"
 

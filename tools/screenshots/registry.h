@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "model/edit_set.h"
+#include "model/layout/edit_set.h"
 #include "support/fake_prompter.h"
 
 struct ShotContext {

@@ -9,7 +9,7 @@
 #include "bitmaps/jam_progress_dlg.h"
 #include "bitmaps/jam_running_dlg.h"
 #include "bitmaps/jams_dlg.h"
-#include "model/messages.h"
+#include "model/text/messages.h"
 #include "registry.h"
 #include "widgets/text.h"
 

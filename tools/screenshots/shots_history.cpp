@@ -7,7 +7,7 @@
 #include "support/core/game_folder.h"
 #include "support/core/test_util.h"
 #include "exchange/sav_exchange.h"
-#include "model/editor_file.h"
+#include "model/layout/editor_file.h"
 #include "registry.h"
 #include "shell/compare_window.h"
 #include "shell/history_window.h"
@@ -29,7 +29,7 @@ std::unique_ptr<QWidget> HistoryWindow(ShotContext& c)
 {
     auto* history = new SetHistory(c.set);
     const auto step = [&](const char* name, const std::function<void()>& change) {
-        history->Record(QString::fromLatin1(name), change);
+        history->Record(SetHistory::StepName(name), change);
     };
     step(step_name::RaceLaps, [&] { c.set.RaceLaps[3] = 70; });
     step(step_name::Names, [&] { vyr::StoreText(c.set.DriverName[14], "Ana Ruiz"); });

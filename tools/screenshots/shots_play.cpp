@@ -8,9 +8,9 @@
 
 #include "exchange/exe_exchange.h"
 #include "exchange/game_finder.h"
-#include "model/checksum.h"
-#include "model/messages.h"
-#include "model/state_image.h"
+#include "model/layout/checksum.h"
+#include "model/text/messages.h"
+#include "model/layout/state_image.h"
 #include "registry.h"
 #include "shell/config_dlg.h"
 #include "shell/find_game_dlg.h"

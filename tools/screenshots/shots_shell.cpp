@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "model/editor_file.h"
-#include "model/settings_file.h"
+#include "model/layout/editor_file.h"
+#include "model/files/settings_file.h"
 #include "registry.h"
 #include "shell/about_box.h"
 #include "shell/config_dlg.h"

@@ -39,10 +39,10 @@
 
 #include "bitmaps/jam_runner.h"
 #include "bitmaps/jam_running_dlg.h"
-#include "model/defaults.h"
-#include "model/edit_set.h"
-#include "model/messages.h"
-#include "model/text_field.h"
+#include "model/layout/defaults.h"
+#include "model/layout/edit_set.h"
+#include "model/text/messages.h"
+#include "model/text/text_field.h"
 #include "widgets/prompter.h"
 #include "widgets/text.h"
 

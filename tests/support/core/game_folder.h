@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "model/checksum.h"
-#include "model/defaults.h"
-#include "model/edit_set.h"
+#include "model/layout/checksum.h"
+#include "model/layout/defaults.h"
+#include "model/layout/edit_set.h"
 #include "support/core/same_fields.h"
 #include "support/core/test_util.h"
 

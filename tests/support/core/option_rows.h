@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "model/options_section.h"
+#include "model/sections/options_section.h"
 
 inline const vyr::options::OptionRow& RowOf(std::string_view control)
 {

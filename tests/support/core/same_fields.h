@@ -2,7 +2,7 @@
 #pragma once
 // Whether two sets agree on the fields one exchange with the game carries.
 
-#include "model/edit_set.h"
+#include "model/layout/edit_set.h"
 
 // The fields the executable holds.
 inline bool SameExeSettings(const vyr::EditSet& a, const vyr::EditSet& b)

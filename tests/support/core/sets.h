@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "model/defaults.h"
-#include "model/edit_set.h"
-#include "model/section.h"
+#include "model/layout/defaults.h"
+#include "model/layout/edit_set.h"
+#include "model/sections/section.h"
 
 // Damages `set` as a file edited by hand or by another program may be: two
 // values the windows refuse, in the rules' words "Car number, team 3 2nd

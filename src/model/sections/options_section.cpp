@@ -1,0 +1,302 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "model/sections/options_section.h"
+
+#include <algorithm>
+
+#include "model/text/errors.h"
+#include "model/text/messages.h"
+
+namespace vyr {
+
+namespace options {
+
+using enum Encoding;
+
+const char* const TabTitles[TabCount] = {"Driving", "Advanced, Music", "Link, Printer, Failures"};
+
+const std::vector<OptionRow>& OptionRows()
+{
+    // clang-format off
+    static const std::vector<OptionRow> rows = {
+        // Driving
+        {.tab = 0, .group = "Quickrace", .control = "TrackCB", .edit = nullptr, .label = "Track", .unit = "",
+         .byte = 2, .encoding = Index,
+         .items = {"Brasil", "Pacific", "San Marino", "Monte Carlo", "Spain", "Canada", "France", "Great Britain",
+                   "Germany", "Hungary", "Belguim", "Italy", "Portugal", "Europe", "Japan", "Australia"}},
+        {.tab = 0, .group = "Quickrace", .control = "ScrollBar7", .edit = "Edit7", .label = "Grid position",
+         .unit = "", .byte = 1, .encoding = Position, .minimum = 1, .maximum = 26, .pageStep = 10, .maxLength = 2},
+        {.tab = 0, .group = "Quickrace", .control = "ScrollBar8", .edit = "Edit8", .label = "Length", .unit = "%",
+         .byte = 5, .encoding = Position, .minimum = 1, .maximum = 100, .pageStep = 10, .maxLength = 3},
+        {.tab = 0, .group = "Race", .control = "ScrollBar10", .edit = "Edit10", .label = "Practice", .unit = "min.",
+         .byte = 16, .encoding = Position, .minimum = 1, .maximum = 90, .pageStep = 10, .maxLength = 2},
+        {.tab = 0, .group = "Race", .control = "ScrollBar11", .edit = "Edit11", .label = "Qualifying",
+         .unit = "min.", .byte = 14, .encoding = Position, .minimum = 1, .maximum = 60, .pageStep = 10,
+         .maxLength = 2},
+        {.tab = 0, .group = "Race", .control = "ScrollBar12", .edit = "Edit12", .label = "Race ", .unit = "%",
+         .byte = 12, .encoding = Position, .minimum = 1, .maximum = 100, .pageStep = 10, .maxLength = 3},
+        {.tab = 0, .group = "Pitstop strategy", .control = "PitstopCB", .edit = nullptr, .label = "", .unit = "",
+         .byte = 22, .encoding = ZeroFF, .items = {"Use car setup", "Automatic"}},
+        {.tab = 0, .group = "Pitstop strategy", .control = "PistaopAtStartCB", .edit = nullptr,
+         .label = "Decide pitstop strategy at race start", .unit = "", .byte = 23, .encoding = Check},
+        {.tab = 0, .group = "General options", .control = "ScrollBar6", .edit = "Edit2",
+         .label = "Number of turns in Multiplayer Mode", .unit = "", .byte = 6, .encoding = Position,
+         .minimum = 1, .maximum = 50, .pageStep = 10, .maxLength = 2},
+        {.tab = 0, .group = "General options", .control = "ComboBox9", .edit = nullptr,
+         .label = "Opposition standard", .unit = "", .byte = 8, .encoding = Index,
+         .items = {"Rookie", "Amateur", "Semi Pro", "Pro", "Ace"}},
+        {.tab = 0, .group = "General options", .control = "ComboBox10", .edit = nullptr,
+         .label = "Opposition spread", .unit = "", .byte = 10, .encoding = Index,
+         .items = {"All the same", "1994 levels", "Random"}},
+        {.tab = 0, .group = "General options", .control = "ComboBox11", .edit = nullptr,
+         .label = "Player cars only\n(when more than one player)", .unit = "", .byte = 20, .encoding = ZeroFF,
+         .items = {"No", "Yes"}},
+
+        // Advanced, Music
+        {.tab = 1, .group = "Advanced", .control = "ShowDistCB", .edit = nullptr, .label = "Show distance in",
+         .unit = "", .byte = 32, .encoding = FFZero, .items = {"Kilometers", "Miles"}},
+        {.tab = 1, .group = "Advanced", .control = "DateFormatCB", .edit = nullptr, .label = "Date format",
+         .unit = "", .byte = 35, .encoding = Index,
+         .items = {"October 10th 1996", "10th October 1996", "1996 October 10th"}},
+        {.tab = 1, .group = "Advanced", .control = "SwapCB", .edit = nullptr, .label = "Use hard disk swap file",
+         .unit = "", .byte = 36, .encoding = ZeroFF, .items = {"No", "Yes"}},
+        {.tab = 1, .group = "Advanced", .control = "BiosCB", .edit = nullptr, .label = "Use BIOS for palette",
+         .unit = "", .byte = 30, .encoding = ZeroFF, .items = {"No", "Yes"}},
+        {.tab = 1, .group = "Advanced", .control = "MouseCB", .edit = nullptr, .label = "Mouse speed in menus",
+         .unit = "", .byte = 27, .encoding = Index, .items = {"High", "Medium", "Low"}},
+        {.tab = 1, .group = "Advanced", .control = "JoyCB", .edit = nullptr,
+         .label = "Disable  joystick control in menus", .unit = "", .byte = 37, .encoding = ZeroFF,
+         .items = {"No", "Yes"}},
+        {.tab = 1, .group = "Advanced", .control = "MenuDelaySB", .edit = "MenuDelayEB", .label = "Menu delay time",
+         .unit = "1/10 sec.", .byte = 25, .encoding = Position, .minimum = 0, .maximum = 20, .pageStep = 5,
+         .maxLength = 2},
+        {.tab = 1, .group = "Advanced", .control = "FadeSpeedSB", .edit = "FadeSpeedEB",
+         .label = "Fade speed (1 slowest ... 255 fastest)", .unit = "", .byte = 31, .encoding = Fade,
+         .minimum = 1, .maximum = 255, .pageStep = 10, .maxLength = 3},
+        {.tab = 1, .group = "Music", .control = "Music1SB", .edit = "Music1EB", .label = "Music volume", .unit = "",
+         .byte = 39, .encoding = Position, .minimum = 0, .maximum = 100, .pageStep = 10, .maxLength = 3},
+        {.tab = 1, .group = "Music", .control = "ScrollBar1", .edit = "Edit3", .label = "Background music",
+         .unit = "", .byte = 40, .encoding = Position, .minimum = 0, .maximum = 100, .pageStep = 10,
+         .maxLength = 3},
+        {.tab = 1, .group = "Music", .control = "ScrollBar2", .edit = "Edit4", .label = "Car engine volume",
+         .unit = "", .byte = 41, .encoding = Position, .minimum = 0, .maximum = 100, .pageStep = 10,
+         .maxLength = 3},
+        {.tab = 1, .group = "Music", .control = "ScrollBar3", .edit = "Edit5", .label = "Car skid volume",
+         .unit = "", .byte = 42, .encoding = Position, .minimum = 0, .maximum = 100, .pageStep = 10,
+         .maxLength = 3},
+        {.tab = 1, .group = "Music", .control = "ScrollBar4", .edit = "Edit6", .label = "Sound effect volume",
+         .unit = "", .byte = 43, .encoding = Position, .minimum = 0, .maximum = 100, .pageStep = 10,
+         .maxLength = 3},
+
+        // Link, Printer, Failures
+        {.tab = 2, .group = "Link", .control = "CommPortCB", .edit = nullptr, .label = "Comm port", .unit = "",
+         .byte = 45, .encoding = Index, .items = {"Port 1", "Port 2", "Port 3", "Port 4"}},
+        {.tab = 2, .group = "Link", .control = "ComboBox1", .edit = nullptr, .label = "Baud rate", .unit = "",
+         .byte = 46, .encoding = Index, .items = {"2400", "4800", "9600", "19200", "38400", "57600"}},
+        {.tab = 2, .group = "Link", .control = "ComboBox2", .edit = nullptr, .label = "Link type", .unit = "",
+         .byte = 47, .encoding = ZeroFF, .items = {"Modem", "Direct"}},
+        {.tab = 2, .group = "Link", .control = "ComboBox3", .edit = nullptr, .label = "Modem Link", .unit = "",
+         .byte = 48, .encoding = ZeroFF, .items = {"Wait for call", "Dial"}},
+        {.tab = 2, .group = "Link", .control = "ComboBox4", .edit = nullptr, .label = "Dial using", .unit = "",
+         .byte = 49, .encoding = ZeroFF, .items = {"Tone", "Pulse"}},
+        {.tab = 2, .group = "Link", .control = "ComboBox5", .edit = nullptr, .label = "Direct link", .unit = "",
+         .byte = 50, .encoding = ZeroFF, .items = {"Lead", "Follow"}},
+        {.tab = 2, .group = "Link", .control = "DialEB", .edit = nullptr, .label = "Dail number", .unit = "",
+         .byte = 51, .encoding = Text, .maxLength = 39, .runLength = 40},
+        {.tab = 2, .group = "Link", .control = "InitEB", .edit = nullptr, .label = "Init string", .unit = "",
+         .byte = 91, .encoding = Text, .maxLength = 40, .runLength = 41},
+        {.tab = 2, .group = "Printer", .control = "Printer1CB", .edit = nullptr, .label = "Printer type",
+         .unit = "", .byte = 133, .encoding = Index, .items = {"Other", "IBM"}},
+        {.tab = 2, .group = "Printer", .control = "Printer2CB", .edit = nullptr, .label = "Printer port",
+         .unit = "", .byte = 135, .encoding = Index, .items = {"LPT1", "LPT2", "LPT3", "File"}},
+        {.tab = 2, .group = "Printer", .control = "Printer3CB", .edit = nullptr, .label = "Send at end of line",
+         .unit = "", .byte = 134, .encoding = ZeroFF, .items = {"CR+LF", "LF"}},
+        {.tab = 2, .group = "Printer", .control = "Printer4CB", .edit = nullptr,
+         .label = "Send form feed after print", .unit = "", .byte = 136, .encoding = ZeroFF,
+         .items = {"No", "Yes"}},
+        // Boxes CheckBox1..CheckBox8 for bits 0..7.
+        {.tab = 2, .group = "Car realism", .control = "CheckBox", .edit = nullptr, .label = "", .unit = "",
+         .byte = 24, .encoding = Bits,
+         .items = {"Suspension Failure", "Loose Wheel", "Puncture", "Engine Failure", "Transmission Failure",
+                   "Oil or Water Leaks", "Throttle or Brake Problems", "Electrical Problems"}},
+    };
+    // clang-format on
+    return rows;
+}
+
+std::string CaptionOf(const OptionRow& row)
+{
+    std::string caption;
+    for (const char* c = *row.label ? row.label : row.group; *c; ++c) {
+        const bool space = *c == ' ' || *c == '\n';
+        if (!space)
+            caption += *c;
+        else if (!caption.empty() && caption.back() != ' ')
+            caption += ' ';
+    }
+    if (!caption.empty() && caption.back() == ' ')
+        caption.pop_back();
+    return caption;
+}
+
+}  // namespace options
+
+using options::OptionRow;
+using Encoding = options::Encoding;
+
+namespace {
+
+int ItemCount(const OptionRow& row)
+{
+    return static_cast<int>(row.items.size());
+}
+
+// The first byte after a text row's characters: where its NUL must lie at the latest.
+int TextEnd(const OptionRow& row)
+{
+    return row.byte + std::min(row.maxLength, row.runLength - 1);
+}
+
+constexpr int FadeKeptAsZero = 255;
+
+Finding FindingOf(const OptionRow& row, const std::string& value, const std::string& rule)
+{
+    return {"Standard options, " + options::CaptionOf(row), value, rule};
+}
+
+bool AnyRefusedFinding(const CheckOutcome& outcome)
+{
+    return std::any_of(outcome.findings.begin(), outcome.findings.end(),
+                       [](const Finding& f) { return f.kind == Finding::Kind::Refused; });
+}
+
+std::string RangeRule(int low, int high)
+{
+    return "must be " + std::to_string(low) + "-" + std::to_string(high);
+}
+
+}  // namespace
+
+OptionsSection OptionsSection::FromSet(const EditSet& set)
+{
+    OptionsSection section;
+    for (int e = OptionBytes::Low; e <= OptionBytes::High; ++e)
+        section.Bytes[e] = set.GameOptions[e];
+    return section;
+}
+
+int OptionsSection::Shown(const OptionRow& row) const
+{
+    const int byte = Bytes[row.byte];
+    switch (row.encoding) {
+    case Encoding::Index: return byte >= 0 && byte < ItemCount(row) ? byte : -1;
+    case Encoding::ZeroFF: return byte == 0 ? 0 : byte == 255 ? 1 : -1;
+    case Encoding::FFZero: return byte == 255 ? 0 : byte == 0 ? 1 : -1;
+    case Encoding::Check: return byte == 255 ? 1 : 0;
+    case Encoding::Position: return byte;
+    case Encoding::Fade: return byte == 0 ? FadeKeptAsZero : byte;
+    case Encoding::Bits: return byte;
+    case Encoding::Text: break;
+    }
+    return 0;
+}
+
+std::string OptionsSection::Text(const OptionRow& row) const
+{
+    std::string text;
+    for (int k = 0; k < row.maxLength && k < row.runLength; ++k) {
+        const int b = Bytes[row.byte + k];
+        if (b == 0)
+            break;
+        text += static_cast<char>(static_cast<std::uint8_t>(b));
+    }
+    return text;
+}
+
+void OptionsSection::Take(const OptionRow& row, int shown)
+{
+    int& byte = Bytes[row.byte];
+    switch (row.encoding) {
+    case Encoding::Index:
+    case Encoding::Position:
+    case Encoding::Bits: byte = shown; break;
+    case Encoding::ZeroFF:
+        if (shown == 0 || shown == 1)
+            byte = shown == 0 ? 0 : 255;
+        break;
+    case Encoding::FFZero:
+        if (shown == 0 || shown == 1)
+            byte = shown == 0 ? 255 : 0;
+        break;
+    case Encoding::Check: byte = shown ? 255 : 0; break;
+    case Encoding::Fade: byte = shown == FadeKeptAsZero ? 0 : shown; break;
+    case Encoding::Text: break;
+    }
+}
+
+void OptionsSection::TakeText(const OptionRow& row, const std::string& text)
+{
+    const int n = std::min(static_cast<int>(text.size()), TextEnd(row) - row.byte);
+    for (int k = 0; k < n; ++k)
+        Bytes[row.byte + k] = static_cast<std::uint8_t>(text[static_cast<std::size_t>(k)]);
+    Bytes[row.byte + n] = 0;
+}
+
+CheckOutcome OptionsSection::Check() const
+{
+    CheckOutcome outcome;
+    for (const OptionRow& row : options::OptionRows()) {
+        const int byte = Bytes[row.byte];
+        const std::string value = std::to_string(byte);
+        switch (row.encoding) {
+        case Encoding::Index:
+            if (byte < 0)
+                outcome.Refuse(msg::RangeCheck, FindingOf(row, "no selection", "must pick an item"));
+            else if (byte >= ItemCount(row))
+                outcome.Refuse(msg::RangeCheck, FindingOf(row, value, RangeRule(0, ItemCount(row) - 1)));
+            break;
+        case Encoding::Check:
+            if (byte != 0 && byte != 255)
+                outcome.RefuseQuietly(FindingOf(row, value, "must be 0 or 255"));
+            break;
+        case Encoding::Position:
+            if (byte < row.minimum || byte > row.maximum)
+                outcome.RefuseQuietly(FindingOf(row, value, RangeRule(row.minimum, row.maximum)));
+            break;
+        case Encoding::Fade:
+            if (byte < 0 || byte >= FadeKeptAsZero)
+                outcome.RefuseQuietly(
+                    FindingOf(row, value, RangeRule(0, FadeKeptAsZero - 1) + " (255 is stored as 0)"));
+            break;
+        case Encoding::Text: {
+            std::string run;
+            for (int e = row.byte; e < row.byte + row.runLength; ++e)
+                run += static_cast<char>(static_cast<std::uint8_t>(Bytes[e]));
+            const auto limit = static_cast<std::size_t>(TextEnd(row) - row.byte);
+            if (auto finding = UnendedText(FindingOf(row, {}, {}).field, run, limit))
+                outcome.RefuseQuietly(std::move(*finding));
+            break;
+        }
+        case Encoding::ZeroFF:
+        case Encoding::FFZero:
+        case Encoding::Bits:
+            if (byte < 0 || byte > 255)
+                outcome.Refuse(msg::RangeCheck, FindingOf(row, value, RangeRule(0, 255)));
+            break;
+        }
+    }
+    return outcome;
+}
+
+void OptionsSection::Store(EditSet& set) const
+{
+    if (AnyRefusedFinding(Check()))
+        throw RangeError();
+    for (const OptionRow& row : options::OptionRows()) {
+        const int last = row.encoding == Encoding::Text ? row.byte + row.runLength - 1 : row.byte;
+        for (int e = row.byte; e <= last; ++e)
+            set.GameOptions[e] = static_cast<std::uint8_t>(Bytes[e]);
+    }
+    set.Saved = false;
+}
+
+}  // namespace vyr
