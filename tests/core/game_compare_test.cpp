@@ -118,8 +118,9 @@ TEST(GameCompare, SaysWhatBecameOfEachFile)
         EXPECT_EQ(comparison.stateFile.kind, c.stateKind);
         EXPECT_EQ(comparison.executable.kind, c.exeKind);
         // The refusal is the import's own word for it; an unreadable file the file layer's.
-        if (c.badChecksum)
+        if (c.badChecksum) {
             EXPECT_EQ(comparison.stateFile.message, MessageFor(SavImportOutcome::BadChecksum));
+        }
         if (c.shortExe) {
             EditSet probe = game.set;
             EXPECT_EQ(comparison.executable.message, MessageFor(ImportExecutable(probe)));
@@ -135,8 +136,9 @@ TEST(GameCompare, SaysWhatBecameOfEachFile)
         }
         const bool anyRead = c.stateKind == Kind::Read || c.exeKind == Kind::Read;
         EXPECT_EQ(comparison.game.has_value(), anyRead);
-        if (!anyRead)
+        if (!anyRead) {
             EXPECT_TRUE(comparison.differences.empty());
+        }
         // The laps are the executable's: they differ only where vyr.exe was read.
         EXPECT_EQ(std::any_of(comparison.differences.begin(), comparison.differences.end(),
                               [](const FieldDifference& d) { return d.key == "RaceLaps[3]"; }),
