@@ -16,6 +16,12 @@ TGameController::TGameController(const CommandContext& context) : context_(conte
         context_.set, context_.prompter, [this] { return ExportSav() && ExportExe(); }, context_.say, context_.window);
 }
 
+TGameController::~TGameController()
+{
+    // Its exports are this controller's: it must not outlive it.
+    delete play_;
+}
+
 void TGameController::ImportSAVClick()
 {
     RunCommand(context_.prompter, [this] {

@@ -16,8 +16,11 @@ class TGameController {
     Q_DECLARE_TR_FUNCTIONS(TMainForm)
 
 public:
-    // The play controller is a child of the context's window.
+    // The play controller is a child of the context's window, and goes with this controller.
     explicit TGameController(const CommandContext& context);
+    ~TGameController();
+    TGameController(const TGameController&) = delete;
+    TGameController& operator=(const TGameController&) = delete;
 
     void ImportSAVClick();
     void ExportSAVClick();
