@@ -5,7 +5,6 @@
 // and the few things only the window does. A controller knows no more of the
 // window than this, so none of them includes main_form.h.
 
-#include <QString>
 #include <functional>
 #include <string>
 
