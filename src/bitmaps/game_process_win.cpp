@@ -48,12 +48,13 @@ pid_t Start(const vyr::LaunchPlan& plan)
     return jam_process::Keep(process.dwProcessId, process.hProcess);
 }
 
-std::string StartFailure(const std::system_error& error, const std::string& program)
+vyr::msg::Text StartFailure(const std::system_error& error, const std::string& program)
 {
-    return vyr::msg::GameStartFailed(program, jam_process::SystemText(static_cast<DWORD>(error.code().value())));
+    return vyr::msg::GameStartFailed(
+        program, vyr::msg::Text::Verbatim(jam_process::SystemText(static_cast<DWORD>(error.code().value()))));
 }
 
-State Poll(pid_t process, std::string& reason)
+State Poll(pid_t process, vyr::msg::Text& reason)
 {
     // The converter's watch sees the game end too; only the words differ.
     int status = 0;
@@ -63,7 +64,7 @@ State Poll(pid_t process, std::string& reason)
     case jam_process::State::Ended: break;
     }
     const auto code = static_cast<unsigned>(status);
-    reason.clear();
+    reason = {};
     if (code >= 0xC0000000u)
         reason = vyr::msg::GameCrashed(code);
     else if (code != 0)

@@ -19,7 +19,7 @@ GameFileFinding Take(Import import)
     try {
         return import();
     } catch (const IoError& e) {
-        return {GameFileFinding::Kind::Unreadable, e.what()};
+        return {GameFileFinding::Kind::Unreadable, e.Message()};
     }
 }
 

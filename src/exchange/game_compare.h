@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "model/layout/edit_set.h"
+#include "model/text/message.h"
 #include "model/sharing/set_compare.h"
 
 namespace vyr {
@@ -21,10 +22,10 @@ struct GameFileFinding {
         Read,        // taken into the game's side
         Missing,     // not in the game folder
         Refused,     // there, but not taken: `message` is the import's own (a bad checksum, a short vyr.exe)
-        Unreadable,  // could not be read: `message` is the IoError's text
+        Unreadable,  // could not be read: `message` is the IoError's
     };
     Kind kind = Kind::Missing;
-    std::string message;
+    msg::Text message;
 
     bool Read() const { return kind == Kind::Read; }
 };

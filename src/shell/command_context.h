@@ -9,6 +9,7 @@
 #include <string>
 
 #include "model/layout/edit_set.h"
+#include "model/text/message.h"
 #include "shell/set_history.h"
 #include "widgets/prompter.h"
 
@@ -26,9 +27,9 @@ struct CommandContext {
     // The file label and the description from the set, after a command changed it.
     std::function<void()> showSet;
     // A line in the status bar that needs no click; `lasting`: until the next line.
-    std::function<void(const std::string& text, bool lasting)> say;
+    std::function<void(const vyr::msg::Text& text, bool lasting)> say;
 
     int RunDialog(QDialog& dialog) const { return runDialog(dialog); }
     void ShowSet() const { showSet(); }
-    void Confirm(const std::string& text) const { say(text, false); }
+    void Confirm(const vyr::msg::Text& text) const { say(text, false); }
 };

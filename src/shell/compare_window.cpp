@@ -193,14 +193,14 @@ bool TCompareWindow::CompareWithSetFile(const vyr::EditSet& set, const std::stri
 {
     const std::string namePart = vyr::FileNamePart(fileName);
     if (!vyr::FileExists(fileName)) {
-        prompter.ShowError(FromPath(vyr::msg::DontExist(namePart)));
+        prompter.ShowError(ShownText(vyr::msg::DontExist(namePart)));
         return false;
     }
     const auto data = vyr::ReadFileStart(fileName, vyr::EditorFileSize);
     vyr::EditorFileBytes other;
     std::copy(data.begin(), data.end(), other.begin());
     if (!vyr::EditorFileChecksumHolds(other)) {
-        prompter.ShowError(FromPath(vyr::msg::ErrorIn(namePart)));
+        prompter.ShowError(ShownText(vyr::msg::ErrorIn(namePart)));
         return false;
     }
     auto differences = vyr::CompareSets(vyr::EncodeEditorFile(set), other);
@@ -229,11 +229,11 @@ void TCompareWindow::CompareWithGameFiles(const vyr::EditSet& set)
         break;
     case vyr::GameFileFinding::Kind::Refused:
         //: %1 is a message that ends with its full stop.
-        notes << tr("%1 Its fields are left out.").arg(FromBytes(comparison.stateFile.message));
+        notes << tr("%1 Its fields are left out.").arg(ShownText(comparison.stateFile.message));
         break;
     case vyr::GameFileFinding::Kind::Unreadable:
         notes << tr("qelstate.sav cannot be read (%1), so its fields are left out.")
-                     .arg(FromMessage(comparison.stateFile.message));
+                     .arg(ShownText(comparison.stateFile.message));
         break;
     }
     switch (comparison.executable.kind) {
@@ -242,11 +242,11 @@ void TCompareWindow::CompareWithGameFiles(const vyr::EditSet& set)
         notes << tr("There is no vyr.exe in %1, so its fields are left out.").arg(folder);
         break;
     case vyr::GameFileFinding::Kind::Refused:
-        notes << tr("%1 Its fields are left out.").arg(FromPath(comparison.executable.message));
+        notes << tr("%1 Its fields are left out.").arg(ShownText(comparison.executable.message));
         break;
     case vyr::GameFileFinding::Kind::Unreadable:
         notes << tr("vyr.exe cannot be read (%1), so its fields are left out.")
-                     .arg(FromMessage(comparison.executable.message));
+                     .arg(ShownText(comparison.executable.message));
         break;
     }
 
@@ -294,7 +294,7 @@ void TCompareWindow::ShowDifferences(std::vector<vyr::FieldDifference> differenc
     QHash<QString, QTreeWidgetItem*> groups;
     for (const std::string& name : order) {
         auto* group = new QTreeWidgetItem(differenceTree_);
-        group->setData(FieldColumn, Qt::UserRole, FromUtf8(name));
+        group->setData(FieldColumn, Qt::UserRole, ShownText(vyr::SectionWord(name)));
         group->setFirstColumnSpanned(true);
         groups.insert(FromUtf8(name), group);
     }
@@ -308,7 +308,7 @@ void TCompareWindow::ShowDifferences(std::vector<vyr::FieldDifference> differenc
             // An empty value reads as vyr-set diff prints it, as a placeholder
             // in the lighter style, so it is not taken for a name.
             if (value->empty()) {
-                item->setText(column, QString::fromLatin1(vyr::msg::EmptyValue));
+                item->setText(column, ShownText(vyr::msg::EmptyValue));
                 StyleRowName(item, differenceTree_->font(), differenceTree_->palette(), true, column);
             } else {
                 item->setText(column, FromUtf8(*value));

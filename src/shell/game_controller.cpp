@@ -26,9 +26,9 @@ void TGameController::ImportSAVClick()
 {
     RunCommand(context_.prompter, [this] {
         context_.history.Record(SetHistory::StepName(step_name::ImportSav), [this] {
-            const std::string message = vyr::MessageFor(vyr::ImportStateFile(context_.set));
-            if (!message.empty())
-                context_.prompter.ShowError(FromMessage(message));
+            const vyr::msg::Text message = vyr::MessageFor(vyr::ImportStateFile(context_.set));
+            if (!message.Empty())
+                context_.prompter.ShowError(ShownText(message));
         });
     });
 }
@@ -36,9 +36,9 @@ void TGameController::ImportSAVClick()
 namespace {
 
 // The game folder as the confirmations name it.
-std::string GameFolderText(const vyr::EditSet& set)
+vyr::msg::Arg GameFolderText(const vyr::EditSet& set)
 {
-    return set.GamePath().Empty() ? std::string(vyr::msg::CurrentFolder) : set.GamePath().Str();
+    return vyr::msg::FolderArg(set.GamePath().Str());
 }
 
 }  // namespace
@@ -61,9 +61,9 @@ void TGameController::ImportEXEClick()
 {
     RunCommand(context_.prompter, [this] {
         context_.history.Record(SetHistory::StepName(step_name::ImportExe), [this] {
-            const std::string message = vyr::MessageFor(vyr::ImportExecutable(context_.set));
-            if (!message.empty())
-                context_.prompter.ShowError(FromMessage(message));
+            const vyr::msg::Text message = vyr::MessageFor(vyr::ImportExecutable(context_.set));
+            if (!message.Empty())
+                context_.prompter.ShowError(ShownText(message));
         });
     });
 }
@@ -73,9 +73,9 @@ bool TGameController::ExportExe()
     bool exported = false;
     RunCommand(context_.prompter, [this, &exported] {
         context_.history.RunOutside([this, &exported] {
-            const std::string message = vyr::MessageFor(vyr::ExportExecutable(context_.set));
-            if (!message.empty()) {
-                context_.prompter.ShowError(FromMessage(message));
+            const vyr::msg::Text message = vyr::MessageFor(vyr::ExportExecutable(context_.set));
+            if (!message.Empty()) {
+                context_.prompter.ShowError(ShownText(message));
             } else {
                 exported = true;
                 context_.Confirm(vyr::msg::ExeExported(GameFolderText(context_.set)));

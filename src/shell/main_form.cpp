@@ -159,7 +159,7 @@ TMainForm::TMainForm(vyr::EditSet& set, Prompter& prompter, std::string settings
                                  this,
                                  [this](QDialog& dialog) { return RunDialog(dialog); },
                                  [this] { ShowSet(); },
-                                 [this](const std::string& text, bool lasting) { Say(text, lasting); }};
+                                 [this](const vyr::msg::Text& text, bool lasting) { Say(text, lasting); }};
     game_ = std::make_unique<TGameController>(context);
     compare_ = std::make_unique<TCompareController>(context, game_->Play());
     tables_ = std::make_unique<TTableController>(context);
@@ -167,7 +167,7 @@ TMainForm::TMainForm(vyr::EditSet& set, Prompter& prompter, std::string settings
         // Never over a dialog the player is working in: the Game menu keeps the offer.
         if (QApplication::activeModalWidget())
             return;
-        if (prompter_.Confirm(FromMessage(vyr::msg::GameChangedState)))
+        if (prompter_.Confirm(ShownText(vyr::msg::GameChangedState)))
             compare_->ImportChanged1Click();
     });
     connect(history_, &SetHistory::SetRestored, this, &TMainForm::ShowRestoredSet);
@@ -184,9 +184,9 @@ TPlayController& TMainForm::Play()
     return game_->Play();
 }
 
-void TMainForm::Say(const std::string& text, bool lasting)
+void TMainForm::Say(const vyr::msg::Text& text, bool lasting)
 {
-    statusBar()->showMessage(FromPath(text), lasting ? 0 : ConfirmationMs);
+    statusBar()->showMessage(ShownText(text), lasting ? 0 : ConfirmationMs);
 }
 
 void TMainForm::BuildWindow()
@@ -276,7 +276,7 @@ void TMainForm::BuildFields(QWidget* central, QVBoxLayout* body)
     auto* fields = new QGridLayout;
     fields->setHorizontalSpacing(8);
     auto* fileLabel = new QLabel(tr("File:"), central);
-    fileNameLabel_ = new QLabel(QString::fromLatin1(vyr::msg::NoFileName), central);
+    fileNameLabel_ = new QLabel(ShownText(vyr::msg::NoFileName), central);
     fileNameLabel_->setObjectName(QStringLiteral("FNameEB"));
     ShowFileLabel(fileNameLabel_->text());
     fileNameLabel_->setTextFormat(Qt::PlainText);  // a file name, never markup
@@ -394,6 +394,7 @@ void TMainForm::FormCreate()
     recent_ = settings.Recent;
     game_->Play().SetOwnCommand(settings.PlayCommand);
     tables_->SetSeparator(settings.TableSeparator);
+    language_ = settings.Language;
     FillRecentMenu();
     // The file name is kept whole: a name cut short would be another file.
     set_.CurrentFileName = settings.LastFile;
@@ -431,7 +432,7 @@ void TMainForm::FormClose()
 {
     RunCommand(prompter_, [this] {
         vyr::WriteSettings(settingsPath_, {keptLastFile_.value_or(set_.CurrentFileName), set_.GamePath().Str(), recent_,
-                                           game_->Play().OwnCommand(), tables_->Separator()});
+                                           game_->Play().OwnCommand(), tables_->Separator(), language_});
     });
 }
 

@@ -164,13 +164,16 @@ private:
     void NoteOutsideCommands();
     void ShowRestoredSet();
     // A line in the status bar that needs no click; `lasting`: until the next line.
-    void Say(const std::string& text, bool lasting);
+    void Say(const vyr::msg::Text& text, bool lasting);
 
     vyr::EditSet& set_;
     Prompter& prompter_;
     std::string settingsPath_;
     std::string startFile_;
     std::vector<std::string> recent_;
+    // The language chosen in the configuration ([Language] of zazir.ini),
+    // kept for the close to write; the windows speak it from the next start.
+    std::string language_;
     // What "LastFile" keeps at close in place of the current file name, after
     // a set named on the command line, dropped or picked from the recent list
     // did not open; any other change of the file name ends it.

@@ -28,9 +28,9 @@ vyr::LoadOutcome TMainForm::LoadAndReport(const std::string& fileName)
         NoteRecent(fileName);
     const std::string namePart = vyr::FileNamePart(fileName);
     if (outcome == vyr::LoadOutcome::Missing)
-        prompter_.ShowError(FromPath(vyr::msg::DontExist(namePart)));
+        prompter_.ShowError(ShownText(vyr::msg::DontExist(namePart)));
     else if (outcome == vyr::LoadOutcome::BadChecksum)
-        prompter_.ShowError(FromPath(vyr::msg::ErrorIn(namePart)));
+        prompter_.ShowError(ShownText(vyr::msg::ErrorIn(namePart)));
     return outcome;
 }
 
@@ -105,7 +105,7 @@ void TMainForm::New1Click()
         bool replaced = false;
         history_->RecordReplacing(SetHistory::StepName(step_name::New), [&] {
             vyr::SetDefaults(set_);
-            ShowFileLabel(QString::fromLatin1(vyr::msg::NoFileName));
+            ShowFileLabel(ShownText(vyr::msg::NoFileName));
             fillingMemo_ = true;
             descriptionMemo_->setPlainText(QString::fromLatin1(vyr::DefaultDescription));
             fillingMemo_ = false;
@@ -227,7 +227,7 @@ void TMainForm::ShowRestoredSet()
     keptLastFile_.reset();  // the set undone or redone to names its own file
     ShowSet();
     if (set_.CurrentFileName.empty())
-        ShowFileLabel(QString::fromLatin1(vyr::msg::NoFileName));
+        ShowFileLabel(ShownText(vyr::msg::NoFileName));
 }
 
 void TMainForm::Memo1Change()

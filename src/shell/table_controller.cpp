@@ -87,7 +87,7 @@ void TTableController::AddTableItems(QMenu* fileMenu)
     importMenu->setObjectName(QStringLiteral("ImportTable1"));
     QString used;  // the letters taken as mnemonics so far
     for (const vyr::SetTableInfo& info : vyr::SetTables) {
-        const QString caption = WithMnemonic(QString::fromLatin1(info.title), used) + QStringLiteral("...");
+        const QString caption = WithMnemonic(ShownText(info.title), used) + QStringLiteral("...");
         QAction* exportAction = exportMenu->addAction(caption);
         exportAction->setObjectName(QStringLiteral("ExportTable_%1").arg(QLatin1String(info.shortName)));
         QObject::connect(exportAction, &QAction::triggered, context_.window,
@@ -106,7 +106,7 @@ void TTableController::ExportTableClick(vyr::SetTable table)
         const vyr::SetTableInfo& info = vyr::InfoOf(table);
         FileRequest request;
         request.folder = FromPath(vyr::FolderPart(context_.set.CurrentFileName));
-        request.fileName = QString::fromLatin1(info.title) + QStringLiteral(".csv");
+        request.fileName = ShownText(info.title) + QStringLiteral(".csv");
         request.filter = SeparatorFilters();
         request.selectedFilter = SeparatorFilter(SeparatorNamed(separator_));
         QString chosenFilter;
@@ -150,18 +150,18 @@ void TTableController::ImportTableClick(vyr::SetTable table)
         const vyr::TableImport outcome =
             vyr::ImportTableCsv(imported, table, {reinterpret_cast<const char*>(bytes.data()), bytes.size()});
         if (!outcome.stored) {
-            context_.prompter.ShowError(FromUtf8(outcome.message));
+            context_.prompter.ShowError(ShownText(outcome.message));
             return;
         }
         const auto changes = vyr::CompareSets(context_.set, imported);
         if (changes.empty()) {
-            context_.prompter.ShowInformation(FromPath(vyr::msg::TableUnchanged(info.title, path)));
+            context_.prompter.ShowInformation(ShownText(vyr::msg::TableUnchanged(info.title, path)));
             return;
         }
-        const QString question = FromPath(vyr::msg::TableImportQuestion(info.title, path, changes.size()));
+        const QString question = ShownText(vyr::msg::TableImportQuestion(info.title, path, changes.size()));
         if (!context_.prompter.ConfirmChanges(question, changes))
             return;
-        const QString step = tr("Import %1 from %2").arg(QString::fromLatin1(info.title), fileName);
+        const QString step = tr("Import %1 from %2").arg(ShownText(info.title), fileName);
         context_.history.Record(step, [&] { context_.set = imported; });
         context_.ShowSet();
         context_.Confirm(vyr::msg::TableImported(info.title, path));

@@ -120,6 +120,7 @@ TEST(GameCompare, SaysWhatBecameOfEachFile)
         // The refusal is the import's own word for it; an unreadable file the file layer's.
         if (c.badChecksum) {
             EXPECT_EQ(comparison.stateFile.message, MessageFor(SavImportOutcome::BadChecksum));
+            EXPECT_STREQ(comparison.stateFile.message.Context(), MessageFor(SavImportOutcome::BadChecksum).Context());
         }
         if (c.shortExe) {
             EditSet probe = game.set;
@@ -131,7 +132,10 @@ TEST(GameCompare, SaysWhatBecameOfEachFile)
                 ImportStateFile(probe);
                 ADD_FAILURE() << "a folder was imported";
             } catch (const IoError& e) {
-                EXPECT_EQ(comparison.stateFile.message, e.what());
+                // The file layer's message itself, which a window translates, not its English.
+                EXPECT_EQ(comparison.stateFile.message, e.Message());
+                EXPECT_STREQ(comparison.stateFile.message.Context(), e.Message().Context());
+                EXPECT_EQ(comparison.stateFile.message.SourceText(), e.Message().SourceText());
             }
         }
         const bool anyRead = c.stateKind == Kind::Read || c.exeKind == Kind::Read;
