@@ -4,7 +4,8 @@
 // one button per editor and exchange. main_form.cpp builds the window and
 // starts and closes it, main_form_menus.cpp builds the menus,
 // main_form_files.cpp holds the file commands and shows the set's file and
-// description, main_form_dialogs.cpp opens the editors and the other dialogs.
+// description, main_form_dialogs.cpp opens the editors and the other dialogs;
+// main_form_parts.h is what they and the controllers share.
 // The exchanges with the game, the comparisons and the tables are controllers
 // of their own (game_controller.h, compare_controller.h, table_controller.h),
 // given the set, the prompter and the history in a CommandContext; they know
