@@ -5,8 +5,6 @@
 #include <sys/stat.h>
 #include <vector>
 
-#include <algorithm>
-
 #include "model/layout/defaults.h"
 #include "model/layout/editor_file.h"
 #include "model/text/errors.h"
