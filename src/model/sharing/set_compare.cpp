@@ -154,9 +154,10 @@ Place PlaceOf(const FieldRow& row, std::size_t k)
                 {VYR_TR_NOOP("Messages", "Race laps, %1"), {msg::Name(TrackNames[static_cast<std::size_t>(i - 1)])}}};
     case FieldId::PitOrder: return {g::PitOrder, {VYR_TR_NOOP("Messages", "Pit lane position %1"), {msg::Number(i)}}};
     case FieldId::DrivingAids:
-        return {g::DrivingAids, std::string("Driving aids, ") +
-                                    LevelNames[static_cast<std::size_t>(row.OuterIndex(k) - 1)] + ": " +
-                                    AidNames[static_cast<std::size_t>(i)]};
+        return {g::DrivingAids,
+                {VYR_TR_NOOP("Messages", "Driving aids, %1: %2"),
+                 {msg::Nested(msg::Word("Driving aids", LevelNames[static_cast<std::size_t>(row.OuterIndex(k) - 1)])),
+                  msg::Nested(msg::Word("Driving aids", AidNames[static_cast<std::size_t>(i)]))}}};
     case FieldId::TeamPerf: return {g::Performance, std::string(PerfTables[row.OuterIndex(k) - 1]) + ", " + Team(i)};
     case FieldId::CarPerfA:
         return {g::Performance, std::string(i % 2 == 0 ? "Grip in practices and race" : "Grip in qualifying") +
