@@ -22,6 +22,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "model/sections/options_section.h"
 #include "model/text/labels.h"
 #include "model/text/text_field.h"
 #include "support/all_windows.h"
@@ -51,6 +52,24 @@ QStringList Kept(const Context& c)
                      QStringLiteral("Race laps"), QStringLiteral("Lotus Gray")};
     for (const char* track : vyr::TrackNames)
         kept << QString::fromLatin1(track);
+    // The game's own names in the standard options: its Grands Prix of the
+    // quick race, the printer's ports and line ends.
+    for (const vyr::options::OptionRow& row : vyr::options::OptionRows())
+        if (qstrcmp(row.control, "TrackCB") == 0 || qstrcmp(row.control, "Printer3CB") == 0)
+            for (const char* item : row.items)
+                kept << QString::fromLatin1(item);
+    kept << QStringLiteral("IBM") << QStringLiteral("LPT1") << QStringLiteral("LPT2") << QStringLiteral("LPT3");
+    // Each language's name, as its speakers write it; the About box's product line.
+    for (const EditorLanguage& language : EditorLanguages())
+        kept << language.name;
+    kept << QStringLiteral("VYR Editor v2.1");
+    // The game's files as the restore window lists them.
+    kept << QStringLiteral("qelstate.sav") << QStringLiteral("qelstate.sav.bak") << QStringLiteral("vyr.exe")
+         << QStringLiteral("vyr.exe.bak");
+    // The fields' names and keys of the comparisons the test makes, which the
+    // field tables give in English to the windows and vyr-set alike.
+    kept << QStringLiteral("Driver 14 name") << QStringLiteral("DriverName[14]") << QStringLiteral("Race laps, Imola")
+         << QStringLiteral("RaceLaps[3]");
     for (int t = c.set.TeamName.Low; t <= c.set.TeamName.High; ++t)
         kept << QString::fromLatin1(vyr::TextOf(c.set.TeamName[t]).c_str())
              << QString::fromLatin1(vyr::TextOf(c.set.EngineName[t]).c_str());

@@ -138,6 +138,30 @@ QStringList ShownTexts(QWidget* window)
     return read;
 }
 
+namespace {
+
+// The text of a <translation> or <numerusform>: lupdate writes a carriage
+// return ("\r\n" in a message) as an element of its own, <byte value="xd"/>.
+QString TsText(QXmlStreamReader& reader)
+{
+    QString text;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isCharacters()) {
+            text += reader.text();
+        } else if (reader.isStartElement() && reader.name() == QLatin1String("byte")) {
+            const QString value = reader.attributes().value(QLatin1String("value")).toString();
+            text += QChar(value.mid(value.startsWith(QLatin1Char('x')) ? 1 : 0).toUInt(nullptr, 16));
+            reader.skipCurrentElement();
+        } else if (reader.isEndElement()) {
+            break;
+        }
+    }
+    return text;
+}
+
+}  // namespace
+
 Translations Translations::FromTs(const QString& tsText)
 {
     Translations translations;
@@ -156,9 +180,9 @@ Translations Translations::FromTs(const QString& tsText)
                 reader.skipCurrentElement();
             // A plural translation's forms follow as elements of their own.
             else if (!numerus)
-                translations.Add(reader.readElementText());
+                translations.Add(TsText(reader));
         } else if (reader.name() == QLatin1String("numerusform")) {
-            translations.Add(reader.readElementText());
+            translations.Add(TsText(reader));
         }
     }
     return translations;
@@ -182,8 +206,12 @@ bool Translations::Gave(const QString& shown) const
 QStringList Untranslated(const QStringList& shown, const Translations& translations, const QStringList& kept)
 {
     QStringList left;
+    // The signs a window adds to a translated text: the dots of a menu item
+    // that opens a dialog ("Race laps..."), a group's count ("Race laps (3)").
+    static const QRegularExpression added(QStringLiteral("(\\.\\.\\.| \\(\\d+\\))$"));
     for (const QString& text : shown)
-        if (HasLetter(text) && !kept.contains(text) && !translations.Gave(text))
+        if (HasLetter(text) && !kept.contains(text) && !translations.Gave(text) &&
+            !translations.Gave(QString(text).remove(added)))
             left << text;
     return left;
 }
