@@ -62,6 +62,6 @@ QString ShownText(const vyr::msg::Text& text)
     QStringList args;
     args.reserve(static_cast<qsizetype>(text.Args().size()));
     for (const vyr::msg::Arg& arg : text.Args())
-        args << ShownArg(arg);
+        args << (arg.oneLine ? FromUtf8(vyr::msg::OnOneLine(Utf8Of(ShownArg(arg)))) : ShownArg(arg));
     return Filled(translated, args);
 }

@@ -86,10 +86,11 @@ CheckOutcome PitOrderSection::Check() const
                  {VYR_TR_NOOP("Messages", "each team once: also at position %1"), {msg::Number(first->second)}}});
     }
     for (int team = 1; team <= PitPositionCount; ++team)
-        if (positionOfTeam.count(team) == 0)
-            outcome.RefuseQuietly({VYR_TR_NOOP("Messages", "Pit lane order"),
-                                   "team " + std::to_string(team) + " at no position",
-                                   VYR_TR_NOOP("Messages", "each team once")});
+        if (positionOfTeam.count(team) == 0) {
+            const msg::Text nowhere(VYR_TR_NOOP("Messages", "team %1 at no position"), {msg::Number(team)});
+            outcome.RefuseQuietly({VYR_TR_NOOP("Messages", "Pit lane order"), nowhere.English(),
+                                   VYR_TR_NOOP("Messages", "each team once"), Finding::Kind::Refused, nowhere});
+        }
     return outcome;
 }
 

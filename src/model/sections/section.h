@@ -44,6 +44,10 @@ struct Finding {
     std::string value;  // "200"
     msg::Text rule;     // "must be 3-127"
     Kind kind = Kind::Refused;
+    // The value as a message where it is words ("no selection"), for a window
+    // to show in the player's language; empty where the value is the field's
+    // own number or text, and the window shows `value` as it stands.
+    msg::Text valueText{};
 
     bool IsRefused() const { return kind == Kind::Refused; }
 };
@@ -112,10 +116,12 @@ inline std::optional<Finding> UnendedText(msg::Text field, std::string_view byte
     const std::size_t window = std::min(bytes.size(), limit + 1);
     if (bytes.substr(0, window).find('\0') != std::string_view::npos || bytes.size() <= limit)
         return std::nullopt;
+    const msg::Text value(VYR_TR_N_NOOP("Messages", "no NUL in its first %n byte(s)"),
+                          static_cast<long long>(limit + 1));
     return Finding{
-        std::move(field), "no NUL in its first " + std::to_string(limit + 1) + " bytes",
+        std::move(field), value.English(),
         msg::Text(VYR_TR_N_NOOP("Messages", "must be at most %n character(s)"), static_cast<long long>(limit)),
-        Finding::Kind::Refused};
+        Finding::Kind::Refused, value};
 }
 
 // The rule of a value between two bounds: "must be 3-127".
@@ -129,7 +135,9 @@ inline msg::Text FindingMessage(const Finding& finding)
 {
     return {VYR_TR_NOOP("Messages", "%1: %2 (%3)"),
             // The value by the rule of a text that is not the program's words.
-            {msg::Nested(finding.field), msg::Path(finding.value), msg::Nested(finding.rule)}};
+            {msg::Nested(finding.field),
+             finding.valueText.Empty() ? msg::Path(finding.value) : msg::Nested(finding.valueText),
+             msg::Nested(finding.rule)}};
 }
 
 // The same in English, as vyr-set says it.

@@ -28,6 +28,28 @@ Arg Nested(const Text& message)
     return Arg{Arg::Kind::Message, {}, std::make_shared<const Text>(message)};
 }
 
+Arg NestedOnOneLine(const Text& message)
+{
+    Arg arg = Nested(message);
+    arg.oneLine = true;
+    return arg;
+}
+
+std::string OnOneLine(std::string_view text)
+{
+    std::string line;
+    for (const char c : text) {
+        const bool space = c == ' ' || c == '\n';
+        if (!space)
+            line += c;
+        else if (!line.empty() && line.back() != ' ')
+            line += ' ';
+    }
+    if (!line.empty() && line.back() == ' ')
+        line.pop_back();
+    return line;
+}
+
 Text Text::Verbatim(std::string text)
 {
     return {std::move(text)};
@@ -82,8 +104,10 @@ std::string Text::English() const
 {
     std::vector<std::string> filled;
     filled.reserve(args_.size());
-    for (const Arg& arg : args_)
-        filled.push_back(arg.kind == Arg::Kind::Message && arg.message ? arg.message->English() : arg.bytes);
+    for (const Arg& arg : args_) {
+        std::string text = arg.kind == Arg::Kind::Message && arg.message ? arg.message->English() : arg.bytes;
+        filled.push_back(arg.oneLine ? OnOneLine(text) : std::move(text));
+    }
     if (context_ == nullptr || *context_ == '\0')
         return source_;
     return FillArgs(EnglishForm(source_, Count()), filled);

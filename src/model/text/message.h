@@ -61,6 +61,7 @@ struct Arg {
     Kind kind = Kind::Words;
     std::string bytes;                    // Words, Path, Name
     std::shared_ptr<const Text> message;  // Message
+    bool oneLine = false;                 // shown with its line breaks and runs of blanks as one blank
 };
 
 Arg Words(std::string_view words);
@@ -68,6 +69,11 @@ Arg Number(long long value);
 Arg Path(std::string_view path);
 Arg Name(std::string_view bytes);
 Arg Nested(const Text& message);
+// A message of its own put on one line, as a caption is named in a sentence.
+Arg NestedOnOneLine(const Text& message);
+
+// A text put on one line: line breaks and runs of blanks become one blank.
+std::string OnOneLine(std::string_view text);
 
 class Text {
 public:
