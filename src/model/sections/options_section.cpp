@@ -133,17 +133,7 @@ std::string CaptionOf(const OptionRow& row)
 
 std::string OneLine(std::string_view text)
 {
-    std::string caption;
-    for (const char c : text) {
-        const bool space = c == ' ' || c == '\n';
-        if (!space)
-            caption += c;
-        else if (!caption.empty() && caption.back() != ' ')
-            caption += ' ';
-    }
-    if (!caption.empty() && caption.back() == ' ')
-        caption.pop_back();
-    return caption;
+    return msg::OnOneLine(text);
 }
 
 }  // namespace options
@@ -166,14 +156,16 @@ int TextEnd(const OptionRow& row)
 
 constexpr int FadeKeptAsZero = 255;
 
-Finding FindingOf(const OptionRow& row, const std::string& value, const std::string& rule)
+// "Standard options, Grid position": the row's caption as the window shows it.
+msg::Text FieldOf(const OptionRow& row)
 {
-    return {"Standard options, " + options::CaptionOf(row), value, rule};
+    return {VYR_TR_NOOP("Messages", "Standard options, %1"),
+            {msg::NestedOnOneLine(options::Word(*row.label ? row.label : row.group->caption))}};
 }
 
-std::string RangeRule(int low, int high)
+Finding FindingOf(const OptionRow& row, const std::string& value, const msg::Text& rule)
 {
-    return "must be " + std::to_string(low) + "-" + std::to_string(high);
+    return {FieldOf(row), value, rule};
 }
 
 }  // namespace
@@ -251,14 +243,17 @@ CheckOutcome OptionsSection::Check() const
         const std::string value = std::to_string(byte);
         switch (row.encoding) {
         case Encoding::Index:
-            if (byte < 0)
-                outcome.Refuse(msg::RangeCheck, FindingOf(row, "no selection", "must pick an item"));
-            else if (byte >= ItemCount(row))
+            if (byte < 0) {
+                const msg::Text none = VYR_TR_NOOP("Messages", "no selection");
+                outcome.Refuse(msg::RangeCheck,
+                               {FieldOf(row), none.English(), VYR_TR_NOOP("Messages", "must pick an item"),
+                                Finding::Kind::Refused, none});
+            } else if (byte >= ItemCount(row))
                 outcome.Refuse(msg::RangeCheck, FindingOf(row, value, RangeRule(0, ItemCount(row) - 1)));
             break;
         case Encoding::Check:
             if (byte != 0 && byte != 255)
-                outcome.RefuseQuietly(FindingOf(row, value, "must be 0 or 255"));
+                outcome.RefuseQuietly(FindingOf(row, value, VYR_TR_NOOP("Messages", "must be 0 or 255")));
             break;
         case Encoding::Position:
             if (byte < row.minimum || byte > row.maximum)
@@ -266,15 +261,16 @@ CheckOutcome OptionsSection::Check() const
             break;
         case Encoding::Fade:
             if (byte < 0 || byte >= FadeKeptAsZero)
-                outcome.RefuseQuietly(
-                    FindingOf(row, value, RangeRule(0, FadeKeptAsZero - 1) + " (255 is stored as 0)"));
+                outcome.RefuseQuietly(FindingOf(row, value,
+                                                {VYR_TR_NOOP("Messages", "must be %1-%2 (255 is stored as 0)"),
+                                                 {msg::Number(0), msg::Number(FadeKeptAsZero - 1)}}));
             break;
         case Encoding::Text: {
             std::string run;
             for (int e = row.byte; e < row.byte + row.runLength; ++e)
                 run += static_cast<char>(static_cast<std::uint8_t>(Bytes[e]));
             const auto limit = static_cast<std::size_t>(TextEnd(row) - row.byte);
-            if (auto finding = UnendedText(FindingOf(row, {}, {}).field, run, limit))
+            if (auto finding = UnendedText(FieldOf(row), run, limit))
                 outcome.RefuseQuietly(std::move(*finding));
             break;
         }
