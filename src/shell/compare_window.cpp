@@ -389,7 +389,8 @@ void TCompareWindow::ApplyFilter()
         for (const std::string* text : {&d.group, &d.label, &d.key, &d.before, &d.after})
             if (FromUtf8(*text).contains(filter, Qt::CaseInsensitive))
                 return true;
-        return false;
+        // The label as the window shows it, in the player's language.
+        return !d.labelText.Empty() && ShownText(d.labelText).contains(filter, Qt::CaseInsensitive);
     };
     for (int g = 0; g < differenceTree_->topLevelItemCount(); ++g) {
         QTreeWidgetItem* group = differenceTree_->topLevelItem(g);

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <iterator>
 
+#include "model/sections/options_section.h"
 #include "model/text/labels.h"
 #include "model/text/messages.h"
 #include "model/layout/state_image.h"
@@ -46,17 +47,15 @@ std::string AsText(std::span<const std::uint8_t> bytes)
     return std::string(bytes.begin(), bytes.end());
 }
 
-std::string Team(int t)
-{
-    return "team " + Num(t);
-}
-
 // Seats 2t - 1 and 2t are the 1st and 2nd driver of team t, as the names dialog shows them.
-std::string SeatName(int seat)
+msg::Text SeatName(int seat)
 {
     if (seat > 2 * TeamCount)
-        return "seat " + Num(seat);
-    return Team((seat + 1) / 2) + " " + (seat % 2 == 1 ? "1st" : "2nd") + " driver";
+        return {VYR_TR_NOOP("Messages", "seat %1"), {msg::Number(seat)}};
+    const long long team = (seat + 1) / 2;
+    if (seat % 2 == 1)
+        return {VYR_TR_NOOP("Messages", "team %1 1st driver"), {msg::Number(team)}};
+    return {VYR_TR_NOOP("Messages", "team %1 2nd driver"), {msg::Number(team)}};
 }
 
 std::string OnOff(std::uint32_t value)
@@ -69,33 +68,34 @@ struct OptionLabel {
     const char* label;
 };
 
-// The standard options as the options dialog labels them.
+// The standard options as the options dialog labels them. A label that is
+// its row's caption is shown as the caption is; the others are marked here.
 constexpr OptionLabel OptionLabels[] = {
-    {1, "Quickrace grid position"},
-    {2, "Quickrace track"},
-    {5, "Quickrace length"},
+    {1, VYR_TR_WORD("Messages", "Quickrace grid position")},
+    {2, VYR_TR_WORD("Messages", "Quickrace track")},
+    {5, VYR_TR_WORD("Messages", "Quickrace length")},
     {6, "Number of turns in Multiplayer Mode"},
     {8, "Opposition standard"},
     {10, "Opposition spread"},
-    {12, "Race length"},
-    {14, "Qualifying length"},
-    {16, "Practice length"},
+    {12, VYR_TR_WORD("Messages", "Race length")},
+    {14, VYR_TR_WORD("Messages", "Qualifying length")},
+    {16, VYR_TR_WORD("Messages", "Practice length")},
     // The game reads "Show distance in" from two bytes of the saved state,
     // which entries 18 and 19 read too; the window shows them as that option.
-    {18, "Show distance in, 1st byte"},
-    {19, "Show distance in, 2nd byte"},
-    {20, "Player cars only"},
+    {18, VYR_TR_WORD("Messages", "Show distance in, 1st byte")},
+    {19, VYR_TR_WORD("Messages", "Show distance in, 2nd byte")},
+    {20, VYR_TR_WORD("Messages", "Player cars only")},
     {22, "Pitstop strategy"},
     {23, "Decide pitstop strategy at race start"},
-    {24, "Car realism failures"},
+    {24, VYR_TR_WORD("Messages", "Car realism failures")},
     {25, "Menu delay time"},
     {27, "Mouse speed in menus"},
     {30, "Use BIOS for palette"},
-    {31, "Fade speed"},
+    {31, VYR_TR_WORD("Messages", "Fade speed")},
     {32, "Show distance in"},
     {35, "Date format"},
     {36, "Use hard disk swap file"},
-    {37, "Disable joystick control in menus"},
+    {37, VYR_TR_WORD("Messages", "Disable joystick control in menus")},
     {39, "Music volume"},
     {40, "Background music"},
     {41, "Car engine volume"},
@@ -107,7 +107,7 @@ constexpr OptionLabel OptionLabels[] = {
     {48, "Modem Link"},
     {49, "Dial using"},
     {50, "Direct link"},
-    {51, "Dial number"},
+    {51, VYR_TR_WORD("Messages", "Dial number")},
     {91, "Init string"},
     {133, "Printer type"},
     {134, "Send at end of line"},
@@ -115,18 +115,35 @@ constexpr OptionLabel OptionLabels[] = {
     {136, "Send form feed after print"},
 };
 
-std::string OptionName(int entry)
+msg::Text OptionName(int entry)
 {
     const auto* found = std::find_if(std::begin(OptionLabels), std::end(OptionLabels),
                                      [entry](const OptionLabel& o) { return o.entry == entry; });
-    if (found != std::end(OptionLabels))
-        return found->label;
-    return "Standard option " + Num(entry);
+    if (found == std::end(OptionLabels))
+        return {VYR_TR_NOOP("Messages", "Standard option %1"), {msg::Number(entry)}};
+    for (const options::OptionRow& row : options::OptionRows()) {
+        const char* caption = *row.label ? row.label : row.group->caption;
+        if (row.byte == entry && std::string_view(caption) == found->label)
+            return options::Word(caption);
+    }
+    return msg::Word("Messages", found->label);
 }
 
-constexpr const char* CockpitParts[] = {"Cockpit", "Mirrors", "Front wing"};
-constexpr const char* PerfTables[] = {"Power in practices and race", "Power in qualifying", "Car failure"};
-constexpr const char* DamageNames[] = {"Hiting wall", "Hiting car", "Car damage value 3"};
+const msg::Source CockpitParts[] = {
+    VYR_TR_NOOP("Messages", "Cockpit colour, team %1"),
+    VYR_TR_NOOP("Messages", "Mirrors colour, team %1"),
+    VYR_TR_NOOP("Messages", "Front wing colour, team %1"),
+};
+const msg::Source PerfTables[] = {
+    VYR_TR_NOOP("Messages", "Power in practices and race, team %1"),
+    VYR_TR_NOOP("Messages", "Power in qualifying, team %1"),
+    VYR_TR_NOOP("Messages", "Car failure, team %1"),
+};
+const msg::Source DamageNames[] = {
+    VYR_TR_NOOP("Messages", "Hiting wall"),
+    VYR_TR_NOOP("Messages", "Hiting car"),
+    VYR_TR_NOOP("Messages", "Car damage value 3"),
+};
 
 // Where a numeric or text element belongs and what a player calls it.
 struct Place {
@@ -143,12 +160,12 @@ Place PlaceOf(const FieldRow& row, std::size_t k)
     case FieldId::TeamName: return {g::Names, {VYR_TR_NOOP("Messages", "Team %1 name"), {msg::Number(i)}}};
     case FieldId::EngineName: return {g::Names, {VYR_TR_NOOP("Messages", "Team %1 engine name"), {msg::Number(i)}}};
     case FieldId::GameOptions: return {g::Options, OptionName(i)};
-    case FieldId::CockpitColour:
-        return {g::Cockpit, std::string(CockpitParts[(i - 1) % 3]) + " colour, " + Team((i - 1) / 3 + 1)};
-    case FieldId::SpeedLimit: return {g::SpeedAndDamage, "Pit lane speed limit"};
-    case FieldId::NoSpeedLimit: return {g::SpeedAndDamage, "No speed limit"};
+    case FieldId::CockpitColour: return {g::Cockpit, {CockpitParts[(i - 1) % 3], {msg::Number((i - 1) / 3 + 1)}}};
+    case FieldId::SpeedLimit: return {g::SpeedAndDamage, VYR_TR_NOOP("Messages", "Pit lane speed limit")};
+    case FieldId::NoSpeedLimit: return {g::SpeedAndDamage, VYR_TR_NOOP("Messages", "No speed limit")};
     case FieldId::DamageValues: return {g::SpeedAndDamage, DamageNames[i - 1]};
-    case FieldId::SaveRecords: return {g::SpeedAndDamage, "Save records when racing less than 100% race length"};
+    case FieldId::SaveRecords:
+        return {g::SpeedAndDamage, VYR_TR_NOOP("Messages", "Save records when racing less than 100% race length")};
     case FieldId::RaceLaps:
         return {g::RaceLaps,
                 {VYR_TR_NOOP("Messages", "Race laps, %1"), {msg::Name(TrackNames[static_cast<std::size_t>(i - 1)])}}};
@@ -158,19 +175,23 @@ Place PlaceOf(const FieldRow& row, std::size_t k)
                 {VYR_TR_NOOP("Messages", "Driving aids, %1: %2"),
                  {msg::Nested(msg::Word("Driving aids", LevelNames[static_cast<std::size_t>(row.OuterIndex(k) - 1)])),
                   msg::Nested(msg::Word("Driving aids", AidNames[static_cast<std::size_t>(i)]))}}};
-    case FieldId::TeamPerf: return {g::Performance, std::string(PerfTables[row.OuterIndex(k) - 1]) + ", " + Team(i)};
+    case FieldId::TeamPerf: return {g::Performance, {PerfTables[row.OuterIndex(k) - 1], {msg::Number(i)}}};
     case FieldId::CarPerfA:
-        return {g::Performance, std::string(i % 2 == 0 ? "Grip in practices and race" : "Grip in qualifying") +
-                                    ", car " + Num((i + 1) / 2)};
+        return {g::Performance,
+                {i % 2 == 0 ? VYR_TR_NOOP("Messages", "Grip in practices and race, car %1")
+                            : VYR_TR_NOOP("Messages", "Grip in qualifying, car %1"),
+                 {msg::Number((i + 1) / 2)}}};
     case FieldId::CarPerfB:
-        return {g::Performance, std::string(i % 2 == 1 ? "Random grip" : "Second random value (not shown)") + ", car " +
-                                    Num((i + 1) / 2)};
-    case FieldId::Description: return {g::Description, "Description"};
-    case FieldId::BitmapName: return {g::Bitmaps, "Team " + Num(i) + " bitmap"};
+        return {g::Performance,
+                {i % 2 == 1 ? VYR_TR_NOOP("Messages", "Random grip, car %1")
+                            : VYR_TR_NOOP("Messages", "Second random value (not shown), car %1"),
+                 {msg::Number((i + 1) / 2)}}};
+    case FieldId::Description: return {g::Description, VYR_TR_NOOP("Messages", "Description")};
+    case FieldId::BitmapName: return {g::Bitmaps, {VYR_TR_NOOP("Messages", "Team %1 bitmap"), {msg::Number(i)}}};
     case FieldId::PathSlot:
         if (i == 1)
-            return {g::GameFolder, "Game folder"};
-        return {g::OtherBytes, "Path slot " + Num(i)};
+            return {g::GameFolder, VYR_TR_NOOP("Messages", "Game folder")};
+        return {g::OtherBytes, {VYR_TR_NOOP("Messages", "Path slot %1"), {msg::Number(i)}}};
     case FieldId::SlotBytes:
     case FieldId::StateImage:
     case FieldId::None: break;
@@ -251,12 +272,16 @@ void CompareRow(const FieldRow& row, const EditSet& a, const EditSet& b, std::ve
         case FieldKind::Slot: {
             // One slot byte, two fields of the names dialog.
             const int seat = row.Index(k);
-            if (a.SlotCarNumber[seat] != b.SlotCarNumber[seat])
-                out.push_back({g::Names, "Car number, " + SeatName(seat), "SlotCarNumber[" + Num(seat) + "]",
-                               Num(a.SlotCarNumber[seat]), Num(b.SlotCarNumber[seat])});
-            if (a.SlotFlag[seat] != b.SlotFlag[seat])
-                out.push_back({g::Names, "Select driver, " + SeatName(seat), "SlotFlag[" + Num(seat) + "]",
-                               OnOff(a.SlotFlag[seat]), OnOff(b.SlotFlag[seat])});
+            if (a.SlotCarNumber[seat] != b.SlotCarNumber[seat]) {
+                const msg::Text label(VYR_TR_NOOP("Messages", "Car number, %1"), {msg::Nested(SeatName(seat))});
+                out.push_back({g::Names, label.English(), "SlotCarNumber[" + Num(seat) + "]",
+                               Num(a.SlotCarNumber[seat]), Num(b.SlotCarNumber[seat]), label});
+            }
+            if (a.SlotFlag[seat] != b.SlotFlag[seat]) {
+                const msg::Text label(VYR_TR_NOOP("Messages", "Select driver, %1"), {msg::Nested(SeatName(seat))});
+                out.push_back({g::Names, label.English(), "SlotFlag[" + Num(seat) + "]", OnOff(a.SlotFlag[seat]),
+                               OnOff(b.SlotFlag[seat]), label});
+            }
             break;
         }
         case FieldKind::Byte:
@@ -290,7 +315,7 @@ void CompareRow(const FieldRow& row, const EditSet& a, const EditSet& b, std::ve
 }
 
 // What a copy row of the image repeats, for its label.
-std::string CopyOf(std::size_t imageOffset)
+msg::Text CopyOf(std::size_t imageOffset)
 {
     for (const auto& row : StateImageFields)
         if (row.copy && imageOffset >= row.offset && imageOffset < row.End())
@@ -305,16 +330,20 @@ FieldDifference ByteDifference(std::size_t o, std::uint8_t va, std::uint8_t vb)
     const std::size_t imageEnd = RowOfKind(EditorFileFields, FieldKind::Image).End();
     if (o >= image && o < imageEnd) {
         const std::size_t at = o - image;
-        std::string label = "Saved-state byte " + Num(static_cast<long long>(at));
+        const auto byte = msg::Number(static_cast<long long>(at));
+        msg::Text label(VYR_TR_NOOP("Messages", "Saved-state byte %1"), {byte});
         const FieldRow& checksum = RowOfKind(StateImageFields, FieldKind::Checksum);
         if (at >= checksum.offset && at < checksum.End())
-            label = "Saved-state checksum byte " + Num(static_cast<long long>(at));
+            label = msg::Text(VYR_TR_NOOP("Messages", "Saved-state checksum byte %1"), {byte});
         else if (EditorFileByteRole(o) == ByteRole::Copy)
-            label += " (second copy of " + CopyOf(at) + ")";
-        return {g::OtherBytes, label, "StateImage[" + Num(static_cast<long long>(at)) + "]", Hex(va), Hex(vb)};
+            label = msg::Text(VYR_TR_NOOP("Messages", "Saved-state byte %1 (second copy of %2)"),
+                              {byte, msg::Nested(CopyOf(at))});
+        return {g::OtherBytes, label.English(), "StateImage[" + Num(static_cast<long long>(at)) + "]",
+                Hex(va),       Hex(vb),         label};
     }
-    return {g::OtherBytes, "Reserved byte " + Num(static_cast<long long>(o)),
-            "Reserved[" + Num(static_cast<long long>(o)) + "]", Hex(va), Hex(vb)};
+    const msg::Text label(VYR_TR_NOOP("Messages", "Reserved byte %1"), {msg::Number(static_cast<long long>(o))});
+    return {g::OtherBytes, label.English(), "Reserved[" + Num(static_cast<long long>(o)) + "]",
+            Hex(va),       Hex(vb),         label};
 }
 
 }  // namespace
