@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTranslator>
 #include <QTreeWidget>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <map>
@@ -75,6 +76,11 @@ private:
         {{"Messages", "Car number, %1"}, QStringLiteral("Startnummer, %1")},
         {{"Messages", "team %1 2nd driver"}, QStringLiteral("Team %1, 2. Fahrer")},
         {{"Messages", "Driver %1 name"}, QStringLiteral("Name von Fahrer %1")},
+        {{"Messages", "Standard options, %1"}, QStringLiteral("Standardoptionen, %1")},
+        {{"Options", "Opposition standard"}, QStringLiteral("Gegnerstärke")},
+        {{"Messages", "must be 0 or 255"}, QStringLiteral("muss 0 oder 255 sein")},
+        {{"Messages", "Cockpit colour, team %1"}, QStringLiteral("Cockpitfarbe, Team %1")},
+        {{"Messages", "team %1 at no position"}, QStringLiteral("Team %1 an keiner Position")},
     };
 };
 
@@ -182,6 +188,26 @@ private slots:
                                                    "\nRundenzahl, Monte Carlo: 200 (muss 3 bis 127 sein)")),
                      qPrintable(shown));
         }
+        {
+            vyr::EditSet options;
+            TMainForm form(options, prompter_, dir.filePath(QStringLiteral("zazir.ini")).toStdString());
+            options.GameOptions[8] = 9;
+            options.GameOptions[23] = 7;
+            options.PitOrder[2] = options.PitOrder[1];
+            prompter_.Clear();
+            form.CheckSet1Click();
+            QCOMPARE(prompter_.Count(Kind::Information), 1);
+            const QString shown = prompter_.Messages().front();
+            // The options' findings name the row's caption as the window
+            // shows it, on one line; a value in words is translated too.
+            QVERIFY2(shown.contains(QStringLiteral("\nStandardoptionen, Gegnerstärke: 9 (muss 0 bis 4 sein)\n")),
+                     qPrintable(shown));
+            QVERIFY2(shown.contains(QStringLiteral(
+                         "\nStandardoptionen, Decide pitstop strategy at race start: 7 (muss 0 oder 255 sein)\n")),
+                     qPrintable(shown));
+            QVERIFY2(shown.contains(QStringLiteral("\nPit lane order: Team 4 an keiner Position (")),
+                     qPrintable(shown));
+        }
 
         vyr::EditSet other = set;
         other.DriverName[14][0] = 0x41;
@@ -194,6 +220,44 @@ private slots:
         QCOMPARE(tree->topLevelItemCount(), 1);
         QCOMPARE(tree->topLevelItem(0)->child(0)->text(0), QStringLiteral("Name von Fahrer 14"));
         QCOMPARE(vyr::DescribeDifference(differences.front()).substr(0, 16), std::string("Driver 14 name: "));
+
+        // An option's label is its row's caption as the options dialog shows
+        // it; the cockpit colours name their team; the filter finds a label
+        // by the words shown as well as by the English.
+        vyr::EditSet changed = set;
+        changed.GameOptions[8] = static_cast<std::uint8_t>(set.GameOptions[8] == 1 ? 2 : 1);
+        changed.CockpitColour[4] = static_cast<std::uint8_t>(set.CockpitColour[4] + 1);
+        const auto more = vyr::CompareSets(set, changed);
+        window.ShowDifferences(more, QStringLiteral("This set"), QStringLiteral("other.vye"),
+                               QStringLiteral("2 fields differ."));
+        QStringList labels;
+        for (int g = 0; g < tree->topLevelItemCount(); ++g)
+            for (int c = 0; c < tree->topLevelItem(g)->childCount(); ++c)
+                labels << tree->topLevelItem(g)->child(c)->text(0);
+        QVERIFY2(labels.contains(QStringLiteral("Gegnerstärke")), qPrintable(labels.join(QLatin1Char('|'))));
+        QVERIFY2(labels.contains(QStringLiteral("Cockpitfarbe, Team 2")), qPrintable(labels.join(QLatin1Char('|'))));
+        std::vector<std::string> english;
+        for (const auto& d : more)
+            english.push_back(vyr::DescribeDifference(d).substr(0, d.label.size()));
+        QVERIFY(std::find(english.begin(), english.end(), "Opposition standard") != english.end());
+        QVERIFY(std::find(english.begin(), english.end(), "Cockpit colour, team 2") != english.end());
+        const auto shownCount = [tree] {
+            int shown = 0;
+            for (int g = 0; g < tree->topLevelItemCount(); ++g)
+                for (int c = 0; c < tree->topLevelItem(g)->childCount(); ++c)
+                    shown += tree->topLevelItem(g)->child(c)->isHidden() ? 0 : 1;
+            return shown;
+        };
+        auto* filter = Find<QLineEdit>(window, "FilterEB");
+        QTest::keyClicks(filter, QStringLiteral("gegner"));
+        QCOMPARE(shownCount(), 1);
+        filter->clear();
+        QTest::keyClicks(filter, QStringLiteral("cockpitfarbe"));
+        QCOMPARE(shownCount(), 1);
+        filter->clear();
+        QTest::keyClicks(filter, QStringLiteral("opposition"));
+        QCOMPARE(shownCount(), 1);
+        filter->clear();
         QVERIFY(QCoreApplication::removeTranslator(&german));
     }
 
