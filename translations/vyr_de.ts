@@ -621,7 +621,7 @@ jede Gewährleistung geliefert.</translation>
     <message>
         <location filename="../src/shell/compare_window.cpp" line="271"/>
         <source>The game folder %1 holds neither a readable qelstate.sav nor vyr.exe: there is nothing to compare with. Check the game folder in Configure.</source>
-        <translation>In %1, dem Spielordner, gibt es weder eine lesbare qelstate.sav noch eine vyr.exe: Es gibt nichts zu vergleichen. Prüfen Sie den Spielordner in den Einstellungen.</translation>
+        <translation>In %1, dem Spielordner, gibt es weder eine lesbare qelstate.sav noch eine vyr.exe: Es gibt nichts zu vergleichen. Prüfen Sie den Spielordner in der Konfiguration.</translation>
     </message>
     <message>
         <location filename="../src/shell/compare_window.cpp" line="278"/>
@@ -691,7 +691,7 @@ jede Gewährleistung geliefert.</translation>
     <message>
         <location filename="../src/shell/config_dlg.cpp" line="30"/>
         <source>Editor Configuration</source>
-        <translation>Editor-Einstellungen</translation>
+        <translation>Editor-Konfiguration</translation>
     </message>
     <message>
         <location filename="../src/shell/config_dlg.cpp" line="36"/>
@@ -773,7 +773,7 @@ jede Gewährleistung geliefert.</translation>
     <message>
         <location filename="../src/shell/find_game_dlg.cpp" line="153"/>
         <source>VYR was not found in the usual places. Type its folder as VYR path in the configuration.</source>
-        <translation>VYR wurde an den üblichen Orten nicht gefunden. Geben Sie seinen Ordner in den Einstellungen als VYR-Pfad ein.</translation>
+        <translation>VYR wurde an den üblichen Orten nicht gefunden. Geben Sie seinen Ordner in der Konfiguration als VYR-Pfad ein.</translation>
     </message>
     <message>
         <location filename="../src/shell/find_game_dlg.cpp" line="155"/>
@@ -822,7 +822,7 @@ jede Gewährleistung geliefert.</translation>
     <message>
         <location filename="../src/shell/history_window.cpp" line="90"/>
         <source>%1 (last saved)</source>
-        <translation>%1 (zuletzt gespeichert)</translation>
+        <translation>%1 (gespeichert)</translation>
     </message>
 </context>
 <context>
@@ -954,7 +954,7 @@ jede Gewährleistung geliefert.</translation>
     <message>
         <location filename="../src/shell/editor_rows.cpp" line="48"/>
         <source>Number of laps in 100% races</source>
-        <translation>Rundenzahl bei 100&#xa0;% Renndistanz</translation>
+        <translation>Runden bei 100&#xa0;% Renndistanz</translation>
     </message>
     <message>
         <location filename="../src/shell/editor_rows.cpp" line="49"/>
@@ -1004,7 +1004,7 @@ jede Gewährleistung geliefert.</translation>
     <message>
         <location filename="../src/shell/main_form.cpp" line="227"/>
         <source>Configure</source>
-        <translation>Einstellungen</translation>
+        <translation>Konfigurieren</translation>
     </message>
     <message>
         <location filename="../src/shell/main_form.cpp" line="228"/>
@@ -1094,7 +1094,7 @@ jede Gewährleistung geliefert.</translation>
     <message>
         <location filename="../src/shell/main_form_menus.cpp" line="30"/>
         <source>&amp;Open...</source>
-        <translation>Ö&amp;ffnen...</translation>
+        <translation>&amp;Öffnen...</translation>
     </message>
     <message>
         <location filename="../src/shell/main_form_menus.cpp" line="31"/>
@@ -1104,7 +1104,7 @@ jede Gewährleistung geliefert.</translation>
     <message>
         <location filename="../src/shell/main_form_menus.cpp" line="35"/>
         <source>&amp;Save</source>
-        <translation>&amp;Speichern</translation>
+        <translation>S&amp;peichern</translation>
     </message>
     <message>
         <location filename="../src/shell/main_form_menus.cpp" line="36"/>
@@ -1114,12 +1114,12 @@ jede Gewährleistung geliefert.</translation>
     <message>
         <location filename="../src/shell/main_form_menus.cpp" line="41"/>
         <source>Con&amp;figure...</source>
-        <translation>&amp;Einstellungen...</translation>
+        <translation>&amp;Konfigurieren...</translation>
     </message>
     <message>
         <location filename="../src/shell/main_form_menus.cpp" line="43"/>
         <source>E&amp;xit</source>
-        <translation>&amp;Beenden</translation>
+        <translation>B&amp;eenden</translation>
     </message>
     <message>
         <location filename="../src/shell/main_form_menus.cpp" line="46"/>
@@ -1156,7 +1156,7 @@ jede Gewährleistung geliefert.</translation>
     <message>
         <location filename="../src/shell/main_form_menus.cpp" line="74"/>
         <source>&amp;Check Set...</source>
-        <translation>Satz &amp;prüfen...</translation>
+        <translation>Satz auf &amp;Fehler prüfen...</translation>
     </message>
     <message>
         <location filename="../src/shell/main_form_menus.cpp" line="83"/>
@@ -1171,17 +1171,17 @@ jede Gewährleistung geliefert.</translation>
     <message>
         <location filename="../src/shell/main_form_menus.cpp" line="91"/>
         <source>Import from &amp;vyr.exe</source>
-        <translation>Aus &amp;vyr.exe importieren</translation>
+        <translation>Aus v&amp;yr.exe importieren</translation>
     </message>
     <message>
         <location filename="../src/shell/main_form_menus.cpp" line="92"/>
         <source>&amp;Export to qelstate.sav (cannot be undone)</source>
-        <translation>In qelstate.sav &amp;exportieren (nicht rückgängig zu machen)</translation>
+        <translation>In qelstate.sav e&amp;xportieren (nicht rückgängig zu machen)</translation>
     </message>
     <message>
         <location filename="../src/shell/main_form_menus.cpp" line="93"/>
         <source>Export to vyr.e&amp;xe (cannot be undone)</source>
-        <translation>In vyr.e&amp;xe exportieren (nicht rückgängig zu machen)</translation>
+        <translation>In vyr.exe &amp;exportieren (nicht rückgängig zu machen)</translation>
     </message>
     <message>
         <location filename="../src/shell/main_form_menus.cpp" line="94"/>
@@ -1191,7 +1191,7 @@ jede Gewährleistung geliefert.</translation>
     <message>
         <location filename="../src/shell/main_form_menus.cpp" line="95"/>
         <source>&amp;Play: export both and start the game (cannot be undone)</source>
-        <translation>&amp;Spielen: beide exportieren und das Spiel starten (nicht rückgängig zu machen)</translation>
+        <translation>Spielen: beide exportieren und das Spiel s&amp;tarten (nicht rückgängig zu machen)</translation>
     </message>
     <message>
         <location filename="../src/shell/main_form_menus.cpp" line="96"/>
@@ -1206,12 +1206,12 @@ jede Gewährleistung geliefert.</translation>
     <message>
         <location filename="../src/shell/main_form_menus.cpp" line="122"/>
         <source>Compare with &amp;game files...</source>
-        <translation>Mit Spiel&amp;dateien vergleichen...</translation>
+        <translation>Mit &amp;Spieldateien vergleichen...</translation>
     </message>
     <message>
         <location filename="../src/shell/main_form_menus.cpp" line="123"/>
         <source>Res&amp;tore game files...</source>
-        <translation>Spieldateien &amp;wiederherstellen...</translation>
+        <translation>Spieldateien aus Si&amp;cherung wiederherstellen...</translation>
     </message>
     <message>
         <location filename="../src/shell/main_form_menus.cpp" line="145"/>
@@ -1632,7 +1632,7 @@ Qualifying</translation>
         <location filename="../src/editors/perform_dlg.cpp" line="90"/>
         <location filename="../src/editors/perform_dlg.cpp" line="94"/>
         <source>Rnd Grip +</source>
-        <translation>Zuf.-Grip +</translation>
+        <translation>Zufallsgrip +</translation>
     </message>
     <message>
         <location filename="../src/editors/perform_dlg.cpp" line="90"/>
@@ -1644,7 +1644,7 @@ Qualifying</translation>
         <location filename="../src/editors/perform_dlg.cpp" line="91"/>
         <location filename="../src/editors/perform_dlg.cpp" line="95"/>
         <source>Rnd Grip -</source>
-        <translation>Zuf.-Grip -</translation>
+        <translation>Zufallsgrip -</translation>
     </message>
     <message>
         <location filename="../src/editors/perform_dlg.cpp" line="91"/>
