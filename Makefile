@@ -3,6 +3,7 @@
 # make test  - install what the tests need too, build, run every test headless
 # make screen-reader-check - the editor worked by keyboard with the Orca screen reader listening
 # make spreadsheet-check - every table through LibreOffice Calc (headless) and back, the set unchanged
+# make translations - renew translations/*.ts from the source (lupdate), for translators
 # make lint  - clang-tidy over src/, tools/, tests/, fuzz/ and bench/, and the layer check
 # make format - reformat every tracked source with .clang-format
 # make deb   - build the Debian package in build-deb/
@@ -18,7 +19,7 @@
 # deb), in a folder of its own; `cmake --preset NAME` gives the same build by hand.
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build build-tests deps test-deps screen-reader-check spreadsheet-check screenshots bench fuzz test-asan deb deb-check wine-check lint format format-check \
+.PHONY: run test build build-tests deps test-deps translations screen-reader-check spreadsheet-check screenshots bench fuzz test-asan deb deb-check wine-check lint format format-check \
 	windows windows-test windows-zip windows-installer windows-package-check
 
 # What building and running need; test-deps adds what tests, lint, fuzzers and benchmarks need.
@@ -46,6 +47,14 @@ run: build
 test: build-tests
 	ctest --preset default -j $(JOBS)
 
+# Every text marked for translation in src/ into translations/vyr_LANG.ts, for
+# each language of translations/languages, and the English plural forms into
+# translations/vyr_en.ts (scripts/update-translations; TRANSLATING.md).
+# DROP_OBSOLETE=1 deletes the entries whose source text is gone.
+DROP_OBSOLETE ?= 0
+translations: deps
+	DROP_OBSOLETE=$(DROP_OBSOLETE) ./scripts/update-translations
+
 # Orca, on an X server and session bus of its own, hears the real window worked
 # by keyboard; each step waits for the line Orca must say (scripts/screen-reader-check).
 screen-reader-check: build-tests
@@ -58,10 +67,17 @@ spreadsheet-check: build-tests
 	./scripts/spreadsheet-check build/src/vyr-set
 
 # Renders every window to docs/screenshots/ (offscreen), and four of them at 200 % and in a dark palette.
+# SHOTS_LANG=de (or another language of translations/languages) renders every window in that
+# language into docs/screenshots/de/ instead; English stays in docs/screenshots/.
+SHOTS_LANG ?= en
 screenshots: build-tests
+ifeq ($(SHOTS_LANG),en)
 	QT_QPA_PLATFORM=offscreen ./build/tools/screenshots docs/screenshots
 	QT_QPA_PLATFORM=offscreen ./build/tools/screenshots --scale=2 docs/screenshots
 	QT_QPA_PLATFORM=offscreen ./build/tools/screenshots --dark docs/screenshots
+else
+	QT_QPA_PLATFORM=offscreen ./build/tools/screenshots --lang=$(SHOTS_LANG) docs/screenshots/$(SHOTS_LANG)
+endif
 
 # Benchmarks: each operation beside its floor, in a release build.
 bench: test-deps
@@ -94,7 +110,8 @@ test-asan: test-deps
 # fuzzers' and benchmarks' databases (their presets configured, not built) for
 # fuzz/ and bench/; any finding fails. bench/open_count.cpp is left out: it
 # stands in for the C library's own open() and exit(), under their declarations.
-# Then the include check of the layers, the licence line of every source, and a
+# Then the include check of the layers, the licence line of every source, the
+# translators' check of translations/*.ts (scripts/check-translations), and a
 # format check that fails on any source `make format` would change (LINT_FORMAT=0
 # leaves it out). Every check runs, so one run lists all there is to mend.
 # scripts/tidy-cached passes a file found clean before with the same preprocessed
@@ -111,6 +128,7 @@ lint: build-tests
 	  run-clang-tidy-14 -p build-bench -j $(JOBS) -quiet -clang-tidy-binary $(CURDIR)/scripts/tidy-cached '^$(CURDIR)/bench/(?!open_count)' || status=1; \
 	if [ -e scripts/check-layers ]; then echo ./scripts/check-layers; ./scripts/check-layers || status=1; fi; \
 	echo ./scripts/check-licence; ./scripts/check-licence || status=1; \
+	echo ./scripts/check-translations; ./scripts/check-translations || status=1; \
 	if [ "$(LINT_FORMAT)" = 1 ]; then echo "clang-format-14 --dry-run --Werror"; \
 	  $(SOURCES) | xargs -0 clang-format-14 --dry-run --Werror || status=1; fi; \
 	exit $$status

@@ -4,7 +4,7 @@
 <context>
     <name>Accessibility</name>
     <message>
-        <location filename="../src/widgets/accessibility.cpp" line="225"/>
+        <location filename="../src/widgets/accessibility.cpp" line="+225"/>
         <source>Last message: %1</source>
         <translation>Letzte Meldung: %1</translation>
     </message>
@@ -12,66 +12,145 @@
 <context>
     <name>Buttons</name>
     <message>
-        <location filename="../src/shell/about_box.cpp" line="61"/>
-        <location filename="../src/widgets/dialog_buttons.h" line="23"/>
+        <location filename="../src/shell/about_box.cpp" line="+61"/>
+        <location filename="../src/widgets/dialog_buttons.h" line="+23"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../src/shell/compare_window.cpp" line="182"/>
-        <location filename="../src/shell/find_game_dlg.cpp" line="163"/>
-        <location filename="../src/shell/history_window.cpp" line="42"/>
-        <location filename="../src/shell/restore_dlg.cpp" line="72"/>
-        <location filename="../src/widgets/dialog_buttons.h" line="25"/>
+        <location filename="../src/shell/compare_window.cpp" line="+182"/>
+        <location filename="../src/shell/find_game_dlg.cpp" line="+163"/>
+        <location filename="../src/shell/history_window.cpp" line="+42"/>
+        <location filename="../src/shell/restore_dlg.cpp" line="+72"/>
+        <location filename="../src/widgets/dialog_buttons.h" line="+2"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
     <message>
-        <location filename="../src/shell/find_game_dlg.cpp" line="59"/>
-        <location filename="../src/shell/find_game_dlg.cpp" line="164"/>
-        <location filename="../src/widgets/dialog_buttons.h" line="24"/>
+        <location filename="../src/shell/find_game_dlg.cpp" line="-104"/>
+        <location line="+105"/>
+        <location filename="../src/widgets/dialog_buttons.h" line="-1"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
+    <name>Driving aids</name>
+    <message>
+        <location filename="../src/model/text/labels.h" line="+27"/>
+        <source>Rookie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Amateur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Semi Pro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Pro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Auto-breaking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Automatic gearbox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Spining help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Indestructable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gear help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Best line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Throttle help</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>EditorCommandLine</name>
     <message>
-        <location filename="../src/app/editor_app.cpp" line="30"/>
+        <location filename="../src/app/editor_app.cpp" line="+35"/>
+        <source>%1 or %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Show the windows in LANG for this run: %1 (in place of the configuration&apos;s choice).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Show the options and end.</source>
         <translation>Zeigt die Optionen an und beendet das Programm.</translation>
     </message>
     <message>
-        <location filename="../src/app/editor_app.cpp" line="34"/>
+        <location line="+4"/>
         <source>Show the version and end.</source>
         <translation>Zeigt die Version an und beendet das Programm.</translation>
     </message>
     <message>
-        <location filename="../src/app/editor_app.cpp" line="39"/>
+        <location line="+7"/>
         <source>Edits the settings of the racing game VYR.</source>
         <translation>Bearbeitet die Einstellungen des Rennspiels VYR.</translation>
     </message>
     <message>
-        <location filename="../src/app/editor_app.cpp" line="44"/>
+        <location line="+6"/>
         <source>A .vye set file to open in place of the last one.</source>
         <translation>Eine .vye-Satzdatei, die statt der zuletzt benutzten geöffnet wird.</translation>
     </message>
     <message>
-        <location filename="../src/app/editor_app.cpp" line="95"/>
+        <location line="+51"/>
         <source>give at most one FILE</source>
         <translation>höchstens eine Datei (FILE) angeben</translation>
     </message>
     <message>
-        <location filename="../src/app/editor_app.cpp" line="97"/>
+        <location line="+2"/>
+        <location line="+11"/>
         <source>Try &apos;vyr-editor --help&apos;.</source>
         <translation>Siehe &apos;vyr-editor --help&apos;.</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>no language &apos;%1&apos;: choose %2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>JamRunner</name>
     <message>
-        <location filename="../src/bitmaps/jam_runner.cpp" line="88"/>
-        <location filename="../src/bitmaps/jam_runner.cpp" line="358"/>
+        <location filename="../src/bitmaps/jam_runner.cpp" line="+82"/>
+        <location line="+270"/>
         <source>%1: %2</source>
         <extracomment>The teams a converter was not started for, then why.
 ----------
@@ -79,7 +158,7 @@ A team, then its bitmap&apos;s file name.</extracomment>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/bitmaps/jam_runner.cpp" line="89"/>
+        <location line="-269"/>
         <source>, </source>
         <translation>, </translation>
     </message>
@@ -87,93 +166,1246 @@ A team, then its bitmap&apos;s file name.</extracomment>
 <context>
     <name>JamWatcher</name>
     <message>
-        <location filename="../src/bitmaps/jam_runner.cpp" line="52"/>
-        <source>1 minute</source>
-        <translation>1 Minute</translation>
-    </message>
-    <message>
-        <location filename="../src/bitmaps/jam_runner.cpp" line="53"/>
-        <source>%1 minutes</source>
-        <translation>%1 Minuten</translation>
-    </message>
-    <message>
-        <location filename="../src/bitmaps/jam_runner.cpp" line="56"/>
-        <source>1 second</source>
-        <translation>1 Sekunde</translation>
-    </message>
-    <message>
-        <location filename="../src/bitmaps/jam_runner.cpp" line="57"/>
-        <source>%1 seconds</source>
-        <translation>%1 Sekunden</translation>
-    </message>
-    <message>
-        <location filename="../src/bitmaps/jam_runner.cpp" line="277"/>
+        <location line="+188"/>
         <source>%1: %2</source>
         <extracomment>A team, then what went wrong with its converter.</extracomment>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/bitmaps/jam_runner.cpp" line="277"/>
+        <location line="+0"/>
         <source>; </source>
         <translation>; </translation>
     </message>
 </context>
 <context>
+    <name>Messages</name>
+    <message>
+        <location filename="../src/cli/read_input.cpp" line="+93"/>
+        <location filename="../src/model/files/file_io_posix.cpp" line="+197"/>
+        <location filename="../src/model/files/file_io_win.cpp" line="+145"/>
+        <source>a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/model/files/file_io_posix.cpp" line="+2"/>
+        <source>a named pipe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a character device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a block device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a socket</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../src/model/files/file_io_win.cpp" line="+1"/>
+        <source>no file of a known kind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/model/files/file_io_win.cpp" line="-3"/>
+        <location line="+57"/>
+        <location line="+450"/>
+        <location line="+42"/>
+        <source>a device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/model/text/errors.cpp" line="+15"/>
+        <source>File not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Path not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>File access denied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Disk full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>I/O error %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Read beyond end of file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/model/text/messages.h" line="+21"/>
+        <source>%1 don&apos;t exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Error in %1!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Do you want to save changes?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the current folder</source>
+        <translation type="unfinished">dem aktuellen Ordner</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>qelstate.sav exported to %1 (the original is kept as qelstate.sav.bak)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>vyr.exe exported to %1 (the original is kept as vyr.exe.bak)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>vyrjam.exe started for %n team(s) in %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 exported to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 imported from %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1: done (Edit › Undo takes it back)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>%1 from %2 changes %n value(s) of the set. Import it?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 from %2 holds what the set holds; nothing was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>[no file name]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>(empty)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Qelstate.sav don&apos;t exist.<byte value="xd"/>
+Check VYR path in File/Config.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Error in qelstate.sav file!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>vyr.exe don&apos;t exist.<byte value="xd"/>
+Check VYR path in File/Config.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+6"/>
+        <source>The file %1 is only %n byte(s) long, shorter than the game&apos;s vyr.exe (at least %2 bytes), so neither the file nor the set was changed.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1 is not a regular file (it is %2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 is a symbolic link that leads round in a circle to no file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 is a symbolic link that leads to no file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 is larger than %2 bytes, more than is ever read from it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The backup %1 could not be made: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Nothing was written to %1: every byte of it would be zero, and a file of zeros cannot be told from a damaged one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>%1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>%1<byte value="xd"/>
+%2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The settings file %1 was left as it is, since it could not be read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Put %1 back as %2?<byte value="xd"/>
+The present %2 is replaced; the backup is kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 was put back from %2. The backup is kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 already holds what %2 holds; nothing was written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>There is no backup %1, so nothing was restored.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 is not a file, so nothing was restored.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 is %2 bytes long but %3 is %4: they are not the same build of the game, so %3 was not changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 was not restored: %2. It is as it was; the backup is kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Driver numbers must be between 1-40.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>All values must be between 3-127</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Range check error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Every value of the set is one the editors would store.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>These values of the set would not be stored by the editors, or the game is known to go wrong on them:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>vyrjam.exe could not be started for these teams:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>vyrjam.exe is neither in %1 nor on the PATH</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 is not marked as a program that may be started: make it one with chmod +x, as described in %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 is a Windows program and this system has no handler for it: set up Wine as described in %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 is not a program this system can start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 is a Windows program and the Wine that is to start it is missing: set up Wine as described in %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 names a program to start it (on its first line) that is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+25"/>
+        <source>%1 is a 32-bit Windows program and this system has only the 64-bit Wine: install wine32:i386 as described in %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-17"/>
+        <source>%1 could not be started: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 is a Windows program, and Wine, which starts it on this system, is not installed: set up Wine as described in %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>%1 is a DOS program, and DOSBox, which starts it on this system, is not installed: install DOSBox as described in %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 is neither a Windows nor a DOS program, so the editor does not know what starts it: give the command that does as your own in Configure, as described in %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Your own command for Play has a quote that is not closed, so it was not started: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>VYR could not be started: %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>no such program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>VYR started in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>VYR has ended.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>VYR has ended: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>it exited with status %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>it was killed by signal %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>it was killed by signal %1 (SIG%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>it crashed with exception %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>VYR is still running and may be using its files, so what it writes may replace the export, or the export may fail. Export all the same?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>VYR is still running and may be using its files. Export both files and start it once more all the same?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>VYR has changed qelstate.sav while it ran (records, or options set in the game). Look at what it changed, to take it into the set?<byte value="xd"/>
+(Later: Game › Import What the Game Changed.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The bitmap names of these teams are not UTF-8, so vyrjam.exe, a Windows program, gets them with the sign &quot;�&quot; in place of each byte that is not, and will not find those files:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Run vyrjam.exe all the same?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Wine is setting up %1 for its first start, which takes a minute or so; its own window &quot;The Wine configuration is being updated&quot; closes by itself.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>vyrjam.exe is still converting the bitmaps of the last run. Wait until it has ended, or press Stop in the window &quot;Converting Bitmaps&quot;, then run it again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>vyrjam.exe did not convert the bitmaps of these teams:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>vyrjam.exe exited with status %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>vyrjam.exe crashed with exception %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>vyrjam.exe was stopped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>vyrjam.exe was killed by signal %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>vyrjam.exe was killed by signal %1 (SIG%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 is older than the run</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>vyrjam.exe was still running after %1 (no longer watched)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>%n minute(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>%n second(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1: not a set file, saved-state file or game executable (%2 bytes).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1: a game folder may have at most %2 characters, its final / included.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The old %1 is kept as %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1: not a plain file; nothing changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Read beyond end of file (a %1 has %2 bytes)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>not a set dump: arrays and objects are nested more than %1 deep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the key &quot;%1&quot; is given twice in one object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>(its values are read from a file named vyr.exe)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>checksum holds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>no checksum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>checksum renewed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Row %1, column &quot;%2&quot;: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>A name here holds at most %1 characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The game&apos;s names hold Latin-1 characters only (no €, no Greek, no Cyrillic).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Select driver is yes or no.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This seat holds no car number, so its cells stay empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 is not a row of this table.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 is already in row %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The table has no row for %1; every row must be there.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The file is empty: the first row must hold the column captions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The first row has no column &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The first row holds &quot;%1&quot;, which is not a column of this table.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The first row holds the column &quot;%1&quot; twice.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Row %1 has too few cells.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Row %1 has too many cells.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Row %1 has a quoted cell that is not closed on its line.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Row %1, column %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The file begins with the UTF-8 mark but is not UTF-8 text; save it from the spreadsheet as CSV UTF-8.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The file is UTF-16 text, which a table is not read in; save it from the spreadsheet as CSV UTF-8.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A cell cannot hold a NUL byte.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A cell cannot hold a line break (or a quote in it is not closed).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source> Cells must be separated by commas, semicolons or tabs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1%2</source>
+        <translation type="unfinished">%1%2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A name cannot hold control characters (tabs, line breaks).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Options</name>
+    <message>
+        <location filename="../src/model/sections/options_section.cpp" line="+15"/>
+        <source>Driving</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Advanced, Music</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Link, Printer, Failures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location line="+4"/>
+        <location line="+2"/>
+        <source>Quickrace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-6"/>
+        <source>Track</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Grid position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+7"/>
+        <source>%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <location line="+2"/>
+        <location line="+3"/>
+        <source>Race</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <source>Practice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+3"/>
+        <source>min.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>Qualifying</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Race </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+2"/>
+        <source>Pitstop strategy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>Use car setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Automatic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Decide pitstop strategy at race start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+3"/>
+        <location line="+3"/>
+        <location line="+3"/>
+        <source>General options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-8"/>
+        <source>Number of turns in Multiplayer Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Opposition standard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rookie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Amateur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Semi Pro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Pro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Opposition spread</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>All the same</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>1994 levels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Random</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Player cars only
+(when more than one player)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+9"/>
+        <location line="+2"/>
+        <location line="+5"/>
+        <location line="+47"/>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-63"/>
+        <location line="+9"/>
+        <location line="+2"/>
+        <location line="+5"/>
+        <location line="+47"/>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-60"/>
+        <location line="+2"/>
+        <location line="+3"/>
+        <location line="+2"/>
+        <location line="+2"/>
+        <location line="+2"/>
+        <location line="+3"/>
+        <location line="+3"/>
+        <source>Advanced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-17"/>
+        <source>Show distance in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kilometers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Miles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Date format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>October 10th 1996</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>10th October 1996</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>1996 October 10th</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Use hard disk swap file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Use BIOS for palette</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Mouse speed in menus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>High</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Medium</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Low</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Disable  joystick control in menus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Menu delay time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1/10 sec.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Fade speed (1 slowest ... 255 fastest)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+2"/>
+        <location line="+3"/>
+        <location line="+3"/>
+        <location line="+3"/>
+        <source>Music</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-11"/>
+        <source>Music volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Background music</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Car engine volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Car skid volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Sound effect volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+2"/>
+        <location line="+2"/>
+        <location line="+2"/>
+        <location line="+2"/>
+        <location line="+2"/>
+        <location line="+2"/>
+        <location line="+2"/>
+        <source>Link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-14"/>
+        <source>Comm port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Port 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Port 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Port 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Port 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Baud rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Link type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Modem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Direct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Modem Link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wait for call</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Dial</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dial using</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Pulse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Direct link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lead</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Follow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dail number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Init string</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+2"/>
+        <location line="+2"/>
+        <location line="+2"/>
+        <source>Printer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-6"/>
+        <source>Printer type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Other</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Printer port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>File</source>
+        <translation type="unfinished">Datei</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Send at end of line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Send form feed after print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Car realism</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Suspension Failure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Loose Wheel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Puncture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Engine Failure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Transmission Failure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Oil or Water Leaks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Throttle or Brake Problems</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Electrical Problems</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PaletteImage</name>
     <message>
-        <location filename="../src/editors/palette_image.cpp" line="45"/>
+        <location filename="../src/editors/palette_image.cpp" line="+45"/>
         <source>grey</source>
         <translation>grau</translation>
     </message>
     <message>
-        <location filename="../src/editors/palette_image.cpp" line="46"/>
+        <location line="+1"/>
         <source>red</source>
         <translation>rot</translation>
     </message>
     <message>
-        <location filename="../src/editors/palette_image.cpp" line="47"/>
+        <location line="+1"/>
         <source>yellow</source>
         <translation>gelb</translation>
     </message>
     <message>
-        <location filename="../src/editors/palette_image.cpp" line="48"/>
+        <location line="+1"/>
         <source>dull red</source>
         <translation>mattrot</translation>
     </message>
     <message>
-        <location filename="../src/editors/palette_image.cpp" line="49"/>
+        <location line="+1"/>
         <source>beige</source>
         <translation>beige</translation>
     </message>
     <message>
-        <location filename="../src/editors/palette_image.cpp" line="50"/>
-        <location filename="../src/editors/palette_image.cpp" line="53"/>
+        <location line="+1"/>
+        <location line="+3"/>
         <source>green</source>
         <translation>grün</translation>
     </message>
     <message>
-        <location filename="../src/editors/palette_image.cpp" line="51"/>
+        <location line="-2"/>
         <source>light blue</source>
         <translation>hellblau</translation>
     </message>
     <message>
-        <location filename="../src/editors/palette_image.cpp" line="52"/>
+        <location line="+1"/>
         <source>dark blue</source>
         <translation>dunkelblau</translation>
     </message>
     <message>
-        <location filename="../src/editors/palette_image.cpp" line="54"/>
+        <location line="+2"/>
         <source>olive</source>
         <translation>oliv</translation>
     </message>
     <message>
-        <location filename="../src/editors/palette_image.cpp" line="59"/>
+        <location line="+5"/>
         <source>%1 %2</source>
         <extracomment>A palette entry: its run of shades, then its number (&quot;grey 12&quot;).</extracomment>
         <translation>%1 %2</translation>
     </message>
     <message>
-        <location filename="../src/editors/palette_image.cpp" line="62"/>
+        <location line="+3"/>
         <source>colour %1</source>
         <translation>Farbe %1</translation>
     </message>
@@ -181,18 +1413,18 @@ A team, then its bitmap&apos;s file name.</extracomment>
 <context>
     <name>QtPrompter</name>
     <message>
-        <location filename="../src/widgets/prompter.cpp" line="62"/>
+        <location filename="../src/widgets/prompter.cpp" line="+62"/>
         <source>Error</source>
         <translation>Fehler</translation>
     </message>
     <message>
-        <location filename="../src/widgets/prompter.cpp" line="67"/>
+        <location line="+5"/>
         <source>Information</source>
         <translation>Information</translation>
     </message>
     <message>
-        <location filename="../src/widgets/prompter.cpp" line="72"/>
-        <location filename="../src/widgets/prompter.cpp" line="86"/>
+        <location line="+5"/>
+        <location line="+14"/>
         <source>Confirm</source>
         <translation>Bestätigen</translation>
     </message>
@@ -200,12 +1432,12 @@ A team, then its bitmap&apos;s file name.</extracomment>
 <context>
     <name>RowName</name>
     <message>
-        <location filename="../src/widgets/row_name.h" line="25"/>
+        <location filename="../src/widgets/row_name.h" line="+25"/>
         <source>Team %1</source>
         <translation>Team %1</translation>
     </message>
     <message>
-        <location filename="../src/widgets/row_name.h" line="33"/>
+        <location line="+8"/>
         <source>Driver %1</source>
         <translation>Fahrer %1</translation>
     </message>
@@ -213,85 +1445,148 @@ A team, then its bitmap&apos;s file name.</extracomment>
 <context>
     <name>RunCommand</name>
     <message>
-        <location filename="../src/widgets/command.cpp" line="23"/>
+        <location filename="../src/widgets/command.cpp" line="+23"/>
         <source>Out of memory</source>
         <translation>Nicht genügend Arbeitsspeicher</translation>
     </message>
 </context>
 <context>
+    <name>Sections</name>
+    <message>
+        <location filename="../src/model/sharing/set_compare.h" line="+21"/>
+        <source>Names and Car Numbers</source>
+        <translation type="unfinished">Namen und Startnummern</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Teams and Drivers Performance</source>
+        <translation type="unfinished">Leistung von Teams und Fahrern</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Standard VYR Options</source>
+        <translation type="unfinished">VYR-Standardoptionen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Speed Limit and Car Damage</source>
+        <translation type="unfinished">Tempolimit und Fahrzeugschaden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Number of laps in 100% races</source>
+        <translation type="unfinished">Runden bei 100&#xa0;% Renndistanz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pitlane Teams Order</source>
+        <translation type="unfinished">Boxenreihenfolge der Teams</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Driving Aids</source>
+        <translation type="unfinished">Fahrhilfen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cockpit Colors</source>
+        <translation type="unfinished">Cockpitfarben</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bitmaps</source>
+        <translation type="unfinished">Bitmaps</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Description</source>
+        <translation type="unfinished">Beschreibung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Game folder</source>
+        <translation type="unfinished">Spielordner</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Other bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SetHistory</name>
     <message>
-        <location filename="../src/shell/set_history.h" line="80"/>
+        <location filename="../src/shell/set_history.h" line="+80"/>
         <source>Names and car numbers</source>
         <translation>Namen und Startnummern</translation>
     </message>
     <message>
-        <location filename="../src/shell/set_history.h" line="81"/>
+        <location line="+1"/>
         <source>Teams and drivers performance</source>
         <translation>Leistung von Teams und Fahrern</translation>
     </message>
     <message>
-        <location filename="../src/shell/set_history.h" line="82"/>
+        <location line="+1"/>
         <source>Standard options</source>
         <translation>Standardoptionen</translation>
     </message>
     <message>
-        <location filename="../src/shell/set_history.h" line="83"/>
+        <location line="+1"/>
         <source>Speed limit and car damage</source>
         <translation>Tempolimit und Fahrzeugschaden</translation>
     </message>
     <message>
-        <location filename="../src/shell/set_history.h" line="84"/>
+        <location line="+1"/>
         <source>Race laps</source>
         <translation>Rundenzahl</translation>
     </message>
     <message>
-        <location filename="../src/shell/set_history.h" line="85"/>
+        <location line="+1"/>
         <source>Pitlane order</source>
         <translation>Boxenreihenfolge</translation>
     </message>
     <message>
-        <location filename="../src/shell/set_history.h" line="86"/>
+        <location line="+1"/>
         <source>Driving aids</source>
         <translation>Fahrhilfen</translation>
     </message>
     <message>
-        <location filename="../src/shell/set_history.h" line="87"/>
+        <location line="+1"/>
         <source>Cockpit colours</source>
         <translation>Cockpitfarben</translation>
     </message>
     <message>
-        <location filename="../src/shell/set_history.h" line="88"/>
+        <location line="+1"/>
         <source>Bitmaps</source>
         <translation>Bitmaps</translation>
     </message>
     <message>
-        <location filename="../src/shell/set_history.h" line="89"/>
+        <location line="+1"/>
         <source>Import from qelstate.sav</source>
         <translation>Import aus qelstate.sav</translation>
     </message>
     <message>
-        <location filename="../src/shell/set_history.h" line="90"/>
+        <location line="+1"/>
         <source>Import from vyr.exe</source>
         <translation>Import aus vyr.exe</translation>
     </message>
     <message>
-        <location filename="../src/shell/set_history.h" line="91"/>
+        <location line="+1"/>
         <source>Game folder</source>
         <translation>Spielordner</translation>
     </message>
     <message>
-        <location filename="../src/shell/set_history.h" line="92"/>
+        <location line="+1"/>
         <source>Description</source>
         <translation>Beschreibung</translation>
     </message>
     <message>
-        <location filename="../src/shell/set_history.h" line="93"/>
+        <location line="+1"/>
         <source>New</source>
         <translation>Neuer Satz</translation>
     </message>
     <message>
-        <location filename="../src/shell/set_history.h" line="95"/>
+        <location line="+2"/>
         <source>Open %1</source>
         <translation>Öffnen von %1</translation>
     </message>
@@ -299,12 +1594,12 @@ A team, then its bitmap&apos;s file name.</extracomment>
 <context>
     <name>TAboutBox</name>
     <message>
-        <location filename="../src/shell/about_box.cpp" line="16"/>
+        <location filename="../src/shell/about_box.cpp" line="-45"/>
         <source>About</source>
         <translation>Über</translation>
     </message>
     <message>
-        <location filename="../src/shell/about_box.cpp" line="35"/>
+        <location line="+19"/>
         <source>Settings editor for the racing game VYR.
 Written by the VYR Editor developers,
 with thanks to the players who mapped
@@ -315,7 +1610,7 @@ mit Dank an die Spieler, die die Dateien
 des Spiels entschlüsselt haben.</translation>
     </message>
     <message>
-        <location filename="../src/shell/about_box.cpp" line="43"/>
+        <location line="+8"/>
         <source>Free software under the GNU General Public
 License, version 3 or later. It comes with
 no warranty.</source>
@@ -327,23 +1622,23 @@ jede Gewährleistung geliefert.</translation>
 <context>
     <name>TAidsDlg</name>
     <message>
-        <location filename="../src/editors/aids_dlg.cpp" line="27"/>
+        <location filename="../src/editors/aids_dlg.cpp" line="+27"/>
         <source>Driving Aids</source>
         <translation>Fahrhilfen</translation>
     </message>
     <message>
-        <location filename="../src/editors/aids_dlg.cpp" line="59"/>
+        <location line="+31"/>
         <source>%1, %2</source>
         <extracomment>A driving aid&apos;s check box: the aid, then the level.</extracomment>
         <translation>%1, %2</translation>
     </message>
     <message>
-        <location filename="../src/editors/aids_dlg.cpp" line="73"/>
+        <location line="+15"/>
         <source>Original</source>
         <translation>Original</translation>
     </message>
     <message>
-        <location filename="../src/editors/aids_dlg.cpp" line="75"/>
+        <location line="+2"/>
         <source>Click here for original VYR values.</source>
         <translation>Klicken Sie hier für die VYR-Originalwerte.</translation>
     </message>
@@ -351,17 +1646,17 @@ jede Gewährleistung geliefert.</translation>
 <context>
     <name>TBitmapDlg</name>
     <message>
-        <location filename="../src/bitmaps/bitmap_dlg.cpp" line="21"/>
+        <location filename="../src/bitmaps/bitmap_dlg.cpp" line="+21"/>
         <source>Bitmap Viewer</source>
         <translation>Bitmap-Betrachter</translation>
     </message>
     <message>
-        <location filename="../src/bitmaps/bitmap_dlg.cpp" line="35"/>
+        <location line="+14"/>
         <source>No bitmap shown</source>
         <translation>Keine Bitmap angezeigt</translation>
     </message>
     <message>
-        <location filename="../src/bitmaps/bitmap_dlg.cpp" line="71"/>
+        <location line="+36"/>
         <source>Bitmap %1</source>
         <translation>Bitmap %1</translation>
     </message>
@@ -369,27 +1664,27 @@ jede Gewährleistung geliefert.</translation>
 <context>
     <name>TChangesDlg</name>
     <message>
-        <location filename="../src/widgets/changes_dlg.cpp" line="26"/>
+        <location filename="../src/widgets/changes_dlg.cpp" line="+26"/>
         <source>Confirm</source>
         <translation>Bestätigen</translation>
     </message>
     <message>
-        <location filename="../src/widgets/changes_dlg.cpp" line="36"/>
+        <location line="+10"/>
         <source>Changes</source>
         <translation>Änderungen</translation>
     </message>
     <message>
-        <location filename="../src/widgets/changes_dlg.cpp" line="39"/>
+        <location line="+3"/>
         <source>Field</source>
         <translation>Feld</translation>
     </message>
     <message>
-        <location filename="../src/widgets/changes_dlg.cpp" line="39"/>
+        <location line="+0"/>
         <source>Old</source>
         <translation>Alt</translation>
     </message>
     <message>
-        <location filename="../src/widgets/changes_dlg.cpp" line="39"/>
+        <location line="+0"/>
         <source>New</source>
         <translation>Neu</translation>
     </message>
@@ -397,52 +1692,52 @@ jede Gewährleistung geliefert.</translation>
 <context>
     <name>TCockpitDlg</name>
     <message>
-        <location filename="../src/editors/cockpit_dlg.cpp" line="37"/>
+        <location filename="../src/editors/cockpit_dlg.cpp" line="+37"/>
         <source>Cockpit</source>
         <translation>Cockpit</translation>
     </message>
     <message>
-        <location filename="../src/editors/cockpit_dlg.cpp" line="37"/>
+        <location line="+0"/>
         <source>cockpit</source>
         <translation>Cockpit</translation>
     </message>
     <message>
-        <location filename="../src/editors/cockpit_dlg.cpp" line="38"/>
+        <location line="+1"/>
         <source>Mirrors</source>
         <translation>Spiegel</translation>
     </message>
     <message>
-        <location filename="../src/editors/cockpit_dlg.cpp" line="38"/>
+        <location line="+0"/>
         <source>mirrors</source>
         <translation>Spiegel</translation>
     </message>
     <message>
-        <location filename="../src/editors/cockpit_dlg.cpp" line="39"/>
+        <location line="+1"/>
         <source>Front wing</source>
         <translation>Frontflügel</translation>
     </message>
     <message>
-        <location filename="../src/editors/cockpit_dlg.cpp" line="39"/>
+        <location line="+0"/>
         <source>front wing</source>
         <translation>Frontflügel</translation>
     </message>
     <message>
-        <location filename="../src/editors/cockpit_dlg.cpp" line="59"/>
+        <location line="+20"/>
         <source>team without a name</source>
         <translation>Team ohne Namen</translation>
     </message>
     <message>
-        <location filename="../src/editors/cockpit_dlg.cpp" line="60"/>
+        <location line="+1"/>
         <source>Cockpit colour of %1, %2: %3</source>
         <translation>Cockpitfarbe von %1, %2: %3</translation>
     </message>
     <message>
-        <location filename="../src/editors/cockpit_dlg.cpp" line="78"/>
+        <location line="+18"/>
         <source>Cockpit Colors</source>
         <translation>Cockpitfarben</translation>
     </message>
     <message>
-        <location filename="../src/editors/cockpit_dlg.cpp" line="112"/>
+        <location line="+34"/>
         <source>Space or Enter picks another colour.</source>
         <translation>Leertaste oder Enter wählt eine andere Farbe.</translation>
     </message>
@@ -450,71 +1745,71 @@ jede Gewährleistung geliefert.</translation>
 <context>
     <name>TCompareWindow</name>
     <message>
-        <location filename="../src/shell/compare_window.cpp" line="48"/>
+        <location filename="../src/shell/compare_window.cpp" line="-134"/>
         <source>checked</source>
         <translation>angekreuzt</translation>
     </message>
     <message>
-        <location filename="../src/shell/compare_window.cpp" line="49"/>
+        <location line="+1"/>
         <source>partly checked</source>
         <translation>teilweise angekreuzt</translation>
     </message>
     <message>
-        <location filename="../src/shell/compare_window.cpp" line="52"/>
+        <location line="+3"/>
         <source>not checked</source>
         <translation>nicht angekreuzt</translation>
     </message>
     <message>
-        <location filename="../src/shell/compare_window.cpp" line="59"/>
+        <location line="+7"/>
         <source>%1, %2</source>
         <extracomment>%1 is what the box takes (&quot;Take Race laps, Monza from season97.vye&quot;), %2 its state (&quot;checked&quot;).</extracomment>
         <translation>%1, %2</translation>
     </message>
     <message>
-        <location filename="../src/shell/compare_window.cpp" line="70"/>
+        <location line="+11"/>
         <source>1 field</source>
         <translation>1 Feld</translation>
     </message>
     <message>
-        <location filename="../src/shell/compare_window.cpp" line="70"/>
+        <location line="+0"/>
         <source>%1 fields</source>
         <translation>%1 Felder</translation>
     </message>
     <message>
-        <location filename="../src/shell/compare_window.cpp" line="85"/>
+        <location line="+15"/>
         <source>1 other byte</source>
         <translation>1 weiteres Byte</translation>
     </message>
     <message>
-        <location filename="../src/shell/compare_window.cpp" line="85"/>
+        <location line="+0"/>
         <source>%1 other bytes</source>
         <translation>%1 weitere Bytes</translation>
     </message>
     <message>
-        <location filename="../src/shell/compare_window.cpp" line="88"/>
-        <location filename="../src/shell/compare_window.cpp" line="588"/>
+        <location line="+3"/>
+        <location line="+500"/>
         <source>%1 and %2</source>
         <translation>%1 und %2</translation>
     </message>
     <message>
-        <location filename="../src/shell/compare_window.cpp" line="95"/>
+        <location line="-493"/>
         <source>This set and %1 hold the same values.</source>
         <translation>In diesem Satz und in %1 stehen dieselben Werte.</translation>
     </message>
     <message>
-        <location filename="../src/shell/compare_window.cpp" line="99"/>
+        <location line="+4"/>
         <source>%1 differs between this set and %2.</source>
         <extracomment>%1 is what differs: &quot;1 field&quot;, &quot;1 other byte&quot;.</extracomment>
         <translation>%1 unterscheidet sich zwischen diesem Satz und %2.</translation>
     </message>
     <message>
-        <location filename="../src/shell/compare_window.cpp" line="101"/>
+        <location line="+2"/>
         <source>%1 differ between this set and %2.</source>
         <extracomment>%1 is what differs: &quot;3 fields&quot;, &quot;2 fields and 4 other bytes&quot;.</extracomment>
         <translation>%1 unterscheiden sich zwischen diesem Satz und %2.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/shell/compare_window.cpp" line="115"/>
+        <location line="+14"/>
         <source>%n other byte(s) are the saved state&apos;s checksum, which exports and imports of qelstate.sav renew in this set without counting that as a change of the set.</source>
         <translation>
             <numerusform>%n weiteres Byte ist die Prüfsumme des Spielstands, die Exporte und Importe von qelstate.sav in diesem Satz erneuern, ohne das als Änderung des Satzes zu zählen.</numerusform>
@@ -522,166 +1817,166 @@ jede Gewährleistung geliefert.</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/shell/compare_window.cpp" line="134"/>
+        <location line="+19"/>
         <source>Compare</source>
         <translation>Vergleichen</translation>
     </message>
     <message>
-        <location filename="../src/shell/compare_window.cpp" line="147"/>
+        <location line="+13"/>
         <source>&amp;Filter:</source>
         <translation>&amp;Filter:</translation>
     </message>
     <message>
-        <location filename="../src/shell/compare_window.cpp" line="150"/>
+        <location line="+3"/>
         <source>Part of a field&apos;s name or value</source>
         <translation>Teil des Namens oder Werts eines Felds</translation>
     </message>
     <message>
-        <location filename="../src/shell/compare_window.cpp" line="154"/>
-        <location filename="../src/shell/compare_window.cpp" line="158"/>
+        <location line="+4"/>
+        <location line="+4"/>
         <source>Clear filter</source>
         <translation>Filter leeren</translation>
     </message>
     <message>
-        <location filename="../src/shell/compare_window.cpp" line="164"/>
+        <location line="+6"/>
         <source>Differences</source>
         <translation>Unterschiede</translation>
     </message>
     <message>
-        <location filename="../src/shell/compare_window.cpp" line="169"/>
+        <location line="+5"/>
         <source>&amp;Take into my set</source>
         <translation>In meinen Satz ü&amp;bernehmen</translation>
     </message>
     <message>
-        <location filename="../src/shell/compare_window.cpp" line="172"/>
+        <location line="+3"/>
         <source>Brings the checked fields of the other side into this set: one step that Edit › Undo takes back.</source>
         <translation>Übernimmt die angekreuzten Felder der anderen Seite in diesen Satz: ein Schritt, den Bearbeiten › Rückgängig zurücknimmt.</translation>
     </message>
     <message>
-        <location filename="../src/shell/compare_window.cpp" line="178"/>
+        <location line="+6"/>
         <source>&amp;Copy as text</source>
         <translation>Als Text &amp;kopieren</translation>
     </message>
     <message>
-        <location filename="../src/shell/compare_window.cpp" line="225"/>
+        <location line="+47"/>
         <source>Compare with %1</source>
         <translation>Vergleich mit %1</translation>
     </message>
     <message>
-        <location filename="../src/shell/compare_window.cpp" line="228"/>
-        <location filename="../src/shell/compare_window.cpp" line="282"/>
-        <location filename="../src/shell/compare_window.cpp" line="630"/>
-        <location filename="../src/shell/main_form_dialogs.cpp" line="95"/>
+        <location line="+3"/>
+        <location line="+54"/>
+        <location line="+348"/>
+        <location filename="../src/shell/main_form_dialogs.cpp" line="+95"/>
         <source>This set</source>
         <translation>Dieser Satz</translation>
     </message>
     <message>
-        <location filename="../src/shell/compare_window.cpp" line="234"/>
+        <location line="-396"/>
         <source>Compare with Game Files</source>
         <translation>Vergleich mit den Spieldateien</translation>
     </message>
     <message>
-        <location filename="../src/shell/compare_window.cpp" line="235"/>
+        <location line="+1"/>
         <source>the current folder</source>
         <translation>dem aktuellen Ordner</translation>
     </message>
     <message>
-        <location filename="../src/shell/compare_window.cpp" line="246"/>
+        <location line="+11"/>
         <source>There is no qelstate.sav in %1, so its fields are left out.</source>
         <translation>In %1 gibt es keine qelstate.sav; ihre Felder werden daher ausgelassen.</translation>
     </message>
     <message>
-        <location filename="../src/shell/compare_window.cpp" line="249"/>
-        <location filename="../src/shell/compare_window.cpp" line="260"/>
+        <location line="+3"/>
+        <location line="+11"/>
         <source>%1 Its fields are left out.</source>
         <extracomment>%1 is a message that ends with its full stop.</extracomment>
         <translation>%1 Ihre Felder werden daher ausgelassen.</translation>
     </message>
     <message>
-        <location filename="../src/shell/compare_window.cpp" line="251"/>
+        <location line="-9"/>
         <source>qelstate.sav cannot be read (%1), so its fields are left out.</source>
         <translation>qelstate.sav kann nicht gelesen werden (%1); ihre Felder werden daher ausgelassen.</translation>
     </message>
     <message>
-        <location filename="../src/shell/compare_window.cpp" line="258"/>
+        <location line="+7"/>
         <source>There is no vyr.exe in %1, so its fields are left out.</source>
         <translation>In %1 gibt es keine vyr.exe; ihre Felder werden daher ausgelassen.</translation>
     </message>
     <message>
-        <location filename="../src/shell/compare_window.cpp" line="262"/>
+        <location line="+4"/>
         <source>vyr.exe cannot be read (%1), so its fields are left out.</source>
         <translation>vyr.exe kann nicht gelesen werden (%1); ihre Felder werden daher ausgelassen.</translation>
     </message>
     <message>
-        <location filename="../src/shell/compare_window.cpp" line="268"/>
-        <location filename="../src/shell/main_form_dialogs.cpp" line="96"/>
+        <location line="+6"/>
+        <location filename="../src/shell/main_form_dialogs.cpp" line="+1"/>
         <source>the game files</source>
         <translation>den Spieldateien</translation>
     </message>
     <message>
-        <location filename="../src/shell/compare_window.cpp" line="271"/>
+        <location line="+3"/>
         <source>The game folder %1 holds neither a readable qelstate.sav nor vyr.exe: there is nothing to compare with. Check the game folder in Configure.</source>
         <translation>In %1, dem Spielordner, gibt es weder eine lesbare qelstate.sav noch eine vyr.exe: Es gibt nichts zu vergleichen. Prüfen Sie den Spielordner in der Konfiguration.</translation>
     </message>
     <message>
-        <location filename="../src/shell/compare_window.cpp" line="278"/>
+        <location line="+7"/>
         <source>The game&apos;s files already hold this set: an export would change nothing.</source>
         <translation>Die Dateien des Spiels enthalten diesen Satz bereits: Ein Export würde nichts ändern.</translation>
     </message>
     <message>
-        <location filename="../src/shell/compare_window.cpp" line="280"/>
+        <location line="+2"/>
         <source>An export would change %1 in the game.</source>
         <translation>Ein Export würde im Spiel %1 ändern.</translation>
     </message>
     <message>
-        <location filename="../src/shell/compare_window.cpp" line="282"/>
+        <location line="+2"/>
         <source>In the game</source>
         <translation>Im Spiel</translation>
     </message>
     <message>
-        <location filename="../src/shell/compare_window.cpp" line="294"/>
+        <location line="+12"/>
         <source>Field</source>
         <translation>Feld</translation>
     </message>
     <message>
-        <location filename="../src/shell/compare_window.cpp" line="419"/>
+        <location line="+125"/>
         <source>%1 (%2 of %3)</source>
         <translation>%1 (%2 von %3)</translation>
     </message>
     <message>
-        <location filename="../src/shell/compare_window.cpp" line="430"/>
+        <location line="+11"/>
         <source>Values: %1 → %2</source>
         <translation>Werte: %1 → %2</translation>
     </message>
     <message>
-        <location filename="../src/shell/compare_window.cpp" line="494"/>
+        <location line="+64"/>
         <source>%1 (taken with %2)</source>
         <translation>%1 (übernommen mit %2)</translation>
     </message>
     <message>
-        <location filename="../src/shell/compare_window.cpp" line="496"/>
+        <location line="+2"/>
         <source>One byte of the set file holds this field and %1, so they are taken together</source>
         <translation>Ein Byte der Satzdatei enthält dieses Feld und %1, daher werden sie zusammen übernommen</translation>
     </message>
     <message>
-        <location filename="../src/shell/compare_window.cpp" line="506"/>
+        <location line="+10"/>
         <source>Take all of %1 from %2</source>
         <translation>Alles von %1 aus %2 übernehmen</translation>
     </message>
     <message>
-        <location filename="../src/shell/compare_window.cpp" line="515"/>
-        <location filename="../src/shell/compare_window.cpp" line="592"/>
+        <location line="+9"/>
+        <location line="+77"/>
         <source>Take %1 from %2</source>
         <translation>%1 aus %2 übernehmen</translation>
     </message>
     <message>
-        <location filename="../src/shell/compare_window.cpp" line="609"/>
+        <location line="+17"/>
         <source>%1: %2</source>
         <extracomment>%1 is the field refused, %2 the message that says why.</extracomment>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/shell/main_form_game.cpp" line="108"/>
+        <location filename="../src/shell/main_form_game.cpp" line="+108"/>
         <source>What the Game Changed</source>
         <translation>Was das Spiel geändert hat</translation>
     </message>
@@ -689,72 +1984,97 @@ jede Gewährleistung geliefert.</translation>
 <context>
     <name>TConfigDlg</name>
     <message>
-        <location filename="../src/shell/config_dlg.cpp" line="30"/>
+        <location filename="../src/shell/config_dlg.cpp" line="+32"/>
         <source>Editor Configuration</source>
         <translation>Editor-Konfiguration</translation>
     </message>
     <message>
-        <location filename="../src/shell/config_dlg.cpp" line="36"/>
+        <location line="+6"/>
         <source>VYR path</source>
         <translation>VYR-Pfad</translation>
     </message>
     <message>
-        <location filename="../src/shell/config_dlg.cpp" line="39"/>
+        <location line="+3"/>
         <source>Write path to vyr.exe.</source>
         <translation>Geben Sie den Pfad zu vyr.exe ein.</translation>
     </message>
     <message>
-        <location filename="../src/shell/config_dlg.cpp" line="43"/>
+        <location line="+4"/>
         <source>&amp;Find the Game...</source>
         <translation>Spiel &amp;suchen...</translation>
     </message>
     <message>
-        <location filename="../src/shell/config_dlg.cpp" line="46"/>
+        <location line="+3"/>
         <source>Looks for vyr.exe and qelstate.sav in the usual places and lets you choose the folder; nothing is changed until OK.</source>
         <translation>Sucht vyr.exe und qelstate.sav an den üblichen Orten und lässt Sie den Ordner wählen; geändert wird erst mit OK.</translation>
     </message>
     <message>
-        <location filename="../src/shell/config_dlg.cpp" line="50"/>
+        <location line="+4"/>
         <source>&amp;Play command</source>
         <translation>S&amp;tartbefehl</translation>
     </message>
     <message>
-        <location filename="../src/shell/config_dlg.cpp" line="54"/>
+        <location line="+4"/>
         <source>empty: the editor starts vyr.exe itself</source>
         <translation>leer: Der Editor startet vyr.exe selbst</translation>
     </message>
     <message>
-        <location filename="../src/shell/config_dlg.cpp" line="57"/>
+        <location line="+3"/>
         <source>Your own command for Game › Play, for another launcher: the program and its arguments, separated by blanks, &quot;quoted&quot; where one holds a blank; %GAME% stands for the game folder. No shell reads it.</source>
         <extracomment>%GAME% is a word of the command and stays as it is.</extracomment>
         <translation>Ihr eigener Befehl für Spiel › Spielen, etwa für einen anderen Starter: das Programm und seine Argumente, durch Leerzeichen getrennt, in &quot;Anführungszeichen&quot;, wo eines ein Leerzeichen enthält; %GAME% steht für den Spielordner. Keine Shell liest ihn.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>System</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The language of the windows, from the next start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>(from the next start)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>TFindGameDlg</name>
     <message>
-        <location filename="../src/shell/find_game_dlg.cpp" line="36"/>
+        <location filename="../src/shell/find_game_dlg.cpp" line="-128"/>
         <source>Find the Game</source>
         <translation>Spiel suchen</translation>
     </message>
     <message>
-        <location filename="../src/shell/find_game_dlg.cpp" line="39"/>
-        <location filename="../src/shell/find_game_dlg.cpp" line="118"/>
+        <location line="+3"/>
+        <location line="+79"/>
         <source>Looking for VYR in the usual places...</source>
         <translation>VYR wird an den üblichen Orten gesucht...</translation>
     </message>
     <message>
-        <location filename="../src/shell/find_game_dlg.cpp" line="48"/>
+        <location line="-70"/>
         <source>Folders that hold VYR</source>
         <translation>Ordner mit VYR</translation>
     </message>
     <message>
-        <location filename="../src/shell/find_game_dlg.cpp" line="55"/>
+        <location line="+7"/>
         <source>&amp;Use This Folder</source>
         <translation>Diesen Ordner &amp;verwenden</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/shell/find_game_dlg.cpp" line="119"/>
+        <location line="+64"/>
         <source>Looking for VYR in the usual places... found in %n folder(s) so far.</source>
         <translation>
             <numerusform>VYR wird an den üblichen Orten gesucht... bisher in %n Ordner gefunden.</numerusform>
@@ -762,7 +2082,7 @@ jede Gewährleistung geliefert.</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/shell/find_game_dlg.cpp" line="144"/>
+        <location line="+25"/>
         <source>too long to use: a set keeps at most %n character(s)</source>
         <extracomment>The second line of a folder&apos;s row in the list.</extracomment>
         <translation>
@@ -771,17 +2091,17 @@ jede Gewährleistung geliefert.</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/shell/find_game_dlg.cpp" line="153"/>
+        <location line="+9"/>
         <source>VYR was not found in the usual places. Type its folder as VYR path in the configuration.</source>
         <translation>VYR wurde an den üblichen Orten nicht gefunden. Geben Sie seinen Ordner in der Konfiguration als VYR-Pfad ein.</translation>
     </message>
     <message>
-        <location filename="../src/shell/find_game_dlg.cpp" line="155"/>
+        <location line="+2"/>
         <source>VYR is in these folders. Choose the one the editor is to use:</source>
         <translation>VYR liegt in diesen Ordnern. Wählen Sie den, den der Editor verwenden soll:</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/shell/find_game_dlg.cpp" line="157"/>
+        <location line="+2"/>
         <source>The search stopped after %n second(s), with places left to look into.</source>
         <translation>
             <numerusform>Die Suche wurde nach %n Sekunde beendet; nicht alle Orte wurden durchsucht.</numerusform>
@@ -789,7 +2109,7 @@ jede Gewährleistung geliefert.</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/shell/find_game_dlg.cpp" line="162"/>
+        <location line="+5"/>
         <source>Looked into %n folder(s); nothing was changed.</source>
         <translation>
             <numerusform>%n Ordner durchsucht; nichts wurde geändert.</numerusform>
@@ -800,13 +2120,13 @@ jede Gewährleistung geliefert.</translation>
 <context>
     <name>THistoryWindow</name>
     <message>
-        <location filename="../src/shell/history_window.cpp" line="21"/>
-        <location filename="../src/shell/history_window.cpp" line="31"/>
+        <location filename="../src/shell/history_window.cpp" line="-21"/>
+        <location line="+10"/>
         <source>History</source>
         <translation>Verlauf</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/shell/history_window.cpp" line="23"/>
+        <location line="-8"/>
         <source>Click a step, or go to it with the arrow keys and press Enter, to take the set back to it. The last %n step(s) are kept.</source>
         <translation>
             <numerusform>Klicken Sie auf einen Schritt oder gehen Sie mit den Pfeiltasten zu ihm und drücken Sie Enter, um den Satz auf diesen Stand zurückzusetzen. Aufbewahrt wird nur der letzte Schritt (%n).</numerusform>
@@ -814,13 +2134,13 @@ jede Gewährleistung geliefert.</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/shell/history_window.cpp" line="86"/>
+        <location line="+63"/>
         <source>Start</source>
         <extracomment>The first row: the set before the oldest step kept.</extracomment>
         <translation>Anfang</translation>
     </message>
     <message>
-        <location filename="../src/shell/history_window.cpp" line="90"/>
+        <location line="+4"/>
         <source>%1 (last saved)</source>
         <translation>%1 (gespeichert)</translation>
     </message>
@@ -828,12 +2148,12 @@ jede Gewährleistung geliefert.</translation>
 <context>
     <name>TJamProgressDlg</name>
     <message>
-        <location filename="../src/bitmaps/jam_progress_dlg.cpp" line="13"/>
+        <location filename="../src/bitmaps/jam_progress_dlg.cpp" line="+13"/>
         <source>Converting Progress</source>
         <translation>Fortschritt der Konvertierung</translation>
     </message>
     <message>
-        <location filename="../src/bitmaps/jam_progress_dlg.cpp" line="23"/>
+        <location line="+10"/>
         <source>Bitmaps converted</source>
         <translation>Konvertierte Bitmaps</translation>
     </message>
@@ -841,42 +2161,42 @@ jede Gewährleistung geliefert.</translation>
 <context>
     <name>TJamRunningDlg</name>
     <message>
-        <location filename="../src/bitmaps/jam_running_dlg.cpp" line="16"/>
+        <location filename="../src/bitmaps/jam_running_dlg.cpp" line="+16"/>
         <source>Converting Bitmaps</source>
         <translation>Bitmaps werden konvertiert</translation>
     </message>
     <message>
-        <location filename="../src/bitmaps/jam_running_dlg.cpp" line="19"/>
+        <location line="+3"/>
         <source>vyrjam.exe is converting the bitmaps of these teams:</source>
         <translation>vyrjam.exe konvertiert die Bitmaps dieser Teams:</translation>
     </message>
     <message>
-        <location filename="../src/bitmaps/jam_running_dlg.cpp" line="25"/>
+        <location line="+6"/>
         <source>Team</source>
         <translation>Team</translation>
     </message>
     <message>
-        <location filename="../src/bitmaps/jam_running_dlg.cpp" line="25"/>
+        <location line="+0"/>
         <source>Running for</source>
         <translation>Läuft seit</translation>
     </message>
     <message>
-        <location filename="../src/bitmaps/jam_running_dlg.cpp" line="31"/>
+        <location line="+6"/>
         <source>Teams still converting</source>
         <translation>Teams, die noch konvertiert werden</translation>
     </message>
     <message>
-        <location filename="../src/bitmaps/jam_running_dlg.cpp" line="39"/>
+        <location line="+8"/>
         <source>&amp;Stop</source>
         <translation>&amp;Anhalten</translation>
     </message>
     <message>
-        <location filename="../src/bitmaps/jam_running_dlg.cpp" line="41"/>
+        <location line="+2"/>
         <source>Ends the converters of this run; the others are not touched.</source>
         <translation>Beendet die Konverter dieses Laufs; andere bleiben unberührt.</translation>
     </message>
     <message>
-        <location filename="../src/bitmaps/jam_running_dlg.cpp" line="94"/>
+        <location line="+53"/>
         <source>Stopping...</source>
         <translation>Wird angehalten...</translation>
     </message>
@@ -884,47 +2204,47 @@ jede Gewährleistung geliefert.</translation>
 <context>
     <name>TJamsDlg</name>
     <message>
-        <location filename="../src/bitmaps/jams_dlg.cpp" line="32"/>
+        <location filename="../src/bitmaps/jams_dlg.cpp" line="+32"/>
         <source>Team Bitmaps</source>
         <translation>Team-Bitmaps</translation>
     </message>
     <message>
-        <location filename="../src/bitmaps/jams_dlg.cpp" line="58"/>
+        <location line="+26"/>
         <source>Write here bitmap file name with full path to it.</source>
         <translation>Geben Sie hier den Namen der Bitmap-Datei mit vollständigem Pfad ein.</translation>
     </message>
     <message>
-        <location filename="../src/bitmaps/jams_dlg.cpp" line="65"/>
+        <location line="+7"/>
         <source>Click here to select bitmap file.</source>
         <translation>Klicken Sie hier, um eine Bitmap-Datei zu wählen.</translation>
     </message>
     <message>
-        <location filename="../src/bitmaps/jams_dlg.cpp" line="73"/>
+        <location line="+8"/>
         <source>Click here to see bitmap.</source>
         <translation>Klicken Sie hier, um die Bitmap anzuzeigen.</translation>
     </message>
     <message>
-        <location filename="../src/bitmaps/jams_dlg.cpp" line="124"/>
+        <location line="+51"/>
         <source>team %1</source>
         <translation>Team %1</translation>
     </message>
     <message>
-        <location filename="../src/bitmaps/jams_dlg.cpp" line="125"/>
+        <location line="+1"/>
         <source>Bitmap file of %1</source>
         <translation>Bitmap-Datei von %1</translation>
     </message>
     <message>
-        <location filename="../src/bitmaps/jams_dlg.cpp" line="126"/>
+        <location line="+1"/>
         <source>Choose bitmap file of %1</source>
         <translation>Bitmap-Datei von %1 wählen</translation>
     </message>
     <message>
-        <location filename="../src/bitmaps/jams_dlg.cpp" line="127"/>
+        <location line="+1"/>
         <source>Show bitmap of %1</source>
         <translation>Bitmap von %1 anzeigen</translation>
     </message>
     <message>
-        <location filename="../src/bitmaps/jams_dlg.cpp" line="147"/>
+        <location line="+20"/>
         <source>Bitmap (*.bmp)</source>
         <translation>Bitmap (*.bmp)</translation>
     </message>
@@ -932,345 +2252,345 @@ jede Gewährleistung geliefert.</translation>
 <context>
     <name>TMainForm</name>
     <message>
-        <location filename="../src/shell/editor_rows.cpp" line="44"/>
+        <location filename="../src/shell/editor_rows.cpp" line="+44"/>
         <source>Names and Car Numbers</source>
         <translation>Namen und Startnummern</translation>
     </message>
     <message>
-        <location filename="../src/shell/editor_rows.cpp" line="45"/>
+        <location line="+1"/>
         <source>Teams and Drivers Performance</source>
         <translation>Leistung von Teams und Fahrern</translation>
     </message>
     <message>
-        <location filename="../src/shell/editor_rows.cpp" line="46"/>
+        <location line="+1"/>
         <source>Standard VYR Options</source>
         <translation>VYR-Standardoptionen</translation>
     </message>
     <message>
-        <location filename="../src/shell/editor_rows.cpp" line="47"/>
+        <location line="+1"/>
         <source>Speed Limit and Car Damage</source>
         <translation>Tempolimit und Fahrzeugschaden</translation>
     </message>
     <message>
-        <location filename="../src/shell/editor_rows.cpp" line="48"/>
+        <location line="+1"/>
         <source>Number of laps in 100% races</source>
         <translation>Runden bei 100&#xa0;% Renndistanz</translation>
     </message>
     <message>
-        <location filename="../src/shell/editor_rows.cpp" line="49"/>
+        <location line="+1"/>
         <source>Pitlane Teams Order</source>
         <translation>Boxenreihenfolge der Teams</translation>
     </message>
     <message>
-        <location filename="../src/shell/editor_rows.cpp" line="50"/>
+        <location line="+1"/>
         <source>Driving Aids</source>
         <translation>Fahrhilfen</translation>
     </message>
     <message>
-        <location filename="../src/shell/editor_rows.cpp" line="51"/>
+        <location line="+1"/>
         <source>Cockpit Colors</source>
         <translation>Cockpitfarben</translation>
     </message>
     <message>
-        <location filename="../src/shell/editor_rows.cpp" line="52"/>
+        <location line="+1"/>
         <source>Bitmaps</source>
         <translation>Bitmaps</translation>
     </message>
     <message>
-        <location filename="../src/shell/main_form.cpp" line="200"/>
+        <location filename="../src/shell/main_form.cpp" line="+202"/>
         <source>Status</source>
         <translation>Status</translation>
     </message>
     <message>
-        <location filename="../src/shell/main_form.cpp" line="213"/>
+        <location line="+13"/>
         <source>Toolbar</source>
         <translation>Werkzeugleiste</translation>
     </message>
     <message>
-        <location filename="../src/shell/main_form.cpp" line="224"/>
+        <location line="+11"/>
         <source>New</source>
         <translation>Neu</translation>
     </message>
     <message>
-        <location filename="../src/shell/main_form.cpp" line="225"/>
+        <location line="+1"/>
         <source>Open file</source>
         <translation>Datei öffnen</translation>
     </message>
     <message>
-        <location filename="../src/shell/main_form.cpp" line="226"/>
+        <location line="+1"/>
         <source>Save file</source>
         <translation>Datei speichern</translation>
     </message>
     <message>
-        <location filename="../src/shell/main_form.cpp" line="227"/>
+        <location line="+1"/>
         <source>Configure</source>
         <translation>Konfigurieren</translation>
     </message>
     <message>
-        <location filename="../src/shell/main_form.cpp" line="228"/>
+        <location line="+1"/>
         <source>Play</source>
         <translation>Spielen</translation>
     </message>
     <message>
-        <location filename="../src/shell/main_form.cpp" line="229"/>
+        <location line="+1"/>
         <source>Exit</source>
         <translation>Beenden</translation>
     </message>
     <message>
-        <location filename="../src/shell/main_form.cpp" line="244"/>
+        <location line="+15"/>
         <source>Play (F5): export both files and start the game</source>
         <translation>Spielen (F5): beide Dateien exportieren und das Spiel starten</translation>
     </message>
     <message>
-        <location filename="../src/shell/main_form.cpp" line="255"/>
+        <location line="+11"/>
         <source>File:</source>
         <translation>Datei:</translation>
     </message>
     <message>
-        <location filename="../src/shell/main_form.cpp" line="267"/>
+        <location line="+12"/>
         <source>Description:</source>
         <translation>Beschreibung:</translation>
     </message>
     <message>
-        <location filename="../src/shell/main_form.cpp" line="270"/>
+        <location line="+3"/>
         <source>Description</source>
         <translation>Beschreibung</translation>
     </message>
     <message>
-        <location filename="../src/shell/main_form.cpp" line="295"/>
+        <location line="+25"/>
         <source>Run vyrjam.exe</source>
         <translation>vyrjam.exe ausführen</translation>
     </message>
     <message>
-        <location filename="../src/shell/main_form.cpp" line="296"/>
+        <location line="+1"/>
         <source>Import from qelstate.sav</source>
         <translation>Aus qelstate.sav importieren</translation>
     </message>
     <message>
-        <location filename="../src/shell/main_form.cpp" line="297"/>
+        <location line="+1"/>
         <source>Export to qelstate.sav</source>
         <translation>In qelstate.sav exportieren</translation>
     </message>
     <message>
-        <location filename="../src/shell/main_form.cpp" line="298"/>
+        <location line="+1"/>
         <source>Import from vyr.exe</source>
         <translation>Aus vyr.exe importieren</translation>
     </message>
     <message>
-        <location filename="../src/shell/main_form.cpp" line="299"/>
+        <location line="+1"/>
         <source>Export to vyr.exe</source>
         <translation>In vyr.exe exportieren</translation>
     </message>
     <message>
-        <location filename="../src/shell/main_form.cpp" line="358"/>
+        <location line="+59"/>
         <source>Changes the game&apos;s files: Edit › Undo cannot take it back.</source>
         <translation>Ändert die Dateien des Spiels: Bearbeiten › Rückgängig kann das nicht zurücknehmen.</translation>
     </message>
     <message>
-        <location filename="../src/shell/main_form.cpp" line="421"/>
+        <location line="+64"/>
         <source>File</source>
         <translation>Datei</translation>
     </message>
     <message>
-        <location filename="../src/shell/main_form.cpp" line="421"/>
+        <location line="+0"/>
         <source>File: %1</source>
         <translation>Datei: %1</translation>
     </message>
     <message>
-        <location filename="../src/shell/main_form_menus.cpp" line="19"/>
+        <location filename="../src/shell/main_form_menus.cpp" line="+19"/>
         <source>Menu bar</source>
         <translation>Menüleiste</translation>
     </message>
     <message>
-        <location filename="../src/shell/main_form_menus.cpp" line="20"/>
+        <location line="+1"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
     <message>
-        <location filename="../src/shell/main_form_menus.cpp" line="29"/>
+        <location line="+9"/>
         <source>&amp;New</source>
         <translation>&amp;Neu</translation>
     </message>
     <message>
-        <location filename="../src/shell/main_form_menus.cpp" line="30"/>
+        <location line="+1"/>
         <source>&amp;Open...</source>
         <translation>&amp;Öffnen...</translation>
     </message>
     <message>
-        <location filename="../src/shell/main_form_menus.cpp" line="31"/>
+        <location line="+1"/>
         <source>Open &amp;Recent</source>
         <translation>&amp;Zuletzt geöffnet</translation>
     </message>
     <message>
-        <location filename="../src/shell/main_form_menus.cpp" line="35"/>
+        <location line="+4"/>
         <source>&amp;Save</source>
         <translation>S&amp;peichern</translation>
     </message>
     <message>
-        <location filename="../src/shell/main_form_menus.cpp" line="36"/>
+        <location line="+1"/>
         <source>Save &amp;As...</source>
         <translation>Speichern &amp;unter...</translation>
     </message>
     <message>
-        <location filename="../src/shell/main_form_menus.cpp" line="41"/>
+        <location line="+5"/>
         <source>Con&amp;figure...</source>
         <translation>&amp;Konfigurieren...</translation>
     </message>
     <message>
-        <location filename="../src/shell/main_form_menus.cpp" line="43"/>
+        <location line="+2"/>
         <source>E&amp;xit</source>
         <translation>B&amp;eenden</translation>
     </message>
     <message>
-        <location filename="../src/shell/main_form_menus.cpp" line="46"/>
+        <location line="+3"/>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <location filename="../src/shell/main_form_menus.cpp" line="47"/>
+        <location line="+1"/>
         <source>&amp;About</source>
         <translation>&amp;Über</translation>
     </message>
     <message>
-        <location filename="../src/shell/main_form_menus.cpp" line="52"/>
+        <location line="+5"/>
         <source>&amp;Edit</source>
         <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
-        <location filename="../src/shell/main_form_menus.cpp" line="56"/>
+        <location line="+4"/>
         <source>&amp;Undo</source>
         <extracomment>Followed by a blank and the step&apos;s name: &quot;Undo Race laps&quot;.</extracomment>
         <translation>&amp;Rückgängig</translation>
     </message>
     <message>
-        <location filename="../src/shell/main_form_menus.cpp" line="62"/>
+        <location line="+6"/>
         <source>&amp;Redo</source>
         <extracomment>Followed by a blank and the step&apos;s name: &quot;Redo Race laps&quot;.</extracomment>
         <translation>&amp;Wiederherstellen</translation>
     </message>
     <message>
-        <location filename="../src/shell/main_form_menus.cpp" line="70"/>
+        <location line="+8"/>
         <source>&amp;History</source>
         <translation>&amp;Verlauf</translation>
     </message>
     <message>
-        <location filename="../src/shell/main_form_menus.cpp" line="74"/>
+        <location line="+4"/>
         <source>&amp;Check Set...</source>
         <translation>Satz auf &amp;Fehler prüfen...</translation>
     </message>
     <message>
-        <location filename="../src/shell/main_form_menus.cpp" line="83"/>
+        <location line="+9"/>
         <source>&amp;Game</source>
         <translation>&amp;Spiel</translation>
     </message>
     <message>
-        <location filename="../src/shell/main_form_menus.cpp" line="90"/>
+        <location line="+7"/>
         <source>Import from &amp;qelstate.sav</source>
         <translation>Aus &amp;qelstate.sav importieren</translation>
     </message>
     <message>
-        <location filename="../src/shell/main_form_menus.cpp" line="91"/>
+        <location line="+1"/>
         <source>Import from &amp;vyr.exe</source>
         <translation>Aus v&amp;yr.exe importieren</translation>
     </message>
     <message>
-        <location filename="../src/shell/main_form_menus.cpp" line="92"/>
+        <location line="+1"/>
         <source>&amp;Export to qelstate.sav (cannot be undone)</source>
         <translation>In qelstate.sav e&amp;xportieren (nicht rückgängig zu machen)</translation>
     </message>
     <message>
-        <location filename="../src/shell/main_form_menus.cpp" line="93"/>
+        <location line="+1"/>
         <source>Export to vyr.e&amp;xe (cannot be undone)</source>
         <translation>In vyr.exe &amp;exportieren (nicht rückgängig zu machen)</translation>
     </message>
     <message>
-        <location filename="../src/shell/main_form_menus.cpp" line="94"/>
+        <location line="+1"/>
         <source>&amp;Run vyrjam.exe (cannot be undone)</source>
         <translation>vyrjam.exe &amp;ausführen (nicht rückgängig zu machen)</translation>
     </message>
     <message>
-        <location filename="../src/shell/main_form_menus.cpp" line="95"/>
+        <location line="+1"/>
         <source>&amp;Play: export both and start the game (cannot be undone)</source>
         <translation>Spielen: beide exportieren und das Spiel s&amp;tarten (nicht rückgängig zu machen)</translation>
     </message>
     <message>
-        <location filename="../src/shell/main_form_menus.cpp" line="96"/>
+        <location line="+1"/>
         <source>Import What the Game &amp;Changed...</source>
         <translation>Vom Spiel &amp;Geändertes importieren...</translation>
     </message>
     <message>
-        <location filename="../src/shell/main_form_menus.cpp" line="121"/>
+        <location line="+25"/>
         <source>&amp;Compare with set file...</source>
         <translation>&amp;Mit Satzdatei vergleichen...</translation>
     </message>
     <message>
-        <location filename="../src/shell/main_form_menus.cpp" line="122"/>
+        <location line="+1"/>
         <source>Compare with &amp;game files...</source>
         <translation>Mit &amp;Spieldateien vergleichen...</translation>
     </message>
     <message>
-        <location filename="../src/shell/main_form_menus.cpp" line="123"/>
+        <location line="+1"/>
         <source>Res&amp;tore game files...</source>
         <translation>Spieldateien aus Si&amp;cherung wiederherstellen...</translation>
     </message>
     <message>
-        <location filename="../src/shell/main_form_menus.cpp" line="145"/>
+        <location line="+22"/>
         <source>%1 (missing)</source>
         <translation>%1 (fehlt)</translation>
     </message>
     <message>
-        <location filename="../src/shell/main_form_menus.cpp" line="153"/>
+        <location line="+8"/>
         <source>&amp;Clear list</source>
         <translation>&amp;Liste leeren</translation>
     </message>
     <message>
-        <location filename="../src/shell/main_form_parts.h" line="23"/>
+        <location filename="../src/shell/main_form_parts.h" line="+23"/>
         <source>Zazir save (*.vye)</source>
         <translation>Zazir-Speicherdatei (*.vye)</translation>
     </message>
     <message>
-        <location filename="../src/shell/main_form_tables.cpp" line="27"/>
+        <location filename="../src/shell/main_form_tables.cpp" line="+27"/>
         <source>CSV or text table (*.csv *.txt *.tsv)</source>
         <translation>CSV- oder Texttabelle (*.csv *.txt *.tsv)</translation>
     </message>
     <message>
-        <location filename="../src/shell/main_form_tables.cpp" line="28"/>
+        <location line="+1"/>
         <source>All files (*)</source>
         <translation>Alle Dateien (*)</translation>
     </message>
     <message>
-        <location filename="../src/shell/main_form_tables.cpp" line="35"/>
+        <location line="+7"/>
         <source>CSV, cells separated by commas (*.csv)</source>
         <translation>CSV, Trennzeichen Komma (*.csv)</translation>
     </message>
     <message>
-        <location filename="../src/shell/main_form_tables.cpp" line="36"/>
+        <location line="+1"/>
         <source>CSV, cells separated by semicolons (*.csv)</source>
         <translation>CSV, Trennzeichen Semikolon (*.csv)</translation>
     </message>
     <message>
-        <location filename="../src/shell/main_form_tables.cpp" line="37"/>
+        <location line="+1"/>
         <source>CSV, cells separated by tabs (*.csv)</source>
         <translation>CSV, Trennzeichen Tabulator (*.csv)</translation>
     </message>
     <message>
-        <location filename="../src/shell/main_form_tables.cpp" line="42"/>
+        <location line="+5"/>
         <source>CSV, cells separated by %1s (*.csv)</source>
         <extracomment>%1 is the separator&apos;s English name, as vyr-set takes it (&quot;comma&quot;).</extracomment>
         <translation>CSV, Trennzeichen %1 (*.csv)</translation>
     </message>
     <message>
-        <location filename="../src/shell/main_form_tables.cpp" line="86"/>
+        <location line="+44"/>
         <source>&amp;Export Table</source>
         <translation>Tabelle e&amp;xportieren</translation>
     </message>
     <message>
-        <location filename="../src/shell/main_form_tables.cpp" line="88"/>
+        <location line="+2"/>
         <source>&amp;Import Table</source>
         <translation>Tabelle &amp;importieren</translation>
     </message>
     <message>
-        <location filename="../src/shell/main_form_tables.cpp" line="164"/>
+        <location line="+76"/>
         <source>Import %1 from %2</source>
         <translation>Import von %1 aus %2</translation>
     </message>
@@ -1278,101 +2598,101 @@ jede Gewährleistung geliefert.</translation>
 <context>
     <name>TNamesDlg</name>
     <message>
-        <location filename="../src/editors/names_dlg.cpp" line="104"/>
+        <location filename="../src/editors/names_dlg.cpp" line="+104"/>
         <source>1st driver number</source>
         <translation>Startnummer des 1. Fahrers</translation>
     </message>
     <message>
-        <location filename="../src/editors/names_dlg.cpp" line="105"/>
+        <location line="+1"/>
         <source>2nd driver number</source>
         <translation>Startnummer des 2. Fahrers</translation>
     </message>
     <message>
-        <location filename="../src/editors/names_dlg.cpp" line="106"/>
+        <location line="+1"/>
         <source>1st driver name</source>
         <translation>Name des 1. Fahrers</translation>
     </message>
     <message>
-        <location filename="../src/editors/names_dlg.cpp" line="107"/>
+        <location line="+1"/>
         <source>2nd driver name</source>
         <translation>Name des 2. Fahrers</translation>
     </message>
     <message>
-        <location filename="../src/editors/names_dlg.cpp" line="108"/>
+        <location line="+1"/>
         <source>1st driver</source>
         <translation>1. Fahrer</translation>
     </message>
     <message>
-        <location filename="../src/editors/names_dlg.cpp" line="109"/>
+        <location line="+1"/>
         <source>2nd driver</source>
         <translation>2. Fahrer</translation>
     </message>
     <message>
-        <location filename="../src/editors/names_dlg.cpp" line="150"/>
+        <location line="+41"/>
         <source>Team and driver names</source>
         <translation>Team- und Fahrernamen</translation>
     </message>
     <message>
-        <location filename="../src/editors/names_dlg.cpp" line="156"/>
+        <location line="+6"/>
         <source>Teams</source>
         <translation>Teams</translation>
     </message>
     <message>
-        <location filename="../src/editors/names_dlg.cpp" line="157"/>
+        <location line="+1"/>
         <source>Drivers</source>
         <translation>Fahrer</translation>
     </message>
     <message>
-        <location filename="../src/editors/names_dlg.cpp" line="196"/>
+        <location line="+39"/>
         <source>Team name</source>
         <translation>Teamname</translation>
     </message>
     <message>
-        <location filename="../src/editors/names_dlg.cpp" line="196"/>
+        <location line="+0"/>
         <source>Engine</source>
         <translation>Motor</translation>
     </message>
     <message>
-        <location filename="../src/editors/names_dlg.cpp" line="203"/>
-        <location filename="../src/editors/names_dlg.cpp" line="274"/>
+        <location line="+7"/>
+        <location line="+71"/>
         <source>Team %1</source>
         <translation>Team %1</translation>
     </message>
     <message>
-        <location filename="../src/editors/names_dlg.cpp" line="210"/>
+        <location line="-64"/>
         <source>Team %1 name</source>
         <translation>Name von Team %1</translation>
     </message>
     <message>
-        <location filename="../src/editors/names_dlg.cpp" line="211"/>
+        <location line="+1"/>
         <source>Team %1 engine name</source>
         <translation>Motorname von Team %1</translation>
     </message>
     <message>
-        <location filename="../src/editors/names_dlg.cpp" line="231"/>
-        <location filename="../src/editors/names_dlg.cpp" line="234"/>
-        <location filename="../src/editors/names_dlg.cpp" line="296"/>
+        <location line="+20"/>
+        <location line="+3"/>
+        <location line="+62"/>
         <source>Select driver</source>
         <translation>Fahrer auswählen</translation>
     </message>
     <message>
-        <location filename="../src/editors/names_dlg.cpp" line="232"/>
+        <location line="-64"/>
         <source>Team %1, %2 selected</source>
         <translation>Team %1, %2 ausgewählt</translation>
     </message>
     <message>
-        <location filename="../src/editors/names_dlg.cpp" line="242"/>
-        <location filename="../src/editors/names_dlg.cpp" line="249"/>
+        <location line="+10"/>
+        <location line="+7"/>
         <source>Team %1, %2</source>
         <translation>Team %1, %2</translation>
     </message>
     <message>
-        <location filename="../src/editors/names_dlg.cpp" line="291"/>
+        <location line="+42"/>
         <source>Select</source>
         <translation>Auswahl</translation>
     </message>
     <message>
-        <location filename="../src/editors/names_dlg.cpp" line="291"/>
+        <location line="+0"/>
         <source>Number</source>
         <translation>Nummer</translation>
     </message>
@@ -1380,63 +2700,63 @@ jede Gewährleistung geliefert.</translation>
 <context>
     <name>TOptions2Dlg</name>
     <message>
-        <location filename="../src/editors/options2_dlg.cpp" line="40"/>
+        <location filename="../src/editors/options2_dlg.cpp" line="+40"/>
         <source>= %1 kph</source>
         <translation>= %1 km/h</translation>
     </message>
     <message>
-        <location filename="../src/editors/options2_dlg.cpp" line="46"/>
+        <location line="+6"/>
         <source>Aditional Options</source>
         <translation>Zusätzliche Optionen</translation>
     </message>
     <message>
-        <location filename="../src/editors/options2_dlg.cpp" line="65"/>
+        <location line="+19"/>
         <source>Speed limit</source>
         <translation>Tempolimit</translation>
     </message>
     <message>
-        <location filename="../src/editors/options2_dlg.cpp" line="67"/>
+        <location line="+2"/>
         <source>Speed limit in mph</source>
         <translation>Tempolimit in mph</translation>
     </message>
     <message>
-        <location filename="../src/editors/options2_dlg.cpp" line="74"/>
+        <location line="+7"/>
         <source>No speed limit</source>
         <translation>Kein Tempolimit</translation>
     </message>
     <message>
-        <location filename="../src/editors/options2_dlg.cpp" line="84"/>
+        <location line="+10"/>
         <source>Car damage</source>
         <translation>Fahrzeugschaden</translation>
     </message>
     <message>
-        <location filename="../src/editors/options2_dlg.cpp" line="87"/>
+        <location line="+3"/>
         <source>Hiting wall</source>
         <translation>Aufprall auf Mauer</translation>
     </message>
     <message>
-        <location filename="../src/editors/options2_dlg.cpp" line="87"/>
+        <location line="+0"/>
         <source>Hiting car</source>
         <translation>Aufprall auf Wagen</translation>
     </message>
     <message>
-        <location filename="../src/editors/options2_dlg.cpp" line="99"/>
-        <location filename="../src/editors/options2_dlg.cpp" line="101"/>
+        <location line="+12"/>
+        <location line="+2"/>
         <source>%1 scale</source>
         <translation>Schieberegler %1</translation>
     </message>
     <message>
-        <location filename="../src/editors/options2_dlg.cpp" line="103"/>
+        <location line="+2"/>
         <source>Records</source>
         <translation>Rekorde</translation>
     </message>
     <message>
-        <location filename="../src/editors/options2_dlg.cpp" line="105"/>
+        <location line="+2"/>
         <source>Save records when racing less than 100% race length</source>
         <translation>Rekorde auch bei weniger als 100&#xa0;% Renndistanz speichern</translation>
     </message>
     <message>
-        <location filename="../src/editors/options2_dlg.cpp" line="114"/>
+        <location line="+9"/>
         <source>Original</source>
         <translation>Original</translation>
     </message>
@@ -1444,17 +2764,17 @@ jede Gewährleistung geliefert.</translation>
 <context>
     <name>TOptionsDlg</name>
     <message>
-        <location filename="../src/editors/options_dlg.cpp" line="146"/>
+        <location filename="../src/editors/options_dlg.cpp" line="+146"/>
         <source>Options</source>
         <translation>Optionen</translation>
     </message>
     <message>
-        <location filename="../src/editors/options_dlg.cpp" line="332"/>
+        <location line="+186"/>
         <source>%1 scale</source>
         <translation>Schieberegler %1</translation>
     </message>
     <message>
-        <location filename="../src/editors/options_dlg.cpp" line="339"/>
+        <location line="+7"/>
         <source>%1 in %2</source>
         <extracomment>An edit&apos;s name for a screen reader: what it holds, in its unit (&quot;Race length in %&quot;).</extracomment>
         <translation>%1 in %2</translation>
@@ -1463,27 +2783,27 @@ jede Gewährleistung geliefert.</translation>
 <context>
     <name>TPaletteDlg</name>
     <message>
-        <location filename="../src/editors/palette_dlg.cpp" line="54"/>
+        <location filename="../src/editors/palette_dlg.cpp" line="+54"/>
         <source>Colour choice %1: %2, picked</source>
         <translation>Farbauswahl %1: %2, gewählt</translation>
     </message>
     <message>
-        <location filename="../src/editors/palette_dlg.cpp" line="55"/>
+        <location line="+1"/>
         <source>Colour choice %1: %2</source>
         <translation>Farbauswahl %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/editors/palette_dlg.cpp" line="71"/>
+        <location line="+16"/>
         <source>Cockpit colors</source>
         <translation>Cockpitfarben</translation>
     </message>
     <message>
-        <location filename="../src/editors/palette_dlg.cpp" line="75"/>
+        <location line="+4"/>
         <source>Cockpit colour picker</source>
         <translation>Cockpit-Farbwähler</translation>
     </message>
     <message>
-        <location filename="../src/editors/palette_dlg.cpp" line="87"/>
+        <location line="+12"/>
         <source>Space marks this colour, Enter picks it and closes.</source>
         <translation>Leertaste markiert diese Farbe, Enter wählt sie und schließt.</translation>
     </message>
@@ -1491,273 +2811,273 @@ jede Gewährleistung geliefert.</translation>
 <context>
     <name>TPerformDlg</name>
     <message>
-        <location filename="../src/editors/perform_dlg.cpp" line="49"/>
+        <location filename="../src/editors/perform_dlg.cpp" line="+49"/>
         <source>Power in
 Practices &amp; Race</source>
         <translation>Leistung in
 Training &amp; Rennen</translation>
     </message>
     <message>
-        <location filename="../src/editors/perform_dlg.cpp" line="49"/>
+        <location line="+0"/>
         <source>Team power in practices and races.</source>
         <translation>Teamleistung in Training und Rennen.</translation>
     </message>
     <message>
-        <location filename="../src/editors/perform_dlg.cpp" line="50"/>
+        <location line="+1"/>
         <source>Power in
 Qualifying</source>
         <translation>Leistung im
 Qualifying</translation>
     </message>
     <message>
-        <location filename="../src/editors/perform_dlg.cpp" line="50"/>
+        <location line="+0"/>
         <source>Team power in qualifying.</source>
         <translation>Teamleistung im Qualifying.</translation>
     </message>
     <message>
-        <location filename="../src/editors/perform_dlg.cpp" line="51"/>
+        <location line="+1"/>
         <source>Car Failure</source>
         <translation>Defektrisiko</translation>
     </message>
     <message>
-        <location filename="../src/editors/perform_dlg.cpp" line="51"/>
+        <location line="+0"/>
         <source>Car failure probability.</source>
         <translation>Wahrscheinlichkeit eines Defekts.</translation>
     </message>
     <message>
-        <location filename="../src/editors/perform_dlg.cpp" line="52"/>
-        <location filename="../src/editors/perform_dlg.cpp" line="55"/>
+        <location line="+1"/>
+        <location line="+3"/>
         <source>Grip in
 Practices &amp; Race</source>
         <translation>Grip in
 Training &amp; Rennen</translation>
     </message>
     <message>
-        <location filename="../src/editors/perform_dlg.cpp" line="52"/>
-        <location filename="../src/editors/perform_dlg.cpp" line="55"/>
+        <location line="-3"/>
+        <location line="+3"/>
         <source>Driver grip in practices and race.</source>
         <translation>Grip des Fahrers in Training und Rennen.</translation>
     </message>
     <message>
-        <location filename="../src/editors/perform_dlg.cpp" line="53"/>
-        <location filename="../src/editors/perform_dlg.cpp" line="56"/>
+        <location line="-2"/>
+        <location line="+3"/>
         <source>Grip in
 Qualifying</source>
         <translation>Grip im
 Qualifying</translation>
     </message>
     <message>
-        <location filename="../src/editors/perform_dlg.cpp" line="53"/>
-        <location filename="../src/editors/perform_dlg.cpp" line="56"/>
+        <location line="-3"/>
+        <location line="+3"/>
         <source>Driver grip in qualifying.</source>
         <translation>Grip des Fahrers im Qualifying.</translation>
     </message>
     <message>
-        <location filename="../src/editors/perform_dlg.cpp" line="54"/>
-        <location filename="../src/editors/perform_dlg.cpp" line="57"/>
+        <location line="-2"/>
+        <location line="+3"/>
         <source>Random Grip</source>
         <translation>Zufallsgrip</translation>
     </message>
     <message>
-        <location filename="../src/editors/perform_dlg.cpp" line="54"/>
-        <location filename="../src/editors/perform_dlg.cpp" line="57"/>
+        <location line="-3"/>
+        <location line="+3"/>
         <source>Random range of grip.</source>
         <translation>Zufällige Schwankungsbreite des Grips.</translation>
     </message>
     <message>
-        <location filename="../src/editors/perform_dlg.cpp" line="84"/>
+        <location line="+27"/>
         <source>Power +</source>
         <translation>Leistung +</translation>
     </message>
     <message>
-        <location filename="../src/editors/perform_dlg.cpp" line="84"/>
+        <location line="+0"/>
         <source>Increase power to all teams.</source>
         <translation>Leistung aller Teams erhöhen.</translation>
     </message>
     <message>
-        <location filename="../src/editors/perform_dlg.cpp" line="85"/>
+        <location line="+1"/>
         <source>Power -</source>
         <translation>Leistung -</translation>
     </message>
     <message>
-        <location filename="../src/editors/perform_dlg.cpp" line="85"/>
+        <location line="+0"/>
         <source>Decrease power to all teams.</source>
         <translation>Leistung aller Teams senken.</translation>
     </message>
     <message>
-        <location filename="../src/editors/perform_dlg.cpp" line="86"/>
+        <location line="+1"/>
         <source>Failure +</source>
         <translation>Defekte +</translation>
     </message>
     <message>
-        <location filename="../src/editors/perform_dlg.cpp" line="86"/>
+        <location line="+0"/>
         <source>Increase failure probability to all teams.</source>
         <translation>Defektrisiko aller Teams erhöhen.</translation>
     </message>
     <message>
-        <location filename="../src/editors/perform_dlg.cpp" line="87"/>
+        <location line="+1"/>
         <source>Failure -</source>
         <translation>Defekte -</translation>
     </message>
     <message>
-        <location filename="../src/editors/perform_dlg.cpp" line="87"/>
+        <location line="+0"/>
         <source>Decrease failure probability to all teams.</source>
         <translation>Defektrisiko aller Teams senken.</translation>
     </message>
     <message>
-        <location filename="../src/editors/perform_dlg.cpp" line="88"/>
-        <location filename="../src/editors/perform_dlg.cpp" line="92"/>
+        <location line="+1"/>
+        <location line="+4"/>
         <source>Grip +</source>
         <translation>Grip +</translation>
     </message>
     <message>
-        <location filename="../src/editors/perform_dlg.cpp" line="88"/>
-        <location filename="../src/editors/perform_dlg.cpp" line="92"/>
+        <location line="-4"/>
+        <location line="+4"/>
         <source>Increase grip to all drivers.</source>
         <translation>Grip aller Fahrer erhöhen.</translation>
     </message>
     <message>
-        <location filename="../src/editors/perform_dlg.cpp" line="89"/>
-        <location filename="../src/editors/perform_dlg.cpp" line="93"/>
+        <location line="-3"/>
+        <location line="+4"/>
         <source>Grip -</source>
         <translation>Grip -</translation>
     </message>
     <message>
-        <location filename="../src/editors/perform_dlg.cpp" line="89"/>
-        <location filename="../src/editors/perform_dlg.cpp" line="93"/>
+        <location line="-4"/>
+        <location line="+4"/>
         <source>Decrease grip to all drivers.</source>
         <translation>Grip aller Fahrer senken.</translation>
     </message>
     <message>
-        <location filename="../src/editors/perform_dlg.cpp" line="90"/>
-        <location filename="../src/editors/perform_dlg.cpp" line="94"/>
+        <location line="-3"/>
+        <location line="+4"/>
         <source>Rnd Grip +</source>
         <translation>Zufallsgrip +</translation>
     </message>
     <message>
-        <location filename="../src/editors/perform_dlg.cpp" line="90"/>
-        <location filename="../src/editors/perform_dlg.cpp" line="94"/>
+        <location line="-4"/>
+        <location line="+4"/>
         <source>Increase random grip to all drivers.</source>
         <translation>Zufallsgrip aller Fahrer erhöhen.</translation>
     </message>
     <message>
-        <location filename="../src/editors/perform_dlg.cpp" line="91"/>
-        <location filename="../src/editors/perform_dlg.cpp" line="95"/>
+        <location line="-3"/>
+        <location line="+4"/>
         <source>Rnd Grip -</source>
         <translation>Zufallsgrip -</translation>
     </message>
     <message>
-        <location filename="../src/editors/perform_dlg.cpp" line="91"/>
-        <location filename="../src/editors/perform_dlg.cpp" line="95"/>
+        <location line="-4"/>
+        <location line="+4"/>
         <source>Decrease random grip to all drivers.</source>
         <translation>Zufallsgrip aller Fahrer senken.</translation>
     </message>
     <message>
-        <location filename="../src/editors/perform_dlg.cpp" line="108"/>
+        <location line="+13"/>
         <source>Step of power and failure</source>
         <translation>Schrittweite für Leistung und Defektrisiko</translation>
     </message>
     <message>
-        <location filename="../src/editors/perform_dlg.cpp" line="109"/>
+        <location line="+1"/>
         <source>Step of 1st driver grip</source>
         <translation>Schrittweite für den Grip des 1. Fahrers</translation>
     </message>
     <message>
-        <location filename="../src/editors/perform_dlg.cpp" line="110"/>
+        <location line="+1"/>
         <source>Step of 2nd driver grip</source>
         <translation>Schrittweite für den Grip des 2. Fahrers</translation>
     </message>
     <message>
-        <location filename="../src/editors/perform_dlg.cpp" line="115"/>
-        <location filename="../src/editors/perform_dlg.cpp" line="117"/>
-        <location filename="../src/editors/perform_dlg.cpp" line="119"/>
+        <location line="+5"/>
+        <location line="+2"/>
+        <location line="+2"/>
         <source>Original</source>
         <translation>Original</translation>
     </message>
     <message>
-        <location filename="../src/editors/perform_dlg.cpp" line="116"/>
-        <location filename="../src/editors/perform_dlg.cpp" line="118"/>
-        <location filename="../src/editors/perform_dlg.cpp" line="120"/>
+        <location line="-3"/>
+        <location line="+2"/>
+        <location line="+2"/>
         <source>Original VYR values.</source>
         <translation>VYR-Originalwerte.</translation>
     </message>
     <message>
-        <location filename="../src/editors/perform_dlg.cpp" line="147"/>
+        <location line="+27"/>
         <source>Team %1 power in practices and race</source>
         <translation>Team %1, Leistung in Training und Rennen</translation>
     </message>
     <message>
-        <location filename="../src/editors/perform_dlg.cpp" line="148"/>
+        <location line="+1"/>
         <source>Team %1 power in qualifying</source>
         <translation>Team %1, Leistung im Qualifying</translation>
     </message>
     <message>
-        <location filename="../src/editors/perform_dlg.cpp" line="149"/>
+        <location line="+1"/>
         <source>Team %1 car failure</source>
         <translation>Team %1, Defektrisiko</translation>
     </message>
     <message>
-        <location filename="../src/editors/perform_dlg.cpp" line="150"/>
+        <location line="+1"/>
         <source>Team %1, 1st driver grip</source>
         <translation>Team %1, Grip des 1. Fahrers</translation>
     </message>
     <message>
-        <location filename="../src/editors/perform_dlg.cpp" line="151"/>
+        <location line="+1"/>
         <source>Team %1, 1st driver grip in qualifying</source>
         <translation>Team %1, Grip des 1. Fahrers im Qualifying</translation>
     </message>
     <message>
-        <location filename="../src/editors/perform_dlg.cpp" line="152"/>
+        <location line="+1"/>
         <source>Team %1, 1st driver random grip</source>
         <translation>Team %1, Zufallsgrip des 1. Fahrers</translation>
     </message>
     <message>
-        <location filename="../src/editors/perform_dlg.cpp" line="153"/>
+        <location line="+1"/>
         <source>Team %1, 2nd driver grip</source>
         <translation>Team %1, Grip des 2. Fahrers</translation>
     </message>
     <message>
-        <location filename="../src/editors/perform_dlg.cpp" line="154"/>
+        <location line="+1"/>
         <source>Team %1, 2nd driver grip in qualifying</source>
         <translation>Team %1, Grip des 2. Fahrers im Qualifying</translation>
     </message>
     <message>
-        <location filename="../src/editors/perform_dlg.cpp" line="155"/>
+        <location line="+1"/>
         <source>Team %1, 2nd driver random grip</source>
         <translation>Team %1, Zufallsgrip des 2. Fahrers</translation>
     </message>
     <message>
-        <location filename="../src/editors/perform_dlg.cpp" line="163"/>
+        <location line="+8"/>
         <source>Teams and drivers performance</source>
         <translation>Leistung von Teams und Fahrern</translation>
     </message>
     <message>
-        <location filename="../src/editors/perform_dlg.cpp" line="167"/>
+        <location line="+4"/>
         <source>Engine</source>
         <translation>Motor</translation>
     </message>
     <message>
-        <location filename="../src/editors/perform_dlg.cpp" line="168"/>
+        <location line="+1"/>
         <source>1st Driver</source>
         <translation>1. Fahrer</translation>
     </message>
     <message>
-        <location filename="../src/editors/perform_dlg.cpp" line="169"/>
+        <location line="+1"/>
         <source>2nd Driver</source>
         <translation>2. Fahrer</translation>
     </message>
     <message>
-        <location filename="../src/editors/perform_dlg.cpp" line="366"/>
+        <location line="+197"/>
         <source>For all drivers</source>
         <translation>Für alle Fahrer</translation>
     </message>
     <message>
-        <location filename="../src/editors/perform_dlg.cpp" line="398"/>
+        <location line="+32"/>
         <source>Increase and decrease value.</source>
         <translation>Wert erhöhen oder senken.</translation>
     </message>
     <message>
-        <location filename="../src/editors/perform_dlg.cpp" line="402"/>
+        <location line="+4"/>
         <source>&amp;Step:</source>
         <translation>&amp;Schrittweite:</translation>
     </message>
@@ -1765,57 +3085,57 @@ Qualifying</translation>
 <context>
     <name>TPitLineDlg</name>
     <message>
-        <location filename="../src/editors/pit_line_dlg.cpp" line="81"/>
+        <location filename="../src/editors/pit_line_dlg.cpp" line="+81"/>
         <source>[team %1]</source>
         <translation>[Team %1]</translation>
     </message>
     <message>
-        <location filename="../src/editors/pit_line_dlg.cpp" line="87"/>
+        <location line="+6"/>
         <source>Pit position %1: %2</source>
         <translation>Boxenplatz %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/editors/pit_line_dlg.cpp" line="217"/>
+        <location line="+130"/>
         <source>Pitlane order</source>
         <translation>Boxenreihenfolge</translation>
     </message>
     <message>
-        <location filename="../src/editors/pit_line_dlg.cpp" line="224"/>
+        <location line="+7"/>
         <source>Pit lane order</source>
         <translation>Reihenfolge in der Boxengasse</translation>
     </message>
     <message>
-        <location filename="../src/editors/pit_line_dlg.cpp" line="226"/>
+        <location line="+2"/>
         <source>Teams from the first pit position down; Ctrl+Up and Ctrl+Down move the selected team.</source>
         <translation>Teams vom ersten Boxenplatz abwärts; Strg+Hoch und Strg+Runter verschieben das gewählte Team.</translation>
     </message>
     <message>
-        <location filename="../src/editors/pit_line_dlg.cpp" line="252"/>
+        <location line="+26"/>
         <source>Move up.</source>
         <translation>Nach oben.</translation>
     </message>
     <message>
-        <location filename="../src/editors/pit_line_dlg.cpp" line="252"/>
+        <location line="+0"/>
         <source>Move team up</source>
         <translation>Team nach oben verschieben</translation>
     </message>
     <message>
-        <location filename="../src/editors/pit_line_dlg.cpp" line="253"/>
+        <location line="+1"/>
         <source>Move down.</source>
         <translation>Nach unten.</translation>
     </message>
     <message>
-        <location filename="../src/editors/pit_line_dlg.cpp" line="253"/>
+        <location line="+0"/>
         <source>Move team down</source>
         <translation>Team nach unten verschieben</translation>
     </message>
     <message>
-        <location filename="../src/editors/pit_line_dlg.cpp" line="270"/>
+        <location line="+17"/>
         <source>Original</source>
         <translation>Original</translation>
     </message>
     <message>
-        <location filename="../src/editors/pit_line_dlg.cpp" line="271"/>
+        <location line="+1"/>
         <source>Original VYR order.</source>
         <translation>VYR-Originalreihenfolge.</translation>
     </message>
@@ -1823,47 +3143,47 @@ Qualifying</translation>
 <context>
     <name>TRaceLapsDlg</name>
     <message>
-        <location filename="../src/editors/race_laps_dlg.cpp" line="29"/>
+        <location filename="../src/editors/race_laps_dlg.cpp" line="+29"/>
         <source>Number of laps for 100% races</source>
         <translation>Rundenzahl bei 100&#xa0;% Renndistanz</translation>
     </message>
     <message>
-        <location filename="../src/editors/race_laps_dlg.cpp" line="46"/>
+        <location line="+17"/>
         <source>Number of laps for 100% race.</source>
         <translation>Rundenzahl bei 100&#xa0;% Renndistanz.</translation>
     </message>
     <message>
-        <location filename="../src/editors/race_laps_dlg.cpp" line="49"/>
+        <location line="+3"/>
         <source>Laps in %1</source>
         <translation>Runden in %1</translation>
     </message>
     <message>
-        <location filename="../src/editors/race_laps_dlg.cpp" line="73"/>
+        <location line="+24"/>
         <source>Percentage for multiplying laps.</source>
         <translation>Prozentsatz, mit dem die Runden multipliziert werden.</translation>
     </message>
     <message>
-        <location filename="../src/editors/race_laps_dlg.cpp" line="74"/>
+        <location line="+1"/>
         <source>Percentage of laps</source>
         <translation>Prozentsatz der Runden</translation>
     </message>
     <message>
-        <location filename="../src/editors/race_laps_dlg.cpp" line="79"/>
+        <location line="+5"/>
         <source>Calculate</source>
         <translation>Berechnen</translation>
     </message>
     <message>
-        <location filename="../src/editors/race_laps_dlg.cpp" line="81"/>
+        <location line="+2"/>
         <source>Click for multiplying values.</source>
         <translation>Klicken Sie hier, um die Werte zu multiplizieren.</translation>
     </message>
     <message>
-        <location filename="../src/editors/race_laps_dlg.cpp" line="90"/>
+        <location line="+9"/>
         <source>Original</source>
         <translation>Original</translation>
     </message>
     <message>
-        <location filename="../src/editors/race_laps_dlg.cpp" line="92"/>
+        <location line="+2"/>
         <source>Click for original VYR values.</source>
         <translation>Klicken Sie hier für die VYR-Originalwerte.</translation>
     </message>
@@ -1871,79 +3191,102 @@ Qualifying</translation>
 <context>
     <name>TRestoreDlg</name>
     <message>
-        <location filename="../src/shell/restore_dlg.cpp" line="28"/>
+        <location filename="../src/shell/restore_dlg.cpp" line="-44"/>
         <source>the current folder</source>
         <translation>dem aktuellen Ordner</translation>
     </message>
     <message>
-        <location filename="../src/shell/restore_dlg.cpp" line="37"/>
+        <location line="+9"/>
         <source>Restore Game Files</source>
         <translation>Spieldateien wiederherstellen</translation>
     </message>
     <message>
-        <location filename="../src/shell/restore_dlg.cpp" line="47"/>
+        <location line="+10"/>
         <source>Backups</source>
         <translation>Sicherungen</translation>
     </message>
     <message>
-        <location filename="../src/shell/restore_dlg.cpp" line="52"/>
+        <location line="+5"/>
         <source>Backup</source>
         <extracomment>Column: the backup&apos;s file.</extracomment>
         <translation>Sicherung</translation>
     </message>
     <message>
-        <location filename="../src/shell/restore_dlg.cpp" line="54"/>
+        <location line="+2"/>
         <source>Restores</source>
         <extracomment>Column: the game&apos;s file the backup restores.</extracomment>
         <translation>Spieldatei</translation>
     </message>
     <message>
-        <location filename="../src/shell/restore_dlg.cpp" line="56"/>
+        <location line="+2"/>
         <source>Taken</source>
         <extracomment>Column: when the backup was taken.</extracomment>
         <translation>Angelegt</translation>
     </message>
     <message>
-        <location filename="../src/shell/restore_dlg.cpp" line="58"/>
+        <location line="+2"/>
         <source>Size</source>
         <extracomment>Column: the backup&apos;s size.</extracomment>
         <translation>Größe</translation>
     </message>
     <message>
-        <location filename="../src/shell/restore_dlg.cpp" line="68"/>
+        <location line="+10"/>
         <source>&amp;Restore...</source>
         <translation>&amp;Wiederherstellen...</translation>
     </message>
     <message>
-        <location filename="../src/shell/restore_dlg.cpp" line="118"/>
+        <location line="+50"/>
         <source>Backups in %1, kept by the first export of each file:</source>
         <translation>Sicherungen in %1, angelegt beim ersten Export jeder Datei:</translation>
     </message>
     <message>
-        <location filename="../src/shell/restore_dlg.cpp" line="130"/>
+        <location line="+12"/>
         <source>%1 bytes</source>
         <translation>%1 Bytes</translation>
     </message>
     <message>
-        <location filename="../src/shell/restore_dlg.cpp" line="134"/>
+        <location line="+4"/>
         <source>not a file</source>
         <extracomment>In the column &quot;Taken&quot;: the backup is something other than a file.</extracomment>
         <translation>keine Datei</translation>
     </message>
     <message>
-        <location filename="../src/shell/restore_dlg.cpp" line="136"/>
+        <location line="+2"/>
         <source>none</source>
         <translation>keine</translation>
     </message>
     <message>
-        <location filename="../src/shell/restore_dlg.cpp" line="141"/>
+        <location line="+5"/>
         <source>There are no backups here yet: the first export to qelstate.sav or vyr.exe keeps the game&apos;s file as it was.</source>
         <translation>Hier gibt es noch keine Sicherungen: Der erste Export nach qelstate.sav oder vyr.exe bewahrt die Datei des Spiels, wie sie war.</translation>
     </message>
     <message>
-        <location filename="../src/shell/restore_dlg.cpp" line="143"/>
+        <location line="+2"/>
         <source>Restoring puts the backup back as the game&apos;s file and keeps the backup. The set is not changed.</source>
         <translation>Beim Wiederherstellen wird die Sicherung wieder zur Datei des Spiels; die Sicherung bleibt erhalten. Der Satz wird nicht geändert.</translation>
+    </message>
+</context>
+<context>
+    <name>Tables</name>
+    <message>
+        <location filename="../src/model/sharing/set_tables.h" line="+29"/>
+        <source>Names and car numbers</source>
+        <translation type="unfinished">Namen und Startnummern</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Team performance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Driver performance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Race laps</source>
+        <translation type="unfinished">Rundenzahl</translation>
     </message>
 </context>
 </TS>

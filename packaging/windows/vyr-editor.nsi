@@ -171,6 +171,7 @@ Section "Uninstall"
   ; Only folders left empty go: what a player put there stays.
   RMDir "$INSTDIR\platforms"
   RMDir "$INSTDIR\styles"
+  RMDir "$INSTDIR\translations"
   RMDir "$INSTDIR"
   Delete "$SMPROGRAMS\${PRODUCT}.lnk"
 

@@ -6,6 +6,7 @@
 #include <QCommandLineParser>
 #include <QFile>
 #include <QIcon>
+#include <QLocale>
 #include <QTimer>
 #include <cstdlib>
 #include <string>
@@ -18,10 +19,29 @@
 #include "shell/main_form.h"
 #include "widgets/accessibility.h"
 #include "widgets/desktop.h"
+#include "widgets/languages.h"
 #include "widgets/png_icon.h"
 #include "widgets/prompter.h"
 
 namespace {
+
+// The editor's languages by their codes: "en, de or fr".
+QString LanguageCodes()
+{
+    QStringList codes;
+    for (const EditorLanguage& language : EditorLanguages())
+        codes << language.code;
+    const QString last = codes.takeLast();
+    return QCoreApplication::translate("EditorCommandLine", "%1 or %2").arg(codes.join(QStringLiteral(", ")), last);
+}
+
+QString LanguageHelp()
+{
+    return QCoreApplication::translate("EditorCommandLine",
+                                       "Show the windows in LANG for this run: %1 (in place of the configuration's "
+                                       "choice).")
+        .arg(LanguageCodes());
+}
 
 struct CommandLine {
     QCommandLineParser parser;
@@ -33,12 +53,15 @@ struct CommandLine {
         QCommandLineOption({QStringLiteral("v"), QStringLiteral("V"), QStringLiteral("version")},
                            QCoreApplication::translate("EditorCommandLine", "Show the version and end."));
 
+    QCommandLineOption language = QCommandLineOption(QStringLiteral("lang"), LanguageHelp(), QStringLiteral("LANG"));
+
     CommandLine()
     {
         parser.setApplicationDescription(
             QCoreApplication::translate("EditorCommandLine", "Edits the settings of the racing game VYR."));
         parser.addOption(help);
         parser.addOption(version);
+        parser.addOption(language);
         parser.addPositionalArgument(
             QStringLiteral("FILE"),
             QCoreApplication::translate("EditorCommandLine", "A .vye set file to open in place of the last one."),
@@ -98,6 +121,19 @@ EditorArguments ParseEditorArguments(int argc, char** argv, bool strict)
                           .toStdString();
         return result;
     }
+    if (parser.isSet(commandLine.language)) {
+        const QString language = parser.value(commandLine.language);
+        if (!IsEditorLanguage(language)) {
+            result.action = EditorArguments::Action::Error;
+            const QString reason = QCoreApplication::translate("EditorCommandLine", "no language '%1': choose %2")
+                                       .arg(language, LanguageCodes());
+            result.text = QStringLiteral("vyr-editor: %1\n%2\n")
+                              .arg(reason, QCoreApplication::translate("EditorCommandLine", "Try 'vyr-editor --help'."))
+                              .toStdString();
+            return result;
+        }
+        result.language = language.toStdString();
+    }
     if (!files.isEmpty())
         result.file = RawArgument(argc, argv, files.front());
     return result;
@@ -143,9 +179,16 @@ int RunEditor(int argc, char** argv, const EditorRunOptions& options)
     const std::string& startFile = arguments.file;
     desktop::HoldRunningMark();
 
+    const std::string settingsPath = vyr::SettingsFilePath();
+    // The windows speak --lang's language, else the configuration's, else
+    // the system's; vyr_en first, Qt's own, then the editor's.
+    const std::string chosenLanguage =
+        arguments.language.empty() ? vyr::ReadSettings(settingsPath).Language : arguments.language;
+    UseLanguage(ChooseLanguage(QString::fromStdString(chosenLanguage), QLocale::system().uiLanguages()),
+                desktop::QtTranslationsFolder());
+
     static vyr::EditSet set;
     QtPrompter prompter;
-    const std::string settingsPath = vyr::SettingsFilePath();
     // The first start, before there is a zazir.ini, is when the player has
     // not yet said where the game is.
     const bool firstStart = !vyr::FileExists(settingsPath);

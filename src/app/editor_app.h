@@ -14,12 +14,14 @@ struct EditorRunOptions {
 
 int RunEditor(int argc, char** argv, const EditorRunOptions& options = {});
 
-// What the command line asks for: vyr-editor [-h|--help] [-v|--version] [FILE].
+// What the command line asks for: vyr-editor [-h|--help] [-v|--version] [--lang=LANG] [FILE].
 struct EditorArguments {
     enum class Action { Run, Help, Version, Error };
     Action action = Action::Run;
     // The set to open, the bytes as given (a file name may be in any character set).
     std::string file;
+    // The language --lang asks for this run ("de"); empty: the configuration's.
+    std::string language;
     // The help or version text for standard output, or the error for standard error.
     std::string text;
 };

@@ -54,7 +54,7 @@ bool TBitmapDlg::ShowFile(const std::string& path)
         const auto content = vyr::ReadWholeFile(path, MaxBitmapBytes);
         bytes = QByteArray(reinterpret_cast<const char*>(content.data()), static_cast<qsizetype>(content.size()));
     } catch (const vyr::IoError& e) {
-        prompter_.ShowError(FromMessage(e.what()));
+        prompter_.ShowError(ShownText(e.Message()));
         return false;
     }
     QBuffer buffer(&bytes);

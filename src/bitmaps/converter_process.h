@@ -14,6 +14,8 @@
 #include <system_error>
 #include <vector>
 
+#include "model/text/message.h"
+
 // A texture file as it was before its converter started, to tell a file
 // the converter wrote from one it left alone.
 struct TextureStamp {
@@ -49,7 +51,7 @@ pid_t Start(const std::string& program, const std::vector<std::string>& argument
 // The reason `program` did not start, in the player's words: what is
 // wrong, and where it is mended. `windowsProgram`: it is one (by its first
 // bytes), so a missing handler is Wine.
-std::string StartFailure(const std::system_error& error, const std::string& program, bool windowsProgram);
+vyr::msg::Text StartFailure(const std::system_error& error, const std::string& program, bool windowsProgram);
 
 // Ends a converter this run started and has not yet seen end (so the id is
 // still its own): asks it first, or `outright`.
@@ -61,7 +63,7 @@ enum class State { Running, Ended, Lost };
 State Poll(pid_t process, int& status);
 
 // What an ended converter's status says went wrong; empty for success.
-std::vector<std::string> EndReasons(int status);
+std::vector<vyr::msg::Text> EndReasons(int status);
 
 TextureStamp StampOf(const std::string& path);
 

@@ -118,7 +118,7 @@ pid_t Start(const std::string& program, const std::vector<std::string>& argument
     return Spawn(program, arguments, workingFolder, nullptr, false);
 }
 
-std::string StartFailure(const std::system_error& error, const std::string& program, bool windowsProgram)
+vyr::msg::Text StartFailure(const std::system_error& error, const std::string& program, bool windowsProgram)
 {
     switch (error.code().value()) {
     case EACCES:
@@ -127,7 +127,8 @@ std::string StartFailure(const std::system_error& error, const std::string& prog
     // The file is there (it was found): what is missing is the program
     // its first line or binfmt_misc names to start it.
     case ENOENT: return vyr::msg::ConverterHandlerMissing(program, windowsProgram);
-    default: return vyr::msg::ConverterStartError(program, std::strerror(error.code().value()));
+    default:
+        return vyr::msg::ConverterStartError(program, vyr::msg::Text::Verbatim(std::strerror(error.code().value())));
     }
 }
 
@@ -147,9 +148,9 @@ State Poll(pid_t process, int& status)
     return State::Running;
 }
 
-std::vector<std::string> EndReasons(int status)
+std::vector<vyr::msg::Text> EndReasons(int status)
 {
-    std::vector<std::string> reasons;
+    std::vector<vyr::msg::Text> reasons;
     if (WIFEXITED(status) && WEXITSTATUS(status) != 0)
         reasons.push_back(vyr::msg::ConverterExited(WEXITSTATUS(status)));
     if (WIFSIGNALED(status)) {

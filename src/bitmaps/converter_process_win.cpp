@@ -185,9 +185,10 @@ pid_t Start(const std::string& program, const std::vector<std::string>& argument
     return pid;
 }
 
-std::string StartFailure(const std::system_error& error, const std::string& program, bool)
+vyr::msg::Text StartFailure(const std::system_error& error, const std::string& program, bool)
 {
-    return vyr::msg::ConverterStartError(program, SystemText(static_cast<DWORD>(error.code().value())));
+    return vyr::msg::ConverterStartError(
+        program, vyr::msg::Text::Verbatim(SystemText(static_cast<DWORD>(error.code().value()))));
 }
 
 void End(pid_t process, bool)
@@ -216,7 +217,7 @@ State Poll(pid_t process, int& status)
     return State::Ended;
 }
 
-std::vector<std::string> EndReasons(int status)
+std::vector<vyr::msg::Text> EndReasons(int status)
 {
     const auto code = static_cast<unsigned>(status);
     // NTSTATUS errors (0xC...) are how a crash ends a process: an access

@@ -13,6 +13,8 @@
 #include <system_error>
 #include <vector>
 
+#include "model/text/message.h"
+
 #include "exchange/game_launch.h"
 
 namespace game_process {
@@ -29,10 +31,10 @@ std::string WholeFolder(const std::string& gamePath);
 pid_t Start(const vyr::LaunchPlan& plan);
 
 // The reason it did not start, in the player's words.
-std::string StartFailure(const std::system_error& error, const std::string& program);
+vyr::msg::Text StartFailure(const std::system_error& error, const std::string& program);
 
 // Looks without waiting; `reason` is empty for a game that ended well.
 enum class State { Running, Ended, Lost };
-State Poll(pid_t process, std::string& reason);
+State Poll(pid_t process, vyr::msg::Text& reason);
 
 }  // namespace game_process

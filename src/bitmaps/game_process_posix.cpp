@@ -84,20 +84,20 @@ pid_t Start(const vyr::LaunchPlan& plan)
     return jam_process::Spawn(plan.program, plan.arguments, plan.workingFolder, envp.data(), true);
 }
 
-std::string StartFailure(const std::system_error& error, const std::string& program)
+vyr::msg::Text StartFailure(const std::system_error& error, const std::string& program)
 {
     const int code = error.code().value();
     if (code == ENOENT)
-        return vyr::msg::GameStartFailed(program, "no such program");
-    return vyr::msg::GameStartFailed(program, std::strerror(code));
+        return vyr::msg::GameStartFailed(program, vyr::msg::NoSuchProgram);
+    return vyr::msg::GameStartFailed(program, vyr::msg::Text::Verbatim(std::strerror(code)));
 }
 
-State Poll(pid_t process, std::string& reason)
+State Poll(pid_t process, vyr::msg::Text& reason)
 {
     int status = 0;
     const pid_t done = ::waitpid(process, &status, WNOHANG);
     if (done == process) {
-        reason.clear();
+        reason = {};
         if (WIFEXITED(status) && WEXITSTATUS(status) != 0)
             reason = vyr::msg::GameExited(WEXITSTATUS(status));
         if (WIFSIGNALED(status)) {

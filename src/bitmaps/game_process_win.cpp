@@ -65,12 +65,13 @@ pid_t Start(const vyr::LaunchPlan& plan)
     return pid;
 }
 
-std::string StartFailure(const std::system_error& error, const std::string& program)
+vyr::msg::Text StartFailure(const std::system_error& error, const std::string& program)
 {
-    return vyr::msg::GameStartFailed(program, jam_process::SystemText(static_cast<DWORD>(error.code().value())));
+    return vyr::msg::GameStartFailed(
+        program, vyr::msg::Text::Verbatim(jam_process::SystemText(static_cast<DWORD>(error.code().value()))));
 }
 
-State Poll(pid_t process, std::string& reason)
+State Poll(pid_t process, vyr::msg::Text& reason)
 {
     const auto found = Processes().find(process);
     if (found == Processes().end())
@@ -83,7 +84,7 @@ State Poll(pid_t process, std::string& reason)
     Processes().erase(found);
     if (!known)
         return State::Lost;
-    reason.clear();
+    reason = {};
     if (code >= 0xC0000000u)
         reason = vyr::msg::GameCrashed(code);
     else if (code != 0)

@@ -42,19 +42,13 @@ bool Renewed(const TextureStamp& before, const TextureStamp& now)
            before.modified != now.modified || before.changed != now.changed;
 }
 
-// "10 minutes", "1 minute", "90 seconds", in the player's language (UTF-8,
-// as the message it goes into is read).
-std::string DurationText(std::chrono::milliseconds span)
+// "10 minutes", "1 minute", "90 seconds".
+vyr::msg::Text DurationText(std::chrono::milliseconds span)
 {
     const auto ms = span.count();
-    if (ms >= 60000 && ms % 60000 == 0) {
-        const auto minutes = ms / 60000;
-        return Utf8Of(minutes == 1 ? QCoreApplication::translate("JamWatcher", "1 minute")
-                                   : QCoreApplication::translate("JamWatcher", "%1 minutes").arg(minutes));
-    }
-    const auto seconds = (ms + 999) / 1000;
-    return Utf8Of(seconds == 1 ? QCoreApplication::translate("JamWatcher", "1 second")
-                               : QCoreApplication::translate("JamWatcher", "%1 seconds").arg(seconds));
+    if (ms >= 60000 && ms % 60000 == 0)
+        return vyr::msg::Minutes(ms / 60000);
+    return vyr::msg::Seconds((ms + 999) / 1000);
 }
 
 // A team without a name is called by the placeholder every window shows for it.
@@ -82,7 +76,7 @@ void Note(std::vector<NotStarted>& notStarted, const QString& reason, const QStr
 
 QString NotStartedMessage(const std::vector<NotStarted>& notStarted)
 {
-    QStringList lines{QString::fromLatin1(vyr::msg::ConverterNotStarted)};
+    QStringList lines{ShownText(vyr::msg::ConverterNotStarted)};
     for (const auto& entry : notStarted)
         //: The teams a converter was not started for, then why.
         lines << QCoreApplication::translate("JamRunner", "%1: %2")
@@ -251,7 +245,7 @@ void JamWatcher::Report()
     timer_->setInterval(std::max(times_.poll, std::chrono::milliseconds(1000)));
     QStringList lines;
     for (const Converter& c : converters_) {
-        std::vector<std::string> reasons;
+        std::vector<vyr::msg::Text> reasons;
         if (!c.ended) {
             reasons.push_back(vyr::msg::ConverterStillRunning(DurationText(times_.limit)));
         } else {
@@ -271,14 +265,14 @@ void JamWatcher::Report()
         if (reasons.empty())
             continue;
         QStringList texts;
-        for (const std::string& reason : reasons)
-            texts << FromMessage(reason);
+        for (const vyr::msg::Text& reason : reasons)
+            texts << ShownText(reason);
         //: A team, then what went wrong with its converter.
         lines << tr("%1: %2").arg(c.label, texts.join(tr("; ")));
     }
     const QPointer<JamWatcher> alive(this);
     if (!lines.isEmpty()) {
-        lines.prepend(QString::fromLatin1(vyr::msg::ConverterFailed));
+        lines.prepend(ShownText(vyr::msg::ConverterFailed));
         prompter_.ShowError(lines.join(QStringLiteral("\r\n")));
     }
     if (alive)
@@ -319,7 +313,7 @@ JamRunOutcome RunVyrjam(vyr::EditSet& set, Prompter& prompter, QWidget* parent, 
     // converters would write the same texture files at the same time.
     if (const QPointer<JamWatcher> going = JamWatcher::Active()) {
         outcome.refused = true;
-        prompter.ShowInformation(FromMessage(vyr::msg::ConverterRunGoing));
+        prompter.ShowInformation(ShownText(vyr::msg::ConverterRunGoing));
         if (going)
             going->ShowRunning();
         return outcome;
@@ -344,10 +338,10 @@ JamRunOutcome RunVyrjam(vyr::EditSet& set, Prompter& prompter, QWidget* parent, 
     // Said once for the run, not once a team.
     QString refusal;
     if (converter.empty())
-        refusal = FromMessage(vyr::msg::ConverterNotFound(textureFolder));
+        refusal = ShownText(vyr::msg::ConverterNotFound(textureFolder));
     else if (kind == ProgramKind::Windows32 && !wine.loader64.empty() && IsRegularFile(wine.loader64) &&
              !IsRegularFile(wine.loader32))
-        refusal = FromMessage(vyr::msg::ConverterNoWine32(converter));
+        refusal = ShownText(vyr::msg::ConverterNoWine32(converter));
 
     if (refusal.isEmpty() && windowsProgram && jam_process::NamesNotUtf8AreLost()) {
         QStringList changed;
@@ -358,8 +352,8 @@ JamRunOutcome RunVyrjam(vyr::EditSet& set, Prompter& prompter, QWidget* parent, 
                 changed << QCoreApplication::translate("JamRunner", "%1: %2").arg(TeamLabel(set, t), FromPath(bitmap));
         }
         if (!changed.isEmpty()) {
-            changed.prepend(FromMessage(vyr::msg::BitmapNamesNotUtf8));
-            changed << FromMessage(vyr::msg::RunAllTheSame);
+            changed.prepend(ShownText(vyr::msg::BitmapNamesNotUtf8));
+            changed << ShownText(vyr::msg::RunAllTheSame);
             if (!prompter.Confirm(changed.join(QStringLiteral("\r\n")))) {
                 outcome.refused = true;
                 return outcome;
@@ -387,7 +381,7 @@ JamRunOutcome RunVyrjam(vyr::EditSet& set, Prompter& prompter, QWidget* parent, 
                 outcome.processes.push_back(watch.pid);
                 watched.push_back(std::move(watch));
             } catch (const std::system_error& error) {
-                reason = FromMessage(jam_process::StartFailure(error, converter, windowsProgram));
+                reason = ShownText(jam_process::StartFailure(error, converter, windowsProgram));
             }
         }
         if (reason.isEmpty()) {
@@ -408,7 +402,7 @@ JamRunOutcome RunVyrjam(vyr::EditSet& set, Prompter& prompter, QWidget* parent, 
         // with a window of its own that does not say whose it is.
         const bool wineThere = IsRegularFile(wine.loader32) || IsRegularFile(wine.loader64);
         if (windowsProgram && wineThere && !wine.prefix.empty() && !IsRegularFile(wine.prefix + "/system.reg"))
-            outcome.watcher->SetNote(FromMessage(vyr::msg::WinePrefixNew(wine.prefix)));
+            outcome.watcher->SetNote(ShownText(vyr::msg::WinePrefixNew(wine.prefix)));
     }
     if (!notStarted.empty())
         prompter.ShowError(NotStartedMessage(notStarted));

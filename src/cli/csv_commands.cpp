@@ -69,7 +69,7 @@ int ImportCsv(const Invocation& run)
     const TableImport outcome =
         ImportTableCsv(set, table, {reinterpret_cast<const char*>(input.bytes.data()), input.bytes.size()});
     if (!outcome.stored)
-        throw Failure(climsg::NothingStored(input.name, outcome.message));
+        throw Failure(climsg::NothingStored(input.name, outcome.message.English()));
     const auto changes = CompareSets(before, set);
     const bool written = !run.options.dryRun && WriteChangedSet(run, setPath, before, set);
     PrintChanges(run, changes, setPath, tablePath, written);

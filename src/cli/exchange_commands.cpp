@@ -72,7 +72,7 @@ int ImportSav(const Invocation& run)
     switch (OnFile(statePath, [&] { return ImportStateFile(e.set); })) {
     case SavImportOutcome::Imported: break;
     case SavImportOutcome::Missing: throw Failure(msg::DontExist(statePath));
-    case SavImportOutcome::BadChecksum: throw Failure(climsg::InFile(statePath, msg::SavError));
+    case SavImportOutcome::BadChecksum: throw Failure(climsg::InFile(statePath, msg::SavError.English()));
     }
     SaveAfterImport(e, run.args[0]);
     return ExitOk;

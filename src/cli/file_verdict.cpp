@@ -33,7 +33,7 @@ std::string StateFileError(const std::string& path)
     std::string name = FileNamePart(path);
     std::string lower = name;
     std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-    return lower == "qelstate.sav" ? std::string(msg::SavError) : msg::ErrorIn(name);
+    return lower == "qelstate.sav" ? msg::SavError.English() : msg::ErrorIn(name).English();
 }
 
 FileKind FileKindOf(Kind kind)

@@ -55,7 +55,7 @@ int Load(const Invocation& run)
             for (const Finding& finding : outcome.findings)
                 if (finding.kind == Finding::Kind::Refused)
                     refused += (refused.empty() ? "" : "; ") + FindingText(finding) +
-                               (outcome.message.empty() ? "" : ": " + outcome.message);
+                               (outcome.message.Empty() ? "" : ": " + outcome.message.English());
         if (!run.options.force)
             throw Failure(climsg::RefusedNeedsForce(input.name, refused));
         run.Note(climsg::WrittenAsGiven(input.name, refused));

@@ -90,9 +90,9 @@ Input ReadInput(const std::string& path, std::uint64_t bound)
             const InputLook look = LookAtInput(path);
             // A folder is told in the words the file layer uses for it as an output.
             if (look.kind == InputKind::Folder)
-                throw Failure(msg::NotRegularFile(path, "a folder"));
+                throw Failure(msg::NotRegularFile(path, VYR_TR_NOOP("Messages", "a folder")));
             if (look.kind == InputKind::Device)
-                throw Failure(msg::NotRegularFile(path, look.device));
+                throw Failure(msg::NotRegularFile(path, msg::Text::Verbatim(look.device)));
             if (look.kind == InputKind::Regular) {
                 input.regular = true;
                 input.size = RegularFileSize(path);

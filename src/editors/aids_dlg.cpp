@@ -37,14 +37,14 @@ TAidsDlg::TAidsDlg(vyr::EditSet& set, Prompter& prompter, QWidget* parent)
     grid->setVerticalSpacing(10);
     grid->setColumnMinimumWidth(0, 85);
     for (int level = aidBoxes_.Low; level <= aidBoxes_.High; ++level) {
-        auto* label = new QLabel(QString::fromLatin1(vyr::LevelName(level)), frame);
+        auto* label = new QLabel(ShownText(vyr::AidsWord(vyr::LevelName(level))), frame);
         label->setObjectName(QStringLiteral("Label%1").arg(level));
         label->setFont(regular);
         grid->addWidget(label, 0, level, Qt::AlignHCenter | Qt::AlignBottom);
         grid->setColumnMinimumWidth(level, 52);
     }
     for (int aid = 0; aid < AidCount; ++aid) {
-        auto* label = new QLabel(QString::fromLatin1(vyr::AidName(aid)), frame);
+        auto* label = new QLabel(ShownText(vyr::AidsWord(vyr::AidName(aid))), frame);
         label->setObjectName(QStringLiteral("Label%1").arg(FirstAidLabel + aid));
         label->setFont(regular);
         grid->addWidget(label, aid + 1, 0, Qt::AlignRight | Qt::AlignVCenter);
@@ -55,8 +55,8 @@ TAidsDlg::TAidsDlg(vyr::EditSet& set, Prompter& prompter, QWidget* parent)
             auto* box = new QCheckBox(frame);
             box->setObjectName(QStringLiteral("CheckBox%1").arg(number++));
             //: A driving aid's check box: the aid, then the level.
-            box->setAccessibleName(
-                tr("%1, %2").arg(QLatin1String(vyr::AidName(aid)), QLatin1String(vyr::LevelName(level))));
+            box->setAccessibleName(tr("%1, %2").arg(ShownText(vyr::AidsWord(vyr::AidName(aid))),
+                                                    ShownText(vyr::AidsWord(vyr::LevelName(level)))));
             grid->addWidget(box, aid + 1, level, Qt::AlignCenter);
             aidBoxes_[level][aid] = box;
         }

@@ -99,7 +99,7 @@ void AlignStackedGroups(const std::vector<QGridLayout*>& grids)
 // What a screen reader says: the row's caption on one line, or the group's for a row without one.
 QString SpokenName(const OptionRow& row)
 {
-    return FromBytes(vyr::options::CaptionOf(row));
+    return FromUtf8(vyr::options::OneLine(Utf8Of(ShownText(vyr::options::Word(*row.label ? row.label : row.group)))));
 }
 
 // What the notebook asks of a page to size itself.
@@ -160,7 +160,7 @@ TOptionsDlg::TOptionsDlg(vyr::EditSet& set, Prompter& prompter, QWidget* parent)
             BuildPage(tab);
         else
             page->standIn = LastBuilt().pages[tab];
-        notebook_->addTab(page, QLatin1String(vyr::options::TabTitles[tab]));
+        notebook_->addTab(page, ShownText(vyr::options::Word(vyr::options::TabTitles[tab])));
     }
     // A fresh dialog for each use, so it opens on "Driving".
     notebook_->setCurrentIndex(0);
@@ -262,7 +262,7 @@ void TOptionsDlg::PutInTabOrder(int tab)
 
 QGroupBox* TOptionsDlg::BuildGroup(const char* group, int tab, QWidget* page)
 {
-    auto* box = new QGroupBox(QLatin1String(group), page);
+    auto* box = new QGroupBox(ShownText(vyr::options::Word(group)), page);
     auto* grid = new QGridLayout(box);
     grid->setColumnStretch(1, 1);
     const auto& rows = vyr::options::OptionRows();
@@ -273,7 +273,7 @@ QGroupBox* TOptionsDlg::BuildGroup(const char* group, int tab, QWidget* page)
             continue;
         QLabel* label = nullptr;
         if (*row.label && row.encoding != Encoding::Check)
-            label = new QLabel(QLatin1String(row.label), box);
+            label = new QLabel(ShownText(vyr::options::Word(row.label)), box);
         const RowPlace place{box, grid, line++};
         switch (row.encoding) {
         case Encoding::Index:
@@ -297,7 +297,7 @@ void TOptionsDlg::BuildList(std::size_t i, QLabel* label, const RowPlace& place)
     list = new QComboBox(place.box);
     list->setObjectName(QLatin1String(row.control));
     for (const char* item : row.items)
-        list->addItem(QLatin1String(item));
+        list->addItem(ShownText(vyr::options::Word(item)));
     list->setMaxVisibleItems(16);
     list->setAccessibleName(SpokenName(row));
     if (label) {
@@ -313,7 +313,7 @@ void TOptionsDlg::BuildCheck(std::size_t i, const RowPlace& place)
 {
     const OptionRow& row = vyr::options::OptionRows()[i];
     QCheckBox*& check = rows_[i].check;
-    check = new QCheckBox(QLatin1String(row.label), place.box);
+    check = new QCheckBox(ShownText(vyr::options::Word(row.label)), place.box);
     check->setObjectName(QLatin1String(row.control));
     place.grid->addWidget(check, place.line, 0, 1, 4);
 }
@@ -336,14 +336,15 @@ void TOptionsDlg::BuildPair(std::size_t i, QLabel* label, const RowPlace& place)
     // Every number edit as wide as the widest, so the columns line up.
     w.edit->setFixedWidth(EditWidth(w.edit, 3));
     //: An edit's name for a screen reader: what it holds, in its unit ("Race length in %").
-    w.edit->setAccessibleName(*row.unit ? tr("%1 in %2").arg(spoken, QLatin1String(row.unit).trimmed()) : spoken);
+    w.edit->setAccessibleName(*row.unit ? tr("%1 in %2").arg(spoken, ShownText(vyr::options::Word(row.unit)).trimmed())
+                                        : spoken);
     WrapLongLabel(label);
     label->setBuddy(w.edit);
     place.grid->addWidget(label, place.line, 0);
     place.grid->addWidget(w.bar, place.line, 1);
     place.grid->addWidget(w.edit, place.line, 2);
     if (*row.unit)
-        place.grid->addWidget(new QLabel(QLatin1String(row.unit), place.box), place.line, 3);
+        place.grid->addWidget(new QLabel(ShownText(vyr::options::Word(row.unit)), place.box), place.line, 3);
     const int index = static_cast<int>(i);
     connect(w.edit, &QLineEdit::textChanged, this, [this, index] { Change(index); });
     // Every move of a bar rewrites the edits, whatever moved it: mouse,
@@ -376,7 +377,7 @@ void TOptionsDlg::BuildBits(std::size_t i, const RowPlace& place)
     auto* boxes = new QGridLayout;
     constexpr int PerColumn = 4;
     for (std::size_t bit = 0; bit < row.items.size(); ++bit) {
-        auto* check = new QCheckBox(QLatin1String(row.items[bit]), place.box);
+        auto* check = new QCheckBox(ShownText(vyr::options::Word(row.items[bit])), place.box);
         check->setObjectName(QLatin1String(row.control) + QString::number(bit + 1));
         boxes->addWidget(check, static_cast<int>(bit) % PerColumn, static_cast<int>(bit) / PerColumn);
         bits.push_back(check);

@@ -300,7 +300,7 @@ ExeResult ExportExecutable(const EditSet& set)
     return result;
 }
 
-std::string MessageFor(const ExeResult& result)
+msg::Text MessageFor(const ExeResult& result)
 {
     switch (result.outcome) {
     case ExeOutcome::Done: return {};

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "model/layout/edit_set.h"
+#include "model/text/message.h"
 
 namespace vyr {
 
@@ -122,6 +123,6 @@ ExeResult ImportExecutable(EditSet& set);
 ExeResult ExportExecutable(const EditSet& set);
 
 // The error text for Missing and TooShort; empty for Done.
-std::string MessageFor(const ExeResult& result);
+msg::Text MessageFor(const ExeResult& result);
 
 }  // namespace vyr

@@ -23,7 +23,7 @@ int FileMode(const std::string& path)
 // it, not the game's file.
 IoError BackupFailure(const std::string& backupPath, const IoError& reason)
 {
-    return IoError(msg::BackupFailed(FileNamePart(backupPath), reason.what()), reason.Code(), reason.Path());
+    return IoError(msg::BackupFailed(FileNamePart(backupPath), reason.Message()), reason.Code(), reason.Path());
 }
 
 // True when a backup is there: a regular file, or a link to one. False when

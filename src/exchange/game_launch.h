@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "exchange/program_kind.h"
+#include "model/text/message.h"
 
 namespace vyr {
 
@@ -53,7 +54,7 @@ struct LaunchPlan {
     std::string workingFolder;
     std::string winePrefix;  // given as WINEPREFIX when not empty
     // Not empty: nothing can start, and this says why in the player's words.
-    std::string refusal;
+    msg::Text refusal;
 };
 
 // `gameFolder`: the game folder's whole name without a separator at its end;

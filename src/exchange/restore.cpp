@@ -143,7 +143,7 @@ RestoreResult RestoreGameFile(const std::string& gamePath, GameFile file)
     return result;
 }
 
-std::string MessageFor(const RestoreResult& result)
+msg::Text MessageFor(const RestoreResult& result)
 {
     const std::string& file = result.backup.path;
     const std::string& backup = result.backup.backupPath;

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "model/text/message.h"
+
 namespace vyr {
 
 enum class GameFile { StateFile, Executable };
@@ -55,6 +57,6 @@ struct RestoreResult {
 RestoreResult RestoreGameFile(const std::string& gamePath, GameFile file);
 
 // The report of an outcome, naming the files.
-std::string MessageFor(const RestoreResult& result);
+msg::Text MessageFor(const RestoreResult& result);
 
 }  // namespace vyr

@@ -66,7 +66,7 @@ void ExportStateFile(EditSet& set)
     ReplaceFile(path, set.StateImage);
 }
 
-std::string MessageFor(SavImportOutcome outcome)
+msg::Text MessageFor(SavImportOutcome outcome)
 {
     switch (outcome) {
     case SavImportOutcome::Imported: return {};

@@ -10,6 +10,7 @@
 
 #include "model/layout/edit_set.h"
 #include "model/layout/state_image.h"
+#include "model/text/message.h"
 
 namespace vyr {
 
@@ -46,6 +47,6 @@ SavImportOutcome ImportStateFile(EditSet& set);
 void ExportStateFile(EditSet& set);
 
 // The error text for Missing and BadChecksum; empty for Imported.
-std::string MessageFor(SavImportOutcome outcome);
+msg::Text MessageFor(SavImportOutcome outcome);
 
 }  // namespace vyr

@@ -205,14 +205,14 @@ bool TCompareWindow::CompareWithSetFile(const vyr::EditSet& set, const std::stri
 {
     const std::string namePart = vyr::FileNamePart(fileName);
     if (!vyr::FileExists(fileName)) {
-        prompter.ShowError(FromPath(vyr::msg::DontExist(namePart)));
+        prompter.ShowError(ShownText(vyr::msg::DontExist(namePart)));
         return false;
     }
     const auto data = vyr::ReadFileStart(fileName, vyr::EditorFileSize);
     vyr::EditorFileBytes other;
     std::copy(data.begin(), data.end(), other.begin());
     if (!vyr::EditorFileChecksumHolds(other)) {
-        prompter.ShowError(FromPath(vyr::msg::ErrorIn(namePart)));
+        prompter.ShowError(ShownText(vyr::msg::ErrorIn(namePart)));
         return false;
     }
     vyr::EditSet copy = set;
@@ -246,9 +246,9 @@ void TCompareWindow::CompareWithGameFiles(const vyr::EditSet& set)
             notes << tr("There is no qelstate.sav in %1, so its fields are left out.").arg(folder);
         else
             //: %1 is a message that ends with its full stop.
-            notes << tr("%1 Its fields are left out.").arg(FromBytes(vyr::MessageFor(outcome)));
+            notes << tr("%1 Its fields are left out.").arg(ShownText(vyr::MessageFor(outcome)));
     } catch (const vyr::IoError& e) {
-        notes << tr("qelstate.sav cannot be read (%1), so its fields are left out.").arg(FromMessage(e.what()));
+        notes << tr("qelstate.sav cannot be read (%1), so its fields are left out.").arg(ShownText(e.Message()));
     }
     try {
         const auto result = vyr::ImportExecutable(game);
@@ -257,9 +257,9 @@ void TCompareWindow::CompareWithGameFiles(const vyr::EditSet& set)
         else if (result.outcome == vyr::ExeOutcome::Missing)
             notes << tr("There is no vyr.exe in %1, so its fields are left out.").arg(folder);
         else
-            notes << tr("%1 Its fields are left out.").arg(FromPath(vyr::MessageFor(result)));
+            notes << tr("%1 Its fields are left out.").arg(ShownText(vyr::MessageFor(result)));
     } catch (const vyr::IoError& e) {
-        notes << tr("vyr.exe cannot be read (%1), so its fields are left out.").arg(FromMessage(e.what()));
+        notes << tr("vyr.exe cannot be read (%1), so its fields are left out.").arg(ShownText(e.Message()));
     }
 
     std::vector<vyr::FieldDifference> differences;
@@ -309,7 +309,7 @@ void TCompareWindow::ShowDifferences(std::vector<vyr::FieldDifference> differenc
     QHash<QString, QTreeWidgetItem*> groups;
     for (const std::string& name : order) {
         auto* group = new QTreeWidgetItem(differenceTree_);
-        group->setData(FieldColumn, Qt::UserRole, FromUtf8(name));
+        group->setData(FieldColumn, Qt::UserRole, ShownText(vyr::SectionWord(name)));
         group->setFirstColumnSpanned(true);
         groups.insert(FromUtf8(name), group);
     }
@@ -323,7 +323,7 @@ void TCompareWindow::ShowDifferences(std::vector<vyr::FieldDifference> differenc
             // An empty value reads as vyr-set diff prints it, as a placeholder
             // in the lighter style, so it is not taken for a name.
             if (value->empty()) {
-                item->setText(column, QString::fromLatin1(vyr::msg::EmptyValue));
+                item->setText(column, ShownText(vyr::msg::EmptyValue));
                 StyleRowName(item, differenceTree_->font(), differenceTree_->palette(), true, column);
             } else {
                 item->setText(column, FromUtf8(*value));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/config_dlg.h"
 
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -11,6 +12,7 @@
 
 #include "model/files/file_io.h"
 #include "widgets/dialog_buttons.h"
+#include "widgets/languages.h"
 #include "widgets/text.h"
 #include "widgets/window_place.h"
 
@@ -63,6 +65,25 @@ TConfigDlg::TConfigDlg(vyr::EditSet& set, QWidget* parent) : TFormDialog(parent)
     grid->addWidget(find, 0, 2);
     grid->addWidget(commandLabel, 1, 0);
     grid->addWidget(playCommandEdit_, 1, 1, 1, 2);
+    // The language: "System" or one of the editor's by its own name, from the next start.
+    auto* languageLabel = new QLabel(tr("&Language"), frame);
+    languageLabel_ = languageLabel;
+    languageRow_ = new QWidget(frame);
+    languageBox_ = new QComboBox(languageRow_);
+    languageBox_->setObjectName(QStringLiteral("LanguageCB"));
+    languageBox_->addItem(tr("System"), QString());
+    for (const EditorLanguage& language : EditorLanguages())
+        languageBox_->addItem(language.name, language.code);
+    languageBox_->setAccessibleName(tr("Language"));
+    languageBox_->setAccessibleDescription(tr("The language of the windows, from the next start"));
+    languageLabel->setBuddy(languageBox_);
+    auto* languageLine = new QHBoxLayout(languageRow_);
+    languageLine->setContentsMargins(0, 0, 0, 0);
+    languageLine->addWidget(languageBox_);
+    languageLine->addWidget(new QLabel(tr("(from the next start)"), languageRow_));
+    languageLine->addStretch();
+    grid->addWidget(languageLabel, 2, 0);
+    grid->addWidget(languageRow_, 2, 1, 1, 2);
     grid->setColumnStretch(1, 1);
 
     const auto [ok, cancel] = MakeOkCancel(this, &TConfigDlg::OKBtnClick);
@@ -81,6 +102,13 @@ void TConfigDlg::FormShow()
     playCommandEdit_->setVisible(playCommand_ != nullptr);
     if (playCommand_)
         playCommandEdit_->setText(FromPath(*playCommand_));
+    languageLabel_->setVisible(language_ != nullptr);
+    languageRow_->setVisible(language_ != nullptr);
+    if (language_) {
+        // A choice the editor does not know (a language since dropped) shows as the system's.
+        const int at = languageBox_->findData(QString::fromStdString(*language_));
+        languageBox_->setCurrentIndex(at < 0 ? 0 : at);
+    }
 }
 
 void TConfigDlg::FindGameBtnClick()
@@ -102,5 +130,7 @@ void TConfigDlg::OKBtnClick()
     set_.GamePath().Assign(WithTrailingSeparator(typed));
     if (playCommand_)
         *playCommand_ = ToPath(playCommandEdit_->text(), *playCommand_);
+    if (language_)
+        *language_ = languageBox_->currentData().toString().toStdString();
     accept();
 }

@@ -150,13 +150,15 @@ TMainForm::TMainForm(vyr::EditSet& set, Prompter& prompter, std::string settings
     history_ = new SetHistory(set_, this);
     play_ = new TPlayController(
         set_, prompter_, [this] { return ExportSav() && ExportExe(); },
-        [this](const std::string& text, bool lasting) { statusBar()->showMessage(FromPath(text), lasting ? 0 : 8000); },
+        [this](const vyr::msg::Text& text, bool lasting) {
+            statusBar()->showMessage(ShownText(text), lasting ? 0 : 8000);
+        },
         this);
     connect(play_, &TPlayController::gameChangedState, this, [this] {
         // Never over a dialog the player is working in: the Game menu keeps the offer.
         if (QApplication::activeModalWidget())
             return;
-        if (prompter_.Confirm(FromMessage(vyr::msg::GameChangedState)))
+        if (prompter_.Confirm(ShownText(vyr::msg::GameChangedState)))
             ImportChanged1Click();
     });
     connect(history_, &SetHistory::SetRestored, this, &TMainForm::ShowRestoredSet);
@@ -253,7 +255,7 @@ void TMainForm::BuildFields(QWidget* central, QVBoxLayout* body)
     auto* fields = new QGridLayout;
     fields->setHorizontalSpacing(8);
     auto* fileLabel = new QLabel(tr("File:"), central);
-    fileNameLabel_ = new QLabel(QString::fromLatin1(vyr::msg::NoFileName), central);
+    fileNameLabel_ = new QLabel(ShownText(vyr::msg::NoFileName), central);
     fileNameLabel_->setObjectName(QStringLiteral("FNameEB"));
     ShowFileLabel(fileNameLabel_->text());
     fileNameLabel_->setTextFormat(Qt::PlainText);  // a file name, never markup
@@ -370,6 +372,7 @@ void TMainForm::FormCreate()
     recent_ = settings.Recent;
     play_->SetOwnCommand(settings.PlayCommand);
     tableSeparator_ = settings.TableSeparator;
+    language_ = settings.Language;
     FillRecentMenu();
     // The file name is kept whole: a name cut short would be another file.
     set_.CurrentFileName = settings.LastFile;
@@ -435,7 +438,7 @@ void TMainForm::ShowRestoredSet()
     keptLastFile_.reset();  // the set undone or redone to names its own file
     ShowSet();
     if (set_.CurrentFileName.empty())
-        ShowFileLabel(QString::fromLatin1(vyr::msg::NoFileName));
+        ShowFileLabel(ShownText(vyr::msg::NoFileName));
 }
 
 void TMainForm::Memo1Change()
@@ -484,7 +487,7 @@ void TMainForm::FormClose()
 {
     RunCommand(prompter_, [this] {
         vyr::WriteSettings(settingsPath_, {keptLastFile_.value_or(set_.CurrentFileName), set_.GamePath().Str(), recent_,
-                                           play_->OwnCommand(), tableSeparator_});
+                                           play_->OwnCommand(), tableSeparator_, language_});
     });
 }
 

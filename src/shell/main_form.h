@@ -172,7 +172,7 @@ private:
     void NoteOutsideCommands();
     void ShowRestoredSet();
     // A short line in the status bar that needs no click.
-    void Confirm(const std::string& text);
+    void Confirm(const vyr::msg::Text& text);
     // The two exports as their commands run them; false when one failed.
     bool ExportSav();
     bool ExportExe();
@@ -184,6 +184,9 @@ private:
     std::vector<std::string> recent_;
     // The separator Export Table last wrote with, by its name; empty: the locale's.
     std::string tableSeparator_;
+    // The language chosen in the configuration ([Language] of zazir.ini),
+    // kept for the close to write; the windows speak it from the next start.
+    std::string language_;
     // What "LastFile" keeps at close in place of the current file name, after
     // a set named on the command line, dropped or picked from the recent list
     // did not open; any other change of the file name ends it.

@@ -155,6 +155,7 @@ void TMainForm::Configure1Click()
             dialog.SetDialogRunner(runDialog_);
             std::string command = play_->OwnCommand();
             dialog.SetPlayCommand(&command);
+            dialog.SetLanguage(&language_);
             if (searchPlaces_)
                 dialog.SetSearchPlaces(*searchPlaces_);
             if (RunDialog(dialog) == QDialog::Accepted)
@@ -215,8 +216,8 @@ void TMainForm::CheckSet1Click()
             for (const vyr::Finding& finding : outcome.findings)
                 text += "\n" + vyr::FindingText(finding);
         if (text.empty())
-            prompter_.ShowInformation(QString::fromLatin1(vyr::msg::SetKeepsTheRules));
+            prompter_.ShowInformation(ShownText(vyr::msg::SetKeepsTheRules));
         else
-            prompter_.ShowInformation(QString::fromLatin1(vyr::msg::SetBreaksTheRules) + FromMessage(text));
+            prompter_.ShowInformation(ShownText(vyr::msg::SetBreaksTheRules) + FromMessage(text));
     });
 }

@@ -27,9 +27,9 @@ vyr::LoadOutcome TMainForm::LoadAndReport(const std::string& fileName)
         NoteRecent(fileName);
     const std::string namePart = vyr::FileNamePart(fileName);
     if (outcome == vyr::LoadOutcome::Missing)
-        prompter_.ShowError(FromPath(vyr::msg::DontExist(namePart)));
+        prompter_.ShowError(ShownText(vyr::msg::DontExist(namePart)));
     else if (outcome == vyr::LoadOutcome::BadChecksum)
-        prompter_.ShowError(FromPath(vyr::msg::ErrorIn(namePart)));
+        prompter_.ShowError(ShownText(vyr::msg::ErrorIn(namePart)));
     return outcome;
 }
 
@@ -109,7 +109,7 @@ void TMainForm::New1Click()
         bool replaced = false;
         history_->RecordReplacing(SetHistory::StepName(step_name::New), [&] {
             vyr::SetDefaults(set_);
-            ShowFileLabel(QString::fromLatin1(vyr::msg::NoFileName));
+            ShowFileLabel(ShownText(vyr::msg::NoFileName));
             fillingMemo_ = true;
             descriptionMemo_->setPlainText(QString::fromLatin1(vyr::DefaultDescription));
             fillingMemo_ = false;

@@ -19,9 +19,9 @@ void TMainForm::ImportSAVClick()
 {
     RunCommand(prompter_, [this] {
         history_->Record(SetHistory::StepName(step_name::ImportSav), [this] {
-            const std::string message = vyr::MessageFor(vyr::ImportStateFile(set_));
-            if (!message.empty())
-                prompter_.ShowError(FromMessage(message));
+            const vyr::msg::Text message = vyr::MessageFor(vyr::ImportStateFile(set_));
+            if (!message.Empty())
+                prompter_.ShowError(ShownText(message));
         });
     });
 }
@@ -31,16 +31,16 @@ namespace {
 constexpr int ConfirmationMs = 8000;
 
 // The game folder as the confirmations name it.
-std::string GameFolderText(const vyr::EditSet& set)
+vyr::msg::Arg GameFolderText(const vyr::EditSet& set)
 {
-    return set.GamePath().Empty() ? std::string(vyr::msg::CurrentFolder) : set.GamePath().Str();
+    return vyr::msg::FolderArg(set.GamePath().Str());
 }
 
 }  // namespace
 
-void TMainForm::Confirm(const std::string& text)
+void TMainForm::Confirm(const vyr::msg::Text& text)
 {
-    statusBar()->showMessage(FromPath(text), ConfirmationMs);
+    statusBar()->showMessage(ShownText(text), ConfirmationMs);
 }
 
 bool TMainForm::ExportSav()
@@ -61,9 +61,9 @@ void TMainForm::ImportEXEClick()
 {
     RunCommand(prompter_, [this] {
         history_->Record(SetHistory::StepName(step_name::ImportExe), [this] {
-            const std::string message = vyr::MessageFor(vyr::ImportExecutable(set_));
-            if (!message.empty())
-                prompter_.ShowError(FromMessage(message));
+            const vyr::msg::Text message = vyr::MessageFor(vyr::ImportExecutable(set_));
+            if (!message.Empty())
+                prompter_.ShowError(ShownText(message));
         });
     });
 }
@@ -73,9 +73,9 @@ bool TMainForm::ExportExe()
     bool exported = false;
     RunCommand(prompter_, [this, &exported] {
         history_->RunOutside([this, &exported] {
-            const std::string message = vyr::MessageFor(vyr::ExportExecutable(set_));
-            if (!message.empty()) {
-                prompter_.ShowError(FromMessage(message));
+            const vyr::msg::Text message = vyr::MessageFor(vyr::ExportExecutable(set_));
+            if (!message.Empty()) {
+                prompter_.ShowError(ShownText(message));
             } else {
                 exported = true;
                 Confirm(vyr::msg::ExeExported(GameFolderText(set_)));

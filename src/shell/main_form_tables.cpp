@@ -89,7 +89,7 @@ void TMainForm::AddTableItems(QMenu* fileMenu)
     importMenu->setObjectName(QStringLiteral("ImportTable1"));
     QString used;  // the letters taken as mnemonics so far
     for (const vyr::SetTableInfo& info : vyr::SetTables) {
-        const QString caption = WithMnemonic(QString::fromLatin1(info.title), used) + QStringLiteral("...");
+        const QString caption = WithMnemonic(ShownText(info.title), used) + QStringLiteral("...");
         QAction* exportAction = exportMenu->addAction(caption);
         exportAction->setObjectName(QStringLiteral("ExportTable_%1").arg(QLatin1String(info.shortName)));
         connect(exportAction, &QAction::triggered, this, [this, table = info.table] { ExportTableClick(table); });
@@ -106,7 +106,7 @@ void TMainForm::ExportTableClick(vyr::SetTable table)
         const vyr::SetTableInfo& info = vyr::InfoOf(table);
         FileRequest request;
         request.folder = FromPath(vyr::FolderPart(set_.CurrentFileName));
-        request.fileName = QString::fromLatin1(info.title) + QStringLiteral(".csv");
+        request.fileName = ShownText(info.title) + QStringLiteral(".csv");
         request.filter = SeparatorFilters();
         request.selectedFilter = SeparatorFilter(SeparatorNamed(tableSeparator_));
         QString chosenFilter;
@@ -150,18 +150,18 @@ void TMainForm::ImportTableClick(vyr::SetTable table)
         const vyr::TableImport outcome =
             vyr::ImportTableCsv(imported, table, {reinterpret_cast<const char*>(bytes.data()), bytes.size()});
         if (!outcome.stored) {
-            prompter_.ShowError(FromUtf8(outcome.message));
+            prompter_.ShowError(ShownText(outcome.message));
             return;
         }
         const auto changes = vyr::CompareSets(set_, imported);
         if (changes.empty()) {
-            prompter_.ShowInformation(FromPath(vyr::msg::TableUnchanged(info.title, path)));
+            prompter_.ShowInformation(ShownText(vyr::msg::TableUnchanged(info.title, path)));
             return;
         }
-        const QString question = FromPath(vyr::msg::TableImportQuestion(info.title, path, changes.size()));
+        const QString question = ShownText(vyr::msg::TableImportQuestion(info.title, path, changes.size()));
         if (!prompter_.ConfirmChanges(question, changes))
             return;
-        const QString step = tr("Import %1 from %2").arg(QString::fromLatin1(info.title), fileName);
+        const QString step = tr("Import %1 from %2").arg(ShownText(info.title), fileName);
         history_->Record(step, [&] { set_ = imported; });
         ShowSet();
         Confirm(vyr::msg::TableImported(info.title, path));

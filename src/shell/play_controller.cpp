@@ -38,9 +38,9 @@ void TPlayController::SetPollInterval(std::chrono::milliseconds interval)
     timer_->setInterval(interval);
 }
 
-bool TPlayController::MayChangeGameFiles(const char* question)
+bool TPlayController::MayChangeGameFiles(const vyr::msg::Text& question)
 {
-    return !running_ || prompter_.Confirm(QString::fromUtf8(question));
+    return !running_ || prompter_.Confirm(ShownText(question));
 }
 
 std::optional<std::vector<std::uint8_t>> TPlayController::StateFileBytes() const
@@ -65,14 +65,14 @@ void TPlayController::Play()
     const std::string game = folder + vyr::PathSeparator() + vyr::ExecutableName;
     const vyr::LaunchPlan plan =
         vyr::PlanGameLaunch(folder, vyr::ProgramKindOf(game), ownCommand_, game_process::FindTools(), ThisSystem());
-    if (!plan.refusal.empty()) {
-        prompter_.ShowError(FromMessage(plan.refusal));
+    if (!plan.refusal.Empty()) {
+        prompter_.ShowError(ShownText(plan.refusal));
         return;
     }
     try {
         process_ = game_process::Start(plan);
     } catch (const std::system_error& error) {
-        prompter_.ShowError(FromMessage(game_process::StartFailure(error, plan.program)));
+        prompter_.ShowError(ShownText(game_process::StartFailure(error, plan.program)));
         return;
     }
     running_ = true;
@@ -87,14 +87,14 @@ void TPlayController::Play()
 
 void TPlayController::Poll()
 {
-    std::string reason;
+    vyr::msg::Text reason;
     const game_process::State state = game_process::Poll(process_, reason);
     if (state == game_process::State::Running)
         return;
     timer_->stop();
     running_ = false;
     process_ = 0;
-    std::string text = reason.empty() ? std::string(vyr::msg::GameEnded) : vyr::msg::GameEndedWith(reason);
+    const vyr::msg::Text text = reason.Empty() ? vyr::msg::GameEnded : vyr::msg::GameEndedWith(reason);
     const auto now = StateFileBytes();
     changedState_ = now && now != exportedState_;
     say_(text, true);

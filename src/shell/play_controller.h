@@ -33,7 +33,7 @@ public:
     // included, and says whether both succeeded; `say` puts a line in the
     // status bar (`lasting`: until the next line).
     using ExportBoth = std::function<bool()>;
-    using Say = std::function<void(const std::string& text, bool lasting)>;
+    using Say = std::function<void(const vyr::msg::Text& text, bool lasting)>;
 
     TPlayController(vyr::EditSet& set, Prompter& prompter, ExportBoth exportBoth, Say say, QObject* parent = nullptr);
 
@@ -46,7 +46,7 @@ public:
     void Play();
     bool Running() const { return running_; }
     // Asks `question` when the game runs; true when it does not, or the player says yes.
-    bool MayChangeGameFiles(const char* question);
+    bool MayChangeGameFiles(const vyr::msg::Text& question);
     // The game has ended and left a qelstate.sav other than the one Play exported.
     bool GameChangedState() const { return changedState_; }
     // Called once the player has looked at what the game changed.

@@ -172,20 +172,20 @@ void TRestoreDlg::RestoreBtnClick()
         if (!backup)
             return;
         const vyr::GameFile file = backup->file;
-        const std::string question =
+        const vyr::msg::Text question =
             vyr::msg::RestoreQuestion(vyr::FileNamePart(backup->backupPath), vyr::FileNamePart(backup->path));
-        if (!prompter_.Confirm(FromPath(question)))
+        if (!prompter_.Confirm(ShownText(question)))
             return;
         try {
             const vyr::RestoreResult result = vyr::RestoreGameFile(gamePath_, file);
-            const QString text = FromPath(vyr::MessageFor(result));
+            const QString text = ShownText(vyr::MessageFor(result));
             if (result.outcome == vyr::RestoreOutcome::Restored || result.outcome == vyr::RestoreOutcome::AlreadySame)
                 prompter_.ShowInformation(text);
             else
                 prompter_.ShowError(text);
         } catch (const vyr::IoError& e) {
             prompter_.ShowError(
-                FromPath(vyr::msg::RestoreFailed(vyr::FileNamePart(backup->path), vyr::msg::WithSystemReason(e))));
+                ShownText(vyr::msg::RestoreFailed(vyr::FileNamePart(backup->path), vyr::msg::WithSystemReason(e))));
         }
         FillList();
     });

@@ -14,7 +14,7 @@ namespace {
 
 QString Shown(const std::string& value)
 {
-    return value.empty() ? QString::fromLatin1(vyr::msg::EmptyValue) : FromUtf8(value);
+    return value.empty() ? ShownText(vyr::msg::EmptyValue) : FromUtf8(value);
 }
 
 }  // namespace

@@ -16,9 +16,9 @@ bool RunCommand(Prompter& prompter, const std::function<void()>& command)
         command();
         return true;
     } catch (const vyr::IoError& error) {
-        prompter.ShowError(FromMessage(vyr::msg::FileErrorReport(error)));
+        prompter.ShowError(ShownText(vyr::msg::FileErrorReport(error)));
     } catch (const vyr::VyrError& error) {
-        prompter.ShowError(FromMessage(error.what()));
+        prompter.ShowError(ShownText(error.Message()));
     } catch (const std::bad_alloc&) {
         prompter.ShowError(QCoreApplication::translate("RunCommand", "Out of memory"));
     } catch (const std::exception& error) {

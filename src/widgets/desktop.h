@@ -3,6 +3,7 @@
 // What the windows meet differently on Linux and on Windows
 // (desktop_posix.cpp, desktop_win.cpp, chosen by the build).
 
+#include <QString>
 #include <QUrl>
 #include <optional>
 #include <string>
@@ -40,5 +41,11 @@ inline constexpr char RunningMarkName[] = "Local\\VyrEditor.Running";
 // Holds that mark until the program ends (on Windows; nothing on Linux,
 // where the package manager replaces files under a running program safely).
 void HoldRunningMark();
+
+// The folder Qt's own translations (qtbase_de.qm, ...) are read from: on
+// Linux Qt's translations folder (Debian's qt6-translations-l10n); on Windows
+// the folder "translations" beside the program, which the zip and the
+// installer fill.
+QString QtTranslationsFolder();
 
 }  // namespace desktop

@@ -2,6 +2,7 @@
 // The windows' system part on Linux.
 #include "widgets/desktop.h"
 
+#include <QLibraryInfo>
 #include <cstdio>
 
 namespace desktop {
@@ -20,6 +21,11 @@ void HoldRunningMark() {}
 void WriteForStarter(const std::string& text, bool toError)
 {
     std::fputs(text.c_str(), toError ? stderr : stdout);
+}
+
+QString QtTranslationsFolder()
+{
+    return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
 }
 
 }  // namespace desktop

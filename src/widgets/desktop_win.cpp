@@ -101,4 +101,10 @@ void WriteForStarter(const std::string& text, bool toError)
     ::CloseHandle(console);
 }
 
+QString QtTranslationsFolder()
+{
+    // Not Qt's own folder, which names where Qt for MinGW was built.
+    return QApplication::applicationDirPath() + QStringLiteral("/translations");
+}
+
 }  // namespace desktop

@@ -81,9 +81,9 @@ protected:
             const vyr::CheckOutcome outcome = section.Check();
             if (outcome.Refused()) {
                 if (outcome.information)
-                    prompter.ShowInformation(FromMessage(outcome.message));
+                    prompter.ShowInformation(ShownText(outcome.message));
                 else
-                    prompter.ShowError(FromMessage(outcome.message));
+                    prompter.ShowError(ShownText(outcome.message));
                 return;
             }
             section.Store(set);

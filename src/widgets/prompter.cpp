@@ -69,7 +69,7 @@ void QtPrompter::ShowInformation(const QString& text)
 
 Prompter::Answer QtPrompter::AskSaveChanges()
 {
-    QMessageBox box(QMessageBox::Question, tr("Confirm"), QString::fromLatin1(vyr::msg::SaveChanges),
+    QMessageBox box(QMessageBox::Question, tr("Confirm"), ShownText(vyr::msg::SaveChanges),
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, Owner(parent_));
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Yes);

@@ -11,8 +11,9 @@
 #include <string>
 #include <string_view>
 
-#include "model/text/errors.h"
 #include "model/files/path_text.h"
+#include "model/text/errors.h"
+#include "model/text/message.h"
 #include "model/text/text_codec.h"
 #include "model/text/text_field.h"
 
@@ -83,12 +84,22 @@ inline std::string ToPath(const QString& shown, std::string_view stored,
     return vyr::StoredPath(Utf8Of(shown), stored, capacity);
 }
 
-// A message's bytes: the program's own words are ASCII and a path in them is
-// shown as a path, so the whole message is read by the path rule.
+// A text's bytes that are not one of the program's messages (a system's or a
+// library's words): read by the path rule, so a path in them shows as a path.
 inline QString FromMessage(std::string_view bytes)
 {
     return FromPath(bytes);
 }
+
+// The one way a window shows a message of the core: its source translated in
+// its context (QCoreApplication::translate, the count choosing the plural
+// form), then %1..%N filled in one pass, each argument by its own rule: the
+// program's words as UTF-8, a path by the path rule, a name of the game one
+// Latin-1 character a byte, a message translated in its turn. A verbatim text
+// is shown as it stands, by the path rule. Where no translation holds a
+// counted source (English, when the English plural forms are not loaded),
+// the core's English rule turns its "(s)" into "" or "s".
+QString ShownText(const vyr::msg::Text& text);
 
 // Refuses characters outside Latin-1 as they are typed or pasted, so an edit
 // for a name, the dial number or the init string holds only what can be

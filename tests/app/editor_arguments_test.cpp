@@ -77,3 +77,28 @@ TEST(EditorArguments, UnknownOptionsAndSeveralFilesAreErrors)
     EXPECT_EQ(two.action, Action::Error);
     EXPECT_EQ(two.text, "vyr-editor: give at most one FILE\nTry 'vyr-editor --help'.\n");
 }
+
+TEST(EditorArguments, TheLanguageForOneRun)
+{
+    for (const auto& words : {std::vector<std::string>{"--lang=de", "x.vye"}, {"--lang", "de", "x.vye"}}) {
+        const EditorArguments a = Parse(words);
+        EXPECT_EQ(a.action, Action::Run);
+        EXPECT_EQ(a.language, "de");
+        EXPECT_EQ(a.file, "x.vye");
+    }
+    EXPECT_EQ(Parse({"--lang=en"}).language, "en");
+    EXPECT_EQ(Parse({"--lang=fr"}).language, "fr");
+    EXPECT_EQ(Parse({}).language, "");
+
+    // Only a language the editor ships, by its code.
+    for (const char* wrong : {"--lang=xx", "--lang=DE", "--lang=de-CH", "--lang="}) {
+        const EditorArguments a = Parse({wrong});
+        EXPECT_EQ(a.action, Action::Error) << wrong;
+        EXPECT_NE(a.text.find("choose en, de or fr\nTry 'vyr-editor --help'.\n"), std::string::npos) << a.text;
+    }
+    EXPECT_EQ(Parse({"--lang"}).action, Action::Error);
+
+    const EditorArguments help = Parse({"--help"});
+    EXPECT_NE(help.text.find("--lang <LANG>"), std::string::npos) << help.text;
+    EXPECT_NE(help.text.find("en, de or fr"), std::string::npos) << help.text;
+}

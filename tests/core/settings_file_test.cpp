@@ -244,3 +244,34 @@ TEST(SettingsFile, KeepsTheTableSeparatorInASectionOfItsOwn)
     EXPECT_EQ(ReadSettings(path).TableSeparator, "semicolon");
     EXPECT_EQ(ParseSettings("[Configuration]\nLastFile=a\n").TableSeparator, "");
 }
+
+// The language the windows speak is the editor's own, beside the game's
+// [Configuration]; the system's language, the default, writes no section.
+TEST(SettingsFile, KeepsTheLanguageInASectionOfItsOwn)
+{
+    TempDir dir;
+    const std::string path = dir.File("zazir.ini");
+    WriteText(path, "[Configuration]\nLastFile=a.vye\n[Language]\nOther=kept\n");
+    Settings settings{"a.vye", "/games/vyr/"};
+    settings.Language = "de";
+    WriteSettings(path, settings);
+    std::string text = ReadText(path);
+    const std::string end = SettingsLineEnd;
+    EXPECT_NE(text.find("[Language]" + end), std::string::npos) << text;
+    EXPECT_NE(text.find(end + "Code=de" + end), std::string::npos) << text;
+    EXPECT_NE(text.find("Other=kept"), std::string::npos) << text;
+    EXPECT_EQ(
+        text.find("[Configuration]" + end + "LastFile=a.vye" + end + "Vyr path=/games/vyr/" + end + end + "[Language]"),
+        0U)
+        << text;
+    EXPECT_EQ(ReadSettings(path).Language, "de");
+
+    // Back to the system's language: the key goes.
+    settings.Language.clear();
+    WriteSettings(path, settings);
+    text = ReadText(path);
+    EXPECT_EQ(text.find("Code="), std::string::npos) << text;
+    EXPECT_EQ(ReadSettings(path).Language, "");
+    EXPECT_EQ(ParseSettings("[Configuration]\nLastFile=a\n").Language, "");
+    EXPECT_EQ(ParseSettings("[language]\ncode=fr\n").Language, "fr");
+}

@@ -2,7 +2,8 @@
 // Names of the greatest length in the widest letters, in every window that
 // shows them: each window opens from the main window as the player opens it
 // (a click on its button, a menu by keyboard), and no label, list entry or
-// column shows a name cut or lies outside its window.
+// column shows a name cut or lies outside its window, in every language the
+// editor ships.
 
 #include <QDialog>
 #include <QMenu>
@@ -20,7 +21,9 @@
 #include "support/editors.h"
 #include "support/fake_prompter.h"
 #include "support/find.h"
+#include "widgets/languages.h"
 #include "support/sample_set.h"
+#include "support/test_languages.h"
 
 class LongNamesTest : public QObject {
     Q_OBJECT
@@ -50,13 +53,18 @@ private slots:
 
     void everyEditorShowsLongNamesWhole_data()
     {
+        QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("button");
-        for (const EditorEntry& editor : AllEditors())
-            QTest::newRow(editor.name) << QString::fromLatin1(editor.button);
+        for (const EditorLanguage& language : EditorLanguages())
+            for (const EditorEntry& editor : AllEditors())
+                QTest::newRow(qPrintable(LanguageRowName(language.code, QString::fromLatin1(editor.name))))
+                    << language.code << QString::fromLatin1(editor.button);
     }
     void everyEditorShowsLongNamesWhole()
     {
+        QFETCH(QString, language);
         QFETCH(QString, button);
+        const LanguageScope speaking(language);
         vyr::EditSet set;
         FakePrompter prompter;
         QTemporaryDir config;
@@ -78,8 +86,11 @@ private slots:
 
     // The cockpit colours dialog lives for the whole run: opened with short
     // names, then again after the names grew, it shows the long ones whole.
+    void cockpitColoursShowNamesThatGrewWhole_data() { AddLanguageRows(); }
     void cockpitColoursShowNamesThatGrewWhole()
     {
+        QFETCH(QString, language);
+        const LanguageScope speaking(language);
         vyr::EditSet set;
         FakePrompter prompter;
         QTemporaryDir config;
@@ -105,8 +116,11 @@ private slots:
     }
 
     // File › Compare with set file, by keyboard, with every name differing.
+    void compareShowsBothValueColumnsWhole_data() { AddLanguageRows(); }
     void compareShowsBothValueColumnsWhole()
     {
+        QFETCH(QString, language);
+        const LanguageScope speaking(language);
         QTemporaryDir folder;
         // The other set holds names of the same length in the other wide letter.
         vyr::EditSet other;
@@ -135,7 +149,7 @@ private slots:
         QMenu* fileMenu = Find<QMenu>(form, "FileMenu");
         fileMenu->popup(form.mapToGlobal(QPoint(0, 0)));
         QVERIFY(QTest::qWaitForWindowExposed(fileMenu));
-        QTest::keyClick(fileMenu, Qt::Key_C);  // &Compare with set file...
+        PressMnemonic(fileMenu, Find<QAction>(form, "CompareSet1")->text());  // &Compare with set file...
         QTRY_COMPARE_WITH_TIMEOUT(runs, 1, 5000);
         for (const QString& text : cut)
             qWarning("%s", qPrintable(text));

@@ -778,13 +778,13 @@ private slots:
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         ChooseMenuItem(form, QStringLiteral("&Edit"), QStringLiteral("&Check Set..."));
-        QCOMPARE(prompter.Messages(), QStringList{QString::fromLatin1(vyr::msg::SetKeepsTheRules)});
+        QCOMPARE(prompter.Messages(), QStringList{QString::fromStdString(vyr::msg::SetKeepsTheRules)});
 
         prompter.Clear();
         DamageValues(set);
         ChooseMenuItem(form, QStringLiteral("&Edit"), QStringLiteral("&Check Set..."));
         QCOMPARE(prompter.Count(Kind::Information), 1);
-        QCOMPARE(prompter.Messages().front(), QString::fromLatin1(vyr::msg::SetBreaksTheRules) +
+        QCOMPARE(prompter.Messages().front(), QString::fromStdString(vyr::msg::SetBreaksTheRules) +
                                                   QStringLiteral("\nCar number, team 3 2nd driver: 0 (must be 1-40)"
                                                                  "\nRace laps, Monte Carlo: 200 (must be 3-127)"));
         QCOMPARE(set.RaceLaps[4], std::uint8_t{200});  // a check changes nothing

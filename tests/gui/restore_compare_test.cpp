@@ -24,6 +24,7 @@
 #include "shell/compare_window.h"
 #include "shell/main_form.h"
 #include "shell/restore_dlg.h"
+#include "support/test_languages.h"
 #include "support/cut_texts.h"
 #include "support/fake_prompter.h"
 #include "support/find.h"
@@ -275,9 +276,12 @@ private slots:
 
     // On a desktop whose font is larger than the window was drawn for,
     // File › Restore game files (by keyboard) still shows every column
-    // whole, "15,946 bytes" included.
+    // whole, "15,946 bytes" included, in every language the editor ships.
+    void restoreShowsEveryColumnWhole_data() { AddLanguageRows(); }
     void restoreShowsEveryColumnWhole()
     {
+        QFETCH(QString, language);
+        const LanguageScope speaking(language);
         WriteAllBytes(game_->File("qelstate.sav.bak"), SyntheticStateFile());
         WriteAllBytes(game_->File("vyr.exe.bak"), SyntheticExecutable());
         const QFont before = QApplication::font();
@@ -304,7 +308,7 @@ private slots:
         fileMenu->popup(form.mapToGlobal(QPoint(0, 0)));
         QVERIFY(QTest::qWaitForWindowExposed(fileMenu));
         // Res&tore game files has a letter of its own: T runs it at once.
-        QTest::keyClick(fileMenu, Qt::Key_T);
+        PressMnemonic(fileMenu, Find<QAction>(form, "Restore1")->text());
         QTRY_COMPARE_WITH_TIMEOUT(runs, 1, 5000);
         QApplication::setFont(before);
         for (const QString& text : cut)

@@ -347,8 +347,8 @@ private slots:
             QTest::mouseClick(Find<QPushButton>(dialog, "TakeBtn"), Qt::LeftButton);
         });
         Find<QAction>(*form_, "CompareSet1")->trigger();
-        QCOMPARE(prompter_.Messages(),
-                 QStringList{QStringLiteral("Race laps, Montreal: ") + QString::fromLatin1(vyr::msg::RaceLapsRange)});
+        QCOMPARE(prompter_.Messages(), QStringList{QStringLiteral("Race laps, Montreal: ") +
+                                                   QString::fromStdString(vyr::msg::RaceLapsRange)});
         QVERIFY(vyr::CompareSets(set_, before).empty());
         QCOMPARE(form_->History().Stack().count(), 0);
     }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // make screenshots: every window of the editor rendered to docs/screenshots/.
 //
-//   screenshots [--scale=N] [--dark] [--all] [--long-names] [folder]
+//   screenshots [--scale=N] [--dark] [--all] [--long-names] [--lang=LANG] [folder]
 //
 // --scale=N renders at N times the size (QT_SCALE_FACTOR), --dark in a dark
 // palette; either renders only the windows that show the focus marks and
@@ -9,6 +9,8 @@
 // lane), named with _200 (for --scale=2) or _dark, unless --all is given.
 // --long-names renders every window on the set whose every name has its
 // greatest length in wide letters, named with _longnames: no name may be cut.
+// --lang=LANG renders the windows in that language (en, de, fr), with Qt's
+// own translation of its standard texts, as the editor run with --lang would.
 
 #include <QApplication>
 #include <QDir>
@@ -24,6 +26,8 @@
 #include "model/layout/defaults.h"
 #include "registry.h"
 #include "support/sample_set.h"
+#include "widgets/desktop.h"
+#include "widgets/languages.h"
 
 std::vector<Shot>& Shots()
 {
@@ -101,6 +105,7 @@ int main(int argc, char** argv)
     bool dark = false;
     bool all = false;
     bool longNames = false;
+    QString language = QStringLiteral("en");
     QString outDir = QStringLiteral("docs/screenshots");
     for (int i = 1; i < argc; ++i) {
         const QString arg = QString::fromLocal8Bit(argv[i]);
@@ -112,6 +117,8 @@ int main(int argc, char** argv)
             all = true;
         else if (arg == QLatin1String("--long-names"))
             longNames = true;
+        else if (arg.startsWith(QLatin1String("--lang=")))
+            language = arg.mid(7);
         else
             outDir = arg;
     }
@@ -121,11 +128,16 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "--scale takes a factor from 0.5 to 4\n");
         return 2;
     }
+    if (!IsEditorLanguage(language)) {
+        std::fprintf(stderr, "--lang takes one of the editor's languages (en, de, fr), not %s\n", qPrintable(language));
+        return 2;
+    }
     // Read when the application starts, so it is set before.
     if (!scale.isEmpty())
         qputenv("QT_SCALE_FACTOR", scale.toLatin1());
     QApplication app(argc, argv);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/vyr-editor.png")));
+    UseLanguage(language, desktop::QtTranslationsFolder());
     if (dark) {
         QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
         QApplication::setPalette(DarkPalette());

@@ -79,7 +79,7 @@ REGISTER_SHOT("converters_running", [](ShotContext&) -> std::unique_ptr<QWidget>
     auto running = std::make_unique<TJamRunningDlg>();
     running->ShowRows({{QStringLiteral("Lotus Gray"), std::chrono::seconds(42)},
                        {QStringLiteral("Pacifica"), std::chrono::seconds(42)}});
-    running->SetNote(FromMessage(vyr::msg::WinePrefixNew("/home/player/.wine")));
+    running->SetNote(ShownText(vyr::msg::WinePrefixNew("/home/player/.wine")));
     return running;
 });
 
@@ -97,15 +97,15 @@ std::unique_ptr<QWidget> MessageShot(const QStringList& lines)
 }  // namespace
 
 REGISTER_SHOT("converter_not_started", [](ShotContext&) -> std::unique_ptr<QWidget> {
-    return MessageShot({QString::fromLatin1(vyr::msg::ConverterNotStarted),
+    return MessageShot({ShownText(vyr::msg::ConverterNotStarted),
                         QStringLiteral("Halcyon, Lotus Gray, Pacifica: ") +
-                            FromMessage(vyr::msg::ConverterNoHandler("/home/player/vyr/gamejams/vyrjam.exe", true))});
+                            ShownText(vyr::msg::ConverterNoHandler("/home/player/vyr/gamejams/vyrjam.exe", true))});
 });
 
 REGISTER_SHOT("converter_report", [](ShotContext&) -> std::unique_ptr<QWidget> {
-    return MessageShot({QString::fromLatin1(vyr::msg::ConverterFailed),
-                        QStringLiteral("Halcyon: ") + FromMessage(vyr::msg::ConverterExited(5)) +
+    return MessageShot({ShownText(vyr::msg::ConverterFailed),
+                        QStringLiteral("Halcyon: ") + ShownText(vyr::msg::ConverterExited(5)) +
                             QStringLiteral("; williams.jam is missing"),
-                        QStringLiteral("Lotus Gray: ") + QString::fromLatin1(vyr::msg::ConverterStopped),
-                        QStringLiteral("Pacifica: ") + QString::fromLatin1(vyr::msg::ConverterStopped)});
+                        QStringLiteral("Lotus Gray: ") + ShownText(vyr::msg::ConverterStopped),
+                        QStringLiteral("Pacifica: ") + ShownText(vyr::msg::ConverterStopped)});
 });

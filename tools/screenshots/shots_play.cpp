@@ -61,17 +61,17 @@ REGISTER_SHOT("find_game_nothing", [](ShotContext& c) -> std::unique_ptr<QWidget
 });
 
 REGISTER_SHOT("play_while_running", [](ShotContext&) -> std::unique_ptr<QWidget> {
-    return QuestionShot(QString::fromUtf8(vyr::msg::GameRunningPlay));
+    return QuestionShot(ShownText(vyr::msg::GameRunningPlay));
 });
 
 REGISTER_SHOT("play_game_changed", [](ShotContext&) -> std::unique_ptr<QWidget> {
-    return QuestionShot(FromMessage(vyr::msg::GameChangedState).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    return QuestionShot(ShownText(vyr::msg::GameChangedState).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 });
 
 REGISTER_SHOT("play_no_wine", [](ShotContext&) -> std::unique_ptr<QWidget> {
     auto box = std::make_unique<QMessageBox>(
         QMessageBox::Critical, QStringLiteral("Error"),
-        FromMessage(vyr::msg::GameNeedsWine("/home/player/.wine/drive_c/GOG Games/VYR/vyr.exe")), QMessageBox::Ok);
+        ShownText(vyr::msg::GameNeedsWine("/home/player/.wine/drive_c/GOG Games/VYR/vyr.exe")), QMessageBox::Ok);
     box->setTextFormat(Qt::PlainText);
     return box;
 });

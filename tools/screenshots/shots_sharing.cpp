@@ -12,6 +12,7 @@
 #include "registry.h"
 #include "model/text/messages.h"
 #include "model/sharing/set_compare.h"
+#include "model/sharing/set_tables.h"
 #include "shell/compare_window.h"
 #include "widgets/changes_dlg.h"
 #include "widgets/text.h"
@@ -54,9 +55,9 @@ std::unique_ptr<QWidget> TableImportQuestion(ShotContext& c)
     vyr::StoreText(imported.TeamName[4], "007");
     vyr::StoreText(imported.DriverName[imported.SlotCarNumber[3]], "Jos\xE9 Ruiz-Ortega");
     const auto changes = vyr::CompareSets(c.set, imported);
-    const std::string question =
-        vyr::msg::TableImportQuestion("Names and car numbers", c.scratchDir + "/names.csv", changes.size());
-    return std::make_unique<TChangesDlg>(FromPath(question), changes);
+    const vyr::msg::Text question = vyr::msg::TableImportQuestion(vyr::InfoOf(vyr::SetTable::Names).title,
+                                                                  c.scratchDir + "/names.csv", changes.size());
+    return std::make_unique<TChangesDlg>(ShownText(question), changes);
 }
 
 }  // namespace

@@ -24,8 +24,10 @@ REGISTER_SHOT("main_window", MainWindow);
 REGISTER_SHOT("config_dialog", [](ShotContext& c) -> std::unique_ptr<QWidget> {
     c.set.GamePath().Assign("/home/player/games/vyr/");
     static std::string command;
+    static std::string language;
     auto dialog = std::make_unique<TConfigDlg>(c.set);
     dialog->SetPlayCommand(&command);
+    dialog->SetLanguage(&language);
     return dialog;
 });
 REGISTER_SHOT("about_box", [](ShotContext&) -> std::unique_ptr<QWidget> { return std::make_unique<TAboutBox>(); });

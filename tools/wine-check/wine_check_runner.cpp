@@ -423,7 +423,7 @@ bool StopRound(const std::string& converter, const std::string& base)
 
     const JamRunOutcome second = RunVyrjam(set, prompter, nullptr, {}, times);
     ok = Check(second.refused && second.processes.empty() && prompter.messages.size() == 1 &&
-                   prompter.messages[0] == FromMessage(vyr::msg::ConverterRunGoing),
+                   prompter.messages[0] == ShownText(vyr::msg::ConverterRunGoing),
                "a second run is refused, once, and starts nothing") &&
          ok;
     ok = Check(running() == 2, "the first run's two converters still run") && ok;
@@ -438,12 +438,11 @@ bool StopRound(const std::string& converter, const std::string& base)
         watcher->Stop();
     const bool reported = WaitFor([&] { return !watcher || watcher->Reported(); }, 60);
     ok = Check(reported, "the run reports once its converters have ended") && ok;
-    const QString expected = QString::fromLatin1(vyr::msg::ConverterFailed) + QStringLiteral("\n    ") +
-                             QString::fromStdString(TeamText(set, 1)) +
-                             QStringLiteral(": vyrjam.exe was stopped\n    ") +
-                             QString::fromStdString(TeamText(set, 2)) +
-                             QStringLiteral(": vyrjam.exe exited with status 5; tyrrell.jam is missing\n    ") +
-                             QString::fromStdString(TeamText(set, 3)) + QStringLiteral(": vyrjam.exe was stopped");
+    const QString expected =
+        ShownText(vyr::msg::ConverterFailed) + QStringLiteral("\n    ") + QString::fromStdString(TeamText(set, 1)) +
+        QStringLiteral(": vyrjam.exe was stopped\n    ") + QString::fromStdString(TeamText(set, 2)) +
+        QStringLiteral(": vyrjam.exe exited with status 5; tyrrell.jam is missing\n    ") +
+        QString::fromStdString(TeamText(set, 3)) + QStringLiteral(": vyrjam.exe was stopped");
     ok = Check(prompter.messages.size() == 2 && prompter.messages[1] == expected,
                "stopped ones are named as stopped, the crash by Wine's status 5") &&
          ok;
@@ -522,9 +521,9 @@ bool Wine32Round(const std::string& converter32, const std::string& base)
     QStringList teams;
     for (int t = 1; t <= vyr::TeamCount; ++t)
         teams << QString::fromStdString(TeamText(set, t));
-    const QString expected = QString::fromLatin1(vyr::msg::ConverterNotStarted) + QStringLiteral("\n    ") +
+    const QString expected = ShownText(vyr::msg::ConverterNotStarted) + QStringLiteral("\n    ") +
                              teams.join(QStringLiteral(", ")) + QStringLiteral(": ") +
-                             FromMessage(vyr::msg::ConverterNoWine32(RealPath(textures) + "/vyrjam.exe"));
+                             ShownText(vyr::msg::ConverterNoWine32(RealPath(textures) + "/vyrjam.exe"));
     ok = Check(prompter.messages.size() == 1 && prompter.messages[0] == expected,
                "one message, once for all teams, names wine32:i386") &&
          ok;

@@ -37,7 +37,7 @@ void SetWriteLimiter(WriteLimiter limiter);
 // Something other than a regular file where a file was named.
 class NotRegularFileError : public IoError {
 public:
-    NotRegularFileError(const std::string& path, const std::string& kind);
+    NotRegularFileError(const std::string& path, const msg::Text& kind);
 };
 
 // A file longer than the reader takes; nothing of it was used.

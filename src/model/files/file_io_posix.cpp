@@ -191,19 +191,19 @@ std::string WriteTemporary(const std::string& path, std::span<const std::uint8_t
     return temp;
 }
 
-std::string KindOf(mode_t mode)
+msg::Text KindOf(mode_t mode)
 {
     if (S_ISDIR(mode))
-        return "a folder";
+        return VYR_TR_NOOP("Messages", "a folder");
     if (S_ISFIFO(mode))
-        return "a named pipe";
+        return VYR_TR_NOOP("Messages", "a named pipe");
     if (S_ISCHR(mode))
-        return "a character device";
+        return VYR_TR_NOOP("Messages", "a character device");
     if (S_ISBLK(mode))
-        return "a block device";
+        return VYR_TR_NOOP("Messages", "a block device");
     if (S_ISSOCK(mode))
-        return "a socket";
-    return "no file of a known kind";
+        return VYR_TR_NOOP("Messages", "a socket");
+    return VYR_TR_NOOP("Messages", "no file of a known kind");
 }
 
 // stat() of the file a path names, links followed; throws IoError but for a

@@ -95,7 +95,7 @@ IoError FileError(int errnoValue, const std::string& path)
     return IoError::FromErrno(errnoValue, path);
 }
 
-NotRegularFileError::NotRegularFileError(const std::string& path, const std::string& kind)
+NotRegularFileError::NotRegularFileError(const std::string& path, const msg::Text& kind)
     : IoError(msg::NotRegularFile(FileNamePart(path), kind), EINVAL)
 {
 }

@@ -137,13 +137,13 @@ Attributes Look(const std::string& path)
     return a;
 }
 
-std::string KindOf(const Attributes& a)
+msg::Text KindOf(const Attributes& a)
 {
     if (a.attributes & FILE_ATTRIBUTE_DEVICE)
-        return "a device";
+        return VYR_TR_NOOP("Messages", "a device");
     if (a.attributes & FILE_ATTRIBUTE_DIRECTORY)
-        return "a folder";
-    return "no file of a known kind";
+        return VYR_TR_NOOP("Messages", "a folder");
+    return VYR_TR_NOOP("Messages", "no file of a known kind");
 }
 
 bool Regular(const Attributes& a)
@@ -197,7 +197,7 @@ HANDLE OpenRegular(const std::string& path, bool write)
     HANDLE h = OpenHandle(path, write ? GENERIC_READ | GENERIC_WRITE : GENERIC_READ, OPEN_EXISTING);
     if (::GetFileType(h) != FILE_TYPE_DISK) {
         ::CloseHandle(h);
-        throw NotRegularFileError(path, "a device");
+        throw NotRegularFileError(path, VYR_TR_NOOP("Messages", "a device"));
     }
     return h;
 }
@@ -647,7 +647,7 @@ namespace {
 std::string ReplaceTarget(const std::string& path, unsigned& mode)
 {
     if (IsDeviceName(path))
-        throw NotRegularFileError(path, "a device");
+        throw NotRegularFileError(path, VYR_TR_NOOP("Messages", "a device"));
     std::string target = FinalTarget(path);
     mode = 0666;
     const Attributes old = Look(target);
@@ -689,7 +689,7 @@ void ReplaceFile(const std::string& path, std::span<const std::uint8_t> bytes)
 bool CreateFileOnce(const std::string& path, std::span<const std::uint8_t> bytes, int mode)
 {
     if (IsDeviceName(path))
-        throw NotRegularFileError(path, "a device");
+        throw NotRegularFileError(path, VYR_TR_NOOP("Messages", "a device"));
     if (FileExists(path))
         return false;
     const std::string temp = WriteTemporary(path, bytes);

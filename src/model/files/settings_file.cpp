@@ -30,6 +30,8 @@ constexpr char PlaySection[] = "Play";
 constexpr char PlayCommandKey[] = "Command";
 constexpr char TablesSection[] = "Tables";
 constexpr char SeparatorKey[] = "Separator";
+constexpr char LanguageSection[] = "Language";
+constexpr char LanguageKey[] = "Code";
 
 // Values are written as they stand, unescaped, as the game's other tools read
 // them; a line break in one would start a line of its own (a stray line, or a
@@ -111,6 +113,7 @@ Settings ParseSettings(const std::string& content, IniPaths paths)
     }
     settings.PlayCommand = ini.GetValue(PlaySection, PlayCommandKey, "");
     settings.TableSeparator = ini.GetValue(TablesSection, SeparatorKey, "");
+    settings.Language = ini.GetValue(LanguageSection, LanguageKey, "");
     return settings;
 }
 
@@ -148,6 +151,11 @@ std::string UpdateSettingsText(const std::string& old, const Settings& settings,
         ini.SetValue(PlaySection, PlayCommandKey, settings.PlayCommand.c_str());
     if (!settings.TableSeparator.empty())
         ini.SetValue(TablesSection, SeparatorKey, Remembered(settings.TableSeparator).c_str());
+    // The system's language is the default, which needs no section.
+    if (settings.Language.empty() || !Rememberable(settings.Language))
+        ini.Delete(LanguageSection, LanguageKey, true);
+    else
+        ini.SetValue(LanguageSection, LanguageKey, settings.Language.c_str());
     std::string content;
     if (ini.Save(content) < 0)
         throw IoError(IoErrorText(EIO), EIO);
@@ -168,7 +176,7 @@ void WriteSettings(const std::string& path, const Settings& settings)
     try {
         old = ReadWhole(path);
     } catch (const IoError& e) {
-        throw IoError(msg::SettingsLeftAlone(path, e.what()), e.Code(), e.Path());
+        throw IoError(msg::SettingsLeftAlone(path, e.Message()), e.Code(), e.Path());
     }
     const std::string content = UpdateSettingsText(old, settings);
     MakeFolders(FolderPart(path));

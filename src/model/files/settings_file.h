@@ -6,7 +6,7 @@
 // sets lives in a section of its own, [Recent], keys File1 to File8, Play's
 // own command in [Play], key Command, and the separator File › Export Table
 // last wrote a table with in [Tables], key Separator ("comma", "semicolon"
-// or "tab").
+// or "tab"), and the language chosen for the windows in [Language], key Code.
 
 #include <cstddef>
 #include <string>
@@ -27,6 +27,9 @@ struct Settings {
     std::string PlayCommand{};
     // The separator of the last table exported, by its name; empty when none was.
     std::string TableSeparator{};
+    // The language the windows speak ([Language] Code), chosen in the
+    // configuration: "en", "de", ...; empty: the system's.
+    std::string Language{};
 };
 
 // Where zazir.ini lives, chosen by the system the editor runs on: on Linux

@@ -12,112 +12,115 @@ namespace options {
 
 using enum Encoding;
 
-const char* const TabTitles[TabCount] = {"Driving", "Advanced, Music", "Link, Printer, Failures"};
+const char* const TabTitles[TabCount] = {VYR_TR_WORD("Options", "Driving"), VYR_TR_WORD("Options", "Advanced, Music"),
+                                         VYR_TR_WORD("Options", "Link, Printer, Failures")};
 
 const std::vector<OptionRow>& OptionRows()
 {
+    // Captions, units and the game's option words are marked for translation
+    // in the context "Options" (shown by Word()); the track names are the game's.
     // clang-format off
     static const std::vector<OptionRow> rows = {
         // Driving
-        {.tab = 0, .group = "Quickrace", .control = "TrackCB", .edit = nullptr, .label = "Track", .unit = "",
+        {.tab = 0, .group = VYR_TR_WORD("Options", "Quickrace"), .control = "TrackCB", .edit = nullptr, .label = VYR_TR_WORD("Options", "Track"), .unit = "",
          .byte = 2, .encoding = Index,
          .items = {"Brasil", "Pacific", "San Marino", "Monte Carlo", "Spain", "Canada", "France", "Great Britain",
                    "Germany", "Hungary", "Belguim", "Italy", "Portugal", "Europe", "Japan", "Australia"}},
-        {.tab = 0, .group = "Quickrace", .control = "ScrollBar7", .edit = "Edit7", .label = "Grid position",
+        {.tab = 0, .group = VYR_TR_WORD("Options", "Quickrace"), .control = "ScrollBar7", .edit = "Edit7", .label = VYR_TR_WORD("Options", "Grid position"),
          .unit = "", .byte = 1, .encoding = Position, .minimum = 1, .maximum = 26, .pageStep = 10, .maxLength = 2},
-        {.tab = 0, .group = "Quickrace", .control = "ScrollBar8", .edit = "Edit8", .label = "Length", .unit = "%",
+        {.tab = 0, .group = VYR_TR_WORD("Options", "Quickrace"), .control = "ScrollBar8", .edit = "Edit8", .label = VYR_TR_WORD("Options", "Length"), .unit = VYR_TR_WORD("Options", "%"),
          .byte = 5, .encoding = Position, .minimum = 1, .maximum = 100, .pageStep = 10, .maxLength = 3},
-        {.tab = 0, .group = "Race", .control = "ScrollBar10", .edit = "Edit10", .label = "Practice", .unit = "min.",
+        {.tab = 0, .group = VYR_TR_WORD("Options", "Race"), .control = "ScrollBar10", .edit = "Edit10", .label = VYR_TR_WORD("Options", "Practice"), .unit = VYR_TR_WORD("Options", "min."),
          .byte = 16, .encoding = Position, .minimum = 1, .maximum = 90, .pageStep = 10, .maxLength = 2},
-        {.tab = 0, .group = "Race", .control = "ScrollBar11", .edit = "Edit11", .label = "Qualifying",
-         .unit = "min.", .byte = 14, .encoding = Position, .minimum = 1, .maximum = 60, .pageStep = 10,
+        {.tab = 0, .group = VYR_TR_WORD("Options", "Race"), .control = "ScrollBar11", .edit = "Edit11", .label = VYR_TR_WORD("Options", "Qualifying"),
+         .unit = VYR_TR_WORD("Options", "min."), .byte = 14, .encoding = Position, .minimum = 1, .maximum = 60, .pageStep = 10,
          .maxLength = 2},
-        {.tab = 0, .group = "Race", .control = "ScrollBar12", .edit = "Edit12", .label = "Race ", .unit = "%",
+        {.tab = 0, .group = VYR_TR_WORD("Options", "Race"), .control = "ScrollBar12", .edit = "Edit12", .label = VYR_TR_WORD("Options", "Race "), .unit = VYR_TR_WORD("Options", "%"),
          .byte = 12, .encoding = Position, .minimum = 1, .maximum = 100, .pageStep = 10, .maxLength = 3},
-        {.tab = 0, .group = "Pitstop strategy", .control = "PitstopCB", .edit = nullptr, .label = "", .unit = "",
-         .byte = 22, .encoding = ZeroFF, .items = {"Use car setup", "Automatic"}},
-        {.tab = 0, .group = "Pitstop strategy", .control = "PistaopAtStartCB", .edit = nullptr,
-         .label = "Decide pitstop strategy at race start", .unit = "", .byte = 23, .encoding = Check},
-        {.tab = 0, .group = "General options", .control = "ScrollBar6", .edit = "Edit2",
-         .label = "Number of turns in Multiplayer Mode", .unit = "", .byte = 6, .encoding = Position,
+        {.tab = 0, .group = VYR_TR_WORD("Options", "Pitstop strategy"), .control = "PitstopCB", .edit = nullptr, .label = "", .unit = "",
+         .byte = 22, .encoding = ZeroFF, .items = {VYR_TR_WORD("Options", "Use car setup"), VYR_TR_WORD("Options", "Automatic")}},
+        {.tab = 0, .group = VYR_TR_WORD("Options", "Pitstop strategy"), .control = "PistaopAtStartCB", .edit = nullptr,
+         .label = VYR_TR_WORD("Options", "Decide pitstop strategy at race start"), .unit = "", .byte = 23, .encoding = Check},
+        {.tab = 0, .group = VYR_TR_WORD("Options", "General options"), .control = "ScrollBar6", .edit = "Edit2",
+         .label = VYR_TR_WORD("Options", "Number of turns in Multiplayer Mode"), .unit = "", .byte = 6, .encoding = Position,
          .minimum = 1, .maximum = 50, .pageStep = 10, .maxLength = 2},
-        {.tab = 0, .group = "General options", .control = "ComboBox9", .edit = nullptr,
-         .label = "Opposition standard", .unit = "", .byte = 8, .encoding = Index,
-         .items = {"Rookie", "Amateur", "Semi Pro", "Pro", "Ace"}},
-        {.tab = 0, .group = "General options", .control = "ComboBox10", .edit = nullptr,
-         .label = "Opposition spread", .unit = "", .byte = 10, .encoding = Index,
-         .items = {"All the same", "1994 levels", "Random"}},
-        {.tab = 0, .group = "General options", .control = "ComboBox11", .edit = nullptr,
-         .label = "Player cars only\n(when more than one player)", .unit = "", .byte = 20, .encoding = ZeroFF,
-         .items = {"No", "Yes"}},
+        {.tab = 0, .group = VYR_TR_WORD("Options", "General options"), .control = "ComboBox9", .edit = nullptr,
+         .label = VYR_TR_WORD("Options", "Opposition standard"), .unit = "", .byte = 8, .encoding = Index,
+         .items = {VYR_TR_WORD("Options", "Rookie"), VYR_TR_WORD("Options", "Amateur"), VYR_TR_WORD("Options", "Semi Pro"), VYR_TR_WORD("Options", "Pro"), VYR_TR_WORD("Options", "Ace")}},
+        {.tab = 0, .group = VYR_TR_WORD("Options", "General options"), .control = "ComboBox10", .edit = nullptr,
+         .label = VYR_TR_WORD("Options", "Opposition spread"), .unit = "", .byte = 10, .encoding = Index,
+         .items = {VYR_TR_WORD("Options", "All the same"), VYR_TR_WORD("Options", "1994 levels"), VYR_TR_WORD("Options", "Random")}},
+        {.tab = 0, .group = VYR_TR_WORD("Options", "General options"), .control = "ComboBox11", .edit = nullptr,
+         .label = VYR_TR_WORD("Options", "Player cars only\n(when more than one player)"), .unit = "", .byte = 20, .encoding = ZeroFF,
+         .items = {VYR_TR_WORD("Options", "No"), VYR_TR_WORD("Options", "Yes")}},
 
         // Advanced, Music
-        {.tab = 1, .group = "Advanced", .control = "ShowDistCB", .edit = nullptr, .label = "Show distance in",
-         .unit = "", .byte = 32, .encoding = FFZero, .items = {"Kilometers", "Miles"}},
-        {.tab = 1, .group = "Advanced", .control = "DateFormatCB", .edit = nullptr, .label = "Date format",
+        {.tab = 1, .group = VYR_TR_WORD("Options", "Advanced"), .control = "ShowDistCB", .edit = nullptr, .label = VYR_TR_WORD("Options", "Show distance in"),
+         .unit = "", .byte = 32, .encoding = FFZero, .items = {VYR_TR_WORD("Options", "Kilometers"), VYR_TR_WORD("Options", "Miles")}},
+        {.tab = 1, .group = VYR_TR_WORD("Options", "Advanced"), .control = "DateFormatCB", .edit = nullptr, .label = VYR_TR_WORD("Options", "Date format"),
          .unit = "", .byte = 35, .encoding = Index,
-         .items = {"October 10th 1996", "10th October 1996", "1996 October 10th"}},
-        {.tab = 1, .group = "Advanced", .control = "SwapCB", .edit = nullptr, .label = "Use hard disk swap file",
-         .unit = "", .byte = 36, .encoding = ZeroFF, .items = {"No", "Yes"}},
-        {.tab = 1, .group = "Advanced", .control = "BiosCB", .edit = nullptr, .label = "Use BIOS for palette",
-         .unit = "", .byte = 30, .encoding = ZeroFF, .items = {"No", "Yes"}},
-        {.tab = 1, .group = "Advanced", .control = "MouseCB", .edit = nullptr, .label = "Mouse speed in menus",
-         .unit = "", .byte = 27, .encoding = Index, .items = {"High", "Medium", "Low"}},
-        {.tab = 1, .group = "Advanced", .control = "JoyCB", .edit = nullptr,
-         .label = "Disable  joystick control in menus", .unit = "", .byte = 37, .encoding = ZeroFF,
-         .items = {"No", "Yes"}},
-        {.tab = 1, .group = "Advanced", .control = "MenuDelaySB", .edit = "MenuDelayEB", .label = "Menu delay time",
-         .unit = "1/10 sec.", .byte = 25, .encoding = Position, .minimum = 0, .maximum = 20, .pageStep = 5,
+         .items = {VYR_TR_WORD("Options", "October 10th 1996"), VYR_TR_WORD("Options", "10th October 1996"), VYR_TR_WORD("Options", "1996 October 10th")}},
+        {.tab = 1, .group = VYR_TR_WORD("Options", "Advanced"), .control = "SwapCB", .edit = nullptr, .label = VYR_TR_WORD("Options", "Use hard disk swap file"),
+         .unit = "", .byte = 36, .encoding = ZeroFF, .items = {VYR_TR_WORD("Options", "No"), VYR_TR_WORD("Options", "Yes")}},
+        {.tab = 1, .group = VYR_TR_WORD("Options", "Advanced"), .control = "BiosCB", .edit = nullptr, .label = VYR_TR_WORD("Options", "Use BIOS for palette"),
+         .unit = "", .byte = 30, .encoding = ZeroFF, .items = {VYR_TR_WORD("Options", "No"), VYR_TR_WORD("Options", "Yes")}},
+        {.tab = 1, .group = VYR_TR_WORD("Options", "Advanced"), .control = "MouseCB", .edit = nullptr, .label = VYR_TR_WORD("Options", "Mouse speed in menus"),
+         .unit = "", .byte = 27, .encoding = Index, .items = {VYR_TR_WORD("Options", "High"), VYR_TR_WORD("Options", "Medium"), VYR_TR_WORD("Options", "Low")}},
+        {.tab = 1, .group = VYR_TR_WORD("Options", "Advanced"), .control = "JoyCB", .edit = nullptr,
+         .label = VYR_TR_WORD("Options", "Disable  joystick control in menus"), .unit = "", .byte = 37, .encoding = ZeroFF,
+         .items = {VYR_TR_WORD("Options", "No"), VYR_TR_WORD("Options", "Yes")}},
+        {.tab = 1, .group = VYR_TR_WORD("Options", "Advanced"), .control = "MenuDelaySB", .edit = "MenuDelayEB", .label = VYR_TR_WORD("Options", "Menu delay time"),
+         .unit = VYR_TR_WORD("Options", "1/10 sec."), .byte = 25, .encoding = Position, .minimum = 0, .maximum = 20, .pageStep = 5,
          .maxLength = 2},
-        {.tab = 1, .group = "Advanced", .control = "FadeSpeedSB", .edit = "FadeSpeedEB",
-         .label = "Fade speed (1 slowest ... 255 fastest)", .unit = "", .byte = 31, .encoding = Fade,
+        {.tab = 1, .group = VYR_TR_WORD("Options", "Advanced"), .control = "FadeSpeedSB", .edit = "FadeSpeedEB",
+         .label = VYR_TR_WORD("Options", "Fade speed (1 slowest ... 255 fastest)"), .unit = "", .byte = 31, .encoding = Fade,
          .minimum = 1, .maximum = 255, .pageStep = 10, .maxLength = 3},
-        {.tab = 1, .group = "Music", .control = "Music1SB", .edit = "Music1EB", .label = "Music volume", .unit = "",
+        {.tab = 1, .group = VYR_TR_WORD("Options", "Music"), .control = "Music1SB", .edit = "Music1EB", .label = VYR_TR_WORD("Options", "Music volume"), .unit = "",
          .byte = 39, .encoding = Position, .minimum = 0, .maximum = 100, .pageStep = 10, .maxLength = 3},
-        {.tab = 1, .group = "Music", .control = "ScrollBar1", .edit = "Edit3", .label = "Background music",
+        {.tab = 1, .group = VYR_TR_WORD("Options", "Music"), .control = "ScrollBar1", .edit = "Edit3", .label = VYR_TR_WORD("Options", "Background music"),
          .unit = "", .byte = 40, .encoding = Position, .minimum = 0, .maximum = 100, .pageStep = 10,
          .maxLength = 3},
-        {.tab = 1, .group = "Music", .control = "ScrollBar2", .edit = "Edit4", .label = "Car engine volume",
+        {.tab = 1, .group = VYR_TR_WORD("Options", "Music"), .control = "ScrollBar2", .edit = "Edit4", .label = VYR_TR_WORD("Options", "Car engine volume"),
          .unit = "", .byte = 41, .encoding = Position, .minimum = 0, .maximum = 100, .pageStep = 10,
          .maxLength = 3},
-        {.tab = 1, .group = "Music", .control = "ScrollBar3", .edit = "Edit5", .label = "Car skid volume",
+        {.tab = 1, .group = VYR_TR_WORD("Options", "Music"), .control = "ScrollBar3", .edit = "Edit5", .label = VYR_TR_WORD("Options", "Car skid volume"),
          .unit = "", .byte = 42, .encoding = Position, .minimum = 0, .maximum = 100, .pageStep = 10,
          .maxLength = 3},
-        {.tab = 1, .group = "Music", .control = "ScrollBar4", .edit = "Edit6", .label = "Sound effect volume",
+        {.tab = 1, .group = VYR_TR_WORD("Options", "Music"), .control = "ScrollBar4", .edit = "Edit6", .label = VYR_TR_WORD("Options", "Sound effect volume"),
          .unit = "", .byte = 43, .encoding = Position, .minimum = 0, .maximum = 100, .pageStep = 10,
          .maxLength = 3},
 
         // Link, Printer, Failures
-        {.tab = 2, .group = "Link", .control = "CommPortCB", .edit = nullptr, .label = "Comm port", .unit = "",
-         .byte = 45, .encoding = Index, .items = {"Port 1", "Port 2", "Port 3", "Port 4"}},
-        {.tab = 2, .group = "Link", .control = "ComboBox1", .edit = nullptr, .label = "Baud rate", .unit = "",
+        {.tab = 2, .group = VYR_TR_WORD("Options", "Link"), .control = "CommPortCB", .edit = nullptr, .label = VYR_TR_WORD("Options", "Comm port"), .unit = "",
+         .byte = 45, .encoding = Index, .items = {VYR_TR_WORD("Options", "Port 1"), VYR_TR_WORD("Options", "Port 2"), VYR_TR_WORD("Options", "Port 3"), VYR_TR_WORD("Options", "Port 4")}},
+        {.tab = 2, .group = VYR_TR_WORD("Options", "Link"), .control = "ComboBox1", .edit = nullptr, .label = VYR_TR_WORD("Options", "Baud rate"), .unit = "",
          .byte = 46, .encoding = Index, .items = {"2400", "4800", "9600", "19200", "38400", "57600"}},
-        {.tab = 2, .group = "Link", .control = "ComboBox2", .edit = nullptr, .label = "Link type", .unit = "",
-         .byte = 47, .encoding = ZeroFF, .items = {"Modem", "Direct"}},
-        {.tab = 2, .group = "Link", .control = "ComboBox3", .edit = nullptr, .label = "Modem Link", .unit = "",
-         .byte = 48, .encoding = ZeroFF, .items = {"Wait for call", "Dial"}},
-        {.tab = 2, .group = "Link", .control = "ComboBox4", .edit = nullptr, .label = "Dial using", .unit = "",
-         .byte = 49, .encoding = ZeroFF, .items = {"Tone", "Pulse"}},
-        {.tab = 2, .group = "Link", .control = "ComboBox5", .edit = nullptr, .label = "Direct link", .unit = "",
-         .byte = 50, .encoding = ZeroFF, .items = {"Lead", "Follow"}},
-        {.tab = 2, .group = "Link", .control = "DialEB", .edit = nullptr, .label = "Dail number", .unit = "",
+        {.tab = 2, .group = VYR_TR_WORD("Options", "Link"), .control = "ComboBox2", .edit = nullptr, .label = VYR_TR_WORD("Options", "Link type"), .unit = "",
+         .byte = 47, .encoding = ZeroFF, .items = {VYR_TR_WORD("Options", "Modem"), VYR_TR_WORD("Options", "Direct")}},
+        {.tab = 2, .group = VYR_TR_WORD("Options", "Link"), .control = "ComboBox3", .edit = nullptr, .label = VYR_TR_WORD("Options", "Modem Link"), .unit = "",
+         .byte = 48, .encoding = ZeroFF, .items = {VYR_TR_WORD("Options", "Wait for call"), VYR_TR_WORD("Options", "Dial")}},
+        {.tab = 2, .group = VYR_TR_WORD("Options", "Link"), .control = "ComboBox4", .edit = nullptr, .label = VYR_TR_WORD("Options", "Dial using"), .unit = "",
+         .byte = 49, .encoding = ZeroFF, .items = {VYR_TR_WORD("Options", "Tone"), VYR_TR_WORD("Options", "Pulse")}},
+        {.tab = 2, .group = VYR_TR_WORD("Options", "Link"), .control = "ComboBox5", .edit = nullptr, .label = VYR_TR_WORD("Options", "Direct link"), .unit = "",
+         .byte = 50, .encoding = ZeroFF, .items = {VYR_TR_WORD("Options", "Lead"), VYR_TR_WORD("Options", "Follow")}},
+        {.tab = 2, .group = VYR_TR_WORD("Options", "Link"), .control = "DialEB", .edit = nullptr, .label = VYR_TR_WORD("Options", "Dail number"), .unit = "",
          .byte = 51, .encoding = Text, .maxLength = 39, .runLength = 40},
-        {.tab = 2, .group = "Link", .control = "InitEB", .edit = nullptr, .label = "Init string", .unit = "",
+        {.tab = 2, .group = VYR_TR_WORD("Options", "Link"), .control = "InitEB", .edit = nullptr, .label = VYR_TR_WORD("Options", "Init string"), .unit = "",
          .byte = 91, .encoding = Text, .maxLength = 40, .runLength = 41},
-        {.tab = 2, .group = "Printer", .control = "Printer1CB", .edit = nullptr, .label = "Printer type",
-         .unit = "", .byte = 133, .encoding = Index, .items = {"Other", "IBM"}},
-        {.tab = 2, .group = "Printer", .control = "Printer2CB", .edit = nullptr, .label = "Printer port",
-         .unit = "", .byte = 135, .encoding = Index, .items = {"LPT1", "LPT2", "LPT3", "File"}},
-        {.tab = 2, .group = "Printer", .control = "Printer3CB", .edit = nullptr, .label = "Send at end of line",
+        {.tab = 2, .group = VYR_TR_WORD("Options", "Printer"), .control = "Printer1CB", .edit = nullptr, .label = VYR_TR_WORD("Options", "Printer type"),
+         .unit = "", .byte = 133, .encoding = Index, .items = {VYR_TR_WORD("Options", "Other"), "IBM"}},
+        {.tab = 2, .group = VYR_TR_WORD("Options", "Printer"), .control = "Printer2CB", .edit = nullptr, .label = VYR_TR_WORD("Options", "Printer port"),
+         .unit = "", .byte = 135, .encoding = Index, .items = {"LPT1", "LPT2", "LPT3", VYR_TR_WORD("Options", "File")}},
+        {.tab = 2, .group = VYR_TR_WORD("Options", "Printer"), .control = "Printer3CB", .edit = nullptr, .label = VYR_TR_WORD("Options", "Send at end of line"),
          .unit = "", .byte = 134, .encoding = ZeroFF, .items = {"CR+LF", "LF"}},
-        {.tab = 2, .group = "Printer", .control = "Printer4CB", .edit = nullptr,
-         .label = "Send form feed after print", .unit = "", .byte = 136, .encoding = ZeroFF,
-         .items = {"No", "Yes"}},
+        {.tab = 2, .group = VYR_TR_WORD("Options", "Printer"), .control = "Printer4CB", .edit = nullptr,
+         .label = VYR_TR_WORD("Options", "Send form feed after print"), .unit = "", .byte = 136, .encoding = ZeroFF,
+         .items = {VYR_TR_WORD("Options", "No"), VYR_TR_WORD("Options", "Yes")}},
         // Boxes CheckBox1..CheckBox8 for bits 0..7.
-        {.tab = 2, .group = "Car realism", .control = "CheckBox", .edit = nullptr, .label = "", .unit = "",
+        {.tab = 2, .group = VYR_TR_WORD("Options", "Car realism"), .control = "CheckBox", .edit = nullptr, .label = "", .unit = "",
          .byte = 24, .encoding = Bits,
-         .items = {"Suspension Failure", "Loose Wheel", "Puncture", "Engine Failure", "Transmission Failure",
-                   "Oil or Water Leaks", "Throttle or Brake Problems", "Electrical Problems"}},
+         .items = {VYR_TR_WORD("Options", "Suspension Failure"), VYR_TR_WORD("Options", "Loose Wheel"), VYR_TR_WORD("Options", "Puncture"), VYR_TR_WORD("Options", "Engine Failure"), VYR_TR_WORD("Options", "Transmission Failure"),
+                   VYR_TR_WORD("Options", "Oil or Water Leaks"), VYR_TR_WORD("Options", "Throttle or Brake Problems"), VYR_TR_WORD("Options", "Electrical Problems")}},
     };
     // clang-format on
     return rows;
@@ -125,11 +128,16 @@ const std::vector<OptionRow>& OptionRows()
 
 std::string CaptionOf(const OptionRow& row)
 {
+    return OneLine(*row.label ? row.label : row.group);
+}
+
+std::string OneLine(std::string_view text)
+{
     std::string caption;
-    for (const char* c = *row.label ? row.label : row.group; *c; ++c) {
-        const bool space = *c == ' ' || *c == '\n';
+    for (const char c : text) {
+        const bool space = c == ' ' || c == '\n';
         if (!space)
-            caption += *c;
+            caption += c;
         else if (!caption.empty() && caption.back() != ' ')
             caption += ' ';
     }

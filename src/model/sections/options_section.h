@@ -9,11 +9,13 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/layout/edit_set.h"
-#include "model/sections/section.h"
 #include "model/layout/table.h"
+#include "model/sections/section.h"
+#include "model/text/message.h"
 
 namespace vyr {
 
@@ -57,6 +59,14 @@ const std::vector<OptionRow>& OptionRows();
 // The row's caption on one line ("Player cars only (when more than one
 // player)"), or its group's for a row without one ("Pitstop strategy").
 std::string CaptionOf(const OptionRow& row);
+// A caption put on one line: line breaks and runs of blanks become one blank.
+std::string OneLine(std::string_view caption);
+// A caption, unit, group, page title or list word of the rows, as a message
+// to show in the player's language (context "Options").
+inline msg::Text Word(const char* text)
+{
+    return msg::Word("Options", text);
+}
 
 }  // namespace options
 

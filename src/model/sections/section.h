@@ -18,6 +18,8 @@
 #include <string_view>
 #include <vector>
 
+#include "model/text/message.h"
+
 namespace vyr {
 
 // One value of a set, named as the editors name it.
@@ -35,7 +37,7 @@ struct Finding {
 struct CheckOutcome {
     // The window's own words for the first value it refuses ("All values must
     // be between 3-127"); empty when the values may be stored.
-    std::string message;
+    msg::Text message;
     // Every value the check found, in the order of the window's controls.
     std::vector<Finding> findings;
     // The window says it in an information box rather than an error box.
@@ -43,11 +45,11 @@ struct CheckOutcome {
 
     // The window refuses to store the values (vyr-set load refuses every
     // finding of kind Refused, the quiet ones too).
-    bool Refused() const { return !message.empty(); }
+    bool Refused() const { return !message.Empty(); }
     // Notes a refused value; the first one gives the message.
-    void Refuse(const char* windowMessage, Finding finding)
+    void Refuse(const msg::Text& windowMessage, Finding finding)
     {
-        if (message.empty())
+        if (message.Empty())
             message = windowMessage;
         findings.push_back(std::move(finding));
     }

@@ -9,25 +9,34 @@
 #include <vector>
 
 #include "model/layout/editor_file.h"
+#include "model/text/message.h"
 
 namespace vyr {
 
 // The groups a difference falls in: the main window's editor buttons, then
-// what no editor shows. In the order a list of differences is grouped.
+// what no editor shows. In the order a list of differences is grouped. They
+// stay English in a difference (vyr-set diff prints them, the compare window
+// groups by them); the window shows them by SectionWord().
 namespace compare_group {
-inline constexpr char Names[] = "Names and Car Numbers";
-inline constexpr char Performance[] = "Teams and Drivers Performance";
-inline constexpr char Options[] = "Standard VYR Options";
-inline constexpr char SpeedAndDamage[] = "Speed Limit and Car Damage";
-inline constexpr char RaceLaps[] = "Number of laps in 100% races";
-inline constexpr char PitOrder[] = "Pitlane Teams Order";
-inline constexpr char DrivingAids[] = "Driving Aids";
-inline constexpr char Cockpit[] = "Cockpit Colors";
-inline constexpr char Bitmaps[] = "Bitmaps";
-inline constexpr char Description[] = "Description";
-inline constexpr char GameFolder[] = "Game folder";
-inline constexpr char OtherBytes[] = "Other bytes";
+inline constexpr char Names[] = VYR_TR_WORD("Sections", "Names and Car Numbers");
+inline constexpr char Performance[] = VYR_TR_WORD("Sections", "Teams and Drivers Performance");
+inline constexpr char Options[] = VYR_TR_WORD("Sections", "Standard VYR Options");
+inline constexpr char SpeedAndDamage[] = VYR_TR_WORD("Sections", "Speed Limit and Car Damage");
+inline constexpr char RaceLaps[] = VYR_TR_WORD("Sections", "Number of laps in 100% races");
+inline constexpr char PitOrder[] = VYR_TR_WORD("Sections", "Pitlane Teams Order");
+inline constexpr char DrivingAids[] = VYR_TR_WORD("Sections", "Driving Aids");
+inline constexpr char Cockpit[] = VYR_TR_WORD("Sections", "Cockpit Colors");
+inline constexpr char Bitmaps[] = VYR_TR_WORD("Sections", "Bitmaps");
+inline constexpr char Description[] = VYR_TR_WORD("Sections", "Description");
+inline constexpr char GameFolder[] = VYR_TR_WORD("Sections", "Game folder");
+inline constexpr char OtherBytes[] = VYR_TR_WORD("Sections", "Other bytes");
 }  // namespace compare_group
+
+// A group's name as a message to show in the player's language.
+inline msg::Text SectionWord(const std::string& group)
+{
+    return msg::Word("Sections", group.c_str());
+}
 
 inline constexpr std::array<const char*, 12> CompareGroups{
     compare_group::Names,    compare_group::Performance, compare_group::Options,     compare_group::SpeedAndDamage,

@@ -27,7 +27,7 @@ namespace {
 
 // A table refused: the whole message for the player.
 struct Refused {
-    std::string message;
+    msg::Text message;
 };
 
 constexpr std::array<const char*, 9> NamesColumns{
@@ -248,7 +248,7 @@ TableText Prepared(std::string_view text, char separator, const std::vector<std:
     prepared.separator = separator;
     std::string& out = prepared.text;
     out.reserve(text.size() + 1);
-    const auto refuse = [&](int row, std::size_t column, std::string_view message) {
+    const auto refuse = [&](int row, std::size_t column, const msg::Text& message) {
         if (row > 1 && column < header.size())
             throw Refused{msg::TableCell(row, msg::QuotedCell(header[column]), message)};
         throw Refused{msg::TableCellAt(row, column + 1, message)};
@@ -335,7 +335,7 @@ std::vector<Row<N>> ReadRowsSplitAt(const std::string& csv, const std::array<con
     } catch (const io::error::escaped_string_not_closed& e) {
         throw Refused{msg::TableQuoteOpen(e.file_line)};
     } catch (const io::error::base& e) {
-        throw Refused{e.what()};
+        throw Refused{msg::Text::Verbatim(e.what())};
     }
     return rows;
 }
@@ -349,8 +349,8 @@ std::vector<Row<N>> ReadRows(std::string_view bytes, const std::array<const char
     // A first row that no separator splits and that names no column: most
     // likely a table whose cells are separated by something else.
     if (!choice.named && !choice.separated && !prepared.text.empty())
-        throw Refused{msg::TableColumnUnknown(msg::QuotedCell(FirstRowCells(prepared.text, ',').front())) +
-                      msg::TableSeparators};
+        throw Refused{msg::WithSeparatorsHint(
+            msg::TableColumnUnknown(msg::QuotedCell(FirstRowCells(prepared.text, ',').front())))};
     switch (prepared.separator) {
     case ';': return ReadRowsSplitAt<N, ';'>(prepared.text, captions);
     case '\t': return ReadRowsSplitAt<N, '\t'>(prepared.text, captions);
@@ -361,7 +361,7 @@ std::vector<Row<N>> ReadRows(std::string_view bytes, const std::array<const char
 // Which caption a cell of column `column` stands under.
 template <std::size_t N>
 [[noreturn]] void RefuseCell(const Row<N>& row, const std::array<const char*, N>& captions, std::size_t column,
-                             std::string_view message)
+                             const msg::Text& message)
 {
     throw Refused{msg::TableCell(row.number, captions[column], message)};
 }
@@ -374,9 +374,9 @@ auto Checked(const Row<N>& row, const std::array<const char*, N>& captions, std:
     try {
         return rule(row.cells[column]);
     } catch (const ConvertError&) {
-        RefuseCell(row, captions, column, ConvertError(msg::QuotedCell(row.cells[column])).what());
+        RefuseCell(row, captions, column, ConvertError(msg::QuotedCell(row.cells[column])).Message());
     } catch (const VyrError& e) {
-        RefuseCell(row, captions, column, e.what());
+        RefuseCell(row, captions, column, e.Message());
     }
 }
 
@@ -549,16 +549,16 @@ void StorePerform(EditSet& set, const PerformCells& cells)
 {
     // Only a cell that the table does not hold can fail here: a damaged
     // power word of the other page, which the dialog refuses as well.
-    std::string refused;
+    msg::Text refused;
     try {
         const PerformSection section = PerformSection::FromCells(cells);
         refused = section.Check().message;
-        if (refused.empty())
+        if (refused.Empty())
             section.Store(set);
     } catch (const VyrError& e) {
-        refused = e.what();
+        refused = e.Message();
     }
-    if (!refused.empty())
+    if (!refused.Empty())
         throw Refused{refused};
 }
 

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "model/layout/edit_set.h"
+#include "model/text/message.h"
 
 namespace vyr {
 
@@ -21,14 +22,14 @@ enum class SetTable { Names, Teams, Drivers, Laps };
 struct SetTableInfo {
     SetTable table;
     const char* shortName;  // on the command line: "names"
-    const char* title;      // in the window and the file name offered: "Names and car numbers"
+    msg::Source title;      // in the window and the file name offered: "Names and car numbers"
 };
 
 inline constexpr std::array<SetTableInfo, 4> SetTables{{
-    {SetTable::Names, "names", "Names and car numbers"},
-    {SetTable::Teams, "teams", "Team performance"},
-    {SetTable::Drivers, "drivers", "Driver performance"},
-    {SetTable::Laps, "laps", "Race laps"},
+    {SetTable::Names, "names", VYR_TR_NOOP("Tables", "Names and car numbers")},
+    {SetTable::Teams, "teams", VYR_TR_NOOP("Tables", "Team performance")},
+    {SetTable::Drivers, "drivers", VYR_TR_NOOP("Tables", "Driver performance")},
+    {SetTable::Laps, "laps", VYR_TR_NOOP("Tables", "Race laps")},
 }};
 
 std::optional<SetTable> SetTableNamed(std::string_view shortName);
@@ -60,7 +61,7 @@ struct TableImport {
     // When refused: the whole message, row and column named ("Row 4, column
     // "Laps": All values must be between 3-127"). Rows are counted as a
     // spreadsheet counts them, the captions being row 1.
-    std::string message;
+    msg::Text message;
 };
 
 // Reads `csv` and, when every cell passes, stores the table into `set` as

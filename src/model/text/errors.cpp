@@ -9,20 +9,20 @@
 
 namespace vyr {
 
-std::string IoErrorText(int errnoValue)
+msg::Text IoErrorText(int errnoValue)
 {
     switch (errnoValue) {
-    case ENOENT: return "File not found";
-    case ENOTDIR: return "Path not found";
+    case ENOENT: return VYR_TR_NOOP("Messages", "File not found");
+    case ENOTDIR: return VYR_TR_NOOP("Messages", "Path not found");
     case EACCES:
     case EPERM:
-    case EROFS: return "File access denied";
+    case EROFS: return VYR_TR_NOOP("Messages", "File access denied");
     case ENOSPC:
 #ifdef EDQUOT  // a quota is no errno of Windows' C runtime
     case EDQUOT:
 #endif
-        return "Disk full";
-    default: return "I/O error " + std::to_string(errnoValue);
+        return VYR_TR_NOOP("Messages", "Disk full");
+    default: return {VYR_TR_NOOP("Messages", "I/O error %1"), {msg::Number(errnoValue)}};
     }
 }
 
@@ -41,36 +41,29 @@ std::string SystemReason(const IoError& error)
     const auto endsWith = [&](const std::string& end) {
         return what.size() >= end.size() && what.compare(what.size() - end.size(), end.size(), end) == 0;
     };
-    if (!endsWith(IoErrorText(error.Code())) && !endsWith("Path not found"))
+    if (!endsWith(IoErrorText(error.Code()).English()) && !endsWith("Path not found"))
         return {};
     return std::strerror(error.Code());
 }
 
 IoError IoError::ShortRead()
 {
-    return IoError("Read beyond end of file", 0);
+    return IoError(msg::Text(VYR_TR_NOOP("Messages", "Read beyond end of file")), 0);
 }
 
 namespace {
 
-// "'TEXT' is not a valid integer value", built by appending: GCC 12 warns of
-// an overlapping copy (-Wrestrict, a false alarm) in the operator+ chain at -O3.
-std::string NotAnInteger(std::string_view text)
+// The text as it was typed, which may be a name's Latin-1 bytes or UTF-8.
+msg::Text NotAnInteger(std::string_view text)
 {
-    static constexpr std::string_view Tail = "' is not a valid integer value";
-    std::string message;
-    message.reserve(text.size() + 1 + Tail.size());
-    message += '\'';
-    message.append(text);
-    message.append(Tail);
-    return message;
+    return {VYR_TR_NOOP("Messages", "'%1' is not a valid integer value"), {msg::Path(text)}};
 }
 
 }  // namespace
 
 ConvertError::ConvertError(std::string_view text) : VyrError(NotAnInteger(text)) {}
 
-RangeError::RangeError() : VyrError(msg::RangeCheck) {}
+RangeError::RangeError() : VyrError(msg::Text(msg::RangeCheckSource)) {}
 
 int StrToInt(std::string_view text)
 {

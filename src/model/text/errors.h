@@ -1,24 +1,34 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The three kinds of failure a command can end with. Each carries the exact
-// text the player sees; the shell's command helper turns them into a message box.
+// The three kinds of failure a command can end with. Each carries the message
+// the player sees (msg::Text): what() is its English rendering, as vyr-set
+// and the logs say it; the shell's command helper shows the message, in the
+// player's language, in a message box.
 
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
+#include "model/text/message.h"
+
 namespace vyr {
 
 class VyrError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    // A plain string is a text that is not one of the program's messages,
+    // shown as it stands (msg::Text::Verbatim).
+    explicit VyrError(const msg::Text& message) : std::runtime_error(message.English()), message_(message) {}
+    const msg::Text& Message() const { return message_; }
+
+private:
+    msg::Text message_;
 };
 
 // A failed file operation. Code() is the errno value, or 0 for a short read.
 class IoError : public VyrError {
 public:
-    IoError(const std::string& text, int code, std::string path = {}, std::string reason = {})
-        : VyrError(text), code_(code), path_(std::move(path)), reason_(std::move(reason))
+    IoError(const msg::Text& message, int code, std::string path = {}, std::string reason = {})
+        : VyrError(message), code_(code), path_(std::move(path)), reason_(std::move(reason))
     {
     }
     int Code() const { return code_; }
@@ -57,7 +67,7 @@ public:
 };
 
 // The platform text for an errno value ("File not found", "Disk full", ...).
-std::string IoErrorText(int errnoValue);
+msg::Text IoErrorText(int errnoValue);
 
 // Decimal integer with an optional sign that must fit 32 bits; throws ConvertError.
 int StrToInt(std::string_view text);

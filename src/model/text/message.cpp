@@ -1,0 +1,92 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "model/text/message.h"
+
+namespace vyr::msg {
+
+Arg Words(std::string_view words)
+{
+    return Arg{Arg::Kind::Words, std::string(words), nullptr};
+}
+
+Arg Number(long long value)
+{
+    return Words(std::to_string(value));
+}
+
+Arg Path(std::string_view path)
+{
+    return Arg{Arg::Kind::Path, std::string(path), nullptr};
+}
+
+Arg Name(std::string_view bytes)
+{
+    return Arg{Arg::Kind::Name, std::string(bytes), nullptr};
+}
+
+Arg Nested(const Text& message)
+{
+    return Arg{Arg::Kind::Message, {}, std::make_shared<const Text>(message)};
+}
+
+Text Text::Verbatim(std::string text)
+{
+    return {std::move(text)};
+}
+
+std::string EnglishForm(std::string_view source, std::optional<long long> count)
+{
+    if (!count)
+        return std::string(source);
+    static constexpr std::string_view Plural = "(s)";
+    static constexpr std::string_view Number = "%n";
+    const std::string countText = std::to_string(*count);
+    std::string english;
+    english.reserve(source.size() + countText.size());
+    for (std::size_t i = 0; i < source.size();) {
+        if (source.substr(i, Plural.size()) == Plural) {
+            if (*count != 1)
+                english += 's';
+            i += Plural.size();
+        } else if (source.substr(i, Number.size()) == Number) {
+            english += countText;
+            i += Number.size();
+        } else {
+            english += source[i++];
+        }
+    }
+    return english;
+}
+
+std::string FillArgs(std::string_view text, const std::vector<std::string>& args)
+{
+    std::string filled;
+    filled.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        if (text[i] == '%' && i + 1 < text.size() && text[i + 1] >= '1' && text[i + 1] <= '9') {
+            std::size_t end = i + 1;
+            std::size_t number = 0;
+            while (end < text.size() && text[end] >= '0' && text[end] <= '9' && number < 100)
+                number = number * 10 + static_cast<std::size_t>(text[end++] - '0');
+            if (number >= 1 && number <= args.size()) {
+                filled += args[number - 1];
+                i = end;
+                continue;
+            }
+        }
+        filled += text[i++];
+    }
+    return filled;
+}
+
+std::string Text::English() const
+{
+    std::vector<std::string> filled;
+    filled.reserve(args_.size());
+    for (const Arg& arg : args_)
+        filled.push_back(arg.kind == Arg::Kind::Message && arg.message ? arg.message->English() : arg.bytes);
+    if (context_ == nullptr || *context_ == '\0')
+        return source_;
+    return FillArgs(EnglishForm(source_, Count()), filled);
+}
+
+}  // namespace vyr::msg

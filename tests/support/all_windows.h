@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Every window of the program, built on a sample set, for the suites that
+// look at them all (the keyboard and accessibility rules, the translations).
+
+#include <QString>
+#include <QTemporaryDir>
+#include <QUndoStack>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "model/layout/edit_set.h"
+#include "support/fake_prompter.h"
+
+// What a window is built on: the sample set, a scripted prompter, a
+// folder of its own and an undo stack.
+struct Context {
+    vyr::EditSet set;
+    FakePrompter prompter;
+    QTemporaryDir scratch;
+    QUndoStack stack;
+    Context();
+};
+
+struct WindowEntry {
+    QString name;
+    std::function<std::unique_ptr<QWidget>(Context&)> make;
+};
+
+// Every window of the program: the editors as the main window builds them,
+// and the windows the shell and the bitmap dialog open.
+std::vector<WindowEntry> AllWindows();
