@@ -39,62 +39,62 @@
     <message>
         <location filename="../src/model/text/labels.h" line="+27"/>
         <source>Rookie</source>
-        <translation type="unfinished"></translation>
+        <translation>Rookie</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Amateur</source>
-        <translation type="unfinished"></translation>
+        <translation>Amateur</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Semi Pro</source>
-        <translation type="unfinished"></translation>
+        <translation>Semi Pro</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Pro</source>
-        <translation type="unfinished"></translation>
+        <translation>Pro</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Ace</source>
-        <translation type="unfinished"></translation>
+        <translation>Ace</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Auto-breaking</source>
-        <translation type="unfinished"></translation>
+        <translation>Bremshilfe</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Automatic gearbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatikgetriebe</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Spining help</source>
-        <translation type="unfinished"></translation>
+        <translation>Schleuderhilfe</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Indestructable</source>
-        <translation type="unfinished"></translation>
+        <translation>Unzerstörbar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Gear help</source>
-        <translation type="unfinished"></translation>
+        <translation>Schalthilfe</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Best line</source>
-        <translation type="unfinished"></translation>
+        <translation>Ideallinie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Throttle help</source>
-        <translation type="unfinished"></translation>
+        <translation>Gashilfe</translation>
     </message>
 </context>
 <context>
@@ -102,12 +102,12 @@
     <message>
         <location filename="../src/app/editor_app.cpp" line="+35"/>
         <source>%1 or %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 oder %2</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Show the windows in LANG for this run: %1 (in place of the configuration&apos;s choice).</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt die Fenster für diesen Lauf in der Sprache LANG: %1 (statt der Wahl in der Konfiguration).</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -143,7 +143,7 @@
     <message>
         <location line="-3"/>
         <source>no language &apos;%1&apos;: choose %2</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Sprache &apos;%1&apos;: wählen Sie %2</translation>
     </message>
 </context>
 <context>
@@ -184,33 +184,33 @@ A team, then its bitmap&apos;s file name.</extracomment>
         <location filename="../src/model/files/file_io_posix.cpp" line="+197"/>
         <location filename="../src/model/files/file_io_win.cpp" line="+145"/>
         <source>a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Ordner</translation>
     </message>
     <message>
         <location filename="../src/model/files/file_io_posix.cpp" line="+2"/>
         <source>a named pipe</source>
-        <translation type="unfinished"></translation>
+        <translation>eine benannte Pipe</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a character device</source>
-        <translation type="unfinished"></translation>
+        <translation>ein zeichenorientiertes Gerät</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a block device</source>
-        <translation type="unfinished"></translation>
+        <translation>ein blockorientiertes Gerät</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a socket</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Socket</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../src/model/files/file_io_win.cpp" line="+1"/>
         <source>no file of a known kind</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Datei bekannter Art</translation>
     </message>
     <message>
         <location filename="../src/model/files/file_io_win.cpp" line="-3"/>
@@ -218,628 +218,633 @@ A team, then its bitmap&apos;s file name.</extracomment>
         <location line="+450"/>
         <location line="+42"/>
         <source>a device</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Gerät</translation>
     </message>
     <message>
         <location filename="../src/model/text/errors.cpp" line="+15"/>
         <source>File not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei nicht gefunden</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Path not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfad nicht gefunden</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>File access denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateizugriff verweigert</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Disk full</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenträger voll</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>I/O error %1</source>
-        <translation type="unfinished"></translation>
+        <translation>E/A-Fehler %1</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Read beyond end of file</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen über das Dateiende hinaus</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; ist keine gültige ganze Zahl</translation>
     </message>
     <message>
         <location filename="../src/model/text/messages.h" line="+21"/>
         <source>%1 don&apos;t exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 existiert nicht.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Error in %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler in %1!</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Do you want to save changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die Änderungen speichern?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the current folder</source>
-        <translation type="unfinished">dem aktuellen Ordner</translation>
+        <translation>den aktuellen Ordner</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>qelstate.sav exported to %1 (the original is kept as qelstate.sav.bak)</source>
-        <translation type="unfinished"></translation>
+        <translation>qelstate.sav in %1 exportiert (das Original bleibt als qelstate.sav.bak erhalten)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>vyr.exe exported to %1 (the original is kept as vyr.exe.bak)</source>
-        <translation type="unfinished"></translation>
+        <translation>vyr.exe in %1 exportiert (das Original bleibt als vyr.exe.bak erhalten)</translation>
     </message>
     <message numerus="yes">
         <location line="+4"/>
         <source>vyrjam.exe started for %n team(s) in %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>vyrjam.exe für %n Team in %1 gestartet</numerusform>
+            <numerusform>vyrjam.exe für %n Teams in %1 gestartet</numerusform>
         </translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1 exported to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nach %2 exportiert</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 imported from %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 aus %2 importiert</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1: done (Edit › Undo takes it back)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: erledigt (Bearbeiten › Rückgängig nimmt es zurück)</translation>
     </message>
     <message numerus="yes">
         <location line="+5"/>
         <source>%1 from %2 changes %n value(s) of the set. Import it?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 aus %2 ändert %n Wert des Satzes. Importieren?</numerusform>
+            <numerusform>%1 aus %2 ändert %n Werte des Satzes. Importieren?</numerusform>
         </translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 from %2 holds what the set holds; nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 aus %2 enthält dasselbe wie der Satz; nichts wurde geändert.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>[no file name]</source>
-        <translation type="unfinished"></translation>
+        <translation>[kein Dateiname]</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>(empty)</source>
-        <translation type="unfinished"></translation>
+        <translation>(leer)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Qelstate.sav don&apos;t exist.<byte value="xd"/>
 Check VYR path in File/Config.</source>
-        <translation type="unfinished"></translation>
+        <translation>qelstate.sav existiert nicht.<byte value="xd"/>
+Prüfen Sie den VYR-Pfad unter Datei/Konfigurieren.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Error in qelstate.sav file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler in der Datei qelstate.sav!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>vyr.exe don&apos;t exist.<byte value="xd"/>
 Check VYR path in File/Config.</source>
-        <translation type="unfinished"></translation>
+        <translation>vyr.exe existiert nicht.<byte value="xd"/>
+Prüfen Sie den VYR-Pfad unter Datei/Konfigurieren.</translation>
     </message>
     <message numerus="yes">
         <location line="+6"/>
         <source>The file %1 is only %n byte(s) long, shorter than the game&apos;s vyr.exe (at least %2 bytes), so neither the file nor the set was changed.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Die Datei %1 ist nur %n Byte lang, kürzer als die vyr.exe des Spiels (mindestens %2 Bytes); weder die Datei noch der Satz wurde geändert.</numerusform>
+            <numerusform>Die Datei %1 ist nur %n Bytes lang, kürzer als die vyr.exe des Spiels (mindestens %2 Bytes); weder die Datei noch der Satz wurde geändert.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 is not a regular file (it is %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine gewöhnliche Datei (es ist %2).</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 is a symbolic link that leads round in a circle to no file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist ein symbolischer Link, der im Kreis und zu keiner Datei führt.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 is a symbolic link that leads to no file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist ein symbolischer Link, der zu keiner Datei führt.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 is larger than %2 bytes, more than is ever read from it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist größer als %2 Bytes, mehr als je daraus gelesen wird.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The backup %1 could not be made: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sicherung %1 konnte nicht angelegt werden: %2</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Nothing was written to %1: every byte of it would be zero, and a file of zeros cannot be told from a damaged one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts wurde in %1 geschrieben: Jedes Byte wäre null, und eine Datei aus Nullen ist von einer beschädigten nicht zu unterscheiden.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>%1<byte value="xd"/>
 %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1<byte value="xd"/>
+%2: %3</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The settings file %1 was left as it is, since it could not be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungsdatei %1 blieb unverändert, da sie nicht gelesen werden konnte: %2</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Put %1 back as %2?<byte value="xd"/>
 The present %2 is replaced; the backup is kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 als %2 zurückspielen?<byte value="xd"/>
+Die jetzige %2 wird ersetzt; die Sicherung bleibt erhalten.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 was put back from %2. The backup is kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde aus %2 zurückgespielt. Die Sicherung bleibt erhalten.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 already holds what %2 holds; nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 enthält bereits dasselbe wie %2; nichts wurde geschrieben.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>There is no backup %1, so nothing was restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keine Sicherung %1; nichts wurde wiederhergestellt.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 is not a file, so nothing was restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine Datei; nichts wurde wiederhergestellt.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 is %2 bytes long but %3 is %4: they are not the same build of the game, so %3 was not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist %2 Bytes lang, %3 aber %4: Sie stammen nicht aus derselben Version des Spiels, daher wurde %3 nicht geändert.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1 was not restored: %2. It is as it was; the backup is kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde nicht wiederhergestellt: %2. Die Datei ist unverändert; die Sicherung bleibt erhalten.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Driver numbers must be between 1-40.</source>
-        <translation type="unfinished"></translation>
+        <translation>Startnummern müssen zwischen 1 und 40 liegen.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>All values must be between 3-127</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Werte müssen zwischen 3 und 127 liegen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Range check error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler bei Bereichsprüfung</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Every value of the set is one the editors would store.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeder Wert des Satzes ist einer, den die Editoren speichern würden.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>These values of the set would not be stored by the editors, or the game is known to go wrong on them:</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Werte des Satzes würden die Editoren nicht speichern, oder das Spiel läuft mit ihnen bekanntermaßen falsch:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>vyrjam.exe could not be started for these teams:</source>
-        <translation type="unfinished"></translation>
+        <translation>vyrjam.exe konnte für diese Teams nicht gestartet werden:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>vyrjam.exe is neither in %1 nor on the PATH</source>
-        <translation type="unfinished"></translation>
+        <translation>vyrjam.exe ist weder in %1 noch im PATH</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>%1 is not marked as a program that may be started: make it one with chmod +x, as described in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist nicht als ausführbares Programm markiert: Machen Sie es mit chmod +x dazu, wie unter %2 beschrieben</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1 is a Windows program and this system has no handler for it: set up Wine as described in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist ein Windows-Programm, und dieses System hat nichts, das es startet: Richten Sie Wine ein, wie unter %2 beschrieben</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 is not a program this system can start</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist kein Programm, das dieses System starten kann</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 is a Windows program and the Wine that is to start it is missing: set up Wine as described in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist ein Windows-Programm, und das Wine, das es starten soll, fehlt: Richten Sie Wine ein, wie unter %2 beschrieben</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 names a program to start it (on its first line) that is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nennt (in seiner ersten Zeile) ein Programm zum Starten, das fehlt</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+25"/>
         <source>%1 is a 32-bit Windows program and this system has only the 64-bit Wine: install wine32:i386 as described in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist ein 32-Bit-Windows-Programm, und dieses System hat nur das 64-Bit-Wine: Installieren Sie wine32:i386, wie unter %2 beschrieben</translation>
     </message>
     <message>
         <location line="-17"/>
         <source>%1 could not be started: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht gestartet werden: %2</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>%1 is a Windows program, and Wine, which starts it on this system, is not installed: set up Wine as described in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist ein Windows-Programm, und Wine, das es auf diesem System startet, ist nicht installiert: Richten Sie Wine ein, wie unter %2 beschrieben</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>%1 is a DOS program, and DOSBox, which starts it on this system, is not installed: install DOSBox as described in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist ein DOS-Programm, und DOSBox, das es auf diesem System startet, ist nicht installiert: Installieren Sie DOSBox, wie unter %2 beschrieben</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1 is neither a Windows nor a DOS program, so the editor does not know what starts it: give the command that does as your own in Configure, as described in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist weder ein Windows- noch ein DOS-Programm, daher weiß der Editor nicht, womit es zu starten ist: Geben Sie den Befehl dafür als Ihren eigenen unter Konfigurieren an, wie unter %2 beschrieben</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Your own command for Play has a quote that is not closed, so it was not started: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr eigener Befehl für Spielen hat ein nicht geschlossenes Anführungszeichen und wurde daher nicht gestartet: %1</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>VYR could not be started: %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>VYR konnte nicht gestartet werden: %1: %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>no such program</source>
-        <translation type="unfinished"></translation>
+        <translation>kein solches Programm</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>VYR started in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>VYR in %1 gestartet</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>VYR has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>VYR wurde beendet.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>VYR has ended: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>VYR wurde beendet: %1.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>it exited with status %1</source>
-        <translation type="unfinished"></translation>
+        <translation>es endete mit Status %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>it was killed by signal %1</source>
-        <translation type="unfinished"></translation>
+        <translation>es wurde durch Signal %1 beendet</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>it was killed by signal %1 (SIG%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>es wurde durch Signal %1 (SIG%2) beendet</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>it crashed with exception %1</source>
-        <translation type="unfinished"></translation>
+        <translation>es stürzte mit Ausnahme %1 ab</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>VYR is still running and may be using its files, so what it writes may replace the export, or the export may fail. Export all the same?</source>
-        <translation type="unfinished"></translation>
+        <translation>VYR läuft noch und benutzt vielleicht seine Dateien; was es schreibt, könnte den Export ersetzen, oder der Export könnte fehlschlagen. Trotzdem exportieren?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>VYR is still running and may be using its files. Export both files and start it once more all the same?</source>
-        <translation type="unfinished"></translation>
+        <translation>VYR läuft noch und benutzt vielleicht seine Dateien. Trotzdem beide Dateien exportieren und es noch einmal starten?</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>VYR has changed qelstate.sav while it ran (records, or options set in the game). Look at what it changed, to take it into the set?<byte value="xd"/>
 (Later: Game › Import What the Game Changed.)</source>
-        <translation type="unfinished"></translation>
+        <translation>VYR hat qelstate.sav während des Spiels geändert (Rekorde oder im Spiel gesetzte Optionen). Ansehen, was es geändert hat, um es in den Satz zu übernehmen?<byte value="xd"/>
+(Später: Spiel › Vom Spiel Geändertes importieren.)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The bitmap names of these teams are not UTF-8, so vyrjam.exe, a Windows program, gets them with the sign &quot;�&quot; in place of each byte that is not, and will not find those files:</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bitmap-Namen dieser Teams sind nicht UTF-8; vyrjam.exe, ein Windows-Programm, erhält sie mit dem Zeichen „�“ an Stelle jedes Bytes, das es nicht ist, und wird diese Dateien nicht finden:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Run vyrjam.exe all the same?</source>
-        <translation type="unfinished"></translation>
+        <translation>vyrjam.exe trotzdem ausführen?</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Wine is setting up %1 for its first start, which takes a minute or so; its own window &quot;The Wine configuration is being updated&quot; closes by itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wine richtet %1 für seinen ersten Start ein, was etwa eine Minute dauert; sein eigenes Fenster, das die Aktualisierung der Wine-Konfiguration meldet, schließt sich von selbst.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>vyrjam.exe is still converting the bitmaps of the last run. Wait until it has ended, or press Stop in the window &quot;Converting Bitmaps&quot;, then run it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>vyrjam.exe konvertiert noch die Bitmaps des letzten Laufs. Warten Sie, bis es fertig ist, oder drücken Sie „Anhalten“ im Fenster „Bitmaps werden konvertiert“, und führen Sie es dann erneut aus.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>vyrjam.exe did not convert the bitmaps of these teams:</source>
-        <translation type="unfinished"></translation>
+        <translation>vyrjam.exe hat die Bitmaps dieser Teams nicht konvertiert:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>vyrjam.exe exited with status %1</source>
-        <translation type="unfinished"></translation>
+        <translation>vyrjam.exe endete mit Status %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>vyrjam.exe crashed with exception %1</source>
-        <translation type="unfinished"></translation>
+        <translation>vyrjam.exe stürzte mit Ausnahme %1 ab</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>vyrjam.exe was stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>vyrjam.exe wurde angehalten</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>vyrjam.exe was killed by signal %1</source>
-        <translation type="unfinished"></translation>
+        <translation>vyrjam.exe wurde durch Signal %1 beendet</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>vyrjam.exe was killed by signal %1 (SIG%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>vyrjam.exe wurde durch Signal %1 (SIG%2) beendet</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fehlt</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 is older than the run</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist älter als der Lauf</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>vyrjam.exe was still running after %1 (no longer watched)</source>
-        <translation type="unfinished"></translation>
+        <translation>vyrjam.exe lief nach %1 noch (wird nicht mehr beobachtet)</translation>
     </message>
     <message numerus="yes">
         <location line="+4"/>
         <source>%n minute(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Minute</numerusform>
+            <numerusform>%n Minuten</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+4"/>
         <source>%n second(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Sekunde</numerusform>
+            <numerusform>%n Sekunden</numerusform>
         </translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1: not a set file, saved-state file or game executable (%2 bytes).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: weder Satzdatei noch Spielstandsdatei noch Programmdatei des Spiels (%2 Bytes).</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1: a game folder may have at most %2 characters, its final / included.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Ein Spielordner darf höchstens %2 Zeichen haben, das letzte / eingeschlossen.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The old %1 is kept as %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die alte %1 bleibt als %2 erhalten.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1: not a plain file; nothing changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: keine gewöhnliche Datei; nichts geändert.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Read beyond end of file (a %1 has %2 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen über das Dateiende hinaus (eine %1 hat %2 Bytes)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>not a set dump: arrays and objects are nested more than %1 deep</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Satz-Dump: Arrays und Objekte sind tiefer als %1 verschachtelt</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the key &quot;%1&quot; is given twice in one object</source>
-        <translation type="unfinished"></translation>
+        <translation>der Schlüssel „%1“ steht zweimal in einem Objekt</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>(its values are read from a file named vyr.exe)</source>
-        <translation type="unfinished"></translation>
+        <translation>(seine Werte werden aus einer Datei namens vyr.exe gelesen)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>checksum holds</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfsumme stimmt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>no checksum</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Prüfsumme</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>checksum renewed</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfsumme erneuert</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Row %1, column &quot;%2&quot;: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1, Spalte „%2“: %3</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>A name here holds at most %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Name hat hier höchstens %1 Zeichen.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The game&apos;s names hold Latin-1 characters only (no €, no Greek, no Cyrillic).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Namen des Spiels enthalten nur Latin-1-Zeichen (kein €, nichts Griechisches, nichts Kyrillisches).</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Select driver is yes or no.</source>
-        <translation type="unfinished"></translation>
+        <translation>„Select driver“ ist yes oder no.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>This seat holds no car number, so its cells stay empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Platz hat keine Startnummer, daher bleiben seine Zellen leer.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 is not a row of this table.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine Zeile dieser Tabelle.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 is already in row %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 steht schon in Zeile %2.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The table has no row for %1; every row must be there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tabelle hat keine Zeile für %1; jede Zeile muss vorhanden sein.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The file is empty: the first row must hold the column captions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist leer: Die erste Zeile muss die Spaltenüberschriften enthalten.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The first row has no column &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die erste Zeile hat keine Spalte „%1“.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The first row holds &quot;%1&quot;, which is not a column of this table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die erste Zeile enthält „%1“, das keine Spalte dieser Tabelle ist.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The first row holds the column &quot;%1&quot; twice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die erste Zeile enthält die Spalte „%1“ zweimal.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Row %1 has too few cells.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1 hat zu wenige Zellen.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Row %1 has too many cells.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1 hat zu viele Zellen.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Row %1 has a quoted cell that is not closed on its line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1 hat eine Zelle in Anführungszeichen, die auf ihrer Zeile nicht geschlossen wird.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Row %1, column %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1, Spalte %2: %3</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The file begins with the UTF-8 mark but is not UTF-8 text; save it from the spreadsheet as CSV UTF-8.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei beginnt mit der UTF-8-Markierung, ist aber kein UTF-8-Text; speichern Sie sie in der Tabellenkalkulation als CSV UTF-8.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The file is UTF-16 text, which a table is not read in; save it from the spreadsheet as CSV UTF-8.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist UTF-16-Text, in dem keine Tabelle gelesen wird; speichern Sie sie in der Tabellenkalkulation als CSV UTF-8.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A cell cannot hold a NUL byte.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Zelle kann kein NUL-Byte enthalten.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A cell cannot hold a line break (or a quote in it is not closed).</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Zelle kann keinen Zeilenumbruch enthalten (oder ein Anführungszeichen darin ist nicht geschlossen).</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> Cells must be separated by commas, semicolons or tabs.</source>
-        <translation type="unfinished"></translation>
+        <translation> Die Zellen müssen durch Kommas, Semikolons oder Tabulatoren getrennt sein.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1%2</source>
-        <translation type="unfinished">%1%2</translation>
+        <translation>%1%2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A name cannot hold control characters (tabs, line breaks).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Name kann keine Steuerzeichen enthalten (Tabulatoren, Zeilenumbrüche).</translation>
     </message>
 </context>
 <context>
@@ -847,94 +852,94 @@ The present %2 is replaced; the backup is kept.</source>
     <message>
         <location filename="../src/model/sections/options_section.cpp" line="+15"/>
         <source>Driving</source>
-        <translation type="unfinished"></translation>
+        <translation>Fahren</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Advanced, Music</source>
-        <translation type="unfinished"></translation>
+        <translation>Erweitert, Musik</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Link, Printer, Failures</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung, Drucker, Defekte</translation>
     </message>
     <message>
         <location line="+9"/>
         <location line="+4"/>
         <location line="+2"/>
         <source>Quickrace</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnelles Rennen</translation>
     </message>
     <message>
         <location line="-6"/>
         <source>Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Strecke</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Grid position</source>
-        <translation type="unfinished"></translation>
+        <translation>Startplatz</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Länge</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+7"/>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <location line="-5"/>
         <location line="+2"/>
         <location line="+3"/>
         <source>Race</source>
-        <translation type="unfinished"></translation>
+        <translation>Rennen</translation>
     </message>
     <message>
         <location line="-5"/>
         <source>Practice</source>
-        <translation type="unfinished"></translation>
+        <translation>Training</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+3"/>
         <source>min.</source>
-        <translation type="unfinished"></translation>
+        <translation>Min.</translation>
     </message>
     <message>
         <location line="-1"/>
         <source>Qualifying</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualifying</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Race </source>
-        <translation type="unfinished"></translation>
+        <translation>Rennen </translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+2"/>
         <source>Pitstop strategy</source>
-        <translation type="unfinished"></translation>
+        <translation>Boxenstopp-Strategie</translation>
     </message>
     <message>
         <location line="-1"/>
         <source>Use car setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Fahrzeug-Setup verwenden</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Decide pitstop strategy at race start</source>
-        <translation type="unfinished"></translation>
+        <translation>Boxenstopp-Strategie beim Rennstart festlegen</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -942,68 +947,69 @@ The present %2 is replaced; the backup is kept.</source>
         <location line="+3"/>
         <location line="+3"/>
         <source>General options</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemeine Optionen</translation>
     </message>
     <message>
         <location line="-8"/>
         <source>Number of turns in Multiplayer Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Züge im Mehrspielermodus</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Opposition standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke der Gegner</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Rookie</source>
-        <translation type="unfinished"></translation>
+        <translation>Rookie</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Amateur</source>
-        <translation type="unfinished"></translation>
+        <translation>Amateur</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Semi Pro</source>
-        <translation type="unfinished"></translation>
+        <translation>Semi Pro</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Pro</source>
-        <translation type="unfinished"></translation>
+        <translation>Pro</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Ace</source>
-        <translation type="unfinished"></translation>
+        <translation>Ace</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Opposition spread</source>
-        <translation type="unfinished"></translation>
+        <translation>Streuung der Gegner</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>All the same</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle gleich</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>1994 levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Stand von 1994</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Random</source>
-        <translation type="unfinished"></translation>
+        <translation>Zufällig</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Player cars only
 (when more than one player)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Spielerautos
+(bei mehr als einem Spieler)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1012,7 +1018,7 @@ The present %2 is replaced; the backup is kept.</source>
         <location line="+5"/>
         <location line="+47"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <location line="-63"/>
@@ -1021,7 +1027,7 @@ The present %2 is replaced; the backup is kept.</source>
         <location line="+5"/>
         <location line="+47"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <location line="-60"/>
@@ -1033,92 +1039,92 @@ The present %2 is replaced; the backup is kept.</source>
         <location line="+3"/>
         <location line="+3"/>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Erweitert</translation>
     </message>
     <message>
         <location line="-17"/>
         <source>Show distance in</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernung anzeigen in</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Kilometers</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilometer</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Miles</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Date format</source>
-        <translation type="unfinished"></translation>
+        <translation>Datumsformat</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>October 10th 1996</source>
-        <translation type="unfinished"></translation>
+        <translation>October 10th 1996</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>10th October 1996</source>
-        <translation type="unfinished"></translation>
+        <translation>10th October 1996</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>1996 October 10th</source>
-        <translation type="unfinished"></translation>
+        <translation>1996 October 10th</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Use hard disk swap file</source>
-        <translation type="unfinished"></translation>
+        <translation>Auslagerungsdatei auf Festplatte</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Use BIOS for palette</source>
-        <translation type="unfinished"></translation>
+        <translation>BIOS für Palette verwenden</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Mouse speed in menus</source>
-        <translation type="unfinished"></translation>
+        <translation>Mausgeschwindigkeit in Menüs</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoch</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittel</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Niedrig</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Disable  joystick control in menus</source>
-        <translation type="unfinished"></translation>
+        <translation>Joystick in Menüs abschalten</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Menu delay time</source>
-        <translation type="unfinished"></translation>
+        <translation>Menüverzögerung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1/10 sec.</source>
-        <translation type="unfinished"></translation>
+        <translation>1/10 Sek.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Fade speed (1 slowest ... 255 fastest)</source>
-        <translation type="unfinished"></translation>
+        <translation>Blendtempo (1 langsamstes ... 255 schnellstes)</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1127,32 +1133,32 @@ The present %2 is replaced; the backup is kept.</source>
         <location line="+3"/>
         <location line="+3"/>
         <source>Music</source>
-        <translation type="unfinished"></translation>
+        <translation>Musik</translation>
     </message>
     <message>
         <location line="-11"/>
         <source>Music volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Musiklautstärke</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Background music</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrundmusik</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Car engine volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Motorlautstärke</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Car skid volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Lautstärke Reifenquietschen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Sound effect volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Lautstärke Soundeffekte</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1164,107 +1170,107 @@ The present %2 is replaced; the backup is kept.</source>
         <location line="+2"/>
         <location line="+2"/>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung</translation>
     </message>
     <message>
         <location line="-14"/>
         <source>Comm port</source>
-        <translation type="unfinished"></translation>
+        <translation>COM-Port</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Port 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Port 1</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Port 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Port 2</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Port 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Port 3</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Port 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Port 4</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Baud rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Baudrate</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Link type</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindungsart</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Modem</source>
-        <translation type="unfinished"></translation>
+        <translation>Modem</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Direct</source>
-        <translation type="unfinished"></translation>
+        <translation>Direkt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Modem Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Modemverbindung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Wait for call</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf Anruf warten</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Dial</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dial using</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählverfahren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tone</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonwahl</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Pulse</source>
-        <translation type="unfinished"></translation>
+        <translation>Impulswahl</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Direct link</source>
-        <translation type="unfinished"></translation>
+        <translation>Direktverbindung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Lead</source>
-        <translation type="unfinished"></translation>
+        <translation>Führen</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Follow</source>
-        <translation type="unfinished"></translation>
+        <translation>Folgen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dail number</source>
-        <translation type="unfinished"></translation>
+        <translation>Rufnummer</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Init string</source>
-        <translation type="unfinished"></translation>
+        <translation>Init-String</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1272,82 +1278,82 @@ The present %2 is replaced; the backup is kept.</source>
         <location line="+2"/>
         <location line="+2"/>
         <source>Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucker</translation>
     </message>
     <message>
         <location line="-6"/>
         <source>Printer type</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckertyp</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Andere</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Printer port</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckeranschluss</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>File</source>
-        <translation type="unfinished">Datei</translation>
+        <translation>Datei</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Send at end of line</source>
-        <translation type="unfinished"></translation>
+        <translation>Am Zeilenende senden</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Send form feed after print</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitenvorschub nach dem Druck</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Car realism</source>
-        <translation type="unfinished"></translation>
+        <translation>Fahrzeugrealismus</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Suspension Failure</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufhängungsschaden</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Loose Wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>Loses Rad</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Puncture</source>
-        <translation type="unfinished"></translation>
+        <translation>Reifenschaden</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Engine Failure</source>
-        <translation type="unfinished"></translation>
+        <translation>Motorschaden</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Transmission Failure</source>
-        <translation type="unfinished"></translation>
+        <translation>Getriebeschaden</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Oil or Water Leaks</source>
-        <translation type="unfinished"></translation>
+        <translation>Öl- oder Wasserverlust</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Throttle or Brake Problems</source>
-        <translation type="unfinished"></translation>
+        <translation>Gas- oder Bremsprobleme</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Electrical Problems</source>
-        <translation type="unfinished"></translation>
+        <translation>Elektrikprobleme</translation>
     </message>
 </context>
 <context>
@@ -1455,62 +1461,62 @@ The present %2 is replaced; the backup is kept.</source>
     <message>
         <location filename="../src/model/sharing/set_compare.h" line="+21"/>
         <source>Names and Car Numbers</source>
-        <translation type="unfinished">Namen und Startnummern</translation>
+        <translation>Namen und Startnummern</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Teams and Drivers Performance</source>
-        <translation type="unfinished">Leistung von Teams und Fahrern</translation>
+        <translation>Leistung von Teams und Fahrern</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Standard VYR Options</source>
-        <translation type="unfinished">VYR-Standardoptionen</translation>
+        <translation>VYR-Standardoptionen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Speed Limit and Car Damage</source>
-        <translation type="unfinished">Tempolimit und Fahrzeugschaden</translation>
+        <translation>Tempolimit und Fahrzeugschaden</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Number of laps in 100% races</source>
-        <translation type="unfinished">Runden bei 100&#xa0;% Renndistanz</translation>
+        <translation>Runden bei 100&#xa0;% Renndistanz</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pitlane Teams Order</source>
-        <translation type="unfinished">Boxenreihenfolge der Teams</translation>
+        <translation>Boxenreihenfolge der Teams</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Driving Aids</source>
-        <translation type="unfinished">Fahrhilfen</translation>
+        <translation>Fahrhilfen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cockpit Colors</source>
-        <translation type="unfinished">Cockpitfarben</translation>
+        <translation>Cockpitfarben</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bitmaps</source>
-        <translation type="unfinished">Bitmaps</translation>
+        <translation>Bitmaps</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Description</source>
-        <translation type="unfinished">Beschreibung</translation>
+        <translation>Beschreibung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Game folder</source>
-        <translation type="unfinished">Spielordner</translation>
+        <translation>Spielordner</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Other bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Bytes</translation>
     </message>
 </context>
 <context>
@@ -2001,7 +2007,7 @@ jede Gewährleistung geliefert.</translation>
     <message>
         <location line="+4"/>
         <source>&amp;Find the Game...</source>
-        <translation>Spiel &amp;suchen...</translation>
+        <translation>Spiel s&amp;uchen...</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2027,27 +2033,27 @@ jede Gewährleistung geliefert.</translation>
     <message>
         <location line="+10"/>
         <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sprache</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>System</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The language of the windows, from the next start</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sprache der Fenster, ab dem nächsten Start</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>(from the next start)</source>
-        <translation type="unfinished"></translation>
+        <translation>(ab dem nächsten Start)</translation>
     </message>
 </context>
 <context>
@@ -3271,22 +3277,22 @@ Qualifying</translation>
     <message>
         <location filename="../src/model/sharing/set_tables.h" line="+29"/>
         <source>Names and car numbers</source>
-        <translation type="unfinished">Namen und Startnummern</translation>
+        <translation>Namen und Startnummern</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Team performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Teamleistung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Driver performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Fahrerleistung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Race laps</source>
-        <translation type="unfinished">Rundenzahl</translation>
+        <translation>Rundenzahl</translation>
     </message>
 </context>
 </TS>
