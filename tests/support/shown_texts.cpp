@@ -20,12 +20,16 @@
 namespace {
 
 // As the player reads it: the mnemonic's mark out, "&&" as "&", rich text
-// as its plain text, a menu item without the shortcut after its tab.
+// as its plain text, a menu item without the shortcut after its tab and
+// without the "..." that says it opens a window (Qt leaves it out of the
+// tool tip a menu item has by default, as it does the mnemonic's mark).
 QString AsRead(QString text)
 {
     if (Qt::mightBeRichText(text))
         text = QTextDocumentFragment::fromHtml(text).toPlainText();
     text = text.section(QLatin1Char('\t'), 0, 0);
+    if (text.endsWith(QLatin1String("...")))
+        text.chop(3);
     QString read;
     for (qsizetype i = 0; i < text.size(); ++i) {
         if (text[i] == QLatin1Char('&') && i + 1 < text.size()) {
@@ -98,6 +102,30 @@ bool HasLetter(const QString& text)
     return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); });
 }
 
+// The text of the element the reader stands at, up to its end: lupdate writes
+// a character XML cannot hold as it is (the carriage return of "\r\n") as
+// <byte value="xd"/> inside it.
+QString ElementText(QXmlStreamReader& reader)
+{
+    QString text;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isCharacters()) {
+            text += reader.text();
+        } else if (reader.isStartElement() && reader.name() == QLatin1String("byte")) {
+            const QString value = reader.attributes().value(QLatin1String("value")).toString();
+            bool number = false;
+            const uint code = value.startsWith(QLatin1Char('x')) ? value.mid(1).toUInt(&number, 16) : value.toUInt(&number);
+            if (number)
+                text += QChar(static_cast<char16_t>(code));
+            reader.skipCurrentElement();
+        } else if (reader.isEndElement()) {
+            break;
+        }
+    }
+    return text;
+}
+
 }  // namespace
 
 QStringList ShownTexts(QWidget* window)
@@ -156,9 +184,9 @@ Translations Translations::FromTs(const QString& tsText)
                 reader.skipCurrentElement();
             // A plural translation's forms follow as elements of their own.
             else if (!numerus)
-                translations.Add(reader.readElementText());
+                translations.Add(ElementText(reader));
         } else if (reader.name() == QLatin1String("numerusform")) {
-            translations.Add(reader.readElementText());
+            translations.Add(ElementText(reader));
         }
     }
     return translations;
@@ -181,9 +209,14 @@ bool Translations::Gave(const QString& shown) const
 
 QStringList Untranslated(const QStringList& shown, const Translations& translations, const QStringList& kept)
 {
+    // A count in brackets after a name ("Race laps (3)", a group of the
+    // compare window) is a number, not a word.
+    static const QRegularExpression count(QStringLiteral(" \\(\\d+\\)$"));
     QStringList left;
-    for (const QString& text : shown)
-        if (HasLetter(text) && !kept.contains(text) && !translations.Gave(text))
+    for (const QString& text : shown) {
+        const QString bare = QString(text).remove(count);
+        if (HasLetter(text) && !kept.contains(text) && !translations.Gave(text) && !translations.Gave(bare))
             left << text;
+    }
     return left;
 }
