@@ -21,7 +21,10 @@
 #include <QTest>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <string_view>
 
+#include "model/sections/options_section.h"
+#include "model/sharing/set_compare.h"
 #include "model/text/labels.h"
 #include "model/text/text_field.h"
 #include "support/all_windows.h"
@@ -56,6 +59,25 @@ QStringList Kept(const Context& c)
              << QString::fromLatin1(vyr::TextOf(c.set.EngineName[t]).c_str());
     for (int d = c.set.DriverName.Low; d <= c.set.DriverName.High; ++d)
         kept << QString::fromLatin1(vyr::TextOf(c.set.DriverName[d]).c_str());
+    // The languages of the configuration's list, each in its own words.
+    for (const EditorLanguage& language : EditorLanguages())
+        kept << language.name;
+    // The game's own words among the standard options' items: the quick
+    // race's Grands Prix, the printer's and the port's names.
+    for (const vyr::options::OptionRow& row : vyr::options::OptionRows())
+        if (row.label && std::string_view(row.label) == "Track")
+            for (const char* item : row.items)
+                kept << QString::fromLatin1(item);
+    kept << QStringLiteral("IBM") << QStringLiteral("LPT1") << QStringLiteral("LPT2") << QStringLiteral("LPT3")
+         << QStringLiteral("CR+LF") << QStringLiteral("LF");
+    // The program's name with its version, and the game's file names.
+    kept << QStringLiteral("VYR Editor v2.1") << QStringLiteral("qelstate.sav") << QStringLiteral("vyr.exe")
+         << QStringLiteral("qelstate.sav.bak") << QStringLiteral("vyr.exe.bak");
+    // A field of the compare windows is named by the core in English, as
+    // vyr-set diff names it: its label ("Race laps, Imola") and its key
+    // ("RaceLaps[3]").
+    for (const vyr::FieldDifference& d : vyr::CompareSets(c.set, ComparedSet(c.set)))
+        kept << QString::fromUtf8(d.label.c_str()) << QString::fromUtf8(d.key.c_str());
     return kept;
 }
 
@@ -120,6 +142,22 @@ private slots:
                                     QStringLiteral("Open"), QStringLiteral("Placeholder English"),
                                     QStringLiteral("Tip English")}));
         UseLanguage(QStringLiteral("en"), QStringLiteral(":/fixture_i18n"), QStringLiteral(":/fixture_i18n"));
+    }
+
+    // lupdate writes a carriage return of a text as <byte value="xd"/>: the
+    // entry keeps it, and the entries after it are read on.
+    void aCarriageReturnInATranslationLeavesTheRestRead()
+    {
+        const Translations translations = Translations::FromTs(QStringLiteral(
+            "<TS version=\"2.1\" language=\"de\"><context><name>Messages</name>"
+            "<message><source>Gone.<byte value=\"xd\"/>\nLook.</source>"
+            "<translation>Weg.<byte value=\"xd\"/>\nSchau.</translation></message>"
+            "<message><source>After</source><translation>Danach</translation></message>"
+            "</context></TS>"));
+        QCOMPARE(translations.Count(), 2);
+        QVERIFY(translations.Gave(QStringLiteral("Weg.\r\nSchau.")));
+        QVERIFY(!translations.Gave(QStringLiteral("Weg.\nSchau.")));
+        QVERIFY(translations.Gave(QStringLiteral("Danach")));
     }
 
     void everyWindowSpeaksTheLanguage_data()
