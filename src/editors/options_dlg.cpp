@@ -137,6 +137,21 @@ QString SizeKey(const QWidget* dialog)
                          qApp->styleSheet()};
     if (screen)
         parts << QString::number(screen->logicalDotsPerInch()) << QString::number(screen->devicePixelRatio());
+    // The words the pages show, in the language the windows speak: in
+    // another language the pages have other sizes.
+    const auto add = [&parts](const char* word) {
+        if (word && *word)
+            parts << ShownText(vyr::options::Word(word));
+    };
+    for (const char* title : vyr::options::TabTitles)
+        add(title);
+    for (const vyr::options::OptionRow& row : vyr::options::OptionRows()) {
+        add(row.group);
+        add(row.label);
+        add(row.unit);
+        for (const char* item : row.items)
+            add(item);
+    }
     return parts.join(QLatin1Char('|'));
 }
 
