@@ -296,12 +296,12 @@ A team, then its bitmap&apos;s file name.</extracomment>
     <message>
         <location line="+8"/>
         <source>%1 exported to %2</source>
-        <translation>%1 nach %2 exportiert</translation>
+        <translation>Tabelle „%1“ nach %2 exportiert</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 imported from %2</source>
-        <translation>%1 aus %2 importiert</translation>
+        <translation>Tabelle „%1“ aus %2 importiert</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -312,14 +312,14 @@ A team, then its bitmap&apos;s file name.</extracomment>
         <location line="+5"/>
         <source>%1 from %2 changes %n value(s) of the set. Import it?</source>
         <translation>
-            <numerusform>%1 aus %2 ändert %n Wert des Satzes. Importieren?</numerusform>
-            <numerusform>%1 aus %2 ändert %n Werte des Satzes. Importieren?</numerusform>
+            <numerusform>Die Tabelle „%1“ aus %2 ändert %n Wert des Satzes. Importieren?</numerusform>
+            <numerusform>Die Tabelle „%1“ aus %2 ändert %n Werte des Satzes. Importieren?</numerusform>
         </translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 from %2 holds what the set holds; nothing was changed.</source>
-        <translation>%1 aus %2 enthält dasselbe wie der Satz; nichts wurde geändert.</translation>
+        <translation>Die Tabelle „%1“ aus %2 enthält dasselbe wie der Satz; nichts wurde geändert.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2770,7 +2770,7 @@ jede Gewährleistung geliefert.</translation>
 <context>
     <name>TOptionsDlg</name>
     <message>
-        <location filename="../src/editors/options_dlg.cpp" line="+146"/>
+        <location filename="../src/editors/options_dlg.cpp" line="+161"/>
         <source>Options</source>
         <translation>Optionen</translation>
     </message>
