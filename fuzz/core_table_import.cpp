@@ -61,13 +61,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     EditSet set = Reference();
     const TableImport outcome = ImportTableCsv(set, table, csv);
     if (!outcome.stored) {
-        Require(!outcome.message.empty());
-        Require(outcome.message.find_first_of(std::string_view("\r\n\0", 3)) == std::string::npos);
+        const std::string message = outcome.message.English();
+        Require(!message.empty());
+        Require(message.find_first_of(std::string_view("\r\n\0", 3)) == std::string::npos);
         static const EditorFileBytes reference = Bytes(Reference());
         Require(Bytes(set) == reference && set.Saved);
         return 0;
     }
-    Require(outcome.message.empty());
+    Require(outcome.message.Empty());
     const EditorFileBytes imported = Bytes(set);
     // Two seats with one car number store one name twice, the second over the
     // first, and the bytes after the shorter one's end stay as the names

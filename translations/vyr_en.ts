@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
+    <name>Messages</name>
+    <message numerus="yes">
+        <location filename="../src/model/text/messages.h" line="+51"/>
+        <source>vyrjam.exe started for %n team(s) in %1</source>
+        <translation>
+            <numerusform>vyrjam.exe started for %n team in %1</numerusform>
+            <numerusform>vyrjam.exe started for %n teams in %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+22"/>
+        <source>%1 from %2 changes %n value(s) of the set. Import it?</source>
+        <translation>
+            <numerusform>%1 from %2 changes %n value of the set. Import it?</numerusform>
+            <numerusform>%1 from %2 changes %n values of the set. Import it?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+21"/>
+        <source>The file %1 is only %n byte(s) long, shorter than the game&apos;s vyr.exe (at least %2 bytes), so neither the file nor the set was changed.</source>
+        <translation>
+            <numerusform>The file %1 is only %n byte long, shorter than the game&apos;s vyr.exe (at least %2 bytes), so neither the file nor the set was changed.</numerusform>
+            <numerusform>The file %1 is only %n bytes long, shorter than the game&apos;s vyr.exe (at least %2 bytes), so neither the file nor the set was changed.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+331"/>
+        <source>%n minute(s)</source>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>%n second(s)</source>
+        <translation>
+            <numerusform>%n second</numerusform>
+            <numerusform>%n seconds</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TCompareWindow</name>
     <message numerus="yes">
         <location filename="../src/shell/compare_window.cpp" line="+115"/>

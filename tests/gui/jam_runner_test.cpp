@@ -430,7 +430,7 @@ private slots:
         QFETCH(int, status);
         QFETCH(QStringList, reasons);
         QStringList got;
-        for (const std::string& reason : jam_process::EndReasons(status))
+        for (const vyr::msg::Text& reason : jam_process::EndReasons(status))
             got << QString::fromStdString(reason);
         QCOMPARE(got, reasons);
     }

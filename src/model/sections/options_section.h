@@ -60,7 +60,7 @@ const std::vector<OptionRow>& OptionRows();
 // player)"), or its group's for a row without one ("Pitstop strategy").
 std::string CaptionOf(const OptionRow& row);
 // A caption put on one line: line breaks and runs of blanks become one blank.
-std::string OneLine(std::string_view caption);
+std::string OneLine(std::string_view text);
 // A caption, unit, group, page title or list word of the rows, as a message
 // to show in the player's language (context "Options").
 inline msg::Text Word(const char* text)
