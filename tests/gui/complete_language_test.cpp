@@ -148,12 +148,12 @@ private slots:
     // entry keeps it, and the entries after it are read on.
     void aCarriageReturnInATranslationLeavesTheRestRead()
     {
-        const Translations translations = Translations::FromTs(QStringLiteral(
-            "<TS version=\"2.1\" language=\"de\"><context><name>Messages</name>"
-            "<message><source>Gone.<byte value=\"xd\"/>\nLook.</source>"
-            "<translation>Weg.<byte value=\"xd\"/>\nSchau.</translation></message>"
-            "<message><source>After</source><translation>Danach</translation></message>"
-            "</context></TS>"));
+        const Translations translations = Translations::FromTs(
+            QStringLiteral("<TS version=\"2.1\" language=\"de\"><context><name>Messages</name>"
+                           "<message><source>Gone.<byte value=\"xd\"/>\nLook.</source>"
+                           "<translation>Weg.<byte value=\"xd\"/>\nSchau.</translation></message>"
+                           "<message><source>After</source><translation>Danach</translation></message>"
+                           "</context></TS>"));
         QCOMPARE(translations.Count(), 2);
         QVERIFY(translations.Gave(QStringLiteral("Weg.\r\nSchau.")));
         QVERIFY(!translations.Gave(QStringLiteral("Weg.\nSchau.")));

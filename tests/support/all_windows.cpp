@@ -87,8 +87,9 @@ std::vector<WindowEntry> AllWindows()
                        }});
     windows.push_back({QStringLiteral("compare"), [](Context& c) -> std::unique_ptr<QWidget> {
                            auto window = std::make_unique<TCompareWindow>();
-                           window->ShowDifferences(vyr::CompareSets(c.set, ComparedSet(c.set)), QStringLiteral("This set"),
-                                                   QStringLiteral("other.vye"), QStringLiteral("2 fields differ."));
+                           window->ShowDifferences(vyr::CompareSets(c.set, ComparedSet(c.set)),
+                                                   QStringLiteral("This set"), QStringLiteral("other.vye"),
+                                                   QStringLiteral("2 fields differ."));
                            return window;
                        }});
     windows.push_back({QStringLiteral("restore"), [](Context& c) -> std::unique_ptr<QWidget> {

@@ -115,7 +115,8 @@ QString ElementText(QXmlStreamReader& reader)
         } else if (reader.isStartElement() && reader.name() == QLatin1String("byte")) {
             const QString value = reader.attributes().value(QLatin1String("value")).toString();
             bool number = false;
-            const uint code = value.startsWith(QLatin1Char('x')) ? value.mid(1).toUInt(&number, 16) : value.toUInt(&number);
+            const uint code =
+                value.startsWith(QLatin1Char('x')) ? value.mid(1).toUInt(&number, 16) : value.toUInt(&number);
             if (number)
                 text += QChar(static_cast<char16_t>(code));
             reader.skipCurrentElement();

@@ -104,8 +104,8 @@ REGISTER_SHOT("converter_not_started", [](ShotContext&) -> std::unique_ptr<QWidg
 
 REGISTER_SHOT("converter_report", [](ShotContext&) -> std::unique_ptr<QWidget> {
     return MessageShot({ShownText(vyr::msg::ConverterFailed),
-                        QStringLiteral("Halcyon: ") + ShownText(vyr::msg::ConverterExited(5)) +
-                            QStringLiteral("; ") + ShownText(vyr::msg::TextureMissing("williams.jam")),
+                        QStringLiteral("Halcyon: ") + ShownText(vyr::msg::ConverterExited(5)) + QStringLiteral("; ") +
+                            ShownText(vyr::msg::TextureMissing("williams.jam")),
                         QStringLiteral("Lotus Gray: ") + ShownText(vyr::msg::ConverterStopped),
                         QStringLiteral("Pacifica: ") + ShownText(vyr::msg::ConverterStopped)});
 });
