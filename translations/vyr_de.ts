@@ -1079,7 +1079,7 @@ Die jetzige %2 wird ersetzt; die Sicherung bleibt erhalten.</translation>
     <message>
         <location line="+1"/>
         <source>Use hard disk swap file</source>
-        <translation>Auslagerungsdatei auf Festplatte</translation>
+        <translation>Auslagerungsdatei verwenden</translation>
     </message>
     <message>
         <location line="+2"/>
