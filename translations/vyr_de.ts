@@ -149,8 +149,8 @@
 <context>
     <name>JamRunner</name>
     <message>
-        <location filename="../src/bitmaps/jam_runner.cpp" line="+82"/>
-        <location line="+270"/>
+        <location filename="../src/bitmaps/jam_runner.cpp" line="+83"/>
+        <location line="+264"/>
         <source>%1: %2</source>
         <extracomment>The teams a converter was not started for, then why.
 ----------
@@ -158,7 +158,7 @@ A team, then its bitmap&apos;s file name.</extracomment>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location line="-269"/>
+        <location line="-263"/>
         <source>, </source>
         <translation>, </translation>
     </message>
@@ -180,7 +180,7 @@ A team, then its bitmap&apos;s file name.</extracomment>
 <context>
     <name>Messages</name>
     <message>
-        <location filename="../src/cli/read_input.cpp" line="+93"/>
+        <location filename="../src/cli/read_input.cpp" line="+86"/>
         <location filename="../src/model/files/file_io_posix.cpp" line="+197"/>
         <location filename="../src/model/files/file_io_win.cpp" line="+145"/>
         <source>a folder</source>
@@ -215,7 +215,7 @@ A team, then its bitmap&apos;s file name.</extracomment>
     <message>
         <location filename="../src/model/files/file_io_win.cpp" line="-3"/>
         <location line="+57"/>
-        <location line="+450"/>
+        <location line="+442"/>
         <location line="+42"/>
         <source>a device</source>
         <translation>ein Gerät</translation>
@@ -865,14 +865,12 @@ Die jetzige %2 wird ersetzt; die Sicherung bleibt erhalten.</translation>
         <translation>Verbindung, Drucker, Defekte</translation>
     </message>
     <message>
-        <location line="+9"/>
-        <location line="+4"/>
-        <location line="+2"/>
+        <location filename="../src/model/sections/options_section.h" line="+43"/>
         <source>Quickrace</source>
         <translation>Schnelles Rennen</translation>
     </message>
     <message>
-        <location line="-6"/>
+        <location filename="../src/model/sections/options_section.cpp" line="+9"/>
         <source>Track</source>
         <translation>Strecke</translation>
     </message>
@@ -893,14 +891,12 @@ Die jetzige %2 wird ersetzt; die Sicherung bleibt erhalten.</translation>
         <translation>%</translation>
     </message>
     <message>
-        <location line="-5"/>
-        <location line="+2"/>
-        <location line="+3"/>
+        <location filename="../src/model/sections/options_section.h" line="+2"/>
         <source>Race</source>
         <translation>Rennen</translation>
     </message>
     <message>
-        <location line="-5"/>
+        <location filename="../src/model/sections/options_section.cpp" line="-5"/>
         <source>Practice</source>
         <translation>Training</translation>
     </message>
@@ -921,13 +917,12 @@ Die jetzige %2 wird ersetzt; die Sicherung bleibt erhalten.</translation>
         <translation>Rennen </translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location line="+2"/>
+        <location filename="../src/model/sections/options_section.h" line="-1"/>
         <source>Pitstop strategy</source>
         <translation>Boxenstopp-Strategie</translation>
     </message>
     <message>
-        <location line="-1"/>
+        <location filename="../src/model/sections/options_section.cpp" line="+3"/>
         <source>Use car setup</source>
         <translation>Fahrzeug-Setup verwenden</translation>
     </message>
@@ -942,15 +937,12 @@ Die jetzige %2 wird ersetzt; die Sicherung bleibt erhalten.</translation>
         <translation>Boxenstopp-Strategie beim Rennstart festlegen</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+3"/>
-        <location line="+3"/>
-        <location line="+3"/>
+        <location filename="../src/model/sections/options_section.h" line="+2"/>
         <source>General options</source>
         <translation>Allgemeine Optionen</translation>
     </message>
     <message>
-        <location line="-8"/>
+        <location filename="../src/model/sections/options_section.cpp" line="+2"/>
         <source>Number of turns in Multiplayer Mode</source>
         <translation>Anzahl der Züge im Mehrspielermodus</translation>
     </message>
@@ -1030,19 +1022,12 @@ Die jetzige %2 wird ersetzt; die Sicherung bleibt erhalten.</translation>
         <translation>Ja</translation>
     </message>
     <message>
-        <location line="-60"/>
-        <location line="+2"/>
-        <location line="+3"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+3"/>
-        <location line="+3"/>
+        <location filename="../src/model/sections/options_section.h" line="+1"/>
         <source>Advanced</source>
         <translation>Erweitert</translation>
     </message>
     <message>
-        <location line="-17"/>
+        <location filename="../src/model/sections/options_section.cpp" line="-60"/>
         <source>Show distance in</source>
         <translation>Entfernung anzeigen in</translation>
     </message>
@@ -1127,16 +1112,12 @@ Die jetzige %2 wird ersetzt; die Sicherung bleibt erhalten.</translation>
         <translation>Blendtempo (1 langsamstes ... 255 schnellstes)</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+3"/>
-        <location line="+3"/>
-        <location line="+3"/>
+        <location filename="../src/model/sections/options_section.h" line="+1"/>
         <source>Music</source>
         <translation>Musik</translation>
     </message>
     <message>
-        <location line="-11"/>
+        <location filename="../src/model/sections/options_section.cpp" line="+2"/>
         <source>Music volume</source>
         <translation>Musiklautstärke</translation>
     </message>
@@ -1161,19 +1142,12 @@ Die jetzige %2 wird ersetzt; die Sicherung bleibt erhalten.</translation>
         <translation>Lautstärke Soundeffekte</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
+        <location filename="../src/model/sections/options_section.h" line="+1"/>
         <source>Link</source>
         <translation>Verbindung</translation>
     </message>
     <message>
-        <location line="-14"/>
+        <location filename="../src/model/sections/options_section.cpp" line="+5"/>
         <source>Comm port</source>
         <translation>COM-Port</translation>
     </message>
@@ -1273,15 +1247,12 @@ Die jetzige %2 wird ersetzt; die Sicherung bleibt erhalten.</translation>
         <translation>Init-String</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
+        <location filename="../src/model/sections/options_section.h" line="+1"/>
         <source>Printer</source>
         <translation>Drucker</translation>
     </message>
     <message>
-        <location line="-6"/>
+        <location filename="../src/model/sections/options_section.cpp" line="+2"/>
         <source>Printer type</source>
         <translation>Druckertyp</translation>
     </message>
@@ -1311,12 +1282,12 @@ Die jetzige %2 wird ersetzt; die Sicherung bleibt erhalten.</translation>
         <translation>Seitenvorschub nach dem Druck</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../src/model/sections/options_section.h" line="+1"/>
         <source>Car realism</source>
         <translation>Fahrzeugrealismus</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../src/model/sections/options_section.cpp" line="+5"/>
         <source>Suspension Failure</source>
         <translation>Aufhängungsschaden</translation>
     </message>
@@ -1633,7 +1604,7 @@ jede Gewährleistung geliefert.</translation>
         <translation>Fahrhilfen</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+33"/>
         <source>%1, %2</source>
         <extracomment>A driving aid&apos;s check box: the aid, then the level.</extracomment>
         <translation>%1, %2</translation>
@@ -1793,12 +1764,12 @@ jede Gewährleistung geliefert.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+500"/>
+        <location line="+501"/>
         <source>%1 and %2</source>
         <translation>%1 und %2</translation>
     </message>
     <message>
-        <location line="-493"/>
+        <location line="-494"/>
         <source>This set and %1 hold the same values.</source>
         <translation>In diesem Satz und in %1 stehen dieselben Werte.</translation>
     </message>
@@ -1864,7 +1835,7 @@ jede Gewährleistung geliefert.</translation>
         <translation>Als Text &amp;kopieren</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+48"/>
         <source>Compare with %1</source>
         <translation>Vergleich mit %1</translation>
     </message>
@@ -1990,7 +1961,7 @@ jede Gewährleistung geliefert.</translation>
 <context>
     <name>TConfigDlg</name>
     <message>
-        <location filename="../src/shell/config_dlg.cpp" line="+32"/>
+        <location filename="../src/shell/config_dlg.cpp" line="+30"/>
         <source>Editor Configuration</source>
         <translation>Editor-Konfiguration</translation>
     </message>
@@ -2215,7 +2186,7 @@ jede Gewährleistung geliefert.</translation>
         <translation>Team-Bitmaps</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+28"/>
         <source>Write here bitmap file name with full path to it.</source>
         <translation>Geben Sie hier den Namen der Bitmap-Datei mit vollständigem Pfad ein.</translation>
     </message>
@@ -2230,7 +2201,7 @@ jede Gewährleistung geliefert.</translation>
         <translation>Klicken Sie hier, um die Bitmap anzuzeigen.</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+50"/>
         <source>team %1</source>
         <translation>Team %1</translation>
     </message>
@@ -2604,7 +2575,7 @@ jede Gewährleistung geliefert.</translation>
 <context>
     <name>TNamesDlg</name>
     <message>
-        <location filename="../src/editors/names_dlg.cpp" line="+104"/>
+        <location filename="../src/editors/names_dlg.cpp" line="+103"/>
         <source>1st driver number</source>
         <translation>Startnummer des 1. Fahrers</translation>
     </message>
@@ -2639,7 +2610,7 @@ jede Gewährleistung geliefert.</translation>
         <translation>Team- und Fahrernamen</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Teams</source>
         <translation>Teams</translation>
     </message>
@@ -2716,7 +2687,7 @@ jede Gewährleistung geliefert.</translation>
         <translation>Zusätzliche Optionen</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+21"/>
         <source>Speed limit</source>
         <translation>Tempolimit</translation>
     </message>
@@ -2770,12 +2741,12 @@ jede Gewährleistung geliefert.</translation>
 <context>
     <name>TOptionsDlg</name>
     <message>
-        <location filename="../src/editors/options_dlg.cpp" line="+161"/>
+        <location filename="../src/editors/options_dlg.cpp" line="+168"/>
         <source>Options</source>
         <translation>Optionen</translation>
     </message>
     <message>
-        <location line="+186"/>
+        <location line="+185"/>
         <source>%1 scale</source>
         <translation>Schieberegler %1</translation>
     </message>
@@ -2804,7 +2775,7 @@ jede Gewährleistung geliefert.</translation>
         <translation>Cockpitfarben</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>Cockpit colour picker</source>
         <translation>Cockpit-Farbwähler</translation>
     </message>
@@ -3058,7 +3029,7 @@ Qualifying</translation>
         <translation>Leistung von Teams und Fahrern</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+8"/>
         <source>Engine</source>
         <translation>Motor</translation>
     </message>
@@ -3073,7 +3044,7 @@ Qualifying</translation>
         <translation>2. Fahrer</translation>
     </message>
     <message>
-        <location line="+197"/>
+        <location line="+192"/>
         <source>For all drivers</source>
         <translation>Für alle Fahrer</translation>
     </message>
@@ -3106,7 +3077,7 @@ Qualifying</translation>
         <translation>Boxenreihenfolge</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>Pit lane order</source>
         <translation>Reihenfolge in der Boxengasse</translation>
     </message>
@@ -3154,7 +3125,7 @@ Qualifying</translation>
         <translation>Rundenzahl bei 100&#xa0;% Renndistanz</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+19"/>
         <source>Number of laps for 100% race.</source>
         <translation>Rundenzahl bei 100&#xa0;% Renndistanz.</translation>
     </message>

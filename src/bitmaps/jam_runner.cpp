@@ -12,8 +12,9 @@
 
 #include "bitmaps/jam_progress_dlg.h"
 #include "bitmaps/jam_running_dlg.h"
-#include "model/text/errors.h"
 #include "model/files/file_io.h"
+#include "model/sections/bitmaps_section.h"
+#include "model/text/errors.h"
 #include "model/text/messages.h"
 #include "model/text/text_codec.h"
 #include "widgets/prompter.h"
@@ -299,12 +300,6 @@ WineLayout WineLayout::System()
     return layout;
 }
 
-std::string BitmapFilePart(const std::string& bitmapName)
-{
-    const std::size_t separator = bitmapName.find_last_of("/\\");
-    return separator == std::string::npos ? bitmapName : bitmapName.substr(separator + 1);
-}
-
 JamRunOutcome RunVyrjam(vyr::EditSet& set, Prompter& prompter, QWidget* parent, const ProgressWatcher& watch,
                         const JamWatchTimes& times, const WineLayout& wine)
 {
@@ -347,7 +342,7 @@ JamRunOutcome RunVyrjam(vyr::EditSet& set, Prompter& prompter, QWidget* parent, 
         QStringList changed;
         for (int t = 1; t <= vyr::TeamCount; ++t) {
             const std::string bitmap = set.BitmapName[t].Str();
-            if (!BitmapFilePart(bitmap).empty() && !vyr::IsUtf8(bitmap))
+            if (vyr::NamesABitmapFile(bitmap) && !vyr::IsUtf8(bitmap))
                 //: A team, then its bitmap's file name.
                 changed << QCoreApplication::translate("JamRunner", "%1: %2").arg(TeamLabel(set, t), FromPath(bitmap));
         }
@@ -365,7 +360,7 @@ JamRunOutcome RunVyrjam(vyr::EditSet& set, Prompter& prompter, QWidget* parent, 
     std::vector<JamWatcher::Converter> watched;
     for (int t = 1; t <= vyr::TeamCount; ++t) {
         const std::string bitmap = set.BitmapName[t].Str();
-        if (BitmapFilePart(bitmap).empty())
+        if (!vyr::NamesABitmapFile(bitmap))
             continue;
         const std::vector<std::string> arguments{"-b" + bitmap, "-j" + std::string(TextureName[t]), "/y"};
         QString reason = refusal;

@@ -81,10 +81,6 @@ struct WineLayout {
 using vyr::ProgramKind;
 using vyr::ProgramKindOf;
 
-// The file part of a bitmap name: the text after its last '/' or '\\'
-// (Wine takes both as separators). Empty means the team has no bitmap.
-std::string BitmapFilePart(const std::string& bitmapName);
-
 struct JamRunOutcome {
     bool refused = false;          // not run: one was going, or the player said no
     std::vector<int> started;      // teams whose converter was started

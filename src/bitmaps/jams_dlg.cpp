@@ -29,7 +29,9 @@ const QString BitmapSuffix = QStringLiteral("bmp");
 }  // namespace
 
 TJamsDlg::TJamsDlg(vyr::EditSet& set, Prompter& prompter, QWidget* parent)
-    : TFormDialog({"JamsDlg", tr("Team Bitmaps"), true, true}, parent), set_(set), prompter_(prompter)
+    : TFormDialog({.objectName = "JamsDlg", .title = tr("Team Bitmaps"), .centred = true, .bold = true}, parent),
+      set_(set),
+      prompter_(prompter)
 {
     QFont regular = font();
     regular.setBold(false);
@@ -115,11 +117,10 @@ void TJamsDlg::FormShow()
 {
     DestroyViewer();
     viewer_ = new TBitmapDlg(prompter_, this);
-    const vyr::BitmapsSection section = vyr::BitmapsSection::FromSet(set_);
+    ShowSection(vyr::BitmapsSection::FromSet(set_));
     for (int t = edits_.Low; t <= edits_.High; ++t) {
         const RowName name = TeamRowName(FromBytes(vyr::TextOf(set_.TeamName[t])), t);
         ShowRowName(labels_[t], {NoMnemonic(name.text), name.placeholder});
-        edits_[t]->setText(FromPath(section.Names[t]));
         // Spoken names follow the team names.
         const QString team = labels_[t]->text().isEmpty() ? tr("team %1").arg(t) : labels_[t]->text();
         edits_[t]->setAccessibleName(tr("Bitmap file of %1").arg(team));
@@ -181,7 +182,13 @@ void TJamsDlg::SpeedButton15Click(int team)
     viewer_->ShowFile(ToPath(shown, set_.BitmapName[team].Str()));
 }
 
-vyr::BitmapsSection TJamsDlg::GatherNames() const
+void TJamsDlg::ShowSection(const vyr::BitmapsSection& section)
+{
+    for (int t = edits_.Low; t <= edits_.High; ++t)
+        edits_[t]->setText(FromPath(section.Names[t]));
+}
+
+vyr::BitmapsSection TJamsDlg::GatherSection() const
 {
     vyr::BitmapsSection section;
     for (int t = edits_.Low; t <= edits_.High; ++t)
@@ -191,7 +198,7 @@ vyr::BitmapsSection TJamsDlg::GatherNames() const
 
 void TJamsDlg::OKBtnClick()
 {
-    StoreChecked(prompter_, set_, [this] { return GatherNames(); });
+    StoreChecked(prompter_, set_, [this] { return GatherSection(); });
 }
 
 void TJamsDlg::done(int result)

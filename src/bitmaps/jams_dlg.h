@@ -42,7 +42,8 @@ private:
     template <typename Widget>
     using Rows = vyr::Table<Widget*, 1, vyr::TeamCount>;
 
-    vyr::BitmapsSection GatherNames() const;
+    void ShowSection(const vyr::BitmapsSection& section);
+    vyr::BitmapsSection GatherSection() const;
     QString StartFolder(int team) const;
     void DestroyViewer();
 

@@ -17,10 +17,8 @@ namespace {
 
 Json FindingJson(const Finding& finding)
 {
-    return {{"field", finding.field},
-            {"value", finding.value},
-            {"rule", finding.rule},
-            {"refused", finding.kind == Finding::Kind::Refused}};
+    return {
+        {"field", finding.field}, {"value", finding.value}, {"rule", finding.rule}, {"refused", finding.IsRefused()}};
 }
 
 // check --rules: one line per finding, "FILE: Race laps, Monte Carlo: 200 (must be 3-127)".

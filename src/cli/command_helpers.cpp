@@ -16,19 +16,28 @@ std::string SetFileError(const std::string& path)
 
 EditorFileBytes ReadSetFile(const std::string& path, const Invocation& run)
 {
-    Input input = ReadInput(path, FileBound);
-    // The loader reads the first block of a longer file, and so does this.
-    if (!input.complete && input.regular)
-        input.bytes = OnFile(path, [&] { return ReadFileStart(path, EditorFileSize); });
-    if ((!input.complete && !input.regular) || input.size < EditorFileSize)
-        throw Failure(climsg::NotSetFile(input.name, input.complete, input.size, EditorFileSize));
-    const auto bytes = Block<EditorFileBytes>(input.bytes);
-    if (!EditorFileChecksumHolds(bytes)) {
-        if (!run.options.force && !run.options.ignoreChecksum)
-            throw Failure(climsg::ChecksumFailsNeedsForce(input.name, SetFileError(path)));
-        run.Note(climsg::ChecksumFailsShown(input.name));
+    const std::string name = DisplayName(path);
+    SetFileRead read;
+    try {
+        RefuseBeforeOpening(path);
+        read = vyr::ReadSetFile(path, Source::Streams);
+    } catch (const IoError& e) {
+        FailReading(path, e);
     }
-    return bytes;
+    switch (read.verdict) {
+    case SetFileRead::Verdict::Missing: throw Failure(msg::DontExist(path));
+    case SetFileRead::Verdict::TooShort:
+    case SetFileRead::Verdict::TooLong:
+        throw Failure(
+            climsg::NotSetFile(name, read.verdict == SetFileRead::Verdict::TooShort, read.size, EditorFileSize));
+    case SetFileRead::Verdict::ChecksumFails:
+        if (!run.options.force && !run.options.ignoreChecksum)
+            throw Failure(climsg::ChecksumFailsNeedsForce(name, SetFileError(path)));
+        run.Note(climsg::ChecksumFailsShown(name));
+        break;
+    case SetFileRead::Verdict::Sound: break;
+    }
+    return read.bytes;
 }
 
 void WriteResult(const Invocation& run, const std::string& path, const std::string& what,
@@ -53,12 +62,10 @@ void WriteResult(const Invocation& run, const std::string& path, const std::stri
 
 std::string GamePathFor(const std::string& folder)
 {
-    std::string path = folder;
-    if (!path.empty() && !EndsWithSeparator(path))
-        path += PathSeparator();
-    if (path.size() > ShortString::MaxLength)
+    const GameFolderName game = AsGameFolder(folder);
+    if (!game.Fits())
         throw Failure(msg::GameFolderTooLong(folder));
-    return path;
+    return game.whole;
 }
 
 std::string JsonLine(const Json& doc, int indent)

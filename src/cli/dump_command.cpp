@@ -22,7 +22,7 @@ int Dump(const Invocation& run)
     // loading the dump back needs --force.
     Json refused = Json::array();
     for (const Finding& finding : RuleFindings(bytes))
-        if (finding.kind == Finding::Kind::Refused)
+        if (finding.IsRefused())
             refused.push_back(FindingText(finding));
     if (!refused.empty())
         doc[RefusedKey] = refused;

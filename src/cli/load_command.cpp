@@ -53,7 +53,7 @@ int Load(const Invocation& run)
         std::string refused;
         for (const CheckOutcome& outcome : outcomes)
             for (const Finding& finding : outcome.findings)
-                if (finding.kind == Finding::Kind::Refused)
+                if (finding.IsRefused())
                     refused += (refused.empty() ? "" : "; ") + FindingText(finding) +
                                (outcome.message.Empty() ? "" : ": " + outcome.message.English());
         if (!run.options.force)

@@ -76,6 +76,30 @@ std::string FileErrorText(const std::string& path, const IoError& e)
     return name + ": " + (notRegular ? what : IoErrorTextFor(what, e.Code()));
 }
 
+InputKind RefuseBeforeOpening(const std::string& path)
+{
+    if (path == "-")
+        return InputKind::Stream;
+    const InputLook look = LookAtInput(path);
+    // A folder is told in the words the file layer uses for it as an output.
+    if (look.kind == InputKind::Folder)
+        throw Failure(msg::NotRegularFile(path, VYR_TR_NOOP("Messages", "a folder")));
+    if (look.kind == InputKind::Device)
+        throw Failure(msg::NotRegularFile(path, msg::Text::Verbatim(look.device)));
+    return look.kind;
+}
+
+void FailReading(const std::string& path, const IoError& e)
+{
+    // The system said more than the errno does (a file another program holds).
+    if (dynamic_cast<const NotRegularFileError*>(&e) || !e.Reason().empty())
+        throw Failure(FileErrorText(path, e));
+    Input input;
+    input.path = path;
+    input.name = DisplayName(path);
+    Fail(input, e.Code() != 0 ? e.Code() : EIO);
+}
+
 Input ReadInput(const std::string& path, std::uint64_t bound)
 {
     Input input;
@@ -85,15 +109,8 @@ Input ReadInput(const std::string& path, std::uint64_t bound)
         if (path == "-") {
             input.bytes = ReadStandardInput(bound);
         } else {
-            // A folder, a device or a socket is refused before it is opened:
-            // opening some devices acts.
-            const InputLook look = LookAtInput(path);
-            // A folder is told in the words the file layer uses for it as an output.
-            if (look.kind == InputKind::Folder)
-                throw Failure(msg::NotRegularFile(path, VYR_TR_NOOP("Messages", "a folder")));
-            if (look.kind == InputKind::Device)
-                throw Failure(msg::NotRegularFile(path, msg::Text::Verbatim(look.device)));
-            if (look.kind == InputKind::Regular) {
+            const InputKind kind = RefuseBeforeOpening(path);
+            if (kind == InputKind::Regular) {
                 input.regular = true;
                 input.size = RegularFileSize(path);
                 if (input.size > bound) {
@@ -113,13 +130,8 @@ Input ReadInput(const std::string& path, std::uint64_t bound)
         input.complete = false;
         input.bytes.clear();
         return input;
-    } catch (const NotRegularFileError& e) {
-        throw Failure(FileErrorText(path, e));
     } catch (const IoError& e) {
-        // The system said more than the errno does (a file another program holds).
-        if (!e.Reason().empty())
-            throw Failure(FileErrorText(path, e));
-        Fail(input, e.Code() != 0 ? e.Code() : EIO);
+        FailReading(path, e);
     }
     input.size = input.bytes.size();
     return input;

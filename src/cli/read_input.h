@@ -29,6 +29,14 @@ struct Input {
 // is, every other errno with its text.
 Input ReadInput(const std::string& path, std::uint64_t bound);
 
+// What ReadInput does before it opens a path other than "-": a folder, a
+// device or a socket is refused (Failure) before it is opened, as opening some
+// devices acts. Returns what the path names (Stream for "-", or for nothing).
+enum class InputKind;
+InputKind RefuseBeforeOpening(const std::string& path);
+// A file layer error while reading `path`, as ReadInput tells it (Failure).
+[[noreturn]] void FailReading(const std::string& path, const IoError& e);
+
 // The terminal's text for an errno value: the editor's wording where it has
 // one, with the system's beside it ("File access denied (Permission denied)");
 // the system's alone otherwise ("Input/output error").

@@ -9,8 +9,9 @@
 #include "cli/read_input.h"
 #include "cli/std_streams.h"
 #include "exchange/restore.h"
-#include "model/text/errors.h"
 #include "model/files/file_io.h"
+#include "model/layout/edit_set.h"
+#include "model/text/errors.h"
 
 namespace vyr::cli {
 
@@ -33,19 +34,12 @@ std::string Describe(const BackupInfo& backup)
     return std::to_string(backup.size) + " bytes, " + TimeText(backup.modified);
 }
 
-// The folder as the set keeps it, ending with its separator.
-std::string GamePathFor(std::string folder)
-{
-    if (!folder.empty() && !EndsWithSeparator(folder))
-        folder += PathSeparator();
-    return folder;
-}
-
 }  // namespace
 
 int Restore(const RestoreRequest& request, std::ostream& out)
 {
-    const std::string gamePath = GamePathFor(request.gameDir);
+    // The backups are beside the game's files, whatever the set could keep of the folder's name.
+    const std::string gamePath = AsGameFolder(request.gameDir).whole;
     if (!request.stateFile && !request.executable) {
         for (const BackupInfo& backup : ListBackups(gamePath))
             out << OneLine(backup.backupPath) << ": " << Describe(backup) << '\n';

@@ -24,7 +24,9 @@ constexpr int FirstAidLabel = 8;
 }  // namespace
 
 TAidsDlg::TAidsDlg(vyr::EditSet& set, Prompter& prompter, QWidget* parent)
-    : TFormDialog({"AidsDlg", tr("Driving Aids"), true, true}, parent), set_(set), prompter_(prompter)
+    : TFormDialog({.objectName = "AidsDlg", .title = tr("Driving Aids"), .centred = true, .bold = true}, parent),
+      set_(set),
+      prompter_(prompter)
 {
     QFont regular = font();
     regular.setBold(false);

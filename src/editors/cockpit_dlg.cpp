@@ -75,7 +75,7 @@ void DrawSwatch(QImage& picture, int colour)
 }
 
 TCockpitDlg::TCockpitDlg(vyr::EditSet& set, Prompter& prompter, QWidget* parent)
-    : TFormDialog({"CockpitDlg", tr("Cockpit Colors")}, parent), set_(set), prompter_(prompter)
+    : TFormDialog({.objectName = "CockpitDlg", .title = tr("Cockpit Colors")}, parent), set_(set), prompter_(prompter)
 {
     BuildWindow();
 }
@@ -141,13 +141,24 @@ void TCockpitDlg::FitToContents()
 void TCockpitDlg::FormShow()
 {
     vyr::NormaliseCockpitColours(set_);
-    work_ = vyr::CockpitSection::FromSet(set_);
     for (int team = teamLabels_.Low; team <= teamLabels_.High; ++team)
         ShowRowName(teamLabels_[team], TeamRowName(FromBytes(vyr::TextOf(set_.TeamName[team])), team));
+    ShowSection(vyr::CockpitSection::FromSet(set_));
+    FitToContents();
+}
+
+// The swatches, named after the team labels.
+void TCockpitDlg::ShowSection(const vyr::CockpitSection& section)
+{
+    work_ = section;
     for (int team = swatches_.Low; team <= swatches_.High; ++team)
         for (int part = Swatches::Low; part <= Swatches::High; ++part)
             DrawSwatchOf(team, part);
-    FitToContents();
+}
+
+vyr::CockpitSection TCockpitDlg::GatherSection() const
+{
+    return work_;
 }
 
 void TCockpitDlg::DrawSwatchOf(int team, int part)
@@ -177,5 +188,5 @@ void TCockpitDlg::Image1Click(int team, int part)
 
 void TCockpitDlg::OKBtnClick()
 {
-    StoreChecked(prompter_, set_, [this] { return work_; });
+    StoreChecked(prompter_, set_, [this] { return GatherSection(); });
 }

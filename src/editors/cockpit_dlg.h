@@ -60,6 +60,8 @@ private:
 
     void BuildWindow();
     void FitToContents();
+    void ShowSection(const vyr::CockpitSection& section);
+    vyr::CockpitSection GatherSection() const;
     void DrawSwatchOf(int team, int part);
 
     vyr::EditSet& set_;

@@ -2,7 +2,6 @@
 #include "editors/names_dlg.h"
 
 #include <QCoreApplication>
-#include <QAccessible>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -153,7 +152,8 @@ TNamesDlg::TNamesDlg(vyr::EditSet& set, Prompter& prompter, QWidget* parent)
 {
     notebook_ = new QTabWidget(this);
     notebook_->setObjectName(QStringLiteral("TabbedNotebook1"));
-    notebook_->addTab(BuildTeamsPage(), tr("Teams"));
+    QWidget* teamsPage = BuildTeamsPage();
+    notebook_->addTab(teamsPage, tr("Teams"));
     notebook_->addTab(BuildDriversPage(), tr("Drivers"));
 
     const auto [ok, cancel] = MakeOkCancel(this, &TNamesDlg::OKBtnClick);
@@ -167,12 +167,12 @@ TNamesDlg::TNamesDlg(vyr::EditSet& set, Prompter& prompter, QWidget* parent)
     // The page shown first is built; the Drivers page when it is chosen (a
     // click on its tab, Ctrl+Tab), or now for a screen reader, which reads
     // the controls of every page.
-    connect(notebook_, &QTabWidget::currentChanged, this, [this](int page) {
+    lazyPages_ = new PagesOnFirstShow(notebook_, [this](int page) {
         if (notebook_->widget(page) == driversPage_)
             BuildDriverControls();
     });
-    if (QAccessible::isActive())
-        BuildDriverControls();
+    lazyPages_->MarkBuilt(notebook_->indexOf(teamsPage));
+    lazyPages_->BuildAllForScreenReader();
 
     FitToContents();
 }
@@ -314,9 +314,6 @@ QWidget* TNamesDlg::BuildDriversPage()
 // the start.
 void TNamesDlg::BuildDriverControls()
 {
-    if (driversBuilt_)
-        return;
-    driversBuilt_ = true;
     const bool shown = driversPage_->isVisible();
     // Chosen by keyboard from a control of the Teams page, the page itself
     // has the focus: it had no control to give it to yet.
@@ -369,7 +366,13 @@ void TNamesDlg::PutDriversInTabOrder()
 
 void TNamesDlg::FormShow()
 {
-    shown_ = vyr::NamesSection::FromSet(set_);
+    ShowSection(vyr::NamesSection::FromSet(set_));
+}
+
+// The Drivers page shows it too once built, at once or later.
+void TNamesDlg::ShowSection(const vyr::NamesSection& section)
+{
+    shown_ = section;
     filled_ = true;
     for (int t = shown_.Rows.Low; t <= shown_.Rows.High; ++t) {
         const vyr::NamesRow& row = shown_.Rows[t];
@@ -378,9 +381,14 @@ void TNamesDlg::FormShow()
         ShowName(engineNameEdits_[t], FromBytes(row.EngineName), TeamNameLimit);
         ShowRowName(driverRowLabels_[t], TeamRowName(teamName, t));
     }
-    if (driversBuilt_)
+    if (DriversBuilt())
         ShowDrivers();
     FitToContents();  // long team names widen the label column
+}
+
+bool TNamesDlg::DriversBuilt() const
+{
+    return lazyPages_->IsBuilt(notebook_->indexOf(driversPage_));
 }
 
 void TNamesDlg::ShowDrivers()
@@ -399,26 +407,29 @@ void TNamesDlg::OKBtnClick()
 {
     // OK reads and checks every control, also those of a page never shown:
     // they hold what FormShow filled in.
-    BuildDriverControls();
-    StoreChecked(prompter_, set_, [this] {
-        vyr::NamesSection section;
-        // The numbers first, in the order of the seats: the first that is not
-        // 1..40 ends the reading, and the check refuses the lot.
-        bool refused = false;
-        for (int t = section.Rows.Low; t <= section.Rows.High && !refused; ++t)
-            for (int k = 0; k < 2 && !refused; ++k) {
-                section.Rows[t].Number[k] = vyr::StrToInt(ToBytes(carNumberEdits_[t][k]->text()));
-                refused = !vyr::IsCarNumber(section.Rows[t].Number[k]);
-            }
-        for (int t = section.Rows.Low; t <= section.Rows.High; ++t) {
-            vyr::NamesRow& row = section.Rows[t];
-            row.TeamName = ToLatin1Text(teamNameEdits_[t]->text());
-            row.EngineName = ToLatin1Text(engineNameEdits_[t]->text());
-            for (int k = 0; k < 2; ++k) {
-                row.Driver[k] = ToLatin1Text(driverNameEdits_[t][k]->text());
-                row.Flag[k] = selectDriverBoxes_[t][k]->isChecked();
-            }
+    lazyPages_->BuildAll();
+    StoreChecked(prompter_, set_, [this] { return GatherSection(); });
+}
+
+vyr::NamesSection TNamesDlg::GatherSection() const
+{
+    vyr::NamesSection section;
+    // The numbers first, in the order of the seats: the first that is not
+    // 1..40 ends the reading, and the check refuses the lot.
+    bool refused = false;
+    for (int t = section.Rows.Low; t <= section.Rows.High && !refused; ++t)
+        for (int k = 0; k < 2 && !refused; ++k) {
+            section.Rows[t].Number[k] = vyr::StrToInt(ToBytes(carNumberEdits_[t][k]->text()));
+            refused = !vyr::IsCarNumber(section.Rows[t].Number[k]);
         }
-        return section;
-    });
+    for (int t = section.Rows.Low; t <= section.Rows.High; ++t) {
+        vyr::NamesRow& row = section.Rows[t];
+        row.TeamName = ToLatin1Text(teamNameEdits_[t]->text());
+        row.EngineName = ToLatin1Text(engineNameEdits_[t]->text());
+        for (int k = 0; k < 2; ++k) {
+            row.Driver[k] = ToLatin1Text(driverNameEdits_[t][k]->text());
+            row.Flag[k] = selectDriverBoxes_[t][k]->isChecked();
+        }
+    }
+    return section;
 }

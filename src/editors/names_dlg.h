@@ -17,6 +17,7 @@
 #include "model/sections/names_section.h"
 #include "model/layout/table.h"
 #include "widgets/form_dialog.h"
+#include "widgets/pages_on_first_show.h"
 
 class Prompter;
 class QCheckBox;
@@ -40,6 +41,8 @@ private:
     QWidget* BuildDriversPage();
     void BuildDriverControls();
     void PutDriversInTabOrder();
+    void ShowSection(const vyr::NamesSection& section);
+    vyr::NamesSection GatherSection() const;
     void ShowDrivers();
     void FitToContents();
     QLineEdit* NewEdit(QWidget* parent, int number, int limit, const char* hint);
@@ -54,7 +57,8 @@ private:
     QTabWidget* notebook_ = nullptr;
     QWidget* driversPage_ = nullptr;
     QGridLayout* driversGrid_ = nullptr;
-    bool driversBuilt_ = false;
+    PagesOnFirstShow* lazyPages_ = nullptr;
+    bool DriversBuilt() const;
     // What FormShow filled in, for the controls built after it.
     vyr::NamesSection shown_;
     bool filled_ = false;

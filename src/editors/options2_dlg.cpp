@@ -43,7 +43,9 @@ QString KphText(int mph)
 }  // namespace
 
 TOptions2Dlg::TOptions2Dlg(vyr::EditSet& set, Prompter& prompter, QWidget* parent)
-    : TFormDialog({"Options2Dlg", tr("Aditional Options"), true}, parent), set_(set), prompter_(prompter)
+    : TFormDialog({.objectName = "Options2Dlg", .title = tr("Aditional Options"), .centred = true}, parent),
+      set_(set),
+      prompter_(prompter)
 {
     for (int p = 0; p < PairCount; ++p) {
         const PairRow& row = PairRows[p];
@@ -190,7 +192,7 @@ void TOptions2Dlg::OrigBtnClick()
     ShowSection(vyr::SpeedSection::Original());
 }
 
-vyr::SpeedSection TOptions2Dlg::Gather() const
+vyr::SpeedSection TOptions2Dlg::GatherSection() const
 {
     return vyr::SpeedSection::FromControls(bars_[Speed]->value(), noSpeedLimitBox_->isChecked(), bars_[Wall]->value(),
                                            bars_[Car]->value(), saveRecordsBox_->isChecked());
@@ -198,5 +200,5 @@ vyr::SpeedSection TOptions2Dlg::Gather() const
 
 void TOptions2Dlg::OKBtnClick()
 {
-    StoreChecked(prompter_, set_, [this] { return Gather(); });
+    StoreChecked(prompter_, set_, [this] { return GatherSection(); });
 }

@@ -31,7 +31,7 @@ private:
     void CheckBox1Click();
     void ShowKph(int mph);
     void ShowSection(const vyr::SpeedSection& section);
-    vyr::SpeedSection Gather() const;
+    vyr::SpeedSection GatherSection() const;
 
     // The three bar and edit pairs, in this order.
     enum Pair { Speed, Wall, Car, PairCount };

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editors/options_dlg.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -10,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -19,7 +19,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <optional>
-#include <string_view>
 
 #include "model/text/errors.h"
 #include "widgets/command.h"
@@ -60,21 +59,20 @@ void WrapLongLabel(QLabel* label)
     }
 }
 
+// Where each group box stands on its page.
 struct GroupPlace {
-    int tab;
-    const char* group;
+    const vyr::options::OptionGroup& group;
     int row;
     int column;
     int rowSpan;
 };
 
+namespace groups = vyr::options::groups;
 const GroupPlace GroupPlaces[] = {
     // Listed row by row: the order they are built in is the Tab order.
-    {0, "Quickrace", 0, 0, 1},   {0, "Pitstop strategy", 0, 1, 1},
-    {0, "Race", 1, 0, 1},        {0, "General options", 1, 1, 1},
-    {1, "Advanced", 0, 0, 1},    {1, "Music", 0, 1, 1},
-    {2, "Link", 0, 0, 2},        {2, "Printer", 0, 1, 1},
-    {2, "Car realism", 1, 1, 1},
+    {groups::Quickrace, 0, 0, 1},      {groups::PitstopStrategy, 0, 1, 1}, {groups::Race, 1, 0, 1},
+    {groups::GeneralOptions, 1, 1, 1}, {groups::Advanced, 0, 0, 1},        {groups::Music, 0, 1, 1},
+    {groups::Link, 0, 0, 2},           {groups::Printer, 0, 1, 1},         {groups::CarRealism, 1, 1, 1},
 };
 
 // Groups stacked in one column of a page share the widths of their caption
@@ -99,7 +97,8 @@ void AlignStackedGroups(const std::vector<QGridLayout*>& grids)
 // What a screen reader says: the row's caption on one line, or the group's for a row without one.
 QString SpokenName(const OptionRow& row)
 {
-    return FromUtf8(vyr::options::OneLine(Utf8Of(ShownText(vyr::options::Word(*row.label ? row.label : row.group)))));
+    return FromUtf8(
+        vyr::options::OneLine(Utf8Of(ShownText(vyr::options::Word(*row.label ? row.label : row.group->caption)))));
 }
 
 // What the notebook asks of a page to size itself.
@@ -117,9 +116,18 @@ public:
 };
 
 // The sizes of the pages as they were built last in this run, and what those
-// sizes depend on: the style, the font, a style sheet and the screen.
+// sizes depend on: the style, the font, a style sheet, the screen and the
+// words in the language the windows speak.
+// The style by identity: a style made later at the address of a deleted one
+// is another style, and a pointer that a deleted style leaves is null.
+struct SizeKey {
+    QPointer<const QStyle> style;
+    QString rest;
+    bool operator==(const SizeKey& other) const { return style && style == other.style && rest == other.rest; }
+};
+
 struct PageSizes {
-    QString key;
+    SizeKey key;
     std::array<PageSize, vyr::options::TabCount> pages;
 };
 
@@ -129,12 +137,11 @@ PageSizes& LastBuilt()
     return sizes;
 }
 
-QString SizeKey(const QWidget* dialog)
+SizeKey SizeKeyOf(const QWidget* dialog)
 {
     const QStyle* style = dialog->style();
     const QScreen* screen = dialog->screen();
-    QStringList parts = {style->name(), QString::number(reinterpret_cast<quintptr>(style)), dialog->font().key(),
-                         qApp->styleSheet()};
+    QStringList parts = {style->name(), dialog->font().key(), qApp->styleSheet()};
     if (screen)
         parts << QString::number(screen->logicalDotsPerInch()) << QString::number(screen->devicePixelRatio());
     // The words the pages show, in the language the windows speak: in
@@ -146,40 +153,45 @@ QString SizeKey(const QWidget* dialog)
     for (const char* title : vyr::options::TabTitles)
         add(title);
     for (const vyr::options::OptionRow& row : vyr::options::OptionRows()) {
-        add(row.group);
+        add(row.group->caption);
         add(row.label);
         add(row.unit);
         for (const char* item : row.items)
             add(item);
     }
-    return parts.join(QLatin1Char('|'));
+    return {style, parts.join(QLatin1Char('|'))};
 }
 
 }  // namespace
 
 TOptionsDlg::TOptionsDlg(vyr::EditSet& set, Prompter& prompter, QWidget* parent)
-    : TFormDialog({"OptionsDlg", tr("Options")}, parent), set_(set), prompter_(prompter)
+    : TFormDialog({.objectName = "OptionsDlg", .title = tr("Options")}, parent), set_(set), prompter_(prompter)
 {
     rows_.resize(vyr::options::OptionRows().size());
 
     notebook_ = new QTabWidget(this);
     notebook_->setObjectName(QStringLiteral("TabbedNotebook1"));
-    const QString sizeKey = SizeKey(this);
+    const SizeKey sizeKey = SizeKeyOf(this);
     const bool sizesKnown = LastBuilt().key == sizeKey;
+    std::vector<int> builtWhole;
     for (int tab = 0; tab < vyr::options::TabCount; ++tab) {
         auto* page = new OptionsPage(notebook_);
         pages_[tab] = page;
         // "Driving" is shown first; the others are built when needed, once
         // their sizes are known.
-        if (tab == 0 || !sizesKnown)
+        if (tab == 0 || !sizesKnown) {
             BuildPage(tab);
-        else
+            builtWhole.push_back(tab);
+        } else {
             page->standIn = LastBuilt().pages[tab];
+        }
         notebook_->addTab(page, ShownText(vyr::options::Word(vyr::options::TabTitles[tab])));
     }
     // A fresh dialog for each use, so it opens on "Driving".
     notebook_->setCurrentIndex(0);
-    connect(notebook_, &QTabWidget::currentChanged, this, &TOptionsDlg::BuildControls);
+    lazyPages_ = new PagesOnFirstShow(notebook_, [this](int tab) { BuildControls(tab); });
+    for (const int tab : builtWhole)
+        lazyPages_->MarkBuilt(tab);
 
     const auto [ok, cancel] = MakeOkCancel(this, &TOptionsDlg::OKBtnClick);
 
@@ -193,22 +205,18 @@ TOptionsDlg::TOptionsDlg(vyr::EditSet& set, Prompter& prompter, QWidget* parent)
         for (int tab = 0; tab < vyr::options::TabCount; ++tab)
             LastBuilt().pages[tab] = {pages_[tab]->sizeHint(), pages_[tab]->minimumSizeHint()};
     }
-    // A screen reader reads the controls of every page.
-    if (QAccessible::isActive())
-        for (int tab = 0; tab < vyr::options::TabCount; ++tab)
-            BuildControls(tab);
+    lazyPages_->BuildAllForScreenReader();
 }
 
 void TOptionsDlg::BuildPage(int tab)
 {
-    built_[tab] = true;
     QWidget* page = pages_[tab];
     auto* grid = new QGridLayout(page);
     std::vector<QGridLayout*> columns[2];
     for (const GroupPlace& place : GroupPlaces) {
-        if (place.tab != tab)
+        if (place.group.tab != tab)
             continue;
-        QGroupBox* group = BuildGroup(place.group, tab, page);
+        QGroupBox* group = BuildGroup(place.group, page);
         grid->addWidget(group, place.row, place.column, place.rowSpan, 1);
         columns[place.column].push_back(static_cast<QGridLayout*>(group->layout()));
     }
@@ -221,8 +229,6 @@ void TOptionsDlg::BuildPage(int tab)
 // rest, in the Tab order they would have had from the start.
 void TOptionsDlg::BuildControls(int tab)
 {
-    if (tab < 0 || tab >= vyr::options::TabCount || built_[tab])
-        return;
     auto* page = static_cast<OptionsPage*>(pages_[tab]);
     const bool shown = page->isVisible();
     // Chosen by keyboard from a control of another page, the page itself has
@@ -233,7 +239,7 @@ void TOptionsDlg::BuildControls(int tab)
     const auto& rows = vyr::options::OptionRows();
     if (filled_)
         for (std::size_t i = 0; i < rows.size(); ++i) {
-            if (rows[i].tab != tab)
+            if (rows[i].group->tab != tab)
                 continue;
             ShowRow(i, shown_);
             if (scrolled_ && rows_[i].bar)
@@ -264,7 +270,7 @@ void TOptionsDlg::PutInTabOrder(int tab)
     QWidget* previous = nullptr;
     for (QWidget* w : chain)
         for (int before = 0; before < tab; ++before)
-            if (built_[before] && pages_[before]->isAncestorOf(w))
+            if (lazyPages_->IsBuilt(before) && pages_[before]->isAncestorOf(w))
                 previous = w;
     if (!previous)
         return;
@@ -275,16 +281,16 @@ void TOptionsDlg::PutInTabOrder(int tab)
         }
 }
 
-QGroupBox* TOptionsDlg::BuildGroup(const char* group, int tab, QWidget* page)
+QGroupBox* TOptionsDlg::BuildGroup(const vyr::options::OptionGroup& group, QWidget* page)
 {
-    auto* box = new QGroupBox(ShownText(vyr::options::Word(group)), page);
+    auto* box = new QGroupBox(ShownText(vyr::options::Word(group.caption)), page);
     auto* grid = new QGridLayout(box);
     grid->setColumnStretch(1, 1);
     const auto& rows = vyr::options::OptionRows();
     int line = 0;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const OptionRow& row = rows[i];
-        if (row.tab != tab || std::string_view(row.group) != group)
+        if (row.group != &group)
             continue;
         QLabel* label = nullptr;
         if (*row.label && row.encoding != Encoding::Check)
@@ -409,12 +415,18 @@ void TOptionsDlg::BuildBits(std::size_t i, const RowPlace& place)
 
 void TOptionsDlg::FormShow()
 {
-    shown_ = vyr::OptionsSection::FromSet(set_);
+    ShowSection(vyr::OptionsSection::FromSet(set_));
+}
+
+// The controls of the pages built; a page built later shows the same.
+void TOptionsDlg::ShowSection(const vyr::OptionsSection& section)
+{
+    shown_ = section;
     filled_ = true;
     scrolled_ = false;
     const auto& rows = vyr::options::OptionRows();
     for (std::size_t i = 0; i < rows_.size(); ++i)
-        if (built_[static_cast<std::size_t>(rows[i].tab)])
+        if (lazyPages_->IsBuilt(rows[i].group->tab))
             ShowRow(i, shown_);
 }
 
@@ -468,7 +480,7 @@ void TOptionsDlg::SBScroll()
             w.edit->setText(QString::number(w.bar->sliderPosition()));
 }
 
-vyr::OptionsSection TOptionsDlg::Gather() const
+vyr::OptionsSection TOptionsDlg::GatherSection() const
 {
     const auto& rows = vyr::options::OptionRows();
     vyr::OptionsSection section = vyr::OptionsSection::FromSet(set_);
@@ -500,7 +512,6 @@ void TOptionsDlg::OKBtnClick()
 {
     // OK reads and checks every control, also those of pages never shown:
     // they hold what FormShow filled in.
-    for (int tab = 0; tab < vyr::options::TabCount; ++tab)
-        BuildControls(tab);
-    StoreChecked(prompter_, set_, [this] { return Gather(); });
+    lazyPages_->BuildAll();
+    StoreChecked(prompter_, set_, [this] { return GatherSection(); });
 }

@@ -16,6 +16,7 @@
 #include "model/layout/edit_set.h"
 #include "model/sections/options_section.h"
 #include "widgets/form_dialog.h"
+#include "widgets/pages_on_first_show.h"
 
 class Prompter;
 class QCheckBox;
@@ -55,7 +56,7 @@ private:
     void BuildPage(int tab);
     void BuildControls(int tab);
     void PutInTabOrder(int tab);
-    QGroupBox* BuildGroup(const char* group, int tab, QWidget* page);
+    QGroupBox* BuildGroup(const vyr::options::OptionGroup& group, QWidget* page);
     void BuildList(std::size_t i, QLabel* label, const RowPlace& place);
     void BuildCheck(std::size_t i, const RowPlace& place);
     void BuildPair(std::size_t i, QLabel* label, const RowPlace& place);
@@ -65,13 +66,14 @@ private:
     void ShowRow(std::size_t i, const vyr::OptionsSection& section);
     void Change(int row);  // a paired edit changed: move its bar
     void SBScroll();       // a user scrolled a bar: rewrite every paired edit
-    vyr::OptionsSection Gather() const;
+    void ShowSection(const vyr::OptionsSection& section);
+    vyr::OptionsSection GatherSection() const;
 
     vyr::EditSet& set_;
     Prompter& prompter_;
     QTabWidget* notebook_ = nullptr;  // TabbedNotebook1
     std::array<QWidget*, vyr::options::TabCount> pages_{};
-    std::array<bool, vyr::options::TabCount> built_{};
+    PagesOnFirstShow* lazyPages_ = nullptr;
     std::vector<RowWidgets> rows_;
     // What FormShow filled in, for the pages built after it, and whether a
     // bar has moved since, which rewrites every paired edit from its bar.

@@ -68,7 +68,9 @@ void DrawChoice(QImage& picture, std::uint8_t colour, bool marked, std::uint8_t 
 }
 
 TPaletteDlg::TPaletteDlg(vyr::EditSet& set, QWidget* parent)
-    : TFormDialog({"PaletteDlg", tr("Cockpit colors"), true, false, true}, parent), set_(set)
+    : TFormDialog({.objectName = "PaletteDlg", .title = tr("Cockpit colors"), .centred = true, .centredEachTime = true},
+                  parent),
+      set_(set)
 {
     // The caption is the game's, one letter from its parent's ("Cockpit
     // Colors"); a screen reader tells the two apart by this name.

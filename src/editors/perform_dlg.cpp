@@ -160,15 +160,17 @@ QString CellAccessibleName(int page, int column, int row)
 }  // namespace
 
 TPerformDlg::TPerformDlg(vyr::EditSet& set, Prompter& prompter, QWidget* parent)
-    : TFormDialog({"PerformDlg", tr("Teams and drivers performance")}, parent), set_(set), prompter_(prompter)
+    : TFormDialog({.objectName = "PerformDlg", .title = tr("Teams and drivers performance")}, parent),
+      set_(set),
+      prompter_(prompter)
 {
     notebook_ = new QTabWidget(this);
     notebook_->setObjectName(QStringLiteral("TabbedNotebook1"));
+    // The page shown first has its cells; the others get theirs when shown.
+    lazyPages_ = new PagesOnFirstShow(notebook_, [this](int page) { BuildCells(page); });
     notebook_->addTab(BuildPage(EnginePage), tr("Engine"));
     notebook_->addTab(BuildPage(FirstDriverPage), tr("1st Driver"));
     notebook_->addTab(BuildPage(SecondDriverPage), tr("2nd Driver"));
-    // The page shown first has its cells; the others get theirs when shown.
-    connect(notebook_, &QTabWidget::currentChanged, this, &TPerformDlg::BuildCells);
 
     // OK and Cancel lie over the notebook, below each page's buttons, so they
     // stay in the same place on every page.
@@ -246,7 +248,8 @@ QWidget* TPerformDlg::BuildCellGroup(int page, QWidget* parent)
     grid->setColumnMinimumWidth(0, std::max(metrics.horizontalAdvance(QString(nameLength, QLatin1Char('W'))),
                                             metrics.horizontalAdvance(QString(nameLength, QLatin1Char('M')))));
     // The engine page is shown first and built whole.
-    built_[page] = page == EnginePage;
+    if (page == EnginePage)
+        lazyPages_->MarkBuilt(page);
     for (int t = 1; t <= TeamCount; ++t)
         AddCellRow(grid, page, t);
     grid->setColumnStretch(0, 1);
@@ -275,7 +278,7 @@ void TPerformDlg::AddCellRow(QGridLayout* grid, int page, int t)
     rowLabels_[page][t] = label;
     grid->addWidget(label, t, 0);
     for (int column = RaceColumn; column <= ThirdColumn; ++column) {
-        if (built_[page]) {
+        if (lazyPages_->IsBuilt(page)) {
             grid->addWidget(NewCell(page, column, t), t, column + 1, Qt::AlignHCenter);
             continue;
         }
@@ -307,9 +310,6 @@ QLineEdit* TPerformDlg::NewCell(int page, int column, int t)
 // in the tab order they would have had from the start.
 void TPerformDlg::BuildCells(int page)
 {
-    if (built_[page])
-        return;
-    built_[page] = true;
     QGridLayout* grid = grids_[page];
     const bool shown = pages_[page]->isVisible();
     for (int t = 1; t <= TeamCount; ++t)
@@ -332,8 +332,7 @@ void TPerformDlg::BuildCells(int page)
 
 void TPerformDlg::BuildAllPages()
 {
-    for (int page = EnginePage; page <= SecondDriverPage; ++page)
-        BuildCells(page);
+    lazyPages_->BuildAll();
 }
 
 // Page by page: the cells row by row, then the page's buttons and step box,
@@ -342,7 +341,7 @@ void TPerformDlg::PutCellsInTabOrder()
 {
     std::vector<QWidget*> order;
     for (int page = EnginePage; page <= SecondDriverPage; ++page) {
-        if (built_[page])
+        if (lazyPages_->IsBuilt(page))
             for (int t = 1; t <= TeamCount; ++t)
                 for (int column = RaceColumn; column <= ThirdColumn; ++column)
                     order.push_back(cells_[page][column][t]);
@@ -431,30 +430,30 @@ void TPerformDlg::FormShow()
                 ShowRowName(rowLabels_[page][t], {});
             else
                 ShowRowName(rowLabels_[page][t], DriverRowName(FromBytes(vyr::TextOf(set_.DriverName[n])), n));
-            for (int column = RaceColumn; column <= ThirdColumn && built_[page]; ++column)
+            for (int column = RaceColumn; column <= ThirdColumn && lazyPages_->IsBuilt(page); ++column)
                 cells_[page][column][t]->setEnabled(n != 0);
         }
     }
-    Scatter(cells);
+    ShowSection(cells);
     FitToContents();  // long names widen the label column
 }
 
-PerformCells TPerformDlg::Gather() const
+PerformCells TPerformDlg::GatherSection() const
 {
     PerformCells cells = texts_;
     cells.NoCar = noCar_;
     for (int page = EnginePage; page <= SecondDriverPage; ++page)
-        for (int column = RaceColumn; column <= ThirdColumn && built_[page]; ++column)
+        for (int column = RaceColumn; column <= ThirdColumn && lazyPages_->IsBuilt(page); ++column)
             for (int t = 1; t <= TeamCount; ++t)
                 cells.Cell(page, column, t) = ToBytes(cells_[page][column][t]->text());
     return cells;
 }
 
-void TPerformDlg::Scatter(const PerformCells& cells)
+void TPerformDlg::ShowSection(const PerformCells& cells)
 {
     texts_ = cells;
     for (int page = EnginePage; page <= SecondDriverPage; ++page)
-        for (int column = RaceColumn; column <= ThirdColumn && built_[page]; ++column)
+        for (int column = RaceColumn; column <= ThirdColumn && lazyPages_->IsBuilt(page); ++column)
             for (int t = 1; t <= TeamCount; ++t)
                 ShowText(cells_[page][column][t], FromBytes(cells.Cell(page, column, t)), Columns[page][column].limit);
 }
@@ -462,14 +461,14 @@ void TPerformDlg::Scatter(const PerformCells& cells)
 void TPerformDlg::Step(StepGroup group, int sign, const QLineEdit* stepBox)
 {
     RunCommand(prompter_, [&] {
-        PerformCells cells = Gather();
+        PerformCells cells = GatherSection();
         try {
             vyr::StepCells(cells, group, sign, ToBytes(stepBox->text()));
         } catch (...) {
-            Scatter(cells);  // the cells before the bad one keep their new texts
+            ShowSection(cells);  // the cells before the bad one keep their new texts
             throw;
         }
-        Scatter(cells);
+        ShowSection(cells);
     });
 }
 
@@ -494,18 +493,18 @@ void TPerformDlg::Rnd1BtnClick(int sign)
 void TPerformDlg::Orig1BtnClick()
 {
     RunCommand(prompter_, [this] {
-        PerformCells cells = Gather();
+        PerformCells cells = GatherSection();
         vyr::PutOriginalEngine(cells);
-        Scatter(cells);
+        ShowSection(cells);
     });
 }
 
 void TPerformDlg::Orig2BtnClick()
 {
     RunCommand(prompter_, [this] {
-        PerformCells cells = Gather();
+        PerformCells cells = GatherSection();
         vyr::PutOriginalDrivers(cells);
-        Scatter(cells);
+        ShowSection(cells);
     });
 }
 
@@ -527,5 +526,5 @@ void TPerformDlg::Value3EBChange()
 
 void TPerformDlg::OKBtnClick()
 {
-    StoreChecked(prompter_, set_, [this] { return vyr::PerformSection::FromCells(Gather()); });
+    StoreChecked(prompter_, set_, [this] { return vyr::PerformSection::FromCells(GatherSection()); });
 }

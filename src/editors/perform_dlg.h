@@ -3,13 +3,14 @@
 // "Teams and drivers performance": engine power and car failure per team,
 // grip and random grip per driver, with whole-column steps and the game's
 // original values. A view on the performance section (model/sections/perform_section.h).
-// The cells of a page are built the first time the page is shown; until then
-// stand-ins of their size hold their places, so every page and the dialog
-// have their sizes from the start.
+// The cells of a page are built the first time the page is shown
+// (PagesOnFirstShow); until then stand-ins of their size hold their places,
+// so every page and the dialog have their sizes from the start.
 
 #include "model/layout/edit_set.h"
 #include "model/sections/perform_section.h"
 #include "widgets/form_dialog.h"
+#include "widgets/pages_on_first_show.h"
 
 class Prompter;
 class QGridLayout;
@@ -55,17 +56,19 @@ private:
     void LineUpSideColumns();
     void FitToContents();
 
-    vyr::PerformCells Gather() const;
-    void Scatter(const vyr::PerformCells& cells);
+    // The section as the window holds it: the cells' texts, which OK reads
+    // into a PerformSection (FromCells) and the steps and "Original" work on.
+    vyr::PerformCells GatherSection() const;
+    void ShowSection(const vyr::PerformCells& cells);
     void Step(vyr::StepGroup group, int sign, const QLineEdit* stepBox);
 
     vyr::EditSet& set_;
     Prompter& prompter_;
     vyr::DriverRows<bool> noCar_{};
 
+    PagesOnFirstShow* lazyPages_ = nullptr;
     vyr::PerformGrid<QLineEdit*> cells_{};  // Edit1 .. Edit127, once their page is built
     // Until then: the cells' texts, and the stand-ins that keep their places.
-    vyr::Table<bool, vyr::EnginePage, vyr::SecondDriverPage> built_{};
     vyr::PerformCells texts_;
     vyr::PerformGrid<QSpacerItem*> standIns_{};
     vyr::Table<QGridLayout*, vyr::EnginePage, vyr::SecondDriverPage> grids_{};

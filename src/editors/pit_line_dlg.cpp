@@ -214,7 +214,9 @@ void TPitLineLB::dropEvent(QDropEvent* event)
 }
 
 TPitLineDlg::TPitLineDlg(vyr::EditSet& set, Prompter& prompter, QWidget* parent)
-    : TFormDialog({"PitLineDlg", tr("Pitlane order"), true, true}, parent), set_(set), prompter_(prompter)
+    : TFormDialog({.objectName = "PitLineDlg", .title = tr("Pitlane order"), .centred = true, .bold = true}, parent),
+      set_(set),
+      prompter_(prompter)
 {
     QFont regular = font();
     regular.setBold(false);

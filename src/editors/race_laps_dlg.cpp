@@ -26,7 +26,9 @@ constexpr int TracksPerColumn = 8;
 }  // namespace
 
 TRaceLapsDlg::TRaceLapsDlg(vyr::EditSet& set, Prompter& prompter, QWidget* parent)
-    : TFormDialog({"RaceLapsDlg", tr("Number of laps for 100% races"), true}, parent), set_(set), prompter_(prompter)
+    : TFormDialog({.objectName = "RaceLapsDlg", .title = tr("Number of laps for 100% races"), .centred = true}, parent),
+      set_(set),
+      prompter_(prompter)
 {
     auto* tracks = new QGroupBox(this);
     tracks->setObjectName(QStringLiteral("GroupBox1"));
@@ -113,6 +115,11 @@ vyr::LapTexts TRaceLapsDlg::GatherLaps() const
     return laps;
 }
 
+vyr::RaceLapsSection TRaceLapsDlg::GatherSection() const
+{
+    return vyr::RaceLapsSection::FromTexts(GatherLaps());
+}
+
 void TRaceLapsDlg::ShowLaps(const vyr::LapTexts& laps)
 {
     // A product not yet capped can be longer than an edit takes; it shows whole.
@@ -155,5 +162,5 @@ void TRaceLapsDlg::BitBtn1Click()
 
 void TRaceLapsDlg::OKBtnClick()
 {
-    StoreChecked(prompter_, set_, [this] { return vyr::RaceLapsSection::FromTexts(GatherLaps()); });
+    StoreChecked(prompter_, set_, [this] { return GatherSection(); });
 }

@@ -28,6 +28,7 @@ public:
     void OKBtnClick();
 
 private:
+    vyr::RaceLapsSection GatherSection() const;
     vyr::LapTexts GatherLaps() const;
     void ShowLaps(const vyr::LapTexts& laps);
     void ShowSection(const vyr::RaceLapsSection& section);

@@ -3,10 +3,10 @@
 
 #include "exchange/exe_exchange.h"
 #include "exchange/sav_exchange.h"
-#include "model/text/errors.h"
 #include "model/files/file_io.h"
+#include "model/layout/edit_set.h"
 #include "model/layout/state_image.h"
-#include "model/text/text_field.h"
+#include "model/text/errors.h"
 
 namespace vyr {
 
@@ -20,13 +20,6 @@ std::string CaseFolded(std::string name)
         if (c >= 'A' && c <= 'Z')
             c = static_cast<char>(c - 'A' + 'a');
     return name;
-}
-
-std::string WithSeparator(std::string folder)
-{
-    if (!EndsWithSeparator(folder))
-        folder += PathSeparator();
-    return folder;
 }
 
 }  // namespace
@@ -80,7 +73,7 @@ bool HoldsTheGame(const std::string& folder)
     }
 }
 
-GameFinder::GameFinder(std::vector<SearchPlace> places, std::chrono::milliseconds timeLimit, Clock clock)
+GameFinder::GameFinder(const std::vector<SearchPlace>& places, std::chrono::milliseconds timeLimit, Clock clock)
     : timeLimit_(timeLimit), clock_(std::move(clock))
 {
     if (!clock_) {
@@ -89,11 +82,11 @@ GameFinder::GameFinder(std::vector<SearchPlace> places, std::chrono::millisecond
             return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
         };
     }
-    for (SearchPlace& place : places) {
+    for (const SearchPlace& place : places) {
         // A place may itself be a link (~/.wine to another disk): it is
         // named as the place, so it is followed, once.
         if (!place.folder.empty() && StatusOf(place.folder).folder)
-            pending_.push_back({WithSeparator(std::move(place.folder)), place.depth});
+            pending_.push_back({AsGameFolder(place.folder).whole, place.depth});
     }
     done_ = pending_.empty();
 }
@@ -144,7 +137,7 @@ void GameFinder::LookInto(const Pending& at)
         }
     }
     if (hasExe && hasState && foundNames_.insert(at.folder).second && HoldsTheGame(at.folder))
-        found_.push_back({at.folder, at.folder.size() > ShortString::MaxLength});
+        found_.push_back({at.folder, !AsGameFolder(at.folder).Fits()});
     // Breadth first: a shallow game is found before the time is up in a deep tree.
     for (Pending& p : below)
         pending_.push_back(std::move(p));

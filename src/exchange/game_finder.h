@@ -56,7 +56,7 @@ public:
     // The time since the search began; the real steady clock by default.
     using Clock = std::function<std::chrono::milliseconds()>;
 
-    GameFinder(std::vector<SearchPlace> places, std::chrono::milliseconds timeLimit, Clock clock = {});
+    GameFinder(const std::vector<SearchPlace>& places, std::chrono::milliseconds timeLimit, Clock clock = {});
 
     // Looks into at most `folders` more folders. False once the search is
     // over: every place looked through, or the time is up.

@@ -4,11 +4,10 @@
 #include <algorithm>
 
 #include "exchange/game_files.h"
-#include "model/layout/checksum.h"
-#include "model/layout/editor_file.h"
 #include "model/files/file_io.h"
-#include "model/text/messages.h"
+#include "model/layout/checksum.h"
 #include "model/layout/state_image.h"
+#include "model/text/messages.h"
 
 namespace vyr {
 

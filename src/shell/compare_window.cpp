@@ -204,14 +204,15 @@ TCompareWindow::TCompareWindow(QWidget* parent) : QDialog(parent)
 bool TCompareWindow::CompareWithSetFile(const vyr::EditSet& set, const std::string& fileName, Prompter& prompter)
 {
     const std::string namePart = vyr::FileNamePart(fileName);
-    if (!vyr::FileExists(fileName)) {
+    const vyr::SetFileRead read = vyr::ReadSetFile(fileName);
+    if (read.verdict == vyr::SetFileRead::Verdict::Missing) {
         prompter.ShowError(ShownText(vyr::msg::DontExist(namePart)));
         return false;
     }
-    const auto data = vyr::ReadFileStart(fileName, vyr::EditorFileSize);
-    vyr::EditorFileBytes other;
-    std::copy(data.begin(), data.end(), other.begin());
-    if (!vyr::EditorFileChecksumHolds(other)) {
+    if (read.verdict == vyr::SetFileRead::Verdict::TooShort)
+        throw vyr::IoError::ShortRead();
+    const vyr::EditorFileBytes& other = read.bytes;
+    if (read.verdict != vyr::SetFileRead::Verdict::Sound) {
         prompter.ShowError(ShownText(vyr::msg::ErrorIn(namePart)));
         return false;
     }

@@ -16,14 +16,12 @@
 #include "widgets/text.h"
 #include "widgets/window_place.h"
 
-std::string WithTrailingSeparator(std::string path)
+std::string WithTrailingSeparator(const std::string& typed)
 {
-    constexpr std::size_t MaxLength = vyr::ShortString::MaxLength;
-    if (path.size() > MaxLength)
-        path = vyr::CutUtf8(path, MaxLength);
-    if (!vyr::EndsWithSeparator(path) && path.size() < MaxLength)
-        path += vyr::PathSeparator();
-    return path;
+    // An empty text is the separator alone, as the dialog always stored it.
+    if (typed.empty())
+        return std::string(1, vyr::PathSeparator());
+    return vyr::AsGameFolder(typed).kept;
 }
 
 TConfigDlg::TConfigDlg(vyr::EditSet& set, QWidget* parent) : TFormDialog(parent), set_(set)

@@ -53,6 +53,6 @@ private:
     QWidget* languageLabel_ = nullptr;
 };
 
-// The game folder as the dialog stores it: at most 79 characters, ending
-// with the separator whenever there is room for it.
-std::string WithTrailingSeparator(std::string path);
+// The game folder as the dialog stores it from the text typed: what
+// vyr::AsGameFolder keeps of it, and the separator alone for an empty text.
+std::string WithTrailingSeparator(const std::string& typed);

@@ -3,9 +3,11 @@
 // The main window: the set's file, its description, the file commands, and
 // one button per editor and exchange. Its parts are in files of their own:
 // main_form.cpp builds the window and starts and closes it,
-// main_form_files.cpp holds the file commands, main_form_editors.cpp the
+// main_form_files.cpp holds the file commands, main_form_dialogs.cpp the
 // editors and other dialogs, main_form_game.cpp the exchanges with the game,
-// main_form_menus.cpp the menus.
+// main_form_tables.cpp taking fields from a comparison and the tables for
+// spreadsheets, main_form_menus.cpp the menus; main_form_parts.h is what they
+// share.
 
 #include <QMainWindow>
 #include <array>

@@ -38,6 +38,8 @@ struct DialogTitle {
     QString text;
 };
 
+// Given by name, as every dialog does: {.objectName = "AidsDlg", .title =
+// tr("Driving Aids"), .centred = true, .bold = true}.
 struct DialogLook {
     const char* objectName;
     DialogTitle title;

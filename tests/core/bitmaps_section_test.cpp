@@ -88,3 +88,24 @@ TEST(BitmapsSection, NoNameIsRefusedSoTheSetCheckListsNone)
     EXPECT_TRUE(outcome.findings.empty());
     EXPECT_TRUE(CheckSetRules(set).empty());
 }
+
+// The converter reads a name as Windows does, on both systems: a name ending
+// with either separator is a folder, so the team is given no bitmap.
+TEST(BitmapsSection, ANameEndingWithASeparatorNamesNoBitmapFile)
+{
+    const struct {
+        const char* name;
+        bool file;
+    } cases[] = {
+        {"", false},
+        {"ferrari.bmp", true},
+        {"/home/p/bitmaps/ferrari.bmp", true},
+        {"C:\\bitmaps\\ferrari.bmp", true},
+        {"/home/p/bitmaps/", false},
+        {"C:\\bitmaps\\", false},
+        {"back\\slash\\", false},
+        {"/", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(NamesABitmapFile(c.name), c.file) << '"' << c.name << '"';
+}

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sys/stat.h>
+#include <vector>
 
 #include "model/layout/defaults.h"
 #include "model/layout/editor_file.h"
@@ -255,4 +257,47 @@ TEST(EditorFile, SaveIntoAMissingFolderSaysSo)
     } catch (const IoError& e) {
         EXPECT_STREQ(e.what(), "Path not found");
     }
+}
+
+// The one reading of a set file that Open, Compare and vyr-set share.
+TEST(EditorFile, ReadSetFileJudgesWhatAFileHolds)
+{
+    TempDir dir;
+    EditSet set = OddSet();
+    SaveEditorFile(set, dir.File("a.vye"));
+    const auto sound = ReadAllBytes(dir.File("a.vye"));
+    auto damaged = sound;
+    damaged[100] ^= 1;
+    auto longer = sound;
+    longer.resize(sound.size() + 300, 0xAB);
+    auto shorter = sound;
+    shorter.resize(sound.size() - 1);
+    using V = SetFileRead::Verdict;
+    const struct {
+        const char* name;
+        std::vector<std::uint8_t> bytes;
+        V verdict;
+        std::uint64_t size;
+    } cases[] = {
+        {"a set", sound, V::Sound, sound.size()},
+        {"a byte changed", damaged, V::ChecksumFails, sound.size()},
+        {"zeros only", std::vector<std::uint8_t>(sound.size(), 0), V::ChecksumFails, sound.size()},
+        {"longer: the first block", longer, V::Sound, longer.size()},
+        {"one byte short", shorter, V::TooShort, shorter.size()},
+        {"empty", {}, V::TooShort, 0},
+    };
+    for (const auto& c : cases) {
+        WriteAllBytes(dir.File("t.vye"), c.bytes);
+        for (const Source source : {Source::RegularFile, Source::Streams}) {
+            const SetFileRead read = ReadSetFile(dir.File("t.vye"), source);
+            EXPECT_EQ(read.verdict, c.verdict) << c.name;
+            EXPECT_EQ(read.size, c.size) << c.name;
+            if (c.verdict == V::Sound || c.verdict == V::ChecksumFails) {
+                EXPECT_TRUE(std::equal(read.bytes.begin(), read.bytes.end(), c.bytes.begin())) << c.name;
+            }
+        }
+    }
+    EXPECT_EQ(ReadSetFile(dir.File("gone.vye")).verdict, V::Missing);
+    EXPECT_EQ(ReadSetFile(dir.File("gone.vye"), Source::Streams).verdict, V::Missing);
+    EXPECT_THROW(ReadSetFile(dir.Path()), NotRegularFileError);
 }

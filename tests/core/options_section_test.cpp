@@ -140,11 +140,7 @@ TEST(OptionsSection, TheEdgesOfEveryRangeAreStored)
     OptionsSection::FromSet(set).Store(stored);
     EXPECT_TRUE(stored.GameOptions == set.GameOptions);
 
-    const auto refused = [](const EditSet& odd) {
-        const CheckOutcome outcome = OptionsSection::FromSet(odd).Check();
-        return std::any_of(outcome.findings.begin(), outcome.findings.end(),
-                           [](const Finding& finding) { return finding.kind == Finding::Kind::Refused; });
-    };
+    const auto refused = [](const EditSet& odd) { return OptionsSection::FromSet(odd).Check().AnyRefused(); };
     for (const Range& range : ranges) {
         EditSet past = set;
         past.GameOptions[range.byte] = static_cast<std::uint8_t>(range.highest + 1);

@@ -241,8 +241,8 @@ TEST(SetTake, TakingEveryGroupRefusesWhatTheSetsRulesRefuse)
     const auto rules = CheckSetRules(damaged);
     const auto first = std::find_if(rules.begin(), rules.end(), [](const CheckOutcome& o) { return o.Refused(); });
     ASSERT_NE(first, rules.end());
-    const auto refused = std::find_if(first->findings.begin(), first->findings.end(),
-                                      [](const Finding& f) { return f.kind == Finding::Kind::Refused; });
+    const auto refused =
+        std::find_if(first->findings.begin(), first->findings.end(), [](const Finding& f) { return f.IsRefused(); });
     ASSERT_NE(refused, first->findings.end());
 
     const TakeOutcome outcome = TakeFields(mine, damaged, everything(mine, damaged));

@@ -71,7 +71,7 @@ bool NotTheWindows(const QString& text)
             for (const char* name : names)
                 add(name);
         for (const vyr::options::OptionRow& row : vyr::options::OptionRows()) {
-            add(row.group);
+            add(row.group->caption);
             add(row.label);
             add(row.unit);
             add(vyr::options::CaptionOf(row).c_str());

@@ -41,6 +41,7 @@
 #include "bitmaps/jam_running_dlg.h"
 #include "model/layout/defaults.h"
 #include "model/layout/edit_set.h"
+#include "model/sections/bitmaps_section.h"
 #include "model/text/messages.h"
 #include "model/text/text_field.h"
 #include "widgets/prompter.h"
@@ -239,7 +240,7 @@ bool Round(const char* title, const std::string& converter, const std::string& b
     // A name that ends in a separator names a folder: that team is left out.
     std::vector<int> expectedTeams;
     for (int t = 1; t <= vyr::TeamCount; ++t)
-        if (!BitmapFilePart(set.BitmapName[t].Str()).empty())
+        if (vyr::NamesABitmapFile(set.BitmapName[t].Str()))
             expectedTeams.push_back(t);
     if (outcome.started != expectedTeams) {
         std::cout << "FAIL  " << outcome.started.size() << " converters started, not the " << expectedTeams.size()
@@ -258,7 +259,7 @@ bool Round(const char* title, const std::string& converter, const std::string& b
         const Log log = ReadLog(textures + "/" + jam + ".log");
         const std::vector<std::string> expected{"-b" + bitmap, "-j" + jam, "/y"};
         std::vector<std::string> problems;
-        if (BitmapFilePart(bitmap).empty()) {
+        if (!vyr::NamesABitmapFile(bitmap)) {
             const bool left = !log.present;
             std::cout << (left     ? "ok  "
                           : strict ? "FAIL"

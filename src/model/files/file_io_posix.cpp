@@ -507,33 +507,22 @@ constexpr int NamedPipeWaitMs = 5000;
 // Reads `fd` to its end, at most `limit` bytes; closes it when `close` says so.
 std::vector<std::uint8_t> ReadToLimit(int fd, const std::string& path, std::size_t limit, bool close = true)
 {
-    // One byte past the limit tells a file that grew, or a stream, that is too long.
-    std::vector<std::uint8_t> buffer;
-    std::size_t done = 0;
-    for (;;) {
-        const std::size_t want = std::min<std::size_t>(limit + 1 - done, std::size_t{64} * 1024);
-        buffer.resize(done + want);
-        const ssize_t n = ReadAll(fd, buffer.data() + done, want, 0, false);
-        if (n < 0) {
-            const int error = errno;
+    // Closed after the error is taken from errno, on every way out.
+    const struct Closer {
+        int fd;
+        bool close;
+        ~Closer()
+        {
             if (close)
                 ::close(fd);
-            errno = error;
+        }
+    } closer{fd, close};
+    return file_io_shared::ReadToLimit(path, limit, [&](std::uint8_t* into, std::size_t want) {
+        const ssize_t n = ReadAll(fd, into, want, 0, false);
+        if (n < 0)
             ThrowErrno(path);
-        }
-        done += static_cast<std::size_t>(n);
-        if (done > limit) {
-            if (close)
-                ::close(fd);
-            throw FileTooLargeError(path, limit);
-        }
-        if (static_cast<std::size_t>(n) < want)
-            break;
-    }
-    if (close)
-        ::close(fd);
-    buffer.resize(done);
-    return buffer;
+        return static_cast<std::size_t>(n);
+    });
 }
 
 }  // namespace

@@ -83,6 +83,24 @@ bool IsLeftover(const TempOwnerId& owner, std::uint64_t ownProcess, bool (*gone)
     return gone(owner.process);
 }
 
+std::vector<std::uint8_t> ReadToLimit(const std::string& path, std::size_t limit, const BlockReader& readAll)
+{
+    std::vector<std::uint8_t> buffer;
+    std::size_t done = 0;
+    for (;;) {
+        const std::size_t want = std::min<std::size_t>(limit + 1 - done, std::size_t{64} * 1024);
+        buffer.resize(done + want);
+        const std::size_t n = readAll(buffer.data() + done, want);
+        done += n;
+        if (done > limit)
+            throw FileTooLargeError(path, limit);
+        if (n < want)
+            break;
+    }
+    buffer.resize(done);
+    return buffer;
+}
+
 }  // namespace file_io_shared
 
 IoError FileError(int errnoValue, const std::string& path)

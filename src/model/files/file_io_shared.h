@@ -6,7 +6,9 @@
 // files only; everything else uses file_io.h.
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "model/files/file_io.h"
 
@@ -38,5 +40,13 @@ TempOwnerId TempOwner(const std::string& name, const std::string& prefix);
 // version), or one whose process `gone` says is gone. This run's own files,
 // and those of a process still running, are not.
 bool IsLeftover(const TempOwnerId& owner, std::uint64_t ownProcess, bool (*gone)(std::uint64_t process));
+
+// Reads a file or a stream to its end, at most `limit` bytes, in blocks:
+// `readAll` fills the block it is given as far as the source goes and
+// returns how many bytes it put there (fewer only at the end), or throws the
+// system's error. One byte past the limit tells a file that grew, or a
+// stream, that is too long: FileTooLargeError naming `path`.
+using BlockReader = std::function<std::size_t(std::uint8_t* into, std::size_t want)>;
+std::vector<std::uint8_t> ReadToLimit(const std::string& path, std::size_t limit, const BlockReader& readAll);
 
 }  // namespace vyr::file_io_shared

@@ -585,34 +585,26 @@ bool ReadFileStartIfPresent(const std::string& path, std::span<std::uint8_t> out
 
 namespace {
 
+// Reads `h` to its end, at most `limit` bytes; closes it when `close` says so.
 std::vector<std::uint8_t> ReadToLimit(HANDLE h, const std::string& path, std::size_t limit, bool close = true)
 {
-    std::vector<std::uint8_t> buffer;
-    std::size_t done = 0;
-    for (;;) {
-        const std::size_t want = std::min<std::size_t>(limit + 1 - done, std::size_t{64} * 1024);
-        buffer.resize(done + want);
+    const struct Closer {
+        HANDLE h;
+        bool close;
+        ~Closer()
+        {
+            if (close)
+                ::CloseHandle(h);
+        }
+    } closer{h, close};
+    return file_io_shared::ReadToLimit(path, limit, [&](std::uint8_t* into, std::size_t want) {
         int error = 0;
         DWORD winError = 0;
-        const long long n = ReadAll(h, buffer.data() + done, want, 0, false, error, winError);
-        if (n < 0) {
-            if (close)
-                ::CloseHandle(h);
+        const long long n = ReadAll(h, into, want, 0, false, error, winError);
+        if (n < 0)
             ThrowFailure(error, winError, path);
-        }
-        done += static_cast<std::size_t>(n);
-        if (done > limit) {
-            if (close)
-                ::CloseHandle(h);
-            throw FileTooLargeError(path, limit);
-        }
-        if (static_cast<std::size_t>(n) < want)
-            break;
-    }
-    if (close)
-        ::CloseHandle(h);
-    buffer.resize(done);
-    return buffer;
+        return static_cast<std::size_t>(n);
+    });
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "model/text/messages.h"
+
 namespace vyr {
 
 Checksum BlockChecksum(const std::uint8_t* block, std::size_t count)
@@ -34,6 +36,14 @@ void StoreChecksum(std::uint8_t* block, std::size_t count)
 bool AllZero(const std::uint8_t* block, std::size_t count)
 {
     return std::all_of(block, block + count, [](std::uint8_t b) { return b == 0; });
+}
+
+ZeroFileError::ZeroFileError(const std::string& name) : VyrError(msg::ZeroFile(name)) {}
+
+void RefuseAllZero(std::span<const std::uint8_t> bytes, const std::string& name)
+{
+    if (AllZero(bytes.data(), bytes.size()))
+        throw ZeroFileError(name);
 }
 
 }  // namespace vyr

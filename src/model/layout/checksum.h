@@ -5,6 +5,10 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
+#include <string>
+
+#include "model/text/errors.h"
 
 namespace vyr {
 
@@ -32,5 +36,17 @@ void StoreChecksum(std::uint8_t* block, std::size_t count);
 // Zeros sum to zero, so a block of nothing but zeros carries a checksum that
 // holds; such a file is what a crash leaves on some file systems.
 bool AllZero(const std::uint8_t* block, std::size_t count);
+
+// A file that would hold nothing but zeros is never written, neither a set
+// file nor the game's saved state: its checksum holds, yet it cannot be told
+// from what a crash leaves, so every reader refuses it. A set whose every
+// field is zero (loaded from a file whose only other bytes were reserved
+// ones, or from a dump) ends here when saved.
+class ZeroFileError : public VyrError {
+public:
+    explicit ZeroFileError(const std::string& name);
+};
+// Throws ZeroFileError, naming the file, when every byte is zero.
+void RefuseAllZero(std::span<const std::uint8_t> bytes, const std::string& name);
 
 }  // namespace vyr

@@ -75,6 +75,21 @@ struct EditSet {
     bool operator==(const EditSet&) const = default;
 };
 
+// The rule for every folder that becomes GamePath (typed in the configuration
+// dialog, found by the search, given to vyr-set): the game's files are named
+// by putting their names right behind it, so it ends with the system's
+// separator, and the set keeps at most 79 bytes of it. An empty folder stays
+// empty: the files are then named in the current folder.
+struct GameFolderName {
+    std::string whole;  // the folder with the separator at its end
+    // What GamePath can hold of it: `whole` where that fits, otherwise the
+    // folder cut to 79 bytes (whole characters) with the separator only
+    // where there is still room, so a folder of 79 stays without one.
+    std::string kept;
+    bool Fits() const { return kept == whole; }
+};
+GameFolderName AsGameFolder(const std::string& folder);
+
 // Power words of TeamPerf[1] and [2] are kept shifted: stored = shown + 32817 (mod 65536).
 inline constexpr std::uint16_t PowerOffset = 32817;
 inline std::uint16_t StoredPower(int shown)

@@ -1,21 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/layout/editor_file.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <vector>
+
+#include "model/files/file_io.h"
 #include "model/layout/checksum.h"
 #include "model/layout/defaults.h"
-#include "model/files/file_io.h"
-#include "model/text/messages.h"
 #include "model/layout/state_image.h"
 
 namespace vyr {
-
-ZeroFileError::ZeroFileError(const std::string& name) : VyrError(msg::ZeroFile(name)) {}
-
-void RefuseAllZero(std::span<const std::uint8_t> bytes, const std::string& name)
-{
-    if (AllZero(bytes.data(), bytes.size()))
-        throw ZeroFileError(name);
-}
 
 bool EditorFileChecksumHolds(const EditorFileBytes& bytes)
 {
@@ -38,17 +33,68 @@ void DecodeEditorFile(const EditorFileBytes& bytes, EditSet& set)
     UnpackStateImage(set);
 }
 
+SetFileRead ReadSetFile(const std::string& path, Source source)
+{
+    SetFileRead read;
+    std::vector<std::uint8_t> data;
+    const auto judge = [&](std::span<const std::uint8_t> block) {
+        std::copy_n(block.begin(), read.bytes.size(), read.bytes.begin());
+        read.verdict =
+            EditorFileChecksumHolds(read.bytes) ? SetFileRead::Verdict::Sound : SetFileRead::Verdict::ChecksumFails;
+        return read;
+    };
+    const bool stream = source == Source::Streams && (path == "-" || !StatusOf(path).regular);
+    if (!stream) {
+        const auto size = RegularFileSizeIfPresent(path);
+        if (!size)
+            return read;
+        read.size = *size;
+        if (read.size < EditorFileSize) {
+            // Opened and read all the same: a file that cannot be read (one
+            // another program holds) says so before its length does.
+            try {
+                read.size = ReadWholeFile(path, EditorFileSize - 1).size();
+                read.verdict = SetFileRead::Verdict::TooShort;
+                return read;
+            } catch (const FileTooLargeError&) {
+                // It grew to a set's length meanwhile: read as one.
+            }
+        }
+        return judge(ReadFileStart(path, EditorFileSize));
+    }
+    try {
+        data = path == "-" ? ReadStandardInput(SetStreamLimit) : ReadWholeFile(path, SetStreamLimit, source);
+    } catch (const FileTooLargeError&) {
+        read.verdict = SetFileRead::Verdict::TooLong;
+        read.size = SetStreamLimit + 1;
+        return read;
+    } catch (const IoError& e) {
+        // Nothing there: no stream either.
+        if (e.Code() == ENOENT && path != "-" && !FileExists(path))
+            return read;
+        throw;
+    }
+    read.size = data.size();
+    if (read.size < EditorFileSize) {
+        read.verdict = SetFileRead::Verdict::TooShort;
+        return read;
+    }
+    return judge(data);
+}
+
 LoadOutcome LoadEditorFile(EditSet& set, const std::string& name)
 {
-    EditorFileBytes bytes{};
-    if (!ReadFileStartIfPresent(name, bytes)) {
+    const SetFileRead read = ReadSetFile(name);
+    if (read.verdict == SetFileRead::Verdict::Missing) {
         set.CurrentFileName.clear();
         SetDefaults(set);
         return LoadOutcome::Missing;
     }
-    if (!EditorFileChecksumHolds(bytes))
+    if (read.verdict == SetFileRead::Verdict::TooShort)
+        throw IoError::ShortRead();
+    if (read.verdict != SetFileRead::Verdict::Sound)
         return LoadOutcome::BadChecksum;
-    DecodeEditorFile(bytes, set);
+    DecodeEditorFile(read.bytes, set);
     set.CurrentFileName = name;
     return LoadOutcome::Loaded;
 }

@@ -8,6 +8,8 @@
 #include <span>
 #include <string>
 
+#include "model/files/file_io.h"
+#include "model/layout/checksum.h"
 #include "model/layout/edit_set.h"
 #include "model/text/errors.h"
 
@@ -53,16 +55,28 @@ void DecodeEditorFile(const EditorFileBytes& bytes, EditSet& set);
 // The checksum holds and the file is not all zeros (which would sum to zero).
 bool EditorFileChecksumHolds(const EditorFileBytes& bytes);
 
-// A file that would hold nothing but zeros is never written: its checksum
-// holds, yet it cannot be told from what a crash leaves, so every reader
-// refuses it. A set whose every field is zero (loaded from a file whose only
-// other bytes were reserved ones, or from a dump) ends here when saved.
-class ZeroFileError : public VyrError {
-public:
-    explicit ZeroFileError(const std::string& name);
+// A set file read and judged, the one way every reader takes it (Open and
+// Compare in the window, every command of vyr-set): the file's first 24577
+// bytes, its checksum checked (a longer file's rest is not read).
+struct SetFileRead {
+    enum class Verdict {
+        Sound,          // `bytes` hold a set
+        ChecksumFails,  // `bytes` hold 24577 bytes whose checksum fails, or zeros only
+        Missing,        // nothing there
+        TooShort,       // `size` bytes, fewer than a set has
+        TooLong,        // a stream longer than SetStreamLimit, not kept
+    };
+    Verdict verdict = Verdict::Missing;
+    EditorFileBytes bytes{};
+    std::uint64_t size = 0;  // the length read (SetStreamLimit + 1 for TooLong)
 };
-// Throws ZeroFileError, naming the file, when every byte is zero.
-void RefuseAllZero(std::span<const std::uint8_t> bytes, const std::string& name);
+// What a stream is read of before it is given up as no set (vyr-set's bound).
+inline constexpr std::size_t SetStreamLimit = std::size_t{8} << 20;
+// RegularFile: `path` names a regular file (links followed). Streams, for
+// vyr-set: "-" is the standard input, and a named pipe or a device is read
+// to its end, at most SetStreamLimit bytes. Throws IoError (a folder, a
+// socket: NotRegularFileError); nothing else changes.
+SetFileRead ReadSetFile(const std::string& path, Source source = Source::RegularFile);
 
 // Throws IoError on a file that cannot be read whole, or that is no regular
 // file once links are followed (NotRegularFileError); nothing changes then.

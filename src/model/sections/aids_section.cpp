@@ -44,6 +44,7 @@ CheckOutcome AidsSection::Check() const
 
 void AidsSection::Store(EditSet& set) const
 {
+    RequireStorable(Check(), QuietRefusals::TakenOver);
     for (int level = Aids.Low; level <= Aids.High; ++level)
         for (int aid = Aids[level].Low; aid <= Aids[level].High; ++aid)
             if ((set.DrivingAids[level][aid] != 0) != Enabled(level, aid))

@@ -3,6 +3,11 @@
 
 namespace vyr {
 
+bool NamesABitmapFile(const std::string& bitmapName)
+{
+    return !bitmapName.empty() && bitmapName.back() != '/' && bitmapName.back() != '\\';
+}
+
 static_assert(BitmapNames::High <= decltype(EditSet::BitmapName)::High);
 
 BitmapsSection BitmapsSection::FromSet(const EditSet& set)
@@ -20,6 +25,7 @@ CheckOutcome BitmapsSection::Check() const
 
 void BitmapsSection::Store(EditSet& set) const
 {
+    RequireStorable(Check(), QuietRefusals::Refused);
     // A name cut to 79 characters still differs from what was typed: the
     // comparison is with the whole text, as the window had it.
     for (int t = Names.Low; t <= Names.High; ++t)

@@ -14,6 +14,11 @@ namespace vyr {
 
 using BitmapNames = Table<std::string, 1, TeamCount>;
 
+// Whether a team's bitmap name names a file the converter is given: a name
+// that is empty, or that ends with a '/' or a '\\' (a folder, to the
+// converter under Wine as on Windows), means the team has no bitmap.
+bool NamesABitmapFile(const std::string& bitmapName);
+
 struct BitmapsSection {
     BitmapNames Names;  // Names[t]: the file of team t, empty for none
 

@@ -45,6 +45,7 @@ CheckOutcome CockpitSection::Check() const
 
 void CockpitSection::Store(EditSet& set) const
 {
+    RequireStorable(Check(), QuietRefusals::Refused);
     if (Colour != set.CockpitColour)
         set.Saved = false;
     set.CockpitColour = Colour;

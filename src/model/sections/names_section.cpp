@@ -155,8 +155,7 @@ CheckOutcome NamesSection::Check() const
 
 void NamesSection::Store(EditSet& set) const
 {
-    if (Check().Refused())
-        throw RangeError();
+    RequireStorable(Check(), QuietRefusals::TakenOver);
     if (NamesDiffer(set, Rows))
         set.Saved = false;
     StoreNames(set, Rows);

@@ -22,102 +22,102 @@ const std::vector<OptionRow>& OptionRows()
     // clang-format off
     static const std::vector<OptionRow> rows = {
         // Driving
-        {.tab = 0, .group = VYR_TR_WORD("Options", "Quickrace"), .control = "TrackCB", .edit = nullptr, .label = VYR_TR_WORD("Options", "Track"), .unit = "",
+        {.group = &groups::Quickrace, .control = "TrackCB", .edit = nullptr, .label = VYR_TR_WORD("Options", "Track"), .unit = "",
          .byte = 2, .encoding = Index,
          .items = {"Brasil", "Pacific", "San Marino", "Monte Carlo", "Spain", "Canada", "France", "Great Britain",
                    "Germany", "Hungary", "Belguim", "Italy", "Portugal", "Europe", "Japan", "Australia"}},
-        {.tab = 0, .group = VYR_TR_WORD("Options", "Quickrace"), .control = "ScrollBar7", .edit = "Edit7", .label = VYR_TR_WORD("Options", "Grid position"),
+        {.group = &groups::Quickrace, .control = "ScrollBar7", .edit = "Edit7", .label = VYR_TR_WORD("Options", "Grid position"),
          .unit = "", .byte = 1, .encoding = Position, .minimum = 1, .maximum = 26, .pageStep = 10, .maxLength = 2},
-        {.tab = 0, .group = VYR_TR_WORD("Options", "Quickrace"), .control = "ScrollBar8", .edit = "Edit8", .label = VYR_TR_WORD("Options", "Length"), .unit = VYR_TR_WORD("Options", "%"),
+        {.group = &groups::Quickrace, .control = "ScrollBar8", .edit = "Edit8", .label = VYR_TR_WORD("Options", "Length"), .unit = VYR_TR_WORD("Options", "%"),
          .byte = 5, .encoding = Position, .minimum = 1, .maximum = 100, .pageStep = 10, .maxLength = 3},
-        {.tab = 0, .group = VYR_TR_WORD("Options", "Race"), .control = "ScrollBar10", .edit = "Edit10", .label = VYR_TR_WORD("Options", "Practice"), .unit = VYR_TR_WORD("Options", "min."),
+        {.group = &groups::Race, .control = "ScrollBar10", .edit = "Edit10", .label = VYR_TR_WORD("Options", "Practice"), .unit = VYR_TR_WORD("Options", "min."),
          .byte = 16, .encoding = Position, .minimum = 1, .maximum = 90, .pageStep = 10, .maxLength = 2},
-        {.tab = 0, .group = VYR_TR_WORD("Options", "Race"), .control = "ScrollBar11", .edit = "Edit11", .label = VYR_TR_WORD("Options", "Qualifying"),
+        {.group = &groups::Race, .control = "ScrollBar11", .edit = "Edit11", .label = VYR_TR_WORD("Options", "Qualifying"),
          .unit = VYR_TR_WORD("Options", "min."), .byte = 14, .encoding = Position, .minimum = 1, .maximum = 60, .pageStep = 10,
          .maxLength = 2},
-        {.tab = 0, .group = VYR_TR_WORD("Options", "Race"), .control = "ScrollBar12", .edit = "Edit12", .label = VYR_TR_WORD("Options", "Race "), .unit = VYR_TR_WORD("Options", "%"),
+        {.group = &groups::Race, .control = "ScrollBar12", .edit = "Edit12", .label = VYR_TR_WORD("Options", "Race "), .unit = VYR_TR_WORD("Options", "%"),
          .byte = 12, .encoding = Position, .minimum = 1, .maximum = 100, .pageStep = 10, .maxLength = 3},
-        {.tab = 0, .group = VYR_TR_WORD("Options", "Pitstop strategy"), .control = "PitstopCB", .edit = nullptr, .label = "", .unit = "",
+        {.group = &groups::PitstopStrategy, .control = "PitstopCB", .edit = nullptr, .label = "", .unit = "",
          .byte = 22, .encoding = ZeroFF, .items = {VYR_TR_WORD("Options", "Use car setup"), VYR_TR_WORD("Options", "Automatic")}},
-        {.tab = 0, .group = VYR_TR_WORD("Options", "Pitstop strategy"), .control = "PistaopAtStartCB", .edit = nullptr,
+        {.group = &groups::PitstopStrategy, .control = "PistaopAtStartCB", .edit = nullptr,
          .label = VYR_TR_WORD("Options", "Decide pitstop strategy at race start"), .unit = "", .byte = 23, .encoding = Check},
-        {.tab = 0, .group = VYR_TR_WORD("Options", "General options"), .control = "ScrollBar6", .edit = "Edit2",
+        {.group = &groups::GeneralOptions, .control = "ScrollBar6", .edit = "Edit2",
          .label = VYR_TR_WORD("Options", "Number of turns in Multiplayer Mode"), .unit = "", .byte = 6, .encoding = Position,
          .minimum = 1, .maximum = 50, .pageStep = 10, .maxLength = 2},
-        {.tab = 0, .group = VYR_TR_WORD("Options", "General options"), .control = "ComboBox9", .edit = nullptr,
+        {.group = &groups::GeneralOptions, .control = "ComboBox9", .edit = nullptr,
          .label = VYR_TR_WORD("Options", "Opposition standard"), .unit = "", .byte = 8, .encoding = Index,
          .items = {VYR_TR_WORD("Options", "Rookie"), VYR_TR_WORD("Options", "Amateur"), VYR_TR_WORD("Options", "Semi Pro"), VYR_TR_WORD("Options", "Pro"), VYR_TR_WORD("Options", "Ace")}},
-        {.tab = 0, .group = VYR_TR_WORD("Options", "General options"), .control = "ComboBox10", .edit = nullptr,
+        {.group = &groups::GeneralOptions, .control = "ComboBox10", .edit = nullptr,
          .label = VYR_TR_WORD("Options", "Opposition spread"), .unit = "", .byte = 10, .encoding = Index,
          .items = {VYR_TR_WORD("Options", "All the same"), VYR_TR_WORD("Options", "1994 levels"), VYR_TR_WORD("Options", "Random")}},
-        {.tab = 0, .group = VYR_TR_WORD("Options", "General options"), .control = "ComboBox11", .edit = nullptr,
+        {.group = &groups::GeneralOptions, .control = "ComboBox11", .edit = nullptr,
          .label = VYR_TR_WORD("Options", "Player cars only\n(when more than one player)"), .unit = "", .byte = 20, .encoding = ZeroFF,
          .items = {VYR_TR_WORD("Options", "No"), VYR_TR_WORD("Options", "Yes")}},
 
         // Advanced, Music
-        {.tab = 1, .group = VYR_TR_WORD("Options", "Advanced"), .control = "ShowDistCB", .edit = nullptr, .label = VYR_TR_WORD("Options", "Show distance in"),
+        {.group = &groups::Advanced, .control = "ShowDistCB", .edit = nullptr, .label = VYR_TR_WORD("Options", "Show distance in"),
          .unit = "", .byte = 32, .encoding = FFZero, .items = {VYR_TR_WORD("Options", "Kilometers"), VYR_TR_WORD("Options", "Miles")}},
-        {.tab = 1, .group = VYR_TR_WORD("Options", "Advanced"), .control = "DateFormatCB", .edit = nullptr, .label = VYR_TR_WORD("Options", "Date format"),
+        {.group = &groups::Advanced, .control = "DateFormatCB", .edit = nullptr, .label = VYR_TR_WORD("Options", "Date format"),
          .unit = "", .byte = 35, .encoding = Index,
          .items = {VYR_TR_WORD("Options", "October 10th 1996"), VYR_TR_WORD("Options", "10th October 1996"), VYR_TR_WORD("Options", "1996 October 10th")}},
-        {.tab = 1, .group = VYR_TR_WORD("Options", "Advanced"), .control = "SwapCB", .edit = nullptr, .label = VYR_TR_WORD("Options", "Use hard disk swap file"),
+        {.group = &groups::Advanced, .control = "SwapCB", .edit = nullptr, .label = VYR_TR_WORD("Options", "Use hard disk swap file"),
          .unit = "", .byte = 36, .encoding = ZeroFF, .items = {VYR_TR_WORD("Options", "No"), VYR_TR_WORD("Options", "Yes")}},
-        {.tab = 1, .group = VYR_TR_WORD("Options", "Advanced"), .control = "BiosCB", .edit = nullptr, .label = VYR_TR_WORD("Options", "Use BIOS for palette"),
+        {.group = &groups::Advanced, .control = "BiosCB", .edit = nullptr, .label = VYR_TR_WORD("Options", "Use BIOS for palette"),
          .unit = "", .byte = 30, .encoding = ZeroFF, .items = {VYR_TR_WORD("Options", "No"), VYR_TR_WORD("Options", "Yes")}},
-        {.tab = 1, .group = VYR_TR_WORD("Options", "Advanced"), .control = "MouseCB", .edit = nullptr, .label = VYR_TR_WORD("Options", "Mouse speed in menus"),
+        {.group = &groups::Advanced, .control = "MouseCB", .edit = nullptr, .label = VYR_TR_WORD("Options", "Mouse speed in menus"),
          .unit = "", .byte = 27, .encoding = Index, .items = {VYR_TR_WORD("Options", "High"), VYR_TR_WORD("Options", "Medium"), VYR_TR_WORD("Options", "Low")}},
-        {.tab = 1, .group = VYR_TR_WORD("Options", "Advanced"), .control = "JoyCB", .edit = nullptr,
+        {.group = &groups::Advanced, .control = "JoyCB", .edit = nullptr,
          .label = VYR_TR_WORD("Options", "Disable  joystick control in menus"), .unit = "", .byte = 37, .encoding = ZeroFF,
          .items = {VYR_TR_WORD("Options", "No"), VYR_TR_WORD("Options", "Yes")}},
-        {.tab = 1, .group = VYR_TR_WORD("Options", "Advanced"), .control = "MenuDelaySB", .edit = "MenuDelayEB", .label = VYR_TR_WORD("Options", "Menu delay time"),
+        {.group = &groups::Advanced, .control = "MenuDelaySB", .edit = "MenuDelayEB", .label = VYR_TR_WORD("Options", "Menu delay time"),
          .unit = VYR_TR_WORD("Options", "1/10 sec."), .byte = 25, .encoding = Position, .minimum = 0, .maximum = 20, .pageStep = 5,
          .maxLength = 2},
-        {.tab = 1, .group = VYR_TR_WORD("Options", "Advanced"), .control = "FadeSpeedSB", .edit = "FadeSpeedEB",
+        {.group = &groups::Advanced, .control = "FadeSpeedSB", .edit = "FadeSpeedEB",
          .label = VYR_TR_WORD("Options", "Fade speed (1 slowest ... 255 fastest)"), .unit = "", .byte = 31, .encoding = Fade,
          .minimum = 1, .maximum = 255, .pageStep = 10, .maxLength = 3},
-        {.tab = 1, .group = VYR_TR_WORD("Options", "Music"), .control = "Music1SB", .edit = "Music1EB", .label = VYR_TR_WORD("Options", "Music volume"), .unit = "",
+        {.group = &groups::Music, .control = "Music1SB", .edit = "Music1EB", .label = VYR_TR_WORD("Options", "Music volume"), .unit = "",
          .byte = 39, .encoding = Position, .minimum = 0, .maximum = 100, .pageStep = 10, .maxLength = 3},
-        {.tab = 1, .group = VYR_TR_WORD("Options", "Music"), .control = "ScrollBar1", .edit = "Edit3", .label = VYR_TR_WORD("Options", "Background music"),
+        {.group = &groups::Music, .control = "ScrollBar1", .edit = "Edit3", .label = VYR_TR_WORD("Options", "Background music"),
          .unit = "", .byte = 40, .encoding = Position, .minimum = 0, .maximum = 100, .pageStep = 10,
          .maxLength = 3},
-        {.tab = 1, .group = VYR_TR_WORD("Options", "Music"), .control = "ScrollBar2", .edit = "Edit4", .label = VYR_TR_WORD("Options", "Car engine volume"),
+        {.group = &groups::Music, .control = "ScrollBar2", .edit = "Edit4", .label = VYR_TR_WORD("Options", "Car engine volume"),
          .unit = "", .byte = 41, .encoding = Position, .minimum = 0, .maximum = 100, .pageStep = 10,
          .maxLength = 3},
-        {.tab = 1, .group = VYR_TR_WORD("Options", "Music"), .control = "ScrollBar3", .edit = "Edit5", .label = VYR_TR_WORD("Options", "Car skid volume"),
+        {.group = &groups::Music, .control = "ScrollBar3", .edit = "Edit5", .label = VYR_TR_WORD("Options", "Car skid volume"),
          .unit = "", .byte = 42, .encoding = Position, .minimum = 0, .maximum = 100, .pageStep = 10,
          .maxLength = 3},
-        {.tab = 1, .group = VYR_TR_WORD("Options", "Music"), .control = "ScrollBar4", .edit = "Edit6", .label = VYR_TR_WORD("Options", "Sound effect volume"),
+        {.group = &groups::Music, .control = "ScrollBar4", .edit = "Edit6", .label = VYR_TR_WORD("Options", "Sound effect volume"),
          .unit = "", .byte = 43, .encoding = Position, .minimum = 0, .maximum = 100, .pageStep = 10,
          .maxLength = 3},
 
         // Link, Printer, Failures
-        {.tab = 2, .group = VYR_TR_WORD("Options", "Link"), .control = "CommPortCB", .edit = nullptr, .label = VYR_TR_WORD("Options", "Comm port"), .unit = "",
+        {.group = &groups::Link, .control = "CommPortCB", .edit = nullptr, .label = VYR_TR_WORD("Options", "Comm port"), .unit = "",
          .byte = 45, .encoding = Index, .items = {VYR_TR_WORD("Options", "Port 1"), VYR_TR_WORD("Options", "Port 2"), VYR_TR_WORD("Options", "Port 3"), VYR_TR_WORD("Options", "Port 4")}},
-        {.tab = 2, .group = VYR_TR_WORD("Options", "Link"), .control = "ComboBox1", .edit = nullptr, .label = VYR_TR_WORD("Options", "Baud rate"), .unit = "",
+        {.group = &groups::Link, .control = "ComboBox1", .edit = nullptr, .label = VYR_TR_WORD("Options", "Baud rate"), .unit = "",
          .byte = 46, .encoding = Index, .items = {"2400", "4800", "9600", "19200", "38400", "57600"}},
-        {.tab = 2, .group = VYR_TR_WORD("Options", "Link"), .control = "ComboBox2", .edit = nullptr, .label = VYR_TR_WORD("Options", "Link type"), .unit = "",
+        {.group = &groups::Link, .control = "ComboBox2", .edit = nullptr, .label = VYR_TR_WORD("Options", "Link type"), .unit = "",
          .byte = 47, .encoding = ZeroFF, .items = {VYR_TR_WORD("Options", "Modem"), VYR_TR_WORD("Options", "Direct")}},
-        {.tab = 2, .group = VYR_TR_WORD("Options", "Link"), .control = "ComboBox3", .edit = nullptr, .label = VYR_TR_WORD("Options", "Modem Link"), .unit = "",
+        {.group = &groups::Link, .control = "ComboBox3", .edit = nullptr, .label = VYR_TR_WORD("Options", "Modem Link"), .unit = "",
          .byte = 48, .encoding = ZeroFF, .items = {VYR_TR_WORD("Options", "Wait for call"), VYR_TR_WORD("Options", "Dial")}},
-        {.tab = 2, .group = VYR_TR_WORD("Options", "Link"), .control = "ComboBox4", .edit = nullptr, .label = VYR_TR_WORD("Options", "Dial using"), .unit = "",
+        {.group = &groups::Link, .control = "ComboBox4", .edit = nullptr, .label = VYR_TR_WORD("Options", "Dial using"), .unit = "",
          .byte = 49, .encoding = ZeroFF, .items = {VYR_TR_WORD("Options", "Tone"), VYR_TR_WORD("Options", "Pulse")}},
-        {.tab = 2, .group = VYR_TR_WORD("Options", "Link"), .control = "ComboBox5", .edit = nullptr, .label = VYR_TR_WORD("Options", "Direct link"), .unit = "",
+        {.group = &groups::Link, .control = "ComboBox5", .edit = nullptr, .label = VYR_TR_WORD("Options", "Direct link"), .unit = "",
          .byte = 50, .encoding = ZeroFF, .items = {VYR_TR_WORD("Options", "Lead"), VYR_TR_WORD("Options", "Follow")}},
-        {.tab = 2, .group = VYR_TR_WORD("Options", "Link"), .control = "DialEB", .edit = nullptr, .label = VYR_TR_WORD("Options", "Dail number"), .unit = "",
+        {.group = &groups::Link, .control = "DialEB", .edit = nullptr, .label = VYR_TR_WORD("Options", "Dail number"), .unit = "",
          .byte = 51, .encoding = Text, .maxLength = 39, .runLength = 40},
-        {.tab = 2, .group = VYR_TR_WORD("Options", "Link"), .control = "InitEB", .edit = nullptr, .label = VYR_TR_WORD("Options", "Init string"), .unit = "",
+        {.group = &groups::Link, .control = "InitEB", .edit = nullptr, .label = VYR_TR_WORD("Options", "Init string"), .unit = "",
          .byte = 91, .encoding = Text, .maxLength = 40, .runLength = 41},
-        {.tab = 2, .group = VYR_TR_WORD("Options", "Printer"), .control = "Printer1CB", .edit = nullptr, .label = VYR_TR_WORD("Options", "Printer type"),
+        {.group = &groups::Printer, .control = "Printer1CB", .edit = nullptr, .label = VYR_TR_WORD("Options", "Printer type"),
          .unit = "", .byte = 133, .encoding = Index, .items = {VYR_TR_WORD("Options", "Other"), "IBM"}},
-        {.tab = 2, .group = VYR_TR_WORD("Options", "Printer"), .control = "Printer2CB", .edit = nullptr, .label = VYR_TR_WORD("Options", "Printer port"),
+        {.group = &groups::Printer, .control = "Printer2CB", .edit = nullptr, .label = VYR_TR_WORD("Options", "Printer port"),
          .unit = "", .byte = 135, .encoding = Index, .items = {"LPT1", "LPT2", "LPT3", VYR_TR_WORD("Options", "File")}},
-        {.tab = 2, .group = VYR_TR_WORD("Options", "Printer"), .control = "Printer3CB", .edit = nullptr, .label = VYR_TR_WORD("Options", "Send at end of line"),
+        {.group = &groups::Printer, .control = "Printer3CB", .edit = nullptr, .label = VYR_TR_WORD("Options", "Send at end of line"),
          .unit = "", .byte = 134, .encoding = ZeroFF, .items = {"CR+LF", "LF"}},
-        {.tab = 2, .group = VYR_TR_WORD("Options", "Printer"), .control = "Printer4CB", .edit = nullptr,
+        {.group = &groups::Printer, .control = "Printer4CB", .edit = nullptr,
          .label = VYR_TR_WORD("Options", "Send form feed after print"), .unit = "", .byte = 136, .encoding = ZeroFF,
          .items = {VYR_TR_WORD("Options", "No"), VYR_TR_WORD("Options", "Yes")}},
         // Boxes CheckBox1..CheckBox8 for bits 0..7.
-        {.tab = 2, .group = VYR_TR_WORD("Options", "Car realism"), .control = "CheckBox", .edit = nullptr, .label = "", .unit = "",
+        {.group = &groups::CarRealism, .control = "CheckBox", .edit = nullptr, .label = "", .unit = "",
          .byte = 24, .encoding = Bits,
          .items = {VYR_TR_WORD("Options", "Suspension Failure"), VYR_TR_WORD("Options", "Loose Wheel"), VYR_TR_WORD("Options", "Puncture"), VYR_TR_WORD("Options", "Engine Failure"), VYR_TR_WORD("Options", "Transmission Failure"),
                    VYR_TR_WORD("Options", "Oil or Water Leaks"), VYR_TR_WORD("Options", "Throttle or Brake Problems"), VYR_TR_WORD("Options", "Electrical Problems")}},
@@ -128,7 +128,7 @@ const std::vector<OptionRow>& OptionRows()
 
 std::string CaptionOf(const OptionRow& row)
 {
-    return OneLine(*row.label ? row.label : row.group);
+    return OneLine(*row.label ? row.label : row.group->caption);
 }
 
 std::string OneLine(std::string_view text)
@@ -169,12 +169,6 @@ constexpr int FadeKeptAsZero = 255;
 Finding FindingOf(const OptionRow& row, const std::string& value, const std::string& rule)
 {
     return {"Standard options, " + options::CaptionOf(row), value, rule};
-}
-
-bool AnyRefusedFinding(const CheckOutcome& outcome)
-{
-    return std::any_of(outcome.findings.begin(), outcome.findings.end(),
-                       [](const Finding& f) { return f.kind == Finding::Kind::Refused; });
 }
 
 std::string RangeRule(int low, int high)
@@ -297,8 +291,7 @@ CheckOutcome OptionsSection::Check() const
 
 void OptionsSection::Store(EditSet& set) const
 {
-    if (AnyRefusedFinding(Check()))
-        throw RangeError();
+    RequireStorable(Check(), QuietRefusals::Refused);
     for (const OptionRow& row : options::OptionRows()) {
         const int last = row.encoding == Encoding::Text ? row.byte + row.runLength - 1 : row.byte;
         for (int e = row.byte; e <= last; ++e)

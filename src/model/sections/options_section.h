@@ -33,14 +33,31 @@ enum class Encoding {
     Bits,      // bit i = check box i + 1
 };
 
+// A group box of the window and the page it is on, the one place that says
+// so: a row names its group, and is on the group's page.
+struct OptionGroup {
+    const char* caption;
+    int tab;  // 0 "Driving", 1 "Advanced, Music", 2 "Link, Printer, Failures"
+};
+namespace groups {
+inline constexpr OptionGroup Quickrace{VYR_TR_WORD("Options", "Quickrace"), 0};
+inline constexpr OptionGroup PitstopStrategy{VYR_TR_WORD("Options", "Pitstop strategy"), 0};
+inline constexpr OptionGroup Race{VYR_TR_WORD("Options", "Race"), 0};
+inline constexpr OptionGroup GeneralOptions{VYR_TR_WORD("Options", "General options"), 0};
+inline constexpr OptionGroup Advanced{VYR_TR_WORD("Options", "Advanced"), 1};
+inline constexpr OptionGroup Music{VYR_TR_WORD("Options", "Music"), 1};
+inline constexpr OptionGroup Link{VYR_TR_WORD("Options", "Link"), 2};
+inline constexpr OptionGroup Printer{VYR_TR_WORD("Options", "Printer"), 2};
+inline constexpr OptionGroup CarRealism{VYR_TR_WORD("Options", "Car realism"), 2};
+}  // namespace groups
+
 struct OptionRow {
-    int tab;              // 0 "Driving", 1 "Advanced, Music", 2 "Link, Printer, Failures"
-    const char* group;    // caption of the group box holding the row
-    const char* control;  // the list, check box or scroll bar; the edit of a text row
-    const char* edit;     // the edit paired with a scroll bar, else nullptr
-    const char* label;    // caption beside the control, may be empty
-    const char* unit;     // text after a paired edit, may be empty
-    int byte;             // GameOptions entry; the first one of a text run
+    const OptionGroup* group;  // the group box holding the row
+    const char* control;       // the list, check box or scroll bar; the edit of a text row
+    const char* edit;          // the edit paired with a scroll bar, else nullptr
+    const char* label;         // caption beside the control, may be empty
+    const char* unit;          // text after a paired edit, may be empty
+    int byte;                  // GameOptions entry; the first one of a text run
     Encoding encoding;
     std::vector<const char*> items = {};  // list items; for Bits the box captions, bit 0 first
     int minimum = 0;                      // scroll bar range and page step

@@ -320,8 +320,7 @@ CheckOutcome PerformSection::Check() const
 
 void PerformSection::Store(EditSet& set) const
 {
-    if (Check().Refused())
-        throw RangeError();
+    RequireStorable(Check(), QuietRefusals::Refused);
     // The seats' car numbers as the set holds them; a seat without one has no values.
     Table<int, 1, SeatCount> car;
     for (int t = 1; t <= TeamCount; ++t)

@@ -91,6 +91,7 @@ CheckOutcome PitOrderSection::Check() const
 
 void PitOrderSection::Store(EditSet& set) const
 {
+    RequireStorable(Check(), QuietRefusals::TakenOver);
     for (int p = Teams.Low; p <= Teams.High; ++p)
         if (Teams[p] != set.PitOrder[p])
             set.Saved = false;

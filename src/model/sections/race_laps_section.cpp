@@ -96,8 +96,7 @@ CheckOutcome RaceLapsSection::Check() const
 
 void RaceLapsSection::Store(EditSet& set) const
 {
-    if (Check().Refused())
-        throw RangeError();
+    RequireStorable(Check(), QuietRefusals::Refused);
     for (int t = Laps.Low; t <= Laps.High; ++t)
         if (Laps[t] != set.RaceLaps[t])
             set.Saved = false;

@@ -8,6 +8,15 @@
 //   CheckOutcome Check() const;            // the game's rules, in the window's words
 //   void Store(EditSet& set) const;        // checked values into the set, with the Saved rule
 //
+// Store refuses what Check refuses: it begins with RequireStorable, which
+// throws RangeError, before a byte of the set changes, on every value Check
+// refuses out loud (with the window's message) and on every value it refuses
+// quietly, unless the section's window takes such values over. Those a window
+// takes over (a name longer than its edit, an aid's 2, a pit lane order that
+// is not each team once) the section's Store keeps in the window's form (the
+// name cut, the aid as 1, the order as the window reordered it), as the
+// window would; vyr-set load refuses them all the same.
+//
 // The windows fill their controls from a section, hand the values back and
 // show the outcome's message; vyr-set checks and loads sets by the same
 // sections, so the two refuse the same values in the same words.
@@ -18,6 +27,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/text/errors.h"
 #include "model/text/message.h"
 
 namespace vyr {
@@ -32,6 +42,8 @@ struct Finding {
     std::string value;  // "200"
     std::string rule;   // "must be 3-127"
     Kind kind = Kind::Refused;
+
+    bool IsRefused() const { return kind == Kind::Refused; }
 };
 
 struct CheckOutcome {
@@ -46,6 +58,11 @@ struct CheckOutcome {
     // The window refuses to store the values (vyr-set load refuses every
     // finding of kind Refused, the quiet ones too).
     bool Refused() const { return !message.Empty(); }
+    // A value is refused, out loud or quietly: what vyr-set load refuses.
+    bool AnyRefused() const
+    {
+        return std::any_of(findings.begin(), findings.end(), [](const Finding& f) { return f.IsRefused(); });
+    }
     // Notes a refused value; the first one gives the message.
     void Refuse(const msg::Text& windowMessage, Finding finding)
     {
@@ -67,6 +84,19 @@ struct CheckOutcome {
         findings.push_back(std::move(finding));
     }
 };
+
+// Whether a section's window takes over the values its check refuses quietly.
+enum class QuietRefusals {
+    Refused,    // no window gathers them: Store refuses them too
+    TakenOver,  // the window shows and stores them in its form: so does Store
+};
+
+// The guard every section's Store begins with (see the top of this file).
+inline void RequireStorable(const CheckOutcome& outcome, QuietRefusals quiet)
+{
+    if (outcome.Refused() || (quiet == QuietRefusals::Refused && outcome.AnyRefused()))
+        throw RangeError();
+}
 
 // The one rule for a NUL-ended text field (names, the modem texts, the
 // description), on every path: its NUL lies within the first `limit` + 1

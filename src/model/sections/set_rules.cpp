@@ -57,10 +57,7 @@ std::vector<CheckOutcome> CheckSetRules(const EditSet& set)
 
 bool AnyRefused(const std::vector<CheckOutcome>& outcomes)
 {
-    return std::any_of(outcomes.begin(), outcomes.end(), [](const CheckOutcome& o) {
-        return std::any_of(o.findings.begin(), o.findings.end(),
-                           [](const Finding& f) { return f.kind == Finding::Kind::Refused; });
-    });
+    return std::any_of(outcomes.begin(), outcomes.end(), [](const CheckOutcome& o) { return o.AnyRefused(); });
 }
 
 }  // namespace vyr

@@ -119,8 +119,7 @@ CheckOutcome SpeedSection::Check() const
 
 void SpeedSection::Store(EditSet& set) const
 {
-    if (!Check().findings.empty())
-        throw RangeError();
+    RequireStorable(Check(), QuietRefusals::Refused);
     if (SpeedLimit != set.SpeedLimit || NoSpeedLimit != set.NoSpeedLimit || Damage[1] != set.DamageValues[1] ||
         Damage[2] != set.DamageValues[2] || SaveRecords != set.SaveRecords)
         set.Saved = false;

@@ -111,7 +111,7 @@ std::optional<std::pair<std::string, std::string>> NewRefusal(const EditSet& bef
     };
     for (const CheckOutcome& outcome : CheckSetRules(after))
         for (const Finding& finding : outcome.findings)
-            if (finding.kind == Finding::Kind::Refused && !wasThere(finding))
+            if (finding.IsRefused() && !wasThere(finding))
                 // A value refused quietly has no window's words: its rule says it.
                 return std::make_pair(finding.field, outcome.message.Empty() ? finding.value + " (" + finding.rule + ")"
                                                                              : outcome.message.English());
