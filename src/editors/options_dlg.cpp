@@ -117,7 +117,7 @@ public:
 
 // The sizes of the pages as they were built last in this run, and what those
 // sizes depend on: the style, the font, a style sheet, the screen and the
-// words in the language the windows speak.
+// pages' words in the language shown.
 // The style by identity: a style made later at the address of a deleted one
 // is another style, and a pointer that a deleted style leaves is null.
 struct SizeKey {
@@ -137,28 +137,26 @@ PageSizes& LastBuilt()
     return sizes;
 }
 
+QString ShownWords()
+{
+    QStringList words;
+    for (const OptionRow& row : vyr::options::OptionRows()) {
+        for (const char* word : {row.group->caption, row.label, row.unit})
+            if (word && *word)
+                words << ShownText(vyr::options::Word(word));
+        for (const char* item : row.items)
+            words << ShownText(vyr::options::Word(item));
+    }
+    return words.join(QLatin1Char('\n'));
+}
+
 SizeKey SizeKeyOf(const QWidget* dialog)
 {
     const QStyle* style = dialog->style();
     const QScreen* screen = dialog->screen();
-    QStringList parts = {style->name(), dialog->font().key(), qApp->styleSheet()};
+    QStringList parts = {style->name(), dialog->font().key(), qApp->styleSheet(), ShownWords()};
     if (screen)
         parts << QString::number(screen->logicalDotsPerInch()) << QString::number(screen->devicePixelRatio());
-    // The words the pages show, in the language the windows speak: in
-    // another language the pages have other sizes.
-    const auto add = [&parts](const char* word) {
-        if (word && *word)
-            parts << ShownText(vyr::options::Word(word));
-    };
-    for (const char* title : vyr::options::TabTitles)
-        add(title);
-    for (const vyr::options::OptionRow& row : vyr::options::OptionRows()) {
-        add(row.group->caption);
-        add(row.label);
-        add(row.unit);
-        for (const char* item : row.items)
-            add(item);
-    }
     return {style, parts.join(QLatin1Char('|'))};
 }
 

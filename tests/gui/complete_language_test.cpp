@@ -21,10 +21,8 @@
 #include <QTest>
 #include <QTreeWidget>
 #include <QVBoxLayout>
-#include <string_view>
 
 #include "model/sections/options_section.h"
-#include "model/sharing/set_compare.h"
 #include "model/text/labels.h"
 #include "model/text/text_field.h"
 #include "support/all_windows.h"
@@ -54,30 +52,29 @@ QStringList Kept(const Context& c)
                      QStringLiteral("Race laps"), QStringLiteral("Lotus Gray")};
     for (const char* track : vyr::TrackNames)
         kept << QString::fromLatin1(track);
+    // The game's own names in the standard options: its Grands Prix of the
+    // quick race, the printer's ports and line ends.
+    for (const vyr::options::OptionRow& row : vyr::options::OptionRows())
+        if (qstrcmp(row.control, "TrackCB") == 0 || qstrcmp(row.control, "Printer3CB") == 0)
+            for (const char* item : row.items)
+                kept << QString::fromLatin1(item);
+    kept << QStringLiteral("IBM") << QStringLiteral("LPT1") << QStringLiteral("LPT2") << QStringLiteral("LPT3");
+    // Each language's name, as its speakers write it; the About box's product line.
+    for (const EditorLanguage& language : EditorLanguages())
+        kept << language.name;
+    kept << QStringLiteral("VYR Editor v2.1");
+    // The game's files as the restore window lists them.
+    kept << QStringLiteral("qelstate.sav") << QStringLiteral("qelstate.sav.bak") << QStringLiteral("vyr.exe")
+         << QStringLiteral("vyr.exe.bak");
+    // The fields' names and keys of the comparisons the test makes, which the
+    // field tables give in English to the windows and vyr-set alike.
+    kept << QStringLiteral("Driver 14 name") << QStringLiteral("DriverName[14]") << QStringLiteral("Race laps, Imola")
+         << QStringLiteral("RaceLaps[3]");
     for (int t = c.set.TeamName.Low; t <= c.set.TeamName.High; ++t)
         kept << QString::fromLatin1(vyr::TextOf(c.set.TeamName[t]).c_str())
              << QString::fromLatin1(vyr::TextOf(c.set.EngineName[t]).c_str());
     for (int d = c.set.DriverName.Low; d <= c.set.DriverName.High; ++d)
         kept << QString::fromLatin1(vyr::TextOf(c.set.DriverName[d]).c_str());
-    // The languages of the configuration's list, each in its own words.
-    for (const EditorLanguage& language : EditorLanguages())
-        kept << language.name;
-    // The game's own words among the standard options' items: the quick
-    // race's Grands Prix, the printer's and the port's names.
-    for (const vyr::options::OptionRow& row : vyr::options::OptionRows())
-        if (row.label && std::string_view(row.label) == "Track")
-            for (const char* item : row.items)
-                kept << QString::fromLatin1(item);
-    kept << QStringLiteral("IBM") << QStringLiteral("LPT1") << QStringLiteral("LPT2") << QStringLiteral("LPT3")
-         << QStringLiteral("CR+LF") << QStringLiteral("LF");
-    // The program's name with its version, and the game's file names.
-    kept << QStringLiteral("VYR Editor v2.1") << QStringLiteral("qelstate.sav") << QStringLiteral("vyr.exe")
-         << QStringLiteral("qelstate.sav.bak") << QStringLiteral("vyr.exe.bak");
-    // A field of the compare windows is named by the core in English, as
-    // vyr-set diff names it: its label ("Race laps, Imola") and its key
-    // ("RaceLaps[3]").
-    for (const vyr::FieldDifference& d : vyr::CompareSets(c.set, ComparedSet(c.set)))
-        kept << QString::fromUtf8(d.label.c_str()) << QString::fromUtf8(d.key.c_str());
     return kept;
 }
 

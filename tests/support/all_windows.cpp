@@ -26,14 +26,6 @@
 #include "support/sample_set.h"
 #include "widgets/changes_dlg.h"
 
-vyr::EditSet ComparedSet(const vyr::EditSet& set)
-{
-    vyr::EditSet other = set;
-    other.RaceLaps[3] = 90;
-    vyr::StoreText(other.DriverName[14], "");
-    return other;
-}
-
 Context::Context()
 {
     MakeSampleSet(set);
@@ -86,10 +78,12 @@ std::vector<WindowEntry> AllWindows()
                            return running;
                        }});
     windows.push_back({QStringLiteral("compare"), [](Context& c) -> std::unique_ptr<QWidget> {
+                           vyr::EditSet other = c.set;
+                           other.RaceLaps[3] = 90;
+                           vyr::StoreText(other.DriverName[14], "");
                            auto window = std::make_unique<TCompareWindow>();
-                           window->ShowDifferences(vyr::CompareSets(c.set, ComparedSet(c.set)),
-                                                   QStringLiteral("This set"), QStringLiteral("other.vye"),
-                                                   QStringLiteral("2 fields differ."));
+                           window->ShowDifferences(vyr::CompareSets(c.set, other), QStringLiteral("This set"),
+                                                   QStringLiteral("other.vye"), QStringLiteral("2 fields differ."));
                            return window;
                        }});
     windows.push_back({QStringLiteral("restore"), [](Context& c) -> std::unique_ptr<QWidget> {

@@ -32,7 +32,3 @@ struct WindowEntry {
 // Every window of the program: the editors as the main window builds them,
 // and the windows the shell and the bitmap dialog open.
 std::vector<WindowEntry> AllWindows();
-
-// The set the compare windows of AllWindows() set beside the sample set: a
-// race's laps and a driver's name changed.
-vyr::EditSet ComparedSet(const vyr::EditSet& set);

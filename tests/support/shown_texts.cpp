@@ -102,31 +102,6 @@ bool HasLetter(const QString& text)
     return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); });
 }
 
-// The text of the element the reader stands at, up to its end: lupdate writes
-// a character XML cannot hold as it is (the carriage return of "\r\n") as
-// <byte value="xd"/> inside it.
-QString ElementText(QXmlStreamReader& reader)
-{
-    QString text;
-    while (!reader.atEnd()) {
-        reader.readNext();
-        if (reader.isCharacters()) {
-            text += reader.text();
-        } else if (reader.isStartElement() && reader.name() == QLatin1String("byte")) {
-            const QString value = reader.attributes().value(QLatin1String("value")).toString();
-            bool number = false;
-            const uint code =
-                value.startsWith(QLatin1Char('x')) ? value.mid(1).toUInt(&number, 16) : value.toUInt(&number);
-            if (number)
-                text += QChar(static_cast<char16_t>(code));
-            reader.skipCurrentElement();
-        } else if (reader.isEndElement()) {
-            break;
-        }
-    }
-    return text;
-}
-
 }  // namespace
 
 QStringList ShownTexts(QWidget* window)
@@ -167,6 +142,30 @@ QStringList ShownTexts(QWidget* window)
     return read;
 }
 
+namespace {
+
+// The text of a <translation> or <numerusform>: lupdate writes a carriage
+// return ("\r\n" in a message) as an element of its own, <byte value="xd"/>.
+QString TsText(QXmlStreamReader& reader)
+{
+    QString text;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isCharacters()) {
+            text += reader.text();
+        } else if (reader.isStartElement() && reader.name() == QLatin1String("byte")) {
+            const QString value = reader.attributes().value(QLatin1String("value")).toString();
+            text += QChar(value.mid(value.startsWith(QLatin1Char('x')) ? 1 : 0).toUInt(nullptr, 16));
+            reader.skipCurrentElement();
+        } else if (reader.isEndElement()) {
+            break;
+        }
+    }
+    return text;
+}
+
+}  // namespace
+
 Translations Translations::FromTs(const QString& tsText)
 {
     Translations translations;
@@ -185,9 +184,9 @@ Translations Translations::FromTs(const QString& tsText)
                 reader.skipCurrentElement();
             // A plural translation's forms follow as elements of their own.
             else if (!numerus)
-                translations.Add(ElementText(reader));
+                translations.Add(TsText(reader));
         } else if (reader.name() == QLatin1String("numerusform")) {
-            translations.Add(ElementText(reader));
+            translations.Add(TsText(reader));
         }
     }
     return translations;
@@ -210,14 +209,13 @@ bool Translations::Gave(const QString& shown) const
 
 QStringList Untranslated(const QStringList& shown, const Translations& translations, const QStringList& kept)
 {
-    // A count in brackets after a name ("Race laps (3)", a group of the
-    // compare window) is a number, not a word.
-    static const QRegularExpression count(QStringLiteral(" \\(\\d+\\)$"));
     QStringList left;
-    for (const QString& text : shown) {
-        const QString bare = QString(text).remove(count);
-        if (HasLetter(text) && !kept.contains(text) && !translations.Gave(text) && !translations.Gave(bare))
+    // The signs a window adds to a translated text: the dots of a menu item
+    // that opens a dialog ("Race laps..."), a group's count ("Race laps (3)").
+    static const QRegularExpression added(QStringLiteral("(\\.\\.\\.| \\(\\d+\\))$"));
+    for (const QString& text : shown)
+        if (HasLetter(text) && !kept.contains(text) && !translations.Gave(text) &&
+            !translations.Gave(QString(text).remove(added)))
             left << text;
-    }
     return left;
 }

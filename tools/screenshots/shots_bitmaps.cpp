@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <QCoreApplication>
 #include <QFile>
 #include <QImage>
 #include <QMessageBox>
@@ -97,15 +98,24 @@ std::unique_ptr<QWidget> MessageShot(const QStringList& lines)
 }  // namespace
 
 REGISTER_SHOT("converter_not_started", [](ShotContext&) -> std::unique_ptr<QWidget> {
-    return MessageShot({ShownText(vyr::msg::ConverterNotStarted),
-                        QStringLiteral("Halcyon, Lotus Gray, Pacifica: ") +
-                            ShownText(vyr::msg::ConverterNoHandler("/home/player/vyr/gamejams/vyrjam.exe", true))});
+    // The teams that share a reason, then the reason, as the runner writes them.
+    const QStringList teams({QStringLiteral("Halcyon"), QStringLiteral("Lotus Gray"), QStringLiteral("Pacifica")});
+    return MessageShot(
+        {ShownText(vyr::msg::ConverterNotStarted),
+         QCoreApplication::translate("JamRunner", "%1: %2")
+             .arg(teams.join(QCoreApplication::translate("JamRunner", ", ")),
+                  ShownText(vyr::msg::ConverterNoHandler("/home/player/vyr/gamejams/vyrjam.exe", true)))});
 });
 
 REGISTER_SHOT("converter_report", [](ShotContext&) -> std::unique_ptr<QWidget> {
+    // A team's line as the watcher writes it: the team, then its reasons.
+    const auto line = [](const char* team, const QStringList& reasons) {
+        return QCoreApplication::translate("JamWatcher", "%1: %2")
+            .arg(QLatin1String(team), reasons.join(QCoreApplication::translate("JamWatcher", "; ")));
+    };
     return MessageShot({ShownText(vyr::msg::ConverterFailed),
-                        QStringLiteral("Halcyon: ") + ShownText(vyr::msg::ConverterExited(5)) + QStringLiteral("; ") +
-                            ShownText(vyr::msg::TextureMissing("williams.jam")),
-                        QStringLiteral("Lotus Gray: ") + ShownText(vyr::msg::ConverterStopped),
-                        QStringLiteral("Pacifica: ") + ShownText(vyr::msg::ConverterStopped)});
+                        line("Halcyon", {ShownText(vyr::msg::ConverterExited(5)),
+                                         ShownText(vyr::msg::TextureMissing("williams.jam"))}),
+                        line("Lotus Gray", {ShownText(vyr::msg::ConverterStopped)}),
+                        line("Pacifica", {ShownText(vyr::msg::ConverterStopped)})});
 });
