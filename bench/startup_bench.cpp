@@ -185,6 +185,15 @@ void CountRow(const char* label, double editor, double floor, double goal, const
 // reported. Time is judged on processor time, which a busy machine's waits
 // for a processor leave out.
 constexpr double TimeGoal = 1.05, MemoryGoal = 1.05;
+// The preparation after the first paint builds each editor and the compare
+// window once and draws each off screen once; nothing in it is done twice
+// (callgrind, offscreen: 139 million instructions, of which building the
+// editors 60, drawing them 57, beside 62 million for the whole start-up to
+// the first paint). Its goals hold it where it is as a share of the
+// start-up's own cost: processor time at most 1.8 of the start-up's (1.5 to
+// 1.7 today, load 14 to 15 on 15 cores), peak memory at most a quarter of it
+// (0.20 to 0.21 today).
+constexpr double PreparationTimeGoal = 1.8, PreparationMemoryGoal = 0.25;
 
 // The differences of the runs, each run of `later` less the run of `earlier` of the same round.
 std::vector<double> Differences(const std::vector<double>& later, const std::vector<double>& earlier)
@@ -193,6 +202,15 @@ std::vector<double> Differences(const std::vector<double>& later, const std::vec
     for (std::size_t i = 0; i < later.size() && i < earlier.size(); ++i)
         differences.push_back(later[i] - earlier[i]);
     return differences;
+}
+
+// What each run of `later` adds to the run of `earlier` of the same round, as a share of the latter.
+std::vector<double> Shares(const std::vector<double>& later, const std::vector<double>& earlier)
+{
+    std::vector<double> shares;
+    for (std::size_t i = 0; i < later.size() && i < earlier.size(); ++i)
+        shares.push_back((later[i] - earlier[i]) / earlier[i]);
+    return shares;
 }
 
 }  // namespace
@@ -217,7 +235,9 @@ int main(int argc, char** argv)
     // goal's verdict is still too close to tell.
     const auto settled = [&] {
         return Judge(Ratios(editor.cpuMs, widgets.cpuMs), TimeGoal).verdict != Verdict::TooClose &&
-               Judge(Ratios(editor.kb, widgets.kb), MemoryGoal).verdict != Verdict::TooClose;
+               Judge(Ratios(editor.kb, widgets.kb), MemoryGoal).verdict != Verdict::TooClose &&
+               Judge(Shares(prepared.cpuMs, editor.cpuMs), PreparationTimeGoal).verdict != Verdict::TooClose &&
+               Judge(Shares(prepared.kb, editor.kb), PreparationMemoryGoal).verdict != Verdict::TooClose;
     };
     int rounds = 0;
     for (; rounds < runs || (rounds < 3 * runs && !settled()); ++rounds) {
@@ -259,19 +279,30 @@ int main(int argc, char** argv)
         SameWidgets, Kind::Memory);
     // What the main window does after its first paint, before a player could
     // click (it builds and draws every editor once): a run to the end of that
-    // beside a run to the first paint, round by round.
+    // beside a run to the first paint, round by round. Its processor time and
+    // memory are judged as a share of the start-up's own, round by round
+    // (PreparationTimeGoal, PreparationMemoryGoal).
     const auto preparation = [&](const char* label, const std::vector<double>& later,
-                                 const std::vector<double>& earlier, double scale, const char* unit) {
+                                 const std::vector<double>& earlier, double scale, const char* unit, double goal,
+                                 Kind kind) {
         const double cost = MedianOf(Differences(later, earlier)) / scale;
-        std::printf("%-46s %10.1f%-2s\n", (std::string("preparation after first paint, ") + label).c_str(), cost, unit);
-        char cell[48];
-        std::snprintf(cell, sizeof cell, "%.1f %s", cost, unit);
-        BenchTableLine(std::string("preparation after the first paint: ") + label, "the same run to its first paint",
-                       cell);
+        Judged judged = Judge(Shares(later, earlier), goal);
+        if (kind == Kind::Time)
+            judged.verdict = UnderLoad(judged.verdict);
+        missed += judged.verdict == Verdict::Missed ? 1 : 0;
+        char goalText[16] = "report";
+        if (goal > 0)
+            std::snprintf(goalText, sizeof goalText, "<=%.2f", goal);
+        std::printf("%-46s %10.1f%-2s %19.2f %8s%s\n", (std::string("preparation after first paint, ") + label).c_str(),
+                    cost, unit, judged.median, goalText, ConsoleVerdict(judged.verdict).c_str());
+        char cell[64];
+        std::snprintf(cell, sizeof cell, "(%.1f %s)", cost, unit);
+        BenchTableRow(std::string("preparation after the first paint: ") + label,
+                      "the same run to its first paint (the share of it)", judged.median, goal, cell, judged.verdict);
     };
-    preparation("processor time", prepared.cpuMs, editor.cpuMs, 1, "ms");
-    preparation("wall time", prepared.ms, editor.ms, 1, "ms");
-    preparation("peak memory", prepared.kb, editor.kb, 1024, "MB");
+    preparation("processor time", prepared.cpuMs, editor.cpuMs, 1, "ms", PreparationTimeGoal, Kind::Time);
+    preparation("wall time", prepared.ms, editor.ms, 1, "ms", 0, Kind::Time);
+    preparation("peak memory", prepared.kb, editor.kb, 1024, "MB", PreparationMemoryGoal, Kind::Memory);
     const char* files = "files opened at start-up";
     CountRow("files opened, beside the bare window", editor.counts.files, bare.counts.files, 0, files, BareWindow);
     CountRow("files opened, beside the one-text-box window", editor.counts.files, text.counts.files, 1.3, files,

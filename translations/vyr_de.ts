@@ -2741,7 +2741,7 @@ jede Gewährleistung geliefert.</translation>
 <context>
     <name>TOptionsDlg</name>
     <message>
-        <location filename="../src/editors/options_dlg.cpp" line="+168"/>
+        <location filename="../src/editors/options_dlg.cpp" line="+166"/>
         <source>Options</source>
         <translation>Optionen</translation>
     </message>

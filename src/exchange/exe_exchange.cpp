@@ -158,8 +158,10 @@ struct Run {
 
 std::vector<Run> PatchRuns()
 {
+    static const std::vector<ExeSpan> spans = ExePatchSpans();
     std::vector<Run> runs;
-    for (const ExeSpan& span : ExePatchSpans())
+    runs.reserve(spans.size());
+    for (const ExeSpan& span : spans)
         runs.push_back({span.offset, span.length, {}, {}});
     return runs;
 }
@@ -218,9 +220,9 @@ namespace {
 
 // The file must be there and long enough for every place of the table. A
 // shorter file is not the build the table describes; writing to it would grow
-// it past its end and leave a broken game behind. Checked before the file is
-// opened at all, so the refusal is what the player sees even for a
-// write-protected file.
+// it past its end and leave a broken game behind. Import checks it before
+// the file is opened at all, export where the open fails, so the refusal is
+// what the player sees even for a write-protected file.
 ExeResult CheckExecutable(const EditSet& set)
 {
     ExeResult result{ExeOutcome::Done, ExecutablePath(set)};
@@ -263,10 +265,26 @@ ExeResult ImportExecutable(EditSet& set)
 
 ExeResult ExportExecutable(const EditSet& set)
 {
-    ExeResult result = CheckExecutable(set);
-    if (result.outcome != ExeOutcome::Done)
+    // One look at the file: it is opened, and its kind (the open's own check)
+    // and length are read through the open file. Where it cannot be opened,
+    // the look at its path decides first, so that a missing or short file
+    // gets its refusal whatever the system says of opening it.
+    ExeResult result{ExeOutcome::Done, ExecutablePath(set)};
+    std::optional<PatchFile> opened;
+    try {
+        opened.emplace(result.path);
+    } catch (const IoError&) {
+        ExeResult checked = CheckExecutable(set);
+        if (checked.outcome != ExeOutcome::Done)
+            return checked;
+        throw;
+    }
+    PatchFile& file = *opened;
+    result.fileSize = file.Size();
+    if (result.fileSize < ExeMinimumSize) {
+        result.outcome = ExeOutcome::TooShort;
         return result;
-    PatchFile file(result.path);
+    }
 
     // A patched executable cannot be turned back without the original bytes.
     KeepBackupOnce(result.path, ExecutableBackupPath(set));

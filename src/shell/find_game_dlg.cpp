@@ -29,8 +29,8 @@ int Seconds(std::chrono::milliseconds span)
 
 }  // namespace
 
-TFindGameDlg::TFindGameDlg(std::vector<vyr::SearchPlace> places, const Times& times, QWidget* parent)
-    : QDialog(parent), finder_(std::move(places), times.limit, times.clock), times_(times)
+TFindGameDlg::TFindGameDlg(const std::vector<vyr::SearchPlace>& places, const Times& times, QWidget* parent)
+    : QDialog(parent), finder_(places, times.limit, times.clock), times_(times)
 {
     setObjectName(QStringLiteral("FindGameDlg"));
     setWindowTitle(tr("Find the Game"));

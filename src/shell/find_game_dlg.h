@@ -31,7 +31,7 @@ public:
         vyr::GameFinder::Clock clock{};  // the real clock when empty
     };
 
-    TFindGameDlg(std::vector<vyr::SearchPlace> places, const Times& times, QWidget* parent = nullptr);
+    TFindGameDlg(const std::vector<vyr::SearchPlace>& places, const Times& times, QWidget* parent = nullptr);
 
     // Looks through the places; returns once the search is over or Cancel
     // was pressed. Afterwards the window holds the results.

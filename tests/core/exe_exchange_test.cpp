@@ -340,9 +340,19 @@ TEST(ExeLength, ShortFileIsRefusedWithNothingChanged)
     }
     SetFaultInjector(nullptr);
 
+    // Where it opens, export reads the length through the open file and
+    // refuses it all the same, before the backup.
+    const ExeResult opened = game.Export();
+    EXPECT_EQ(opened.outcome, ExeOutcome::TooShort);
+    EXPECT_EQ(opened.fileSize, MinimumSize - 1);
+    EXPECT_EQ(game.Read(), shortExe);
+    EXPECT_EQ(game.dir.Entries(), std::vector<std::string>{"vyr.exe"});
+
     // An empty file is refused as well; one of exactly the known length is taken.
     game.Write({});
     EXPECT_EQ(game.Import().outcome, ExeOutcome::TooShort);
+    EXPECT_EQ(game.Export().outcome, ExeOutcome::TooShort);
+    EXPECT_EQ(game.Read(), Bytes{});
     game.Write(SyntheticExecutable(MinimumSize));
     EXPECT_EQ(game.Export().outcome, ExeOutcome::Done);
     EXPECT_EQ(game.Read().size(), MinimumSize);
