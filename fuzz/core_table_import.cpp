@@ -37,8 +37,8 @@ const EditSet& Reference()
     return set;
 }
 
-// The set as saving it writes it (encoding packs the image, so it takes a copy).
-EditorFileBytes Bytes(EditSet set)
+// The set as saving it writes it.
+EditorFileBytes Bytes(const EditSet& set)
 {
     return EncodeEditorFile(set);
 }

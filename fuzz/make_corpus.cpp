@@ -162,7 +162,7 @@ void TableSeeds(const std::filesystem::path& dir, const EditSet& set)
 }
 
 // A take seed: the two bytes of the groups taken, then the other set's file.
-void WriteTake(const std::filesystem::path& file, unsigned groups, EditSet other)
+void WriteTake(const std::filesystem::path& file, unsigned groups, const EditSet& other)
 {
     const EditorFileBytes bytes = EncodeEditorFile(other);
     std::vector<std::uint8_t> seed{static_cast<std::uint8_t>(groups & 0xFF), static_cast<std::uint8_t>(groups >> 8)};

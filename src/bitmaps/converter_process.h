@@ -68,9 +68,15 @@ std::vector<vyr::msg::Text> EndReasons(int status);
 TextureStamp StampOf(const std::string& path);
 
 // Windows only, for the game's start too: one argument quoted for a command
-// line, and a system error code's text.
+// line, the command line of `program` (its own name quoted) with `arguments`,
+// and a system error code's text.
 std::wstring QuotedArgument(const std::wstring& argument);
+std::wstring CommandLine(const std::wstring& program, const std::vector<std::string>& arguments);
 std::string SystemText(unsigned long code);
+// Windows only, for the game's start too: a process this run started, kept
+// by its handle (a HANDLE, which keeps the exit code readable) until Poll
+// sees it end; gives its id.
+pid_t Keep(unsigned long processId, void* process);
 
 // POSIX only, for the game's start too: starts `program` (a name without a
 // folder is looked up on PATH) with `arguments` in `workingFolder`, standard

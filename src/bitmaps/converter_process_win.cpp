@@ -18,8 +18,8 @@ namespace jam_process {
 
 namespace {
 
-// The converters started and not yet seen to end, by process id: their
-// handles keep the exit code readable.
+// The converters and games started and not yet seen to end, by process id:
+// their handles keep the exit code readable.
 std::map<pid_t, HANDLE>& Processes()
 {
     static std::map<pid_t, HANDLE> processes;
@@ -93,6 +93,22 @@ std::wstring QuotedArgument(const std::wstring& argument)
     return quoted;
 }
 
+std::wstring CommandLine(const std::wstring& program, const std::vector<std::string>& arguments)
+{
+    // The program's own name is read without backslash rules; Windows names hold no quote.
+    std::wstring commandLine = L"\"" + program + L"\"";
+    for (const std::string& a : arguments)
+        commandLine += L" " + QuotedArgument(vyr::win::Wide(a));
+    return commandLine;
+}
+
+pid_t Keep(unsigned long processId, void* process)
+{
+    const auto pid = static_cast<pid_t>(processId);
+    Processes()[pid] = process;
+    return pid;
+}
+
 std::string SystemText(unsigned long code)
 {
     wchar_t* text = nullptr;
@@ -139,10 +155,7 @@ std::string FindConverter(const std::string& textureFolder, const char* name)
 pid_t Start(const std::string& program, const std::vector<std::string>& arguments, const std::string& workingFolder)
 {
     const std::wstring application = vyr::win::Wide(program);
-    // The program's own name is read without backslash rules; Windows names hold no quote.
-    std::wstring commandLine = L"\"" + application + L"\"";
-    for (const std::string& a : arguments)
-        commandLine += L" " + QuotedArgument(vyr::win::Wide(a));
+    std::wstring commandLine = CommandLine(application, arguments);
     const std::wstring folder = vyr::win::Wide(workingFolder);
 
     // The converter reads nothing: its input is the null device, as on
@@ -180,9 +193,7 @@ pid_t Start(const std::string& program, const std::vector<std::string>& argument
     if (!started)
         throw std::system_error(static_cast<int>(failure), std::system_category());
     ::CloseHandle(process.hThread);
-    const auto pid = static_cast<pid_t>(process.dwProcessId);
-    Processes()[pid] = process.hProcess;
-    return pid;
+    return Keep(process.dwProcessId, process.hProcess);
 }
 
 vyr::msg::Text StartFailure(const std::system_error& error, const std::string& program, bool)

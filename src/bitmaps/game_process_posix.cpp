@@ -94,21 +94,21 @@ vyr::msg::Text StartFailure(const std::system_error& error, const std::string& p
 
 State Poll(pid_t process, vyr::msg::Text& reason)
 {
+    // The converter's watch sees the game end too; only the words differ.
     int status = 0;
-    const pid_t done = ::waitpid(process, &status, WNOHANG);
-    if (done == process) {
-        reason = {};
-        if (WIFEXITED(status) && WEXITSTATUS(status) != 0)
-            reason = vyr::msg::GameExited(WEXITSTATUS(status));
-        if (WIFSIGNALED(status)) {
-            const char* name = ::sigabbrev_np(WTERMSIG(status));
-            reason = vyr::msg::GameKilled(WTERMSIG(status), name ? name : "");
-        }
-        return State::Ended;
+    switch (jam_process::Poll(process, status)) {
+    case jam_process::State::Running: return State::Running;
+    case jam_process::State::Lost: return State::Lost;
+    case jam_process::State::Ended: break;
     }
-    if (done < 0 && errno != EINTR)
-        return State::Lost;
-    return State::Running;
+    reason = {};
+    if (WIFEXITED(status) && WEXITSTATUS(status) != 0)
+        reason = vyr::msg::GameExited(WEXITSTATUS(status));
+    if (WIFSIGNALED(status)) {
+        const char* name = ::sigabbrev_np(WTERMSIG(status));
+        reason = vyr::msg::GameKilled(WTERMSIG(status), name ? name : "");
+    }
+    return State::Ended;
 }
 
 }  // namespace game_process

@@ -2,7 +2,6 @@
 // Game › Play's system calls on Windows.
 #include <windows.h>
 
-#include <map>
 #include <vector>
 
 #include "bitmaps/converter_process.h"
@@ -12,18 +11,6 @@
 #include "model/files/wide_paths_win.h"
 
 namespace game_process {
-
-namespace {
-
-// The games started and not yet seen to end: their handles keep the exit
-// code readable.
-std::map<pid_t, HANDLE>& Processes()
-{
-    static std::map<pid_t, HANDLE> processes;
-    return processes;
-}
-
-}  // namespace
 
 vyr::LaunchTools FindTools()
 {
@@ -41,9 +28,7 @@ std::string WholeFolder(const std::string& gamePath)
 pid_t Start(const vyr::LaunchPlan& plan)
 {
     const std::wstring program = vyr::win::Wide(plan.program);
-    std::wstring commandLine = L"\"" + program + L"\"";
-    for (const std::string& a : plan.arguments)
-        commandLine += L" " + jam_process::QuotedArgument(vyr::win::Wide(a));
+    std::wstring commandLine = jam_process::CommandLine(program, plan.arguments);
     const std::wstring folder = vyr::win::Wide(plan.workingFolder);
     // A whole name is started as it stands; a bare one (the player's own
     // command) is looked for by the system, as a command line would.
@@ -60,9 +45,7 @@ pid_t Start(const vyr::LaunchPlan& plan)
     if (!started)
         throw std::system_error(static_cast<int>(::GetLastError()), std::system_category());
     ::CloseHandle(process.hThread);
-    const auto pid = static_cast<pid_t>(process.dwProcessId);
-    Processes()[pid] = process.hProcess;
-    return pid;
+    return jam_process::Keep(process.dwProcessId, process.hProcess);
 }
 
 vyr::msg::Text StartFailure(const std::system_error& error, const std::string& program)
@@ -73,22 +56,19 @@ vyr::msg::Text StartFailure(const std::system_error& error, const std::string& p
 
 State Poll(pid_t process, vyr::msg::Text& reason)
 {
-    const auto found = Processes().find(process);
-    if (found == Processes().end())
-        return State::Lost;
-    if (::WaitForSingleObject(found->second, 0) != WAIT_OBJECT_0)
-        return State::Running;
-    DWORD code = 0;
-    const bool known = ::GetExitCodeProcess(found->second, &code) != 0;
-    ::CloseHandle(found->second);
-    Processes().erase(found);
-    if (!known)
-        return State::Lost;
+    // The converter's watch sees the game end too; only the words differ.
+    int status = 0;
+    switch (jam_process::Poll(process, status)) {
+    case jam_process::State::Running: return State::Running;
+    case jam_process::State::Lost: return State::Lost;
+    case jam_process::State::Ended: break;
+    }
+    const auto code = static_cast<unsigned>(status);
     reason = {};
     if (code >= 0xC0000000u)
         reason = vyr::msg::GameCrashed(code);
     else if (code != 0)
-        reason = vyr::msg::GameExited(static_cast<int>(code));
+        reason = vyr::msg::GameExited(status);
     return State::Ended;
 }
 

@@ -153,4 +153,146 @@ inline std::string LongerThanState(std::string_view path, std::string_view size,
            "; nothing changed.";
 }
 
+// The command line itself, before any command runs.
+inline constexpr char CommandNeeded[] = "a command is needed; see 'vyr-set help'";
+inline std::string NotACommand(std::string_view name)
+{
+    return "'" + std::string(name) + "' is not a command; see 'vyr-set help'";
+}
+inline std::string UnknownToolOption(std::string_view spelled)
+{
+    return "unknown option '" + std::string(spelled) + "'; see 'vyr-set help'";
+}
+inline std::string HelpUnexpectedArgument(std::string_view argument)
+{
+    return "help: unexpected argument '" + std::string(argument) + "'; see 'vyr-set help'";
+}
+// A command's own line that it cannot take, `error` one of those below.
+inline std::string CommandUsage(std::string_view command, std::string_view error)
+{
+    return std::string(command) + ": " + std::string(error) + "; see 'vyr-set help " + std::string(command) + "'";
+}
+inline std::string UnknownOption(std::string_view spelled)
+{
+    return "unknown option '" + std::string(spelled) + "'";
+}
+// `what` is the option's argument after a blank: " a FILE", " GROUP[,GROUP...]".
+inline std::string OptionNeeds(std::string_view name, std::string_view what)
+{
+    return "option --" + std::string(name) + " needs" + std::string(what);
+}
+inline std::string OptionTakesNoValue(std::string_view name)
+{
+    return "option --" + std::string(name) + " takes no value";
+}
+inline constexpr char OutputNeedsFile[] = "option -o needs a FILE";
+inline std::string MissingArgument(std::string_view name)
+{
+    return "missing argument " + std::string(name);
+}
+inline std::string UnexpectedArgument(std::string_view argument)
+{
+    return "unexpected argument '" + std::string(argument) + "'";
+}
+
+// The streams, as a file's name in a text about it.
+inline constexpr char StandardInput[] = "standard input";
+inline constexpr char StandardOutput[] = "standard output";
+
+// restore's list of the backups.
+inline constexpr char NoBackup[] = "none";
+inline constexpr char BackupNotAFile[] = "not a file";
+inline std::string BackupSizeAndTime(std::uint64_t size, std::string_view time)
+{
+    return std::to_string(size) + " bytes, " + std::string(time);
+}
+inline constexpr char GiveSavOrExe[] = "Give --sav or --exe to put a backup back.";
+
+// fix-checksum: a file's length, the length it must have, and the backup kept.
+inline std::string ByteCount(std::uint64_t size)
+{
+    return std::to_string(size) + (size == 1 ? " byte" : " bytes");
+}
+inline std::string SavedStateOfSize(std::uint64_t size)
+{
+    return "a saved-state file (" + std::to_string(size) + " bytes)";
+}
+inline std::string OldFileKept(std::string_view backup)
+{
+    return " (old file kept as " + std::string(backup) + ")";
+}
+
+// A dump that load refuses. `field` names where ("RaceLaps[3]",
+// "other_bytes[0].hex"), `value` is the JSON given there, `why` one of the
+// texts after it.
+inline std::string JsonRefused(std::string_view field, std::string_view value, std::string_view why)
+{
+    return std::string(field) + ": " + std::string(value) + " " + std::string(why);
+}
+inline constexpr char JsonNotWholeNumber[] = "is not a whole number";
+inline std::string JsonOutOfRange(long long lo, long long hi)
+{
+    return "is out of range (" + std::to_string(lo) + " to " + std::to_string(hi) + ")";
+}
+inline constexpr char JsonNotText[] = "is not a text";
+inline constexpr char JsonNotLatin1[] = "holds a character that is not Latin-1 (above U+00FF)";
+inline constexpr char JsonNotHexText[] = "is not a hex text";
+inline constexpr char JsonNotHexPairs[] = "is not a whole number of hex byte pairs";
+inline constexpr char JsonNotHex[] = "is not hex";
+inline constexpr char JsonHoldsNul[] = "holds a NUL character";
+inline std::string JsonLongerThan(std::size_t size)
+{
+    return "is longer than " + std::to_string(size) + " bytes";
+}
+inline std::string JsonLongerThanAfterNul(std::size_t room)
+{
+    return "is longer than the " + std::to_string(room) + " bytes after the NUL";
+}
+inline std::string JsonLengthMismatch(std::size_t characters)
+{
+    return "does not match the text's " + std::to_string(characters) + " characters";
+}
+inline std::string JsonNeedsTextOf(std::size_t characters)
+{
+    return "needs a text of " + std::to_string(characters) + " characters";
+}
+inline std::string JsonLongerThanBehind(std::size_t room)
+{
+    return "is longer than the " + std::to_string(room) + " bytes behind the text";
+}
+inline constexpr char JsonNotEntries[] = "is not an object of entries";
+inline constexpr char JsonNotList[] = "is not a list";
+inline constexpr char JsonNotOffsetAndHex[] = "is not an object with offset and hex";
+inline constexpr char JsonNotFields[] = "is not an object of fields";
+inline std::string JsonNotFormat(std::string_view format)
+{
+    return "is not \"" + std::string(format) + "\"";
+}
+// Texts about a field as a whole, without its value.
+inline std::string JsonEntryCount(std::string_view field, bool list, std::size_t size, std::size_t expected)
+{
+    const std::string what = list ? "has " + std::to_string(size) + " entries" : std::string(JsonNotList);
+    return std::string(field) + ": " + what + ", " + std::to_string(expected) + " expected";
+}
+inline std::string JsonMissing(std::string_view field)
+{
+    return std::string(field) + ": missing";
+}
+inline std::string JsonNotAField(std::string_view field)
+{
+    return std::string(field) + ": not a field of a set";
+}
+inline std::string JsonNotAnEntry(std::string_view field)
+{
+    return std::string(field) + ": not an entry the set file holds";
+}
+inline std::string JsonByteOfField(std::string_view field, std::size_t at)
+{
+    return std::string(field) + ": byte " + std::to_string(at) + " belongs to a field";
+}
+inline std::string JsonByteIsChecksum(std::string_view field, std::size_t at)
+{
+    return std::string(field) + ": byte " + std::to_string(at) + " is the file's checksum";
+}
+
 }  // namespace vyr::cli::climsg

@@ -112,7 +112,7 @@ void PrintChanges(const Invocation& run, const std::vector<FieldDifference>& ent
         run.out << ForTerminal(DescribeDifference(entry)) << '\n';
 }
 
-bool WriteChangedSet(const Invocation& run, const std::string& setPath, EditSet before, EditSet& set)
+bool WriteChangedSet(const Invocation& run, const std::string& setPath, const EditSet& before, EditSet& set)
 {
     if (run.options.outputGiven) {
         WriteResult(run, run.options.output, "a set file", EncodeEditorFile(set), true);

@@ -76,7 +76,7 @@ void PrintChanges(const Invocation& run, const std::vector<FieldDifference>& ent
 // --force), or to SET itself, atomically, where its bytes changed. A SET that
 // would get back the bytes it holds is left alone. Returns whether a file was
 // written; a failed write throws, before anything is reported.
-bool WriteChangedSet(const Invocation& run, const std::string& setPath, EditSet before, EditSet& set);
+bool WriteChangedSet(const Invocation& run, const std::string& setPath, const EditSet& before, EditSet& set);
 
 // -o OUT naming a file the command reads would put the result in that file's
 // place, under any name or link, as dump and load refuse it.

@@ -25,8 +25,8 @@ int FixChecksum(const Invocation& run)
         throw Failure(msg::NotPlainFile(path));
     // Only a file of the state file's size: the same four bytes of a set file
     // lie inside its image, and renewing them would break the set's own checksum.
-    const std::string size = std::to_string(input.size) + (input.size == 1 ? " byte" : " bytes");
-    const std::string expected = "a saved-state file (" + std::to_string(StateImageSize) + " bytes)";
+    const std::string size = climsg::ByteCount(input.size);
+    const std::string expected = climsg::SavedStateOfSize(StateImageSize);
     if (input.size < StateImageSize)
         throw Failure(climsg::ShorterThanState(path, size, expected));
     if (input.size == EditorFileSize)
@@ -48,7 +48,7 @@ int FixChecksum(const Invocation& run)
     if (!run.options.quiet) {
         run.out << OneLine(path) << ": " << msg::ChecksumRenewed;
         if (backedUp)
-            run.out << " (old file kept as " << OneLine(backup) << ")";
+            run.out << climsg::OldFileKept(OneLine(backup));
         run.out << '\n';
     }
     return ExitOk;

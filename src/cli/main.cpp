@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cli/all_commands.h"
+#include "cli/cli_messages.h"
 #include "cli/commands.h"
 #include "cli/read_input.h"
 #include "cli/std_streams.h"
@@ -72,7 +73,7 @@ int main(int argc, char** argv)
     int status = RunTool(commands, arguments, VYR_VERSION, out, std::cerr);
     out.flush();
     if (outBuffer.Error() != 0) {
-        std::cerr << "vyr-set: standard output: " << ErrnoText(outBuffer.Error()) << '\n';
+        std::cerr << "vyr-set: " << climsg::InFile(climsg::StandardOutput, ErrnoText(outBuffer.Error())) << '\n';
         return ExitError;
     }
     return status;

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "cli/cli_messages.h"
 #include "cli/commands.h"
 #include "cli/std_streams.h"
 #include "model/text/errors.h"
@@ -18,14 +19,14 @@ namespace {
 {
     if (errnoValue == ENOENT && input.path != "-")
         throw Failure(msg::DontExist(input.path));
-    throw Failure(input.name + ": " + ErrnoText(errnoValue));
+    throw Failure(climsg::InFile(input.name, ErrnoText(errnoValue)));
 }
 
 }  // namespace
 
 std::string DisplayName(const std::string& path)
 {
-    return path == "-" ? std::string("standard input") : path;
+    return path == "-" ? std::string(climsg::StandardInput) : path;
 }
 
 std::string ErrnoText(int errnoValue)

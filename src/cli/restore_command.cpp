@@ -5,6 +5,7 @@
 #include <sstream>
 #include <vector>
 
+#include "cli/cli_messages.h"
 #include "cli/commands.h"
 #include "cli/read_input.h"
 #include "cli/std_streams.h"
@@ -28,10 +29,10 @@ std::string TimeText(std::time_t when)
 std::string Describe(const BackupInfo& backup)
 {
     if (!backup.present)
-        return "none";
+        return climsg::NoBackup;
     if (!backup.regular)
-        return "not a file";
-    return std::to_string(backup.size) + " bytes, " + TimeText(backup.modified);
+        return climsg::BackupNotAFile;
+    return climsg::BackupSizeAndTime(backup.size, TimeText(backup.modified));
 }
 
 }  // namespace
@@ -43,7 +44,7 @@ int Restore(const RestoreRequest& request, std::ostream& out)
     if (!request.stateFile && !request.executable) {
         for (const BackupInfo& backup : ListBackups(gamePath))
             out << OneLine(backup.backupPath) << ": " << Describe(backup) << '\n';
-        out << "Give --sav or --exe to put a backup back.\n";
+        out << climsg::GiveSavOrExe << '\n';
         return ExitOk;
     }
 

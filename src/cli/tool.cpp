@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "cli/cli_messages.h"
 #include "cli/commands.h"
 
 namespace vyr::cli {
@@ -62,7 +63,7 @@ struct Parsed {
 void SetFlag(const Command& command, Flag flag, const std::string& spelled, Options& options)
 {
     if (!Takes(command, flag))
-        throw UsageError("unknown option '" + spelled + "'");
+        throw UsageError(climsg::UnknownOption(spelled));
     switch (flag) {
     case Flag::Force: options.force = true; break;
     case Flag::IgnoreChecksum: options.ignoreChecksum = true; break;
@@ -142,7 +143,7 @@ Parsed Parse(const Command& command, const std::vector<std::string>& words)
             const auto known = std::find_if(std::begin(longNames), std::end(longNames),
                                             [&](const auto& n) { return name == n.first; });
             if (known == std::end(longNames))
-                throw UsageError("unknown option '--" + name + "'");
+                throw UsageError(climsg::UnknownOption("--" + name));
             SetFlag(command, known->second, "--" + name, parsed.options);
             if (TakesValue(known->second)) {
                 if (equals != std::string::npos)
@@ -150,11 +151,10 @@ Parsed Parse(const Command& command, const std::vector<std::string>& words)
                 else if (i + 1 < words.size())
                     SetValue(known->second, words[++i], parsed.options);
                 else
-                    throw UsageError(
-                        "option --" + name + " needs" +
-                        (known->second == Flag::Output ? std::string(" a FILE") : FlagArgument(known->second)));
+                    throw UsageError(climsg::OptionNeeds(
+                        name, known->second == Flag::Output ? std::string(" a FILE") : FlagArgument(known->second)));
             } else if (equals != std::string::npos) {
-                throw UsageError("option --" + name + " takes no value");
+                throw UsageError(climsg::OptionTakesNoValue(name));
             }
         } else {
             for (std::size_t k = 1; k < word.size(); ++k) {
@@ -165,7 +165,7 @@ Parsed Parse(const Command& command, const std::vector<std::string>& words)
                 const auto known = std::find_if(std::begin(shortNames), std::end(shortNames),
                                                 [&](const auto& n) { return word[k] == n.first; });
                 if (known == std::end(shortNames))
-                    throw UsageError("unknown option '-" + std::string(1, word[k]) + "'");
+                    throw UsageError(climsg::UnknownOption("-" + std::string(1, word[k])));
                 SetFlag(command, known->second, "-" + std::string(1, word[k]), parsed.options);
                 if (known->second == Flag::Output) {
                     if (k + 1 < word.size())
@@ -173,7 +173,7 @@ Parsed Parse(const Command& command, const std::vector<std::string>& words)
                     else if (i + 1 < words.size())
                         SetValue(Flag::Output, words[++i], parsed.options);
                     else
-                        throw UsageError("option -o needs a FILE");
+                        throw UsageError(climsg::OutputNeedsFile);
                     break;
                 }
             }
@@ -183,7 +183,7 @@ Parsed Parse(const Command& command, const std::vector<std::string>& words)
     std::size_t next = 0;
     for (const auto& argument : command.arguments) {
         if (next >= positional.size())
-            throw UsageError("missing argument " + argument.name);
+            throw UsageError(climsg::MissingArgument(argument.name));
         if (argument.many) {
             while (next < positional.size())
                 parsed.args.push_back(positional[next++]);
@@ -192,7 +192,7 @@ Parsed Parse(const Command& command, const std::vector<std::string>& words)
         }
     }
     if (next < positional.size())
-        throw UsageError("unexpected argument '" + positional[next] + "'");
+        throw UsageError(climsg::UnexpectedArgument(positional[next]));
     return parsed;
 }
 
@@ -236,15 +236,6 @@ std::string OneLine(const std::string& text)
     }
     return line;
 }
-
-namespace {
-
-std::string NotACommand(const std::string& name)
-{
-    return "'" + name + "' is not a command; see 'vyr-set help'";
-}
-
-}  // namespace
 
 std::string FlagNames(Flag flag)
 {
@@ -324,7 +315,7 @@ int RunTool(const CommandTable& table, const std::vector<std::string>& args, con
             std::ostream& out, std::ostream& err)
 {
     if (args.empty()) {
-        PrintError(err, "a command is needed; see 'vyr-set help'");
+        PrintError(err, climsg::CommandNeeded);
         return ExitError;
     }
     const std::string& first = args[0];
@@ -338,7 +329,7 @@ int RunTool(const CommandTable& table, const std::vector<std::string>& args, con
     }
     if (first == "help") {
         if (args.size() > 2) {
-            PrintError(err, "help: unexpected argument '" + args[2] + "'; see 'vyr-set help'");
+            PrintError(err, climsg::HelpUnexpectedArgument(args[2]));
             return ExitError;
         }
         if (args.size() == 1) {
@@ -352,19 +343,19 @@ int RunTool(const CommandTable& table, const std::vector<std::string>& args, con
         }
         const Command* command = Find(table, args[1]);
         if (!command) {
-            PrintError(err, NotACommand(args[1]));
+            PrintError(err, climsg::NotACommand(args[1]));
             return ExitError;
         }
         out << HelpText(*command);
         return ExitOk;
     }
     if (first.size() > 1 && first[0] == '-') {
-        PrintError(err, "unknown option '" + first + "'; see 'vyr-set help'");
+        PrintError(err, climsg::UnknownToolOption(first));
         return ExitError;
     }
     const Command* command = Find(table, first);
     if (!command) {
-        PrintError(err, NotACommand(first));
+        PrintError(err, climsg::NotACommand(first));
         return ExitError;
     }
     try {
@@ -378,7 +369,7 @@ int RunTool(const CommandTable& table, const std::vector<std::string>& args, con
     } catch (const Failure& e) {
         PrintError(err, e.Lines());
     } catch (const UsageError& e) {
-        PrintError(err, command->name + ": " + e.what() + "; see 'vyr-set help " + command->name + "'");
+        PrintError(err, climsg::CommandUsage(command->name, e.what()));
     } catch (const std::exception& e) {
         // Failure, and what the file layer and the exchanges throw, carry the text for the player.
         PrintError(err, e.what());

@@ -20,14 +20,11 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "exchange/exe_exchange.h"
-#include "exchange/sav_exchange.h"
-#include "model/layout/editor_file.h"
-#include "model/text/errors.h"
+#include "exchange/game_compare.h"
 #include "model/files/file_io.h"
-#include "model/text/messages.h"
+#include "model/layout/editor_file.h"
 #include "model/sharing/set_take.h"
-#include "model/layout/state_image.h"
+#include "model/text/messages.h"
 #include "widgets/accessibility.h"
 #include "widgets/command.h"
 #include "widgets/row_name.h"
@@ -115,15 +112,6 @@ QStringList ChecksumNote(const std::vector<vyr::FieldDifference>& differences)
     return {TCompareWindow::tr("%n other byte(s) are the saved state's checksum, which exports and imports of "
                                "qelstate.sav renew in this set without counting that as a change of the set.",
                                nullptr, static_cast<int>(count))};
-}
-
-// The set as an export would write it: the fields packed into the image and
-// its checksum renewed.
-vyr::EditorFileBytes AsExported(vyr::EditSet set)
-{
-    vyr::PackStateImage(set);
-    vyr::RenewStateImageChecksum(set.StateImage);
-    return vyr::EncodeEditorFile(set);
 }
 
 }  // namespace
@@ -216,8 +204,7 @@ bool TCompareWindow::CompareWithSetFile(const vyr::EditSet& set, const std::stri
         prompter.ShowError(ShownText(vyr::msg::ErrorIn(namePart)));
         return false;
     }
-    vyr::EditSet copy = set;
-    auto differences = vyr::CompareSets(vyr::EncodeEditorFile(copy), other);
+    auto differences = vyr::CompareSets(vyr::EncodeEditorFile(set), other);
     const QString name = FromPath(namePart);
     other_.emplace();
     vyr::DecodeEditorFile(other, *other_);
@@ -234,48 +221,46 @@ void TCompareWindow::CompareWithGameFiles(const vyr::EditSet& set)
 {
     setWindowTitle(tr("Compare with Game Files"));
     const QString folder = set.GamePath().Empty() ? tr("the current folder") : FromPath(set.GamePath().Str());
+    vyr::GameComparison comparison = vyr::CompareWithGameFiles(set);
     QStringList notes;
-    int found = 0;
-
-    // Both imports run on a copy: the set itself stays as it is.
-    vyr::EditSet game = set;
-    try {
-        const auto outcome = vyr::ImportStateFile(game);
-        if (outcome == vyr::SavImportOutcome::Imported)
-            ++found;
-        else if (outcome == vyr::SavImportOutcome::Missing)
-            notes << tr("There is no qelstate.sav in %1, so its fields are left out.").arg(folder);
-        else
-            //: %1 is a message that ends with its full stop.
-            notes << tr("%1 Its fields are left out.").arg(ShownText(vyr::MessageFor(outcome)));
-    } catch (const vyr::IoError& e) {
-        notes << tr("qelstate.sav cannot be read (%1), so its fields are left out.").arg(ShownText(e.Message()));
+    switch (comparison.stateFile.kind) {
+    case vyr::GameFileFinding::Kind::Read: break;
+    case vyr::GameFileFinding::Kind::Missing:
+        notes << tr("There is no qelstate.sav in %1, so its fields are left out.").arg(folder);
+        break;
+    case vyr::GameFileFinding::Kind::Refused:
+        //: %1 is a message that ends with its full stop.
+        notes << tr("%1 Its fields are left out.").arg(ShownText(comparison.stateFile.message));
+        break;
+    case vyr::GameFileFinding::Kind::Unreadable:
+        notes << tr("qelstate.sav cannot be read (%1), so its fields are left out.")
+                     .arg(ShownText(comparison.stateFile.message));
+        break;
     }
-    try {
-        const auto result = vyr::ImportExecutable(game);
-        if (result.outcome == vyr::ExeOutcome::Done)
-            ++found;
-        else if (result.outcome == vyr::ExeOutcome::Missing)
-            notes << tr("There is no vyr.exe in %1, so its fields are left out.").arg(folder);
-        else
-            notes << tr("%1 Its fields are left out.").arg(ShownText(vyr::MessageFor(result)));
-    } catch (const vyr::IoError& e) {
-        notes << tr("vyr.exe cannot be read (%1), so its fields are left out.").arg(ShownText(e.Message()));
+    switch (comparison.executable.kind) {
+    case vyr::GameFileFinding::Kind::Read: break;
+    case vyr::GameFileFinding::Kind::Missing:
+        notes << tr("There is no vyr.exe in %1, so its fields are left out.").arg(folder);
+        break;
+    case vyr::GameFileFinding::Kind::Refused:
+        notes << tr("%1 Its fields are left out.").arg(ShownText(comparison.executable.message));
+        break;
+    case vyr::GameFileFinding::Kind::Unreadable:
+        notes << tr("vyr.exe cannot be read (%1), so its fields are left out.")
+                     .arg(ShownText(comparison.executable.message));
+        break;
     }
 
-    std::vector<vyr::FieldDifference> differences;
+    std::vector<vyr::FieldDifference>& differences = comparison.differences;
     QString summary;
-    other_.reset();
+    other_ = std::move(comparison.game);
     otherName_ = tr("the game files");
     otherIsBefore_ = true;
-    if (found == 0) {
+    if (!other_) {
         summary = tr("The game folder %1 holds neither a readable qelstate.sav nor vyr.exe: there is nothing to "
                      "compare with. Check the game folder in Configure.")
                       .arg(folder);
     } else {
-        vyr::EditSet gameCopy = game;
-        differences = vyr::CompareSets(vyr::EncodeEditorFile(gameCopy), AsExported(set));
-        other_ = game;
         summary = differences.empty() ? tr("The game's files already hold this set: an export would change nothing.")
                                       //: %1 is what would change: "3 fields", "2 fields and 4 other bytes".
                                       : tr("An export would change %1 in the game.").arg(Listed(differences));
@@ -623,9 +608,7 @@ void TCompareWindow::Recompare()
         CompareWithGameFiles(*set_);
         return;
     }
-    vyr::EditSet mine = *set_;
-    vyr::EditSet other = *other_;
-    auto differences = vyr::CompareSets(vyr::EncodeEditorFile(mine), vyr::EncodeEditorFile(other));
+    auto differences = vyr::CompareSets(*set_, *other_);
     const QString summary = DifferSummary(differences, otherName_);
     const QStringList notes = ChecksumNote(differences);
     ShowDifferences(std::move(differences), tr("This set"), otherName_, summary, notes);

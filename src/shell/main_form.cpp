@@ -28,12 +28,15 @@
 #include <optional>
 #include <utility>
 
-#include "model/layout/defaults.h"
 #include "model/files/file_io.h"
-#include "model/text/messages.h"
 #include "model/files/settings_file.h"
+#include "model/layout/defaults.h"
+#include "model/text/messages.h"
+#include "shell/compare_controller.h"
+#include "shell/game_controller.h"
 #include "shell/main_form_parts.h"
 #include "shell/play_controller.h"
+#include "shell/table_controller.h"
 #include "widgets/accessibility.h"
 #include "widgets/command.h"
 #include "widgets/desktop.h"
@@ -44,10 +47,12 @@ using main_form::Cut;
 using main_form::EditorFileSuffix;
 using main_form::Glyph;
 using main_form::HintDelayMs;
-using main_form::MaxDescriptionLength;
 using main_form::MaxPathLength;
 
 namespace {
+
+// How long a confirmation stays in the status bar.
+constexpr int ConfirmationMs = 8000;
 
 // Tool tips wait as long as the editor's hints always have. The menu bar's
 // button for menus that do not fit gets the program's own glyph: the
@@ -148,24 +153,40 @@ TMainForm::TMainForm(vyr::EditSet& set, Prompter& prompter, std::string settings
 {
     SetHintDelay();
     history_ = new SetHistory(set_, this);
-    play_ = new TPlayController(
-        set_, prompter_, [this] { return ExportSav() && ExportExe(); },
-        [this](const vyr::msg::Text& text, bool lasting) {
-            statusBar()->showMessage(ShownText(text), lasting ? 0 : 8000);
-        },
-        this);
-    connect(play_, &TPlayController::gameChangedState, this, [this] {
+    const CommandContext context{set_,
+                                 prompter_,
+                                 *history_,
+                                 this,
+                                 [this](QDialog& dialog) { return RunDialog(dialog); },
+                                 [this] { ShowSet(); },
+                                 [this](const vyr::msg::Text& text, bool lasting) { Say(text, lasting); }};
+    game_ = std::make_unique<TGameController>(context);
+    compare_ = std::make_unique<TCompareController>(context, game_->Play());
+    tables_ = std::make_unique<TTableController>(context);
+    connect(&game_->Play(), &TPlayController::gameChangedState, this, [this] {
         // Never over a dialog the player is working in: the Game menu keeps the offer.
         if (QApplication::activeModalWidget())
             return;
         if (prompter_.Confirm(ShownText(vyr::msg::GameChangedState)))
-            ImportChanged1Click();
+            compare_->ImportChanged1Click();
     });
     connect(history_, &SetHistory::SetRestored, this, &TMainForm::ShowRestoredSet);
     BuildWindow();
     FormCreate();
     // The history begins with the set as start-up left it.
     history_->Restart();
+}
+
+TMainForm::~TMainForm() = default;
+
+TPlayController& TMainForm::Play()
+{
+    return game_->Play();
+}
+
+void TMainForm::Say(const vyr::msg::Text& text, bool lasting)
+{
+    statusBar()->showMessage(ShownText(text), lasting ? 0 : ConfirmationMs);
 }
 
 void TMainForm::BuildWindow()
@@ -220,15 +241,15 @@ void TMainForm::BuildToolStrip(QWidget* central, QVBoxLayout* column)
         const char* name;
         const char* hint;
         const char* glyph;
-        void (TMainForm::*handler)();
+        std::function<void()> handler;
     };
     const ToolButton toolButtons[] = {
-        {"SpeedButton1", QT_TR_NOOP("New"), "new", &TMainForm::New1Click},
-        {"SpeedButton2", QT_TR_NOOP("Open file"), "open", &TMainForm::Open1Click},
-        {"SpeedButton3", QT_TR_NOOP("Save file"), "save", &TMainForm::Save1Click},
-        {"SpeedButton19", QT_TR_NOOP("Configure"), "configure", &TMainForm::Configure1Click},
-        {"PlayButton", QT_TR_NOOP("Play"), "play", &TMainForm::Play1Click},
-        {"SpeedButton4", QT_TR_NOOP("Exit"), "exit", &TMainForm::Exit1Click},
+        {"SpeedButton1", QT_TR_NOOP("New"), "new", [this] { New1Click(); }},
+        {"SpeedButton2", QT_TR_NOOP("Open file"), "open", [this] { Open1Click(); }},
+        {"SpeedButton3", QT_TR_NOOP("Save file"), "save", [this] { Save1Click(); }},
+        {"SpeedButton19", QT_TR_NOOP("Configure"), "configure", [this] { Configure1Click(); }},
+        {"PlayButton", QT_TR_NOOP("Play"), "play", [this] { game_->Play1Click(); }},
+        {"SpeedButton4", QT_TR_NOOP("Exit"), "exit", [this] { Exit1Click(); }},
     };
     for (const auto& b : toolButtons) {
         auto* button = new QToolButton(panel);
@@ -291,14 +312,14 @@ QGridLayout* TMainForm::BuildCommandGrid(QWidget* central)
     struct Command {
         const char* name;
         const char* caption;
-        void (TMainForm::*handler)();
+        void (TGameController::*handler)();
     };
     static const Command commands[] = {
-        {"vyrjam1", QT_TR_NOOP("Run vyrjam.exe"), &TMainForm::vyrjam1Click},
-        {"ImportSAV", QT_TR_NOOP("Import from qelstate.sav"), &TMainForm::ImportSAVClick},
-        {"ExportSAV", QT_TR_NOOP("Export to qelstate.sav"), &TMainForm::ExportSAVClick},
-        {"ImportEXE", QT_TR_NOOP("Import from vyr.exe"), &TMainForm::ImportEXEClick},
-        {"ExportEXE", QT_TR_NOOP("Export to vyr.exe"), &TMainForm::ExportEXEClick},
+        {"vyrjam1", QT_TR_NOOP("Run vyrjam.exe"), &TGameController::vyrjam1Click},
+        {"ImportSAV", QT_TR_NOOP("Import from qelstate.sav"), &TGameController::ImportSAVClick},
+        {"ExportSAV", QT_TR_NOOP("Export to qelstate.sav"), &TGameController::ExportSAVClick},
+        {"ImportEXE", QT_TR_NOOP("Import from vyr.exe"), &TGameController::ImportEXEClick},
+        {"ExportEXE", QT_TR_NOOP("Export to vyr.exe"), &TGameController::ExportEXEClick},
     };
     // Where each button stands; built row by row, which is also the order of Tab.
     static const char* const grid[][2] = {
@@ -326,7 +347,8 @@ QGridLayout* TMainForm::BuildCommandGrid(QWidget* central)
                 const auto command = std::find_if(std::begin(commands), std::end(commands),
                                                   [name](const Command& c) { return qstrcmp(c.name, name) == 0; });
                 button->setText(tr(command->caption));
-                connect(button, &QPushButton::clicked, this, command->handler);
+                connect(button, &QPushButton::clicked, this,
+                        [game = game_.get(), handler = command->handler] { (game->*handler)(); });
             }
             buttons->addWidget(button, row, col++);
         }
@@ -370,8 +392,8 @@ void TMainForm::FormCreate()
 
     const vyr::Settings settings = vyr::ReadSettings(settingsPath_);
     recent_ = settings.Recent;
-    play_->SetOwnCommand(settings.PlayCommand);
-    tableSeparator_ = settings.TableSeparator;
+    game_->Play().SetOwnCommand(settings.PlayCommand);
+    tables_->SetSeparator(settings.TableSeparator);
     language_ = settings.Language;
     FillRecentMenu();
     // The file name is kept whole: a name cut short would be another file.
@@ -397,83 +419,6 @@ void TMainForm::FormCreate()
     set_.Saved = true;
 }
 
-bool TMainForm::LoadAtStart(std::string fileName)
-{
-    bool loaded = false;
-    RunCommand(prompter_, [&] { loaded = LoadAndReport(fileName) == vyr::LoadOutcome::Loaded; });
-    if (!loaded) {
-        // A damaged or unreadable file leaves a set that is not a set; the
-        // defaults take its place, and without a file name a later Save
-        // cannot overwrite the damaged file.
-        vyr::SetDefaults(set_);
-        set_.CurrentFileName.clear();
-    }
-    ShowSet();
-    return loaded;
-}
-
-void TMainForm::ShowFileName()
-{
-    ShowFileLabel(AsciiLower(FromPath(vyr::FileNamePart(set_.CurrentFileName))));
-}
-
-void TMainForm::ShowFileLabel(const QString& text)
-{
-    fileNameLabel_->setText(text);
-    // A screen reader says what the field is and what it holds.
-    fileNameLabel_->setAccessibleName(text.isEmpty() ? tr("File") : tr("File: %1").arg(text));
-}
-
-void TMainForm::ShowSet()
-{
-    ShowFileName();
-    fillingMemo_ = true;
-    // A description without its NUL shows the 255 characters the box keeps (UnendedText).
-    descriptionMemo_->setPlainText(DescriptionForDisplay(vyr::TextOf(set_.Description, MaxDescriptionLength)));
-    fillingMemo_ = false;
-}
-
-void TMainForm::ShowRestoredSet()
-{
-    keptLastFile_.reset();  // the set undone or redone to names its own file
-    ShowSet();
-    if (set_.CurrentFileName.empty())
-        ShowFileLabel(ShownText(vyr::msg::NoFileName));
-}
-
-void TMainForm::Memo1Change()
-{
-    if (fillingMemo_)
-        return;
-    std::string stored = DescriptionForStorage(descriptionMemo_->toPlainText());
-    if (stored.size() > MaxDescriptionLength) {
-        // The set keeps 255 characters; the memo shows no more than is kept.
-        stored.resize(MaxDescriptionLength);
-        fillingMemo_ = true;
-        descriptionMemo_->setPlainText(DescriptionForDisplay(stored));
-        descriptionMemo_->moveCursor(QTextCursor::End);
-        fillingMemo_ = false;
-    } else if (const QString shown = DescriptionForDisplay(stored); shown != descriptionMemo_->toPlainText()) {
-        // A character outside Latin-1 is refused where it was typed.
-        const int removed = static_cast<int>(descriptionMemo_->toPlainText().size() - shown.size());
-        const int cursor = std::max(0, descriptionMemo_->textCursor().position() - removed);
-        fillingMemo_ = true;
-        descriptionMemo_->setPlainText(shown);
-        QTextCursor at = descriptionMemo_->textCursor();
-        at.setPosition(std::min(cursor, static_cast<int>(shown.size())));
-        descriptionMemo_->setTextCursor(at);
-        fillingMemo_ = false;
-    }
-    vyr::StoreText(set_.Description, stored, MaxDescriptionLength);
-    set_.Saved = false;
-    history_->DescriptionTyped();
-}
-
-int TMainForm::RunDialog(QDialog& dialog)
-{
-    return runDialog_ ? runDialog_(dialog) : dialog.exec();
-}
-
 bool TMainForm::FormCloseQuery()
 {
     bool mayClose = false;
@@ -487,7 +432,7 @@ void TMainForm::FormClose()
 {
     RunCommand(prompter_, [this] {
         vyr::WriteSettings(settingsPath_, {keptLastFile_.value_or(set_.CurrentFileName), set_.GamePath().Str(), recent_,
-                                           play_->OwnCommand(), tableSeparator_, language_});
+                                           game_->Play().OwnCommand(), tables_->Separator(), language_});
     });
 }
 

@@ -1,17 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window: the set's file, its description, the file commands, and
-// one button per editor and exchange. Its parts are in files of their own:
-// main_form.cpp builds the window and starts and closes it,
-// main_form_files.cpp holds the file commands, main_form_dialogs.cpp the
-// editors and other dialogs, main_form_game.cpp the exchanges with the game,
-// main_form_tables.cpp taking fields from a comparison and the tables for
-// spreadsheets, main_form_menus.cpp the menus; main_form_parts.h is what they
-// share.
+// one button per editor and exchange. main_form.cpp builds the window and
+// starts and closes it, main_form_menus.cpp builds the menus,
+// main_form_files.cpp holds the file commands and shows the set's file and
+// description, main_form_dialogs.cpp opens the editors and the other dialogs;
+// main_form_parts.h is what they and the controllers share.
+// The exchanges with the game, the comparisons and the tables are controllers
+// of their own (game_controller.h, compare_controller.h, table_controller.h),
+// given the set, the prompter and the history in a CommandContext; they know
+// nothing of this class, and none of these files calls back into one that
+// calls it.
 
 #include <QMainWindow>
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,7 +23,6 @@
 #include "exchange/game_finder.h"
 #include "model/layout/edit_set.h"
 #include "model/layout/editor_file.h"
-#include "model/sharing/set_tables.h"
 #include "shell/editor_rows.h"
 #include "shell/set_history.h"
 #include "widgets/form_dialog.h"
@@ -27,8 +30,10 @@
 
 class QDialog;
 class QGridLayout;
-class TCompareWindow;
+class TCompareController;
+class TGameController;
 class TPlayController;
+class TTableController;
 class QHBoxLayout;
 class QLabel;
 class QMenu;
@@ -53,6 +58,7 @@ public:
     // place of the last editor file; an empty name means the last file.
     TMainForm(vyr::EditSet& set, Prompter& prompter, std::string settingsPath, std::string startFile,
               QWidget* parent = nullptr);
+    ~TMainForm() override;
 
     void SetDialogRunner(DialogRunner runner) { runDialog_ = std::move(runner); }
 
@@ -86,37 +92,25 @@ public:
     // it; `EditorsPrepared()` says when it is done.
     void PrepareEditorsAfterFirstPaint();
     bool EditorsPrepared() const { return preparedSteps_ > EditorCount; }
-    // Exchanges with the game and the converter.
-    void vyrjam1Click();
-    void ImportSAVClick();
-    void ExportSAVClick();
-    void ImportEXEClick();
-    void ExportEXEClick();
-    // Game › Play: both exports, then the game (shell/play_controller.h).
-    void Play1Click();
-    // Game › Import What the Game Changed: the game's files beside the set,
-    // to take what the game wrote as one step.
-    void ImportChanged1Click();
-    TPlayController& Play() { return *play_; }
+    // The exchanges with the game and the converter, Game › Play and the
+    // restore of the game's files; the comparisons (with a set file, with the
+    // game's files, what the game changed); File › Export Table and Import Table.
+    TGameController& Game() { return *game_; }
+    TCompareController& Comparisons() { return *compare_; }
+    TTableController& Tables() { return *tables_; }
+    TPlayController& Play();
     // At the first start, with no game folder: looks for the game and, when
     // it is found, offers the folders to choose from (never chosen for the player).
     void OfferToFindTheGame();
     // Where "Find the Game" looks, in place of the system's usual places.
     void SetSearchPlaces(std::vector<vyr::SearchPlace> places) { searchPlaces_ = std::move(places); }
 
-    // The undo history, the compare windows and the restore of the game's files.
+    // The undo history.
     SetHistory& History() { return *history_; }
     void History1Click();
     // Edit › Check Set...: every value of the set that an editor would
     // refuse or the game mishandles, or that there is none.
     void CheckSet1Click();
-    void CompareSet1Click();
-    void CompareGame1Click();
-    void Restore1Click();
-
-    // File › Export Table and Import Table: one of the tables for spreadsheets.
-    void ExportTableClick(vyr::SetTable table);
-    void ImportTableClick(vyr::SetTable table);
 
     // The unsaved-changes question; false when the player cancelled (or a save failed).
     bool FormCloseQuery();
@@ -167,25 +161,17 @@ private:
     void BuildEditMenu(QMenuBar* menu);
     void BuildGameMenu(QMenuBar* menu);
     void AddCompareRestoreItems(QMenu* fileMenu);
-    void AddTableItems(QMenu* fileMenu);
-    // Lets a compare window take fields into the set, as one step.
-    void EnableTaking(TCompareWindow& window);
     void AddHistoryButtons(QHBoxLayout* strip, int at);
     void NoteOutsideCommands();
     void ShowRestoredSet();
-    // A short line in the status bar that needs no click.
-    void Confirm(const vyr::msg::Text& text);
-    // The two exports as their commands run them; false when one failed.
-    bool ExportSav();
-    bool ExportExe();
+    // A line in the status bar that needs no click; `lasting`: until the next line.
+    void Say(const vyr::msg::Text& text, bool lasting);
 
     vyr::EditSet& set_;
     Prompter& prompter_;
     std::string settingsPath_;
     std::string startFile_;
     std::vector<std::string> recent_;
-    // The separator Export Table last wrote with, by its name; empty: the locale's.
-    std::string tableSeparator_;
     // The language chosen in the configuration ([Language] of zazir.ini),
     // kept for the close to write; the windows speak it from the next start.
     std::string language_;
@@ -205,7 +191,9 @@ private:
     QAction* undoAction_ = nullptr;
     QAction* redoAction_ = nullptr;
     QWidget* historyWindow_ = nullptr;
-    TPlayController* play_ = nullptr;
+    std::unique_ptr<TGameController> game_;
+    std::unique_ptr<TCompareController> compare_;
+    std::unique_ptr<TTableController> tables_;
     std::optional<std::vector<vyr::SearchPlace>> searchPlaces_;
 
     QLabel* fileNameLabel_ = nullptr;

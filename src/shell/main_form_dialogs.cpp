@@ -15,6 +15,7 @@
 #include "shell/compare_window.h"
 #include "shell/config_dlg.h"
 #include "shell/find_game_dlg.h"
+#include "shell/game_controller.h"
 #include "shell/play_controller.h"
 #include "shell/history_window.h"
 #include "shell/main_form.h"
@@ -153,13 +154,13 @@ void TMainForm::Configure1Click()
         history_->Record(SetHistory::StepName(step_name::GameFolder), [this] {
             TConfigDlg dialog(set_, this);
             dialog.SetDialogRunner(runDialog_);
-            std::string command = play_->OwnCommand();
+            std::string command = game_->Play().OwnCommand();
             dialog.SetPlayCommand(&command);
             dialog.SetLanguage(&language_);
             if (searchPlaces_)
                 dialog.SetSearchPlaces(*searchPlaces_);
             if (RunDialog(dialog) == QDialog::Accepted)
-                play_->SetOwnCommand(command);
+                game_->Play().SetOwnCommand(command);
         });
     });
 }
@@ -220,4 +221,9 @@ void TMainForm::CheckSet1Click()
         else
             prompter_.ShowInformation(ShownText(vyr::msg::SetBreaksTheRules) + FromMessage(text));
     });
+}
+
+int TMainForm::RunDialog(QDialog& dialog)
+{
+    return runDialog_ ? runDialog_(dialog) : dialog.exec();
 }

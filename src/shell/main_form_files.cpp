@@ -8,17 +8,18 @@
 #include "model/files/file_io.h"
 #include "model/text/messages.h"
 #include "model/files/settings_file.h"
-#include "shell/compare_window.h"
 #include "shell/main_form.h"
 #include "shell/main_form_parts.h"
 #include "widgets/command.h"
 #include "widgets/text.h"
 
 using main_form::Cut;
+using main_form::MaxDescriptionLength;
 using main_form::MaxPathLength;
 
 // The file commands: New, Open, Save, Save As and the question before a set
-// with changes is left.
+// with changes is left; the set's file name and description as the window
+// shows them.
 
 vyr::LoadOutcome TMainForm::LoadAndReport(const std::string& fileName)
 {
@@ -35,12 +36,7 @@ vyr::LoadOutcome TMainForm::LoadAndReport(const std::string& fileName)
 
 FileRequest TMainForm::CurrentFileRequest() const
 {
-    FileRequest request;
-    request.folder = FromPath(vyr::FolderPart(set_.CurrentFileName));
-    request.fileName = FromPath(Cut(vyr::FileNamePart(set_.CurrentFileName), MaxPathLength));
-    request.filter = main_form::EditorFileFilter();
-    request.defaultSuffix = main_form::EditorFileSuffix();
-    return request;
+    return main_form::SetFileRequest(set_);
 }
 
 void TMainForm::SaveAs(const QString& fileName)
@@ -190,19 +186,74 @@ void TMainForm::Exit1Click()
     close();
 }
 
-void TMainForm::CompareSet1Click()
+bool TMainForm::LoadAtStart(std::string fileName)
 {
-    RunCommand(prompter_, [this] {
-        history_->EndTyping();
-        FileRequest request = CurrentFileRequest();
-        request.fileName.clear();
-        const auto chosen = prompter_.PickOpenFile(request);
-        if (!chosen)
-            return;
-        TCompareWindow window(this);
-        if (!window.CompareWithSetFile(set_, ToPath(*chosen), prompter_))
-            return;
-        EnableTaking(window);
-        RunDialog(window);
-    });
+    bool loaded = false;
+    RunCommand(prompter_, [&] { loaded = LoadAndReport(fileName) == vyr::LoadOutcome::Loaded; });
+    if (!loaded) {
+        // A damaged or unreadable file leaves a set that is not a set; the
+        // defaults take its place, and without a file name a later Save
+        // cannot overwrite the damaged file.
+        vyr::SetDefaults(set_);
+        set_.CurrentFileName.clear();
+    }
+    ShowSet();
+    return loaded;
+}
+
+void TMainForm::ShowFileName()
+{
+    ShowFileLabel(AsciiLower(FromPath(vyr::FileNamePart(set_.CurrentFileName))));
+}
+
+void TMainForm::ShowFileLabel(const QString& text)
+{
+    fileNameLabel_->setText(text);
+    // A screen reader says what the field is and what it holds.
+    fileNameLabel_->setAccessibleName(text.isEmpty() ? tr("File") : tr("File: %1").arg(text));
+}
+
+void TMainForm::ShowSet()
+{
+    ShowFileName();
+    fillingMemo_ = true;
+    // A description without its NUL shows the 255 characters the box keeps (UnendedText).
+    descriptionMemo_->setPlainText(DescriptionForDisplay(vyr::TextOf(set_.Description, MaxDescriptionLength)));
+    fillingMemo_ = false;
+}
+
+void TMainForm::ShowRestoredSet()
+{
+    keptLastFile_.reset();  // the set undone or redone to names its own file
+    ShowSet();
+    if (set_.CurrentFileName.empty())
+        ShowFileLabel(ShownText(vyr::msg::NoFileName));
+}
+
+void TMainForm::Memo1Change()
+{
+    if (fillingMemo_)
+        return;
+    std::string stored = DescriptionForStorage(descriptionMemo_->toPlainText());
+    if (stored.size() > MaxDescriptionLength) {
+        // The set keeps 255 characters; the memo shows no more than is kept.
+        stored.resize(MaxDescriptionLength);
+        fillingMemo_ = true;
+        descriptionMemo_->setPlainText(DescriptionForDisplay(stored));
+        descriptionMemo_->moveCursor(QTextCursor::End);
+        fillingMemo_ = false;
+    } else if (const QString shown = DescriptionForDisplay(stored); shown != descriptionMemo_->toPlainText()) {
+        // A character outside Latin-1 is refused where it was typed.
+        const int removed = static_cast<int>(descriptionMemo_->toPlainText().size() - shown.size());
+        const int cursor = std::max(0, descriptionMemo_->textCursor().position() - removed);
+        fillingMemo_ = true;
+        descriptionMemo_->setPlainText(shown);
+        QTextCursor at = descriptionMemo_->textCursor();
+        at.setPosition(std::min(cursor, static_cast<int>(shown.size())));
+        descriptionMemo_->setTextCursor(at);
+        fillingMemo_ = false;
+    }
+    vyr::StoreText(set_.Description, stored, MaxDescriptionLength);
+    set_.Saved = false;
+    history_->DescriptionTyped();
 }

@@ -3,9 +3,12 @@
 #include <QMenuBar>
 
 #include "model/files/file_io.h"
+#include "shell/compare_controller.h"
+#include "shell/game_controller.h"
 #include "shell/main_form.h"
 #include "shell/main_form_parts.h"
 #include "shell/play_controller.h"
+#include "shell/table_controller.h"
 #include "widgets/text.h"
 
 // The menus: File with its recent files, Edit, Game and Help.
@@ -35,7 +38,7 @@ void TMainForm::BuildMenus()
     addItem(fileMenu, "Save1", tr("&Save"), &TMainForm::Save1Click, QKeySequence(Qt::CTRL | Qt::Key_S));
     addItem(fileMenu, "SaveAs1", tr("Save &As..."), &TMainForm::SaveAs1Click);
     AddCompareRestoreItems(fileMenu);
-    AddTableItems(fileMenu);
+    tables_->AddTableItems(fileMenu);
     fileMenu->addSeparator();
     // The game folder, also on the tool strip; here it has a key of its own.
     addItem(fileMenu, "Configure1", tr("Con&figure..."), &TMainForm::Configure1Click,
@@ -81,19 +84,23 @@ void TMainForm::BuildGameMenu(QMenuBar* menu)
     // The same commands as the buttons. Exports and the converter change the
     // game's files, not the set: Undo cannot take them back, and the menu says so.
     auto* gameMenu = menu->addMenu(tr("&Game"));
+    TGameController* game = game_.get();
     const struct {
         const char* name;
         const char* caption;
-        void (TMainForm::*handler)();
+        std::function<void()> handler;
         bool separatorBefore;
     } items[] = {
-        {"ImportSAV1", QT_TR_NOOP("Import from &qelstate.sav"), &TMainForm::ImportSAVClick, false},
-        {"ImportEXE1", QT_TR_NOOP("Import from &vyr.exe"), &TMainForm::ImportEXEClick, false},
-        {"ExportSAV1", QT_TR_NOOP("&Export to qelstate.sav (cannot be undone)"), &TMainForm::ExportSAVClick, true},
-        {"ExportEXE1", QT_TR_NOOP("Export to vyr.e&xe (cannot be undone)"), &TMainForm::ExportEXEClick, false},
-        {"vyrjam2", QT_TR_NOOP("&Run vyrjam.exe (cannot be undone)"), &TMainForm::vyrjam1Click, false},
-        {"Play1", QT_TR_NOOP("&Play: export both and start the game (cannot be undone)"), &TMainForm::Play1Click, true},
-        {"ImportChanged1", QT_TR_NOOP("Import What the Game &Changed..."), &TMainForm::ImportChanged1Click, false},
+        {"ImportSAV1", QT_TR_NOOP("Import from &qelstate.sav"), [game] { game->ImportSAVClick(); }, false},
+        {"ImportEXE1", QT_TR_NOOP("Import from &vyr.exe"), [game] { game->ImportEXEClick(); }, false},
+        {"ExportSAV1", QT_TR_NOOP("&Export to qelstate.sav (cannot be undone)"), [game] { game->ExportSAVClick(); },
+         true},
+        {"ExportEXE1", QT_TR_NOOP("Export to vyr.e&xe (cannot be undone)"), [game] { game->ExportEXEClick(); }, false},
+        {"vyrjam2", QT_TR_NOOP("&Run vyrjam.exe (cannot be undone)"), [game] { game->vyrjam1Click(); }, false},
+        {"Play1", QT_TR_NOOP("&Play: export both and start the game (cannot be undone)"),
+         [game] { game->Play1Click(); }, true},
+        {"ImportChanged1", QT_TR_NOOP("Import What the Game &Changed..."),
+         [compare = compare_.get()] { compare->ImportChanged1Click(); }, false},
     };
     for (const auto& item : items) {
         if (item.separatorBefore)
@@ -107,20 +114,21 @@ void TMainForm::BuildGameMenu(QMenuBar* menu)
     // Offered once a game has ended and left a qelstate.sav other than the one exported.
     auto* changed = gameMenu->findChild<QAction*>(QStringLiteral("ImportChanged1"));
     changed->setEnabled(false);
-    connect(play_, &TPlayController::changesOffered, changed, &QAction::setEnabled);
+    connect(&game->Play(), &TPlayController::changesOffered, changed, &QAction::setEnabled);
 }
 
 void TMainForm::AddCompareRestoreItems(QMenu* fileMenu)
 {
     fileMenu->addSeparator();
+    TCompareController* compare = compare_.get();
     const struct {
         const char* name;
         const char* caption;
-        void (TMainForm::*handler)();
+        std::function<void()> handler;
     } items[] = {
-        {"CompareSet1", QT_TR_NOOP("&Compare with set file..."), &TMainForm::CompareSet1Click},
-        {"CompareGame1", QT_TR_NOOP("Compare with &game files..."), &TMainForm::CompareGame1Click},
-        {"Restore1", QT_TR_NOOP("Res&tore game files..."), &TMainForm::Restore1Click},
+        {"CompareSet1", QT_TR_NOOP("&Compare with set file..."), [compare] { compare->CompareSet1Click(); }},
+        {"CompareGame1", QT_TR_NOOP("Compare with &game files..."), [compare] { compare->CompareGame1Click(); }},
+        {"Restore1", QT_TR_NOOP("Res&tore game files..."), [game = game_.get()] { game->Restore1Click(); }},
     };
     for (const auto& item : items) {
         QAction* action = fileMenu->addAction(tr(item.caption));

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// What the files of the main window share: its glyphs, its file dialogs'
-// filter and the lengths the set keeps. For those files alone.
+// What the files of the main window and its controllers share: its glyphs,
+// its file dialogs' filter and the lengths the set keeps. For those files alone.
 
 #include <QCoreApplication>
 #include <QIcon>
@@ -9,8 +9,11 @@
 #include <cstddef>
 #include <string>
 
+#include "model/files/file_io.h"
 #include "model/layout/edit_set.h"
 #include "widgets/png_icon.h"
+#include "widgets/prompter.h"
+#include "widgets/text.h"
 
 namespace main_form {
 
@@ -41,6 +44,17 @@ inline std::string Cut(std::string text, std::size_t length)
     if (text.size() > length)
         text.resize(length);
     return text;
+}
+
+// A set file to open or save, in the folder of the set's own file, under its name.
+inline FileRequest SetFileRequest(const vyr::EditSet& set)
+{
+    FileRequest request;
+    request.folder = FromPath(vyr::FolderPart(set.CurrentFileName));
+    request.fileName = FromPath(Cut(vyr::FileNamePart(set.CurrentFileName), MaxPathLength));
+    request.filter = EditorFileFilter();
+    request.defaultSuffix = EditorFileSuffix();
+    return request;
 }
 
 }  // namespace main_form

@@ -47,7 +47,7 @@ EditSet Load(const std::string& path)
     return set;
 }
 
-void Save(EditSet set, const std::string& path)
+void Save(const EditSet& set, const std::string& path)
 {
     const auto bytes = EncodeEditorFile(set);
     WriteAllBytes(path, {bytes.begin(), bytes.end()});

@@ -101,6 +101,22 @@ TEST(EditorFile, FieldsLandAtTheirOffsets)
     EXPECT_TRUE(EditorFileChecksumHolds(bytes));
 }
 
+TEST(EditorFile, EncodingPacksTheFilesImageAndLeavesTheSetAlone)
+{
+    EditSet set = OddSet();  // its names and colours are newer than its image
+    const EditSet before = set;
+    const auto bytes = EncodeEditorFile(set);
+    EXPECT_TRUE(set == before);
+    const StateImageBytes packed = PackedStateImage(set);
+    EXPECT_NE(packed, set.StateImage);
+    EXPECT_TRUE(std::equal(packed.begin(), packed.end(), bytes.begin()));
+
+    // Saving packs the set's own image, which stays packed.
+    TempDir dir;
+    SaveEditorFile(set, dir.File("a.vye"));
+    EXPECT_EQ(set.StateImage, packed);
+}
+
 TEST(EditorFile, SaveThenLoadGivesTheSetBack)
 {
     TempDir dir;

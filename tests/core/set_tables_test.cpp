@@ -40,7 +40,7 @@ std::string Edited(std::string csv, const std::string& from, const std::string& 
     return csv;
 }
 
-bool SameFile(EditSet a, EditSet b)
+bool SameFile(const EditSet& a, const EditSet& b)
 {
     return EncodeEditorFile(a) == EncodeEditorFile(b);
 }

@@ -20,6 +20,7 @@
 #include "model/layout/checksum.h"
 #include "model/text/messages.h"
 #include "model/layout/state_image.h"
+#include "shell/game_controller.h"
 #include "shell/main_form.h"
 #include "support/accessibility_events.h"
 #include "support/core/game_folder.h"
@@ -86,7 +87,7 @@ private slots:
 
     void importSavMissingFileShowsTheTwoLineMessage()
     {
-        form_->ImportSAVClick();
+        form_->Game().ImportSAVClick();
         QCOMPARE(prompter_.Messages(), QStringList{SavMissing});
         QCOMPARE(prompter_.records.front().kind, FakePrompter::Kind::Error);
         QVERIFY(set_.Saved);
@@ -102,7 +103,7 @@ private slots:
         WriteBytes(Sav(), Bytes(other.StateImage.begin(), other.StateImage.end()));
         const auto description = set_.Description;
 
-        form_->ImportSAVClick();
+        form_->Game().ImportSAVClick();
 
         QVERIFY(prompter_.records.empty());
         QCOMPARE(QByteArray(vyr::TextOf(set_.TeamName[2]).c_str()), QByteArray("Imported"));
@@ -119,7 +120,7 @@ private slots:
         const auto image = set_.StateImage;
         const auto teams = set_.TeamName;
 
-        form_->ImportSAVClick();
+        form_->Game().ImportSAVClick();
 
         QCOMPARE(prompter_.Messages(), QStringList{QStringLiteral("Error in qelstate.sav file!")});
         QCOMPARE(prompter_.records.front().kind, FakePrompter::Kind::Error);
@@ -132,7 +133,7 @@ private slots:
     {
         WriteBytes(Sav(), Bytes(15945, 0));
         const auto image = set_.StateImage;
-        form_->ImportSAVClick();
+        form_->Game().ImportSAVClick();
         QCOMPARE(prompter_.Messages(), QStringList{QStringLiteral("Read beyond end of file")});
         QVERIFY(set_.StateImage == image);
         QVERIFY(set_.Saved);
@@ -141,7 +142,7 @@ private slots:
     void exportSavWritesSilentlyAndKeepsSaved()
     {
         set_.Saved = false;
-        form_->ExportSAVClick();
+        form_->Game().ExportSAVClick();
         QVERIFY(prompter_.records.empty());
         QVERIFY(ReadBytes(Sav()) == Bytes(set_.StateImage.begin(), set_.StateImage.end()));
         QVERIFY(vyr::ChecksumHolds(set_.StateImage.data(), vyr::StateChecksumOffset));
@@ -151,7 +152,7 @@ private slots:
     void exportSavReportsAMissingFolder()
     {
         set_.GamePath().Assign(game_->path().toStdString() + "/gone/");
-        form_->ExportSAVClick();
+        form_->Game().ExportSAVClick();
         // The editor's words, and the file with the system's reason on a line of their own.
         QCOMPARE(prompter_.Messages(),
                  QStringList{QStringLiteral("Path not found\r\n%1/gone/qelstate.sav: %2")
@@ -161,8 +162,8 @@ private slots:
 
     void exeCommandsWithoutTheFileShowTheTwoLineMessage()
     {
-        form_->ImportEXEClick();
-        form_->ExportEXEClick();
+        form_->Game().ImportEXEClick();
+        form_->Game().ExportEXEClick();
         QCOMPARE(prompter_.Messages(), (QStringList{ExeMissing, ExeMissing}));
         QCOMPARE(prompter_.Count(FakePrompter::Kind::Error), 2);
         QVERIFY(set_.Saved);
@@ -178,8 +179,8 @@ private slots:
                                                "1954115 bytes), so neither the file nor the set was changed.");
         const auto laps = set_.RaceLaps;
 
-        form_->ImportEXEClick();
-        form_->ExportEXEClick();
+        form_->Game().ImportEXEClick();
+        form_->Game().ExportEXEClick();
 
         QCOMPARE(prompter_.Messages(), (QStringList{refusal, refusal}));
         QCOMPARE(prompter_.Count(FakePrompter::Kind::Error), 2);
@@ -194,7 +195,7 @@ private slots:
         set_.NoSpeedLimit = 1;
         set_.RaceLaps[16] = 90;
 
-        form_->ExportEXEClick();
+        form_->Game().ExportEXEClick();
         QVERIFY(prompter_.records.empty());
         QVERIFY(set_.Saved);
         const Bytes exe = ReadBytes(Exe());
@@ -204,7 +205,7 @@ private slots:
 
         set_.NoSpeedLimit = 0;
         set_.RaceLaps[16] = 3;
-        form_->ImportEXEClick();
+        form_->Game().ImportEXEClick();
         QVERIFY(prompter_.records.empty());
         QCOMPARE(set_.NoSpeedLimit, std::uint8_t{1});
         QCOMPARE(set_.RaceLaps[16], std::uint8_t{90});

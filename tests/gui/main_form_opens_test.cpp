@@ -140,9 +140,9 @@ private slots:
             QVERIFY(set.Saved);
             // Showing the cockpit dialog puts colour 148 for 146 and 147 into
             // the set itself; every other byte of the file stays.
-            vyr::EditSet now = set, then = before;  // encoding packs the image of its own copy
-            then.CockpitColour = now.CockpitColour;
-            QVERIFY(vyr::EncodeEditorFile(now) == vyr::EncodeEditorFile(then));
+            vyr::EditSet then = before;
+            then.CockpitColour = set.CockpitColour;
+            QVERIFY(vyr::EncodeEditorFile(set) == vyr::EncodeEditorFile(then));
         }
         // A fresh dialog for each use, gone when it closes; the cockpit
         // dialog and its picker are kept for the whole run.

@@ -37,6 +37,7 @@
 #include "model/files/settings_file.h"
 #include "shell/about_box.h"
 #include "shell/config_dlg.h"
+#include "shell/game_controller.h"
 #include "shell/main_form.h"
 #include "support/core/sets.h"
 #include "support/core/test_util.h"
@@ -477,7 +478,7 @@ private slots:
             form.Save1Click();
         } else if (command == QLatin1String("export")) {
             target = Path("qelstate.sav");
-            form.ExportSAVClick();
+            form.Game().ExportSAVClick();
         } else {
             target = Ini();
             form.FormClose();

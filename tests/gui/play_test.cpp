@@ -28,6 +28,7 @@
 #include "model/layout/defaults.h"
 #include "model/layout/state_image.h"
 #include "shell/config_dlg.h"
+#include "shell/game_controller.h"
 #include "shell/main_form.h"
 #include "shell/play_controller.h"
 #include "support/core/game_folder.h"
@@ -240,7 +241,7 @@ private slots:
         QString shownTitle;
         Act([&](QDialog& dialog) { shownTitle = dialog.windowTitle(); });
         prompter_.answers = {Prompter::Answer::Yes};
-        form_->Play1Click();
+        form_->Game().Play1Click();
         QVERIFY(WaitUntilEnded());
         QCOMPARE(shownTitle, QStringLiteral("What the Game Changed"));
         // Looked at, nothing taken: the set is as it was.
@@ -277,7 +278,7 @@ private slots:
             QDir(game_).removeRecursively();
         else
             QFile::remove(game_ + QLatin1Char('/') + remove);
-        form_->Play1Click();
+        form_->Game().Play1Click();
         // The export's own message, and nothing after it.
         QCOMPARE(prompter_.Messages().size(), 1);
         QVERIFY2(prompter_.Messages().front().startsWith(message), qPrintable(prompter_.Messages().front()));
@@ -298,7 +299,7 @@ private slots:
         QFETCH(bool, windows);
         QFETCH(QString, says);
         WriteAllBytes(Game("vyr.exe"), GameExecutable(windows));
-        form_->Play1Click();
+        form_->Game().Play1Click();
         QCOMPARE(prompter_.Messages().size(), 1);
         const QString text = prompter_.Messages().front();
         QVERIFY2(text.startsWith(game_ + QStringLiteral("/vyr.exe ") + says), qPrintable(text));
@@ -313,7 +314,7 @@ private slots:
         InstallLauncher("dosbox");
         InstallLauncher("wine");
         WriteAllBytes(Game("vyr.exe"), GameExecutable(false));
-        form_->Play1Click();
+        form_->Game().Play1Click();
         QVERIFY(WaitUntilEnded());
         QCOMPARE(Lines(Record("args")), (QStringList{game_ + QStringLiteral("/vyr.exe"), QStringLiteral("-exit")}));
         QCOMPARE(Lines(Record("cwd")), QStringList{game_});
@@ -325,7 +326,7 @@ private slots:
     {
         InstallLauncher("wine");
         Touch("wait");
-        form_->Play1Click();
+        form_->Game().Play1Click();
         QVERIFY(form_->Play().Running());
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(Record("seen.exe")), 10000);
         const Bytes exported = ReadAllBytes(Game("qelstate.sav"));
@@ -355,7 +356,7 @@ private slots:
     {
         InstallLauncher("wine");
         Touch("wait");
-        form_->Play1Click();
+        form_->Game().Play1Click();
         const pid_t game = form_->Play().Process();
         QVERIFY(game > 0);
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(Record("seen.exe")), 10000);
@@ -381,7 +382,7 @@ private slots:
         });
         QTest::mouseClick(Find<QToolButton>(*form_, "SpeedButton19"), Qt::LeftButton);
         QCOMPARE(form_->Play().OwnCommand(), std::string("my-launcher --run \"%GAME%/vyr.exe\" \"two words\""));
-        form_->Play1Click();
+        form_->Game().Play1Click();
         QVERIFY2(prompter_.records.empty(), qPrintable(prompter_.Messages().join(QLatin1Char('\n'))));
         QVERIFY(WaitUntilEnded());
         QCOMPARE(Lines(Record("args")), (QStringList{QStringLiteral("--run"), game_ + QStringLiteral("/vyr.exe"),
@@ -411,7 +412,7 @@ private slots:
         game.resize(vyr::ExeMinimumSize + 100, 0);
         WriteAllBytes(Game("vyr.exe"), game);
         Touch("status", "3");
-        form_->Play1Click();
+        form_->Game().Play1Click();
         QVERIFY2(prompter_.records.empty(), qPrintable(prompter_.Messages().join(QLatin1Char('\n'))));
         // Wine sets a new prefix up on its first start, for a minute or so.
         QVERIFY(QTest::qWaitFor([this] { return !form_->Play().Running(); }, 180000));
@@ -433,7 +434,7 @@ private slots:
     void ownCommandThatIsNotThereIsReported()
     {
         form_->Play().SetOwnCommand("no-such-launcher %GAME%");
-        form_->Play1Click();
+        form_->Game().Play1Click();
         QCOMPARE(prompter_.Messages(),
                  QStringList{QStringLiteral("VYR could not be started: no-such-launcher: no such program")});
         QVERIFY(!form_->Play().Running());

@@ -19,6 +19,7 @@
 #include "exchange/exe_exchange.h"
 #include "model/layout/checksum.h"
 #include "model/layout/state_image.h"
+#include "shell/game_controller.h"
 #include "shell/main_form.h"
 #include "shell/play_controller.h"
 #include "support/core/game_folder.h"
@@ -132,7 +133,7 @@ private slots:
     void ownCommandGetsTheGameFolderForPercentGame()
     {
         form_->Play().SetOwnCommand("\"" + Game("vyr.exe") + "\" --folder \"%GAME%\" \"two words\"");
-        form_->Play1Click();
+        form_->Game().Play1Click();
         QVERIFY2(prompter_.records.empty(), qPrintable(prompter_.Messages().join(QLatin1Char('\n'))));
         QVERIFY(WaitUntilEnded());
         const QString folder = QDir::toNativeSeparators(QDir(game_).absolutePath());

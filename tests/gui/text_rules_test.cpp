@@ -56,7 +56,7 @@ vyr::ShortString Short(const QByteArray& text, int lengthByte)
 }
 
 // The path's field in the file a save writes.
-std::uint8_t WrittenLength(vyr::EditSet& set, int offset)
+std::uint8_t WrittenLength(const vyr::EditSet& set, int offset)
 {
     return vyr::EncodeEditorFile(set)[static_cast<std::size_t>(offset)];
 }

@@ -31,6 +31,7 @@
 #include "editors/palette_image.h"
 #include "model/files/settings_file.h"
 #include "shell/history_window.h"
+#include "shell/game_controller.h"
 #include "shell/main_form.h"
 #include "support/editors.h"
 #include "support/fake_prompter.h"
@@ -43,8 +44,7 @@ namespace {
 
 vyr::EditorFileBytes Encode(const vyr::EditSet& set)
 {
-    vyr::EditSet copy = set;
-    return vyr::EncodeEditorFile(copy);
+    return vyr::EncodeEditorFile(set);
 }
 
 void Toggle(QDialog& dialog, const char* box)
@@ -134,8 +134,8 @@ class UndoTest : public QObject {
              [](QDialog& d) { Find<QLineEdit>(d, "Edit1")->setText(QStringLiteral("/home/player/team1.bmp")); }},
             {"Game folder", &TMainForm::Configure1Click,
              [](QDialog& d) { Find<QLineEdit>(d, "VyrPathEB")->setText(QStringLiteral("/elsewhere/vyr/")); }},
-            {"Import from qelstate.sav", &TMainForm::ImportSAVClick, {}},
-            {"Import from vyr.exe", &TMainForm::ImportEXEClick, {}},
+            {"Import from qelstate.sav", [](TMainForm& form) { form.Game().ImportSAVClick(); }, {}},
+            {"Import from vyr.exe", [](TMainForm& form) { form.Game().ImportEXEClick(); }, {}},
             {"Description",
              [](TMainForm& form) {
                  auto* memo = Find<QPlainTextEdit>(form, "Memo1");
@@ -332,8 +332,8 @@ private slots:
         form_->ShowEditor(EditorId::RaceLaps);
         act_ = {};
         form_->ShowEditor(EditorId::DrivingAids);  // OK without a change
-        form_->ExportSAVClick();
-        form_->ExportEXEClick();
+        form_->Game().ExportSAVClick();
+        form_->Game().ExportEXEClick();
         QCOMPARE(form_->History().Stack().count(), 0);
         QVERIFY(!Find<QAction>(*form_, "Undo1")->isEnabled());
         QVERIFY(!Find<QToolButton>(*form_, "UndoBtn")->isEnabled());
@@ -393,7 +393,7 @@ private slots:
         memo->setFocus();
         QTest::keyClicks(memo, QStringLiteral("de"));
         QCOMPARE(stack.count(), 2);
-        form_->ExportSAVClick();  // another command, even one that is no step
+        form_->Game().ExportSAVClick();  // another command, even one that is no step
         QTest::keyClicks(memo, QStringLiteral("f"));
         QCOMPARE(stack.count(), 3);
 
@@ -521,7 +521,7 @@ private slots:
         const auto start = Encode(set_);
         act_ = [](QDialog& d) { Nudge(d, "Edit1"); };
         form_->ShowEditor(EditorId::RaceLaps);
-        form_->ImportSAVClick();
+        form_->Game().ImportSAVClick();
         const auto imported = Encode(set_);
         Find<QAction>(*form_, "History1")->trigger();
         auto* window = Find<THistoryWindow>(*form_, "HistoryWindow");

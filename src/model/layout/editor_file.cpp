@@ -18,11 +18,14 @@ bool EditorFileChecksumHolds(const EditorFileBytes& bytes)
     return !AllZero(bytes.data(), bytes.size()) && ChecksumHolds(bytes.data(), EditorChecksumOffset);
 }
 
-EditorFileBytes EncodeEditorFile(EditSet& set)
+EditorFileBytes EncodeEditorFile(const EditSet& set)
 {
-    PackStateImage(set);
     EditorFileBytes bytes{};
     WriteFields(EditorFileFields, set, bytes);
+    // The fields are packed over the image as the file holds it, not into the
+    // set's own image: the set stays as it is.
+    const FieldRow& image = RowOfKind(EditorFileFields, FieldKind::Image);
+    WriteFields(StateImageFields, set, std::span(bytes).subspan(image.offset, image.width));
     StoreChecksum(bytes.data(), EditorChecksumOffset);
     return bytes;
 }
@@ -101,6 +104,7 @@ LoadOutcome LoadEditorFile(EditSet& set, const std::string& name)
 
 void SaveEditorFile(EditSet& set, const std::string& name)
 {
+    PackStateImage(set);
     const auto bytes = EncodeEditorFile(set);
     RefuseAllZero(bytes, name);
     ReplaceFile(name, bytes);

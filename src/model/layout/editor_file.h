@@ -48,8 +48,9 @@ enum class LoadOutcome {
     BadChecksum,  // the checksum fails or the file is all zeros: nothing changed
 };
 
-// Packs the image and lays the set out as the file holds it.
-EditorFileBytes EncodeEditorFile(EditSet& set);
+// The set laid out as the file holds it, its fields packed into the file's
+// copy of the image; the set itself is not changed.
+EditorFileBytes EncodeEditorFile(const EditSet& set);
 // Fills the file-backed fields from a file's bytes whose checksum holds, then unpacks.
 void DecodeEditorFile(const EditorFileBytes& bytes, EditSet& set);
 // The checksum holds and the file is not all zeros (which would sum to zero).
@@ -81,7 +82,9 @@ SetFileRead ReadSetFile(const std::string& path, Source source = Source::Regular
 // Throws IoError on a file that cannot be read whole, or that is no regular
 // file once links are followed (NotRegularFileError); nothing changes then.
 LoadOutcome LoadEditorFile(EditSet& set, const std::string& name);
-// Throws IoError, or ZeroFileError before writing; the file of that name is then as it was.
+// Packs the set's image (which stays packed, whatever the write does) and
+// writes the file. Throws IoError, or ZeroFileError before writing; the file
+// of that name is then as it was.
 void SaveEditorFile(EditSet& set, const std::string& name);
 
 }  // namespace vyr

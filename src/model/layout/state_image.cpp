@@ -12,7 +12,14 @@ void UnpackStateImage(EditSet& set)
 
 void PackStateImage(EditSet& set)
 {
-    WriteFields(StateImageFields, set, set.StateImage);
+    set.StateImage = PackedStateImage(set);
+}
+
+StateImageBytes PackedStateImage(const EditSet& set)
+{
+    StateImageBytes image = set.StateImage;
+    WriteFields(StateImageFields, set, image);
+    return image;
 }
 
 bool StateImageChecksumHolds(const StateImageBytes& image)

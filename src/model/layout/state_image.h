@@ -21,6 +21,8 @@ inline constexpr int CockpitColours = static_cast<int>(RowOf(StateImageFields, F
 // share a byte win. The checksum bytes are left alone.
 void UnpackStateImage(EditSet& set);
 void PackStateImage(EditSet& set);
+// The image PackStateImage would leave in the set, the set left as it is.
+StateImageBytes PackedStateImage(const EditSet& set);
 
 bool StateImageChecksumHolds(const StateImageBytes& image);
 void RenewStateImageChecksum(StateImageBytes& image);

@@ -336,15 +336,14 @@ std::vector<FieldDifference> CompareSets(const EditorFileBytes& a, const EditorF
 
     // A copy byte counts only where it disagrees with what its field would
     // write: when both agree, the field's own difference says it all.
-    EditSet packedA = setA, packedB = setB;
-    PackStateImage(packedA);
-    PackStateImage(packedB);
+    const StateImageBytes packedA = PackedStateImage(setA);
+    const StateImageBytes packedB = PackedStateImage(setB);
     const std::size_t image = RowOfKind(EditorFileFields, FieldKind::Image).offset;
     for (std::size_t o = 0; o < EditorChecksumOffset; ++o) {
         if (a[o] == b[o])
             continue;
         const ByteRole role = EditorFileByteRole(o);
-        if (role == ByteRole::Copy && a[o] == packedA.StateImage[o - image] && b[o] == packedB.StateImage[o - image])
+        if (role == ByteRole::Copy && a[o] == packedA[o - image] && b[o] == packedB[o - image])
             continue;
         if (role == ByteRole::Free || role == ByteRole::Copy)
             out.push_back(ByteDifference(o, a[o], b[o]));
@@ -354,8 +353,7 @@ std::vector<FieldDifference> CompareSets(const EditorFileBytes& a, const EditorF
 
 std::vector<FieldDifference> CompareSets(const EditSet& a, const EditSet& b)
 {
-    EditSet copyA = a, copyB = b;
-    return CompareSets(EncodeEditorFile(copyA), EncodeEditorFile(copyB));
+    return CompareSets(EncodeEditorFile(a), EncodeEditorFile(b));
 }
 
 std::string DescribeDifference(const FieldDifference& difference)

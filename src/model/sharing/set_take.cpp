@@ -154,10 +154,7 @@ TakeOutcome TakeFields(const EditSet& mine, const EditSet& other, const std::vec
 {
     // The values as the other set's file holds them: what the comparison shows.
     EditSet source;
-    {
-        EditSet copy = other;
-        DecodeEditorFile(EncodeEditorFile(copy), source);
-    }
+    DecodeEditorFile(EncodeEditorFile(other), source);
     const auto& all = Elements();
     const std::vector<std::size_t> chosen = Closure(keys);
 

@@ -1,7 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The main window's sharing commands: taking fields of another set from a
-// compare window, and the tables for spreadsheets of File › Export Table and
-// Import Table.
+#include "shell/table_controller.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -11,8 +9,6 @@
 #include "model/files/file_io.h"
 #include "model/text/messages.h"
 #include "model/sharing/set_tables.h"
-#include "shell/compare_window.h"
-#include "shell/main_form.h"
 #include "widgets/command.h"
 #include "widgets/text.h"
 
@@ -80,7 +76,9 @@ QString WithMnemonic(QString title, QString& used)
 
 }  // namespace
 
-void TMainForm::AddTableItems(QMenu* fileMenu)
+TTableController::TTableController(const CommandContext& context) : context_(context) {}
+
+void TTableController::AddTableItems(QMenu* fileMenu)
 {
     fileMenu->addSeparator();
     QMenu* exportMenu = fileMenu->addMenu(tr("&Export Table"));
@@ -92,53 +90,55 @@ void TMainForm::AddTableItems(QMenu* fileMenu)
         const QString caption = WithMnemonic(ShownText(info.title), used) + QStringLiteral("...");
         QAction* exportAction = exportMenu->addAction(caption);
         exportAction->setObjectName(QStringLiteral("ExportTable_%1").arg(QLatin1String(info.shortName)));
-        connect(exportAction, &QAction::triggered, this, [this, table = info.table] { ExportTableClick(table); });
+        QObject::connect(exportAction, &QAction::triggered, context_.window,
+                         [this, table = info.table] { ExportTableClick(table); });
         QAction* importAction = importMenu->addAction(caption);
         importAction->setObjectName(QStringLiteral("ImportTable_%1").arg(QLatin1String(info.shortName)));
-        connect(importAction, &QAction::triggered, this, [this, table = info.table] { ImportTableClick(table); });
+        QObject::connect(importAction, &QAction::triggered, context_.window,
+                         [this, table = info.table] { ImportTableClick(table); });
     }
 }
 
-void TMainForm::ExportTableClick(vyr::SetTable table)
+void TTableController::ExportTableClick(vyr::SetTable table)
 {
-    RunCommand(prompter_, [this, table] {
-        history_->EndTyping();
+    RunCommand(context_.prompter, [this, table] {
+        context_.history.EndTyping();
         const vyr::SetTableInfo& info = vyr::InfoOf(table);
         FileRequest request;
-        request.folder = FromPath(vyr::FolderPart(set_.CurrentFileName));
+        request.folder = FromPath(vyr::FolderPart(context_.set.CurrentFileName));
         request.fileName = ShownText(info.title) + QStringLiteral(".csv");
         request.filter = SeparatorFilters();
-        request.selectedFilter = SeparatorFilter(SeparatorNamed(tableSeparator_));
+        request.selectedFilter = SeparatorFilter(SeparatorNamed(separator_));
         QString chosenFilter;
         request.chosenFilter = &chosenFilter;
         request.defaultSuffix = QStringLiteral("csv");
-        const auto chosen = prompter_.PickSaveFile(request);
+        const auto chosen = context_.prompter.PickSaveFile(request);
         if (!chosen)
             return;
-        const vyr::TableSeparator* separator = &SeparatorNamed(tableSeparator_);
+        const vyr::TableSeparator* separator = &SeparatorNamed(separator_);
         for (const vyr::TableSeparator& s : vyr::TableSeparators)
             if (chosenFilter == SeparatorFilter(s))
                 separator = &s;
-        tableSeparator_ = separator->name;
+        separator_ = separator->name;
         // With the byte order mark: the spreadsheets that need it to read
         // UTF-8 are the ones most players have, and the others skip it.
-        const std::string text = vyr::TableCsv(set_, table, true, separator->separator);
+        const std::string text = vyr::TableCsv(context_.set, table, true, separator->separator);
         const std::string path = ToPath(*chosen);
         vyr::ReplaceFile(path, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
-        Confirm(vyr::msg::TableExported(info.title, path));
+        context_.Confirm(vyr::msg::TableExported(info.title, path));
     });
 }
 
-void TMainForm::ImportTableClick(vyr::SetTable table)
+void TTableController::ImportTableClick(vyr::SetTable table)
 {
-    RunCommand(prompter_, [this, table] {
-        history_->EndTyping();
+    RunCommand(context_.prompter, [this, table] {
+        context_.history.EndTyping();
         const vyr::SetTableInfo& info = vyr::InfoOf(table);
         FileRequest request;
-        request.folder = FromPath(vyr::FolderPart(set_.CurrentFileName));
+        request.folder = FromPath(vyr::FolderPart(context_.set.CurrentFileName));
         request.filter = TableFilter();
         request.defaultSuffix = QStringLiteral("csv");
-        const auto chosen = prompter_.PickOpenFile(request);
+        const auto chosen = context_.prompter.PickOpenFile(request);
         if (!chosen)
             return;
         const std::string path = ToPath(*chosen);
@@ -146,34 +146,24 @@ void TMainForm::ImportTableClick(vyr::SetTable table)
         const QString fileName = FromPath(vyr::FileNamePart(path));
         // Read into a copy first: the player sees what the table changes
         // before the set does, and a refused table changes nothing at all.
-        vyr::EditSet imported = set_;
+        vyr::EditSet imported = context_.set;
         const vyr::TableImport outcome =
             vyr::ImportTableCsv(imported, table, {reinterpret_cast<const char*>(bytes.data()), bytes.size()});
         if (!outcome.stored) {
-            prompter_.ShowError(ShownText(outcome.message));
+            context_.prompter.ShowError(ShownText(outcome.message));
             return;
         }
-        const auto changes = vyr::CompareSets(set_, imported);
+        const auto changes = vyr::CompareSets(context_.set, imported);
         if (changes.empty()) {
-            prompter_.ShowInformation(ShownText(vyr::msg::TableUnchanged(info.title, path)));
+            context_.prompter.ShowInformation(ShownText(vyr::msg::TableUnchanged(info.title, path)));
             return;
         }
         const QString question = ShownText(vyr::msg::TableImportQuestion(info.title, path, changes.size()));
-        if (!prompter_.ConfirmChanges(question, changes))
+        if (!context_.prompter.ConfirmChanges(question, changes))
             return;
         const QString step = tr("Import %1 from %2").arg(ShownText(info.title), fileName);
-        history_->Record(step, [&] { set_ = imported; });
-        ShowSet();
-        Confirm(vyr::msg::TableImported(info.title, path));
-    });
-}
-
-void TMainForm::EnableTaking(TCompareWindow& window)
-{
-    window.EnableTaking(set_, prompter_, [this](const QString& stepName, const vyr::EditSet& taken) {
-        history_->Record(stepName, [&] { set_ = taken; });
-        ShowSet();
-        // Said by a screen reader too, as the exports' lines are.
-        Confirm(vyr::msg::TakeDone(Utf8Of(stepName)));
+        context_.history.Record(step, [&] { context_.set = imported; });
+        context_.ShowSet();
+        context_.Confirm(vyr::msg::TableImported(info.title, path));
     });
 }
