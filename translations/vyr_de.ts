@@ -18,7 +18,7 @@
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../src/shell/compare_window.cpp" line="+182"/>
+        <location filename="../src/shell/compare_window.cpp" line="+170"/>
         <location filename="../src/shell/find_game_dlg.cpp" line="+163"/>
         <location filename="../src/shell/history_window.cpp" line="+42"/>
         <location filename="../src/shell/restore_dlg.cpp" line="+72"/>
@@ -180,7 +180,7 @@ A team, then its bitmap&apos;s file name.</extracomment>
 <context>
     <name>Messages</name>
     <message>
-        <location filename="../src/cli/read_input.cpp" line="+86"/>
+        <location filename="../src/cli/read_input.cpp" line="+87"/>
         <location filename="../src/model/files/file_io_posix.cpp" line="+197"/>
         <location filename="../src/model/files/file_io_win.cpp" line="+145"/>
         <source>a folder</source>
@@ -1722,7 +1722,7 @@ jede Gewährleistung geliefert.</translation>
 <context>
     <name>TCompareWindow</name>
     <message>
-        <location filename="../src/shell/compare_window.cpp" line="-134"/>
+        <location filename="../src/shell/compare_window.cpp" line="-125"/>
         <source>checked</source>
         <translation>angekreuzt</translation>
     </message>
@@ -1764,12 +1764,12 @@ jede Gewährleistung geliefert.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+501"/>
+        <location line="+489"/>
         <source>%1 and %2</source>
         <translation>%1 und %2</translation>
     </message>
     <message>
-        <location line="-494"/>
+        <location line="-482"/>
         <source>This set and %1 hold the same values.</source>
         <translation>In diesem Satz und in %1 stehen dieselben Werte.</translation>
     </message>
@@ -1794,7 +1794,7 @@ jede Gewährleistung geliefert.</translation>
         </translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+10"/>
         <source>Compare</source>
         <translation>Vergleichen</translation>
     </message>
@@ -1835,20 +1835,20 @@ jede Gewährleistung geliefert.</translation>
         <translation>Als Text &amp;kopieren</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+47"/>
         <source>Compare with %1</source>
         <translation>Vergleich mit %1</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+54"/>
-        <location line="+348"/>
-        <location filename="../src/shell/main_form_dialogs.cpp" line="+95"/>
+        <location line="+52"/>
+        <location line="+346"/>
+        <location filename="../src/shell/main_form_dialogs.cpp" line="+96"/>
         <source>This set</source>
         <translation>Dieser Satz</translation>
     </message>
     <message>
-        <location line="-396"/>
+        <location line="-392"/>
         <source>Compare with Game Files</source>
         <translation>Vergleich mit den Spieldateien</translation>
     </message>
@@ -1858,19 +1858,19 @@ jede Gewährleistung geliefert.</translation>
         <translation>dem aktuellen Ordner</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+6"/>
         <source>There is no qelstate.sav in %1, so its fields are left out.</source>
         <translation>In %1 gibt es keine qelstate.sav; ihre Felder werden daher ausgelassen.</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <location line="+11"/>
+        <location line="+4"/>
+        <location line="+13"/>
         <source>%1 Its fields are left out.</source>
         <extracomment>%1 is a message that ends with its full stop.</extracomment>
         <translation>%1 Ihre Felder werden daher ausgelassen.</translation>
     </message>
     <message>
-        <location line="-9"/>
+        <location line="-10"/>
         <source>qelstate.sav cannot be read (%1), so its fields are left out.</source>
         <translation>qelstate.sav kann nicht gelesen werden (%1); ihre Felder werden daher ausgelassen.</translation>
     </message>
@@ -1880,12 +1880,12 @@ jede Gewährleistung geliefert.</translation>
         <translation>In %1 gibt es keine vyr.exe; ihre Felder werden daher ausgelassen.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>vyr.exe cannot be read (%1), so its fields are left out.</source>
         <translation>vyr.exe kann nicht gelesen werden (%1); ihre Felder werden daher ausgelassen.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <location filename="../src/shell/main_form_dialogs.cpp" line="+1"/>
         <source>the game files</source>
         <translation>den Spieldateien</translation>
@@ -1896,7 +1896,7 @@ jede Gewährleistung geliefert.</translation>
         <translation>In %1, dem Spielordner, gibt es weder eine lesbare qelstate.sav noch eine vyr.exe: Es gibt nichts zu vergleichen. Prüfen Sie den Spielordner in der Konfiguration.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+4"/>
         <source>The game&apos;s files already hold this set: an export would change nothing.</source>
         <translation>Die Dateien des Spiels enthalten diesen Satz bereits: Ein Export würde nichts ändern.</translation>
     </message>
@@ -1953,7 +1953,7 @@ jede Gewährleistung geliefert.</translation>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/shell/main_form_game.cpp" line="+108"/>
+        <location filename="../src/shell/compare_controller.cpp" line="+40"/>
         <source>What the Game Changed</source>
         <translation>Was das Spiel geändert hat</translation>
     </message>
@@ -2274,7 +2274,7 @@ jede Gewährleistung geliefert.</translation>
         <translation>Bitmaps</translation>
     </message>
     <message>
-        <location filename="../src/shell/main_form.cpp" line="+202"/>
+        <location filename="../src/shell/main_form.cpp" line="+223"/>
         <source>Status</source>
         <translation>Status</translation>
     </message>
@@ -2359,12 +2359,12 @@ jede Gewährleistung geliefert.</translation>
         <translation>In vyr.exe exportieren</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+60"/>
         <source>Changes the game&apos;s files: Edit › Undo cannot take it back.</source>
         <translation>Ändert die Dateien des Spiels: Bearbeiten › Rückgängig kann das nicht zurücknehmen.</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location filename="../src/shell/main_form_files.cpp" line="+213"/>
         <source>File</source>
         <translation>Datei</translation>
     </message>
@@ -2374,7 +2374,7 @@ jede Gewährleistung geliefert.</translation>
         <translation>Datei: %1</translation>
     </message>
     <message>
-        <location filename="../src/shell/main_form_menus.cpp" line="+19"/>
+        <location filename="../src/shell/main_form_menus.cpp" line="+22"/>
         <source>Menu bar</source>
         <translation>Menüleiste</translation>
     </message>
@@ -2461,7 +2461,7 @@ jede Gewährleistung geliefert.</translation>
         <translation>&amp;Spiel</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Import from &amp;qelstate.sav</source>
         <translation>Aus &amp;qelstate.sav importieren</translation>
     </message>
@@ -2476,7 +2476,7 @@ jede Gewährleistung geliefert.</translation>
         <translation>In qelstate.sav e&amp;xportieren (nicht rückgängig zu machen)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Export to vyr.e&amp;xe (cannot be undone)</source>
         <translation>In vyr.exe &amp;exportieren (nicht rückgängig zu machen)</translation>
     </message>
@@ -2491,12 +2491,12 @@ jede Gewährleistung geliefert.</translation>
         <translation>Spielen: beide exportieren und das Spiel s&amp;tarten (nicht rückgängig zu machen)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Import What the Game &amp;Changed...</source>
         <translation>Vom Spiel &amp;Geändertes importieren...</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+27"/>
         <source>&amp;Compare with set file...</source>
         <translation>&amp;Mit Satzdatei vergleichen...</translation>
     </message>
@@ -2521,12 +2521,12 @@ jede Gewährleistung geliefert.</translation>
         <translation>&amp;Liste leeren</translation>
     </message>
     <message>
-        <location filename="../src/shell/main_form_parts.h" line="+23"/>
+        <location filename="../src/shell/main_form_parts.h" line="+26"/>
         <source>Zazir save (*.vye)</source>
         <translation>Zazir-Speicherdatei (*.vye)</translation>
     </message>
     <message>
-        <location filename="../src/shell/main_form_tables.cpp" line="+27"/>
+        <location filename="../src/shell/table_controller.cpp" line="+23"/>
         <source>CSV or text table (*.csv *.txt *.tsv)</source>
         <translation>CSV- oder Texttabelle (*.csv *.txt *.tsv)</translation>
     </message>
@@ -2557,7 +2557,7 @@ jede Gewährleistung geliefert.</translation>
         <translation>CSV, Trennzeichen %1 (*.csv)</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+46"/>
         <source>&amp;Export Table</source>
         <translation>Tabelle e&amp;xportieren</translation>
     </message>
@@ -2567,7 +2567,7 @@ jede Gewährleistung geliefert.</translation>
         <translation>Tabelle &amp;importieren</translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+78"/>
         <source>Import %1 from %2</source>
         <translation>Import von %1 aus %2</translation>
     </message>
