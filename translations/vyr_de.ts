@@ -389,12 +389,13 @@ Prüfen Sie den VYR-Pfad unter Datei/Konfigurieren.</translation>
         <translation>Nichts wurde in %1 geschrieben: Jedes Byte wäre null, und eine Datei aus Nullen ist von einer beschädigten nicht zu unterscheiden.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location filename="../src/model/sharing/set_take.cpp" line="+118"/>
+        <location filename="../src/model/text/messages.h" line="+15"/>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location filename="../src/model/text/messages.h" line="+11"/>
         <source>%1<byte value="xd"/>
 %2: %3</source>
         <translation>%1<byte value="xd"/>
@@ -845,6 +846,208 @@ Die jetzige %2 wird ersetzt; die Sicherung bleibt erhalten.</translation>
         <location line="+2"/>
         <source>A name cannot hold control characters (tabs, line breaks).</source>
         <translation>Ein Name kann keine Steuerzeichen enthalten (Tabulatoren, Zeilenumbrüche).</translation>
+    </message>
+    <message>
+        <location filename="../src/model/sections/aids_section.cpp" line="+40"/>
+        <location filename="../src/model/sharing/set_compare.cpp" line="+158"/>
+        <source>Driving aids, %1: %2</source>
+        <translation>Fahrhilfen, %1: %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location filename="../src/model/sections/speed_section.cpp" line="+107"/>
+        <source>must be 0 or 1</source>
+        <translation>muss 0 oder 1 sein</translation>
+    </message>
+    <message>
+        <location filename="../src/model/sections/names_section.cpp" line="+27"/>
+        <source>team %1 1st driver</source>
+        <translation>Team %1, 1. Fahrer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>team %1 2nd driver</source>
+        <translation>Team %1, 2. Fahrer</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Car number, %1</source>
+        <translation>Startnummer, %1</translation>
+    </message>
+    <message>
+        <location line="+111"/>
+        <source>Team name, team %1</source>
+        <translation>Teamname, Team %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Engine name, team %1</source>
+        <translation>Motorname, Team %1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Driver name, %1</source>
+        <translation>Fahrername, %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>also the number of %1</source>
+        <translation>auch die Startnummer von %1</translation>
+    </message>
+    <message>
+        <location filename="../src/model/sections/perform_section.cpp" line="+107"/>
+        <source>Performance, team %1 power in practices and race</source>
+        <translation>Leistung, Teamleistung von Team %1 in Training und Rennen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Performance, team %1 power in qualifying</source>
+        <translation>Leistung, Teamleistung von Team %1 im Qualifying</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Performance, team %1 car failure</source>
+        <translation>Leistung, Defektrisiko von Team %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Performance, team %1 1st driver grip</source>
+        <translation>Leistung, Grip des 1. Fahrers von Team %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Performance, team %1 1st driver grip in qualifying</source>
+        <translation>Leistung, Grip des 1. Fahrers von Team %1 im Qualifying</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Performance, team %1 1st driver random grip</source>
+        <translation>Leistung, Zufallsgrip des 1. Fahrers von Team %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Performance, team %1 2nd driver grip</source>
+        <translation>Leistung, Grip des 2. Fahrers von Team %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Performance, team %1 2nd driver grip in qualifying</source>
+        <translation>Leistung, Grip des 2. Fahrers von Team %1 im Qualifying</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Performance, team %1 2nd driver random grip</source>
+        <translation>Leistung, Zufallsgrip des 2. Fahrers von Team %1</translation>
+    </message>
+    <message>
+        <location filename="../src/model/sections/pit_order_section.cpp" line="+21"/>
+        <location filename="../src/model/sharing/set_compare.cpp" line="-3"/>
+        <source>Pit lane position %1</source>
+        <translation>Boxenplatz %1</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source>must be a team 1-14, each team once</source>
+        <translation>muss ein Team 1-14 sein, jedes Team einmal</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>each team once: also at position %1</source>
+        <translation>jedes Team einmal: auch auf Platz %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Pit lane order</source>
+        <translation>Boxenreihenfolge</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>each team once</source>
+        <translation>jedes Team einmal</translation>
+    </message>
+    <message>
+        <location filename="../src/model/sections/race_laps_section.cpp" line="+92"/>
+        <location filename="../src/model/sharing/set_compare.cpp" line="-1"/>
+        <source>Race laps, %1</source>
+        <translation>Rundenzahl, %1</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/model/sections/section.h" line="+117"/>
+        <source>must be at most %n character(s)</source>
+        <translation>
+            <numerusform>darf höchstens %n Zeichen haben</numerusform>
+            <numerusform>darf höchstens %n Zeichen haben</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>must be %1-%2</source>
+        <translation>muss zwischen %1 und %2 liegen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1: %2 (%3)</source>
+        <translation>%1: %2 (%3)</translation>
+    </message>
+    <message>
+        <location filename="../src/model/sections/speed_section.cpp" line="-3"/>
+        <source>Speed limit and car damage, Speed limit in mph</source>
+        <translation>Tempolimit und Fahrzeugschaden, Tempolimit in mph</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>must be mph x 324 + 392 for %1-%2 mph</source>
+        <translation>muss mph x 324 + 392 für %1-%2 mph sein</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Speed limit and car damage, No speed limit</source>
+        <translation>Tempolimit und Fahrzeugschaden, Kein Tempolimit</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Speed limit and car damage, Hiting wall</source>
+        <translation>Tempolimit und Fahrzeugschaden, Aufprall auf Mauer</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Speed limit and car damage, Hiting car</source>
+        <translation>Tempolimit und Fahrzeugschaden, Aufprall auf Wagen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Speed limit and car damage, half of Hiting car</source>
+        <translation>Tempolimit und Fahrzeugschaden, Hälfte von Aufprall auf Wagen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>must be Hiting car div 2, %1</source>
+        <translation>muss Aufprall auf Wagen div 2 sein, %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Speed limit and car damage, Save records when racing less than 100% race length</source>
+        <translation>Tempolimit und Fahrzeugschaden, Rekorde auch bei weniger als 100&#xa0;% Renndistanz speichern</translation>
+    </message>
+    <message>
+        <location filename="../src/model/sharing/set_compare.cpp" line="-13"/>
+        <source>Seat of car %1</source>
+        <translation>Platz des Wagens %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Driver %1 name</source>
+        <translation>Name von Fahrer %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Team %1 name</source>
+        <translation>Name von Team %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Team %1 engine name</source>
+        <translation>Motorname von Team %1</translation>
     </message>
 </context>
 <context>
