@@ -17,8 +17,10 @@ namespace {
 
 Json FindingJson(const Finding& finding)
 {
-    return {
-        {"field", finding.field}, {"value", finding.value}, {"rule", finding.rule}, {"refused", finding.IsRefused()}};
+    return {{"field", finding.field.English()},
+            {"value", finding.value},
+            {"rule", finding.rule.English()},
+            {"refused", finding.IsRefused()}};
 }
 
 // check --rules: one line per finding, "FILE: Race laps, Monte Carlo: 200 (must be 3-127)".

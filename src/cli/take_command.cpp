@@ -72,7 +72,8 @@ int Take(const Invocation& run)
 
     const TakeOutcome outcome = TakeFields(mine, other, keys);
     if (!outcome.taken) {
-        throw Failure(climsg::NothingTaken(DisplayName(otherPath), outcome.refusedField, outcome.message));
+        throw Failure(
+            climsg::NothingTaken(DisplayName(otherPath), outcome.refusedField.English(), outcome.message.English()));
     }
     EditSet result = outcome.result;
     const auto changes = CompareSets(mine, result);

@@ -304,7 +304,7 @@ void TCompareWindow::ShowDifferences(std::vector<vyr::FieldDifference> differenc
         QTreeWidgetItem* group = groups.value(FromUtf8(d.group));
         auto* item = new QTreeWidgetItem(group);
         item->setData(FieldColumn, Qt::UserRole, static_cast<qulonglong>(i));
-        item->setText(FieldColumn, FromUtf8(d.label));
+        item->setText(FieldColumn, d.labelText.Empty() ? FromUtf8(d.label) : ShownText(d.labelText));
         for (const auto& [column, value] : {std::pair{BeforeColumn, &d.before}, std::pair{AfterColumn, &d.after}}) {
             // An empty value reads as vyr-set diff prints it, as a placeholder
             // in the lighter style, so it is not taken for a name.
@@ -592,7 +592,7 @@ void TCompareWindow::TakeBtnClick()
         if (!outcome.taken) {
             prompter_->ShowError(
                 //: %1 is the field refused, %2 the message that says why.
-                tr("%1: %2").arg(FromUtf8(outcome.refusedField), FromBytes(outcome.message)));
+                tr("%1: %2").arg(ShownText(outcome.refusedField), ShownText(outcome.message)));
             return;
         }
         taker_(TakeStepName(differences_, keys, otherName_), outcome.result);

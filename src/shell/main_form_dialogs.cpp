@@ -212,14 +212,14 @@ void TMainForm::CheckSet1Click()
 {
     RunCommand(prompter_, [this] {
         history_->EndTyping();
-        std::string text;
+        QString text;
         for (const vyr::CheckOutcome& outcome : vyr::CheckSetRules(set_))
             for (const vyr::Finding& finding : outcome.findings)
-                text += "\n" + vyr::FindingText(finding);
-        if (text.empty())
+                text += QLatin1Char('\n') + ShownText(vyr::FindingMessage(finding));
+        if (text.isEmpty())
             prompter_.ShowInformation(ShownText(vyr::msg::SetKeepsTheRules));
         else
-            prompter_.ShowInformation(ShownText(vyr::msg::SetBreaksTheRules) + FromMessage(text));
+            prompter_.ShowInformation(ShownText(vyr::msg::SetBreaksTheRules) + text);
     });
 }
 

@@ -11,9 +11,11 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 #include <QTreeWidget>
 #include <cerrno>
 #include <cstring>
+#include <map>
 
 #include "support/core/game_folder.h"
 #include "support/core/test_util.h"
@@ -21,6 +23,8 @@
 #include "exchange/sav_exchange.h"
 #include "model/layout/editor_file.h"
 #include "model/files/file_io.h"
+#include "model/sharing/set_compare.h"
+#include "support/core/sets.h"
 #include "shell/compare_window.h"
 #include "shell/main_form.h"
 #include "shell/restore_dlg.h"
@@ -51,6 +55,28 @@ std::vector<vyr::FieldDifference> KnownDifferences()
         {"Number of laps in 100% races", "Race laps, Spa", "RaceLaps[11]", "44", "40"},
     };
 }
+
+// A German translation of the rules' words and the compare window's labels,
+// as a .qm file would give them.
+class GermanFields : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char* /*disambiguation*/, int /*n*/) const override
+    {
+        const auto found = words_.find({QByteArray(context), QByteArray(source)});
+        return found == words_.end() ? QString() : found->second;
+    }
+
+private:
+    const std::map<std::pair<QByteArray, QByteArray>, QString> words_{
+        {{"Messages", "%1: %2 (%3)"}, QStringLiteral("%1: %2 (%3)")},
+        {{"Messages", "Race laps, %1"}, QStringLiteral("Rundenzahl, %1")},
+        {{"Messages", "must be %1-%2"}, QStringLiteral("muss %1 bis %2 sein")},
+        {{"Messages", "Car number, %1"}, QStringLiteral("Startnummer, %1")},
+        {{"Messages", "team %1 2nd driver"}, QStringLiteral("Team %1, 2. Fahrer")},
+        {{"Messages", "Driver %1 name"}, QStringLiteral("Name von Fahrer %1")},
+    };
+};
 
 }  // namespace
 
@@ -135,6 +161,40 @@ private slots:
                  QStringLiteral("vyr.exe was not restored: Disk full (%1). It is as it was; the backup is kept.")
                      .arg(QString::fromLocal8Bit(std::strerror(ENOSPC))));
         QCOMPARE(ReadAllBytes(game_->File("vyr.exe")), patched);
+    }
+
+    // The rules' findings and the compare window's labels reach the windows
+    // translated; vyr-set's English stays as it is.
+    void findingsAndLabelsShowTranslated()
+    {
+        GermanFields german;
+        QVERIFY(QCoreApplication::installTranslator(&german));
+        QTemporaryDir dir;
+        vyr::EditSet set;
+        {
+            TMainForm form(set, prompter_, dir.filePath(QStringLiteral("zazir.ini")).toStdString());
+            DamageValues(set);
+            prompter_.Clear();
+            form.CheckSet1Click();
+            QCOMPARE(prompter_.Count(Kind::Information), 1);
+            const QString shown = prompter_.Messages().front();
+            QVERIFY2(shown.endsWith(QStringLiteral("\nStartnummer, Team 3, 2. Fahrer: 0 (muss 1 bis 40 sein)"
+                                                   "\nRundenzahl, Monte Carlo: 200 (muss 3 bis 127 sein)")),
+                     qPrintable(shown));
+        }
+
+        vyr::EditSet other = set;
+        other.DriverName[14][0] = 0x41;
+        const auto differences = vyr::CompareSets(set, other);
+        TCompareWindow window;
+        window.ShowDifferences(differences, QStringLiteral("This set"), QStringLiteral("other.vye"),
+                               QStringLiteral("1 field differs."));
+        window.show();
+        QTreeWidget* tree = Find<QTreeWidget>(window, "DifferenceTree");
+        QCOMPARE(tree->topLevelItemCount(), 1);
+        QCOMPARE(tree->topLevelItem(0)->child(0)->text(0), QStringLiteral("Name von Fahrer 14"));
+        QCOMPARE(vyr::DescribeDifference(differences.front()).substr(0, 16), std::string("Driver 14 name: "));
+        QVERIFY(QCoreApplication::removeTranslator(&german));
     }
 
     void compareListsGroupsWithCountsFiltersAndCopies()

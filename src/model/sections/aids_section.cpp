@@ -37,8 +37,11 @@ CheckOutcome AidsSection::Check() const
     for (int level = Aids.Low; level <= Aids.High; ++level)
         for (int aid = Aids[level].Low; aid <= Aids[level].High; ++aid)
             if (Aids[level][aid] > 1)
-                outcome.RefuseQuietly({std::string("Driving aids, ") + LevelName(level) + ": " + AidName(aid),
-                                       std::to_string(Aids[level][aid]), "must be 0 or 1"});
+                outcome.RefuseQuietly({{VYR_TR_NOOP("Messages", "Driving aids, %1: %2"),
+                                        {msg::Nested(msg::Word("Driving aids", LevelName(level))),
+                                         msg::Nested(msg::Word("Driving aids", AidName(aid)))}},
+                                       std::to_string(Aids[level][aid]),
+                                       VYR_TR_NOOP("Messages", "must be 0 or 1")});
     return outcome;
 }
 

@@ -20,9 +20,17 @@ constexpr int CarSeatByte(int seat)
     return seat - 1;
 }
 
-std::string SeatName(int seat)
+msg::Text SeatName(int seat)
 {
-    return "team " + std::to_string((seat + 1) / 2) + (seat % 2 == 1 ? " 1st" : " 2nd") + " driver";
+    const long long team = (seat + 1) / 2;
+    if (seat % 2 == 1)
+        return {VYR_TR_NOOP("Messages", "team %1 1st driver"), {msg::Number(team)}};
+    return {VYR_TR_NOOP("Messages", "team %1 2nd driver"), {msg::Number(team)}};
+}
+
+msg::Text CarNumberName(int seat)
+{
+    return {VYR_TR_NOOP("Messages", "Car number, %1"), {msg::Nested(SeatName(seat))}};
 }
 
 }  // namespace
@@ -127,27 +135,29 @@ CheckOutcome NamesSection::Check() const
 {
     CheckOutcome outcome;
     outcome.information = true;
-    const auto text = [&outcome](const std::string& field, const std::string& value, int limit) {
+    const auto text = [&outcome](const msg::Text& field, const std::string& value, int limit) {
         if (auto finding = UnendedText(field, value, static_cast<std::size_t>(limit)))
             outcome.RefuseQuietly(std::move(*finding));
     };
     std::map<int, int> seatOfNumber;
     for (int t = Rows.Low; t <= Rows.High; ++t) {
-        text("Team name, team " + std::to_string(t), Rows[t].TeamName, TeamNameLimit);
-        text("Engine name, team " + std::to_string(t), Rows[t].EngineName, TeamNameLimit);
+        text({VYR_TR_NOOP("Messages", "Team name, team %1"), {msg::Number(t)}}, Rows[t].TeamName, TeamNameLimit);
+        text({VYR_TR_NOOP("Messages", "Engine name, team %1"), {msg::Number(t)}}, Rows[t].EngineName, TeamNameLimit);
         for (int k = 0; k < 2; ++k) {
             const int number = Rows[t].Number[k];
             const int seat = SeatOf(t, k);
             if (!IsCarNumber(number)) {
-                outcome.Refuse(msg::DriverNumbers,
-                               {"Car number, " + SeatName(seat), std::to_string(number), "must be 1-40"});
+                outcome.Refuse(msg::DriverNumbers, {CarNumberName(seat), std::to_string(number), RangeRule(1, 40)});
                 continue;
             }
-            text("Driver name, " + SeatName(seat), Rows[t].Driver[k], DriverNameLimit);
+            text({VYR_TR_NOOP("Messages", "Driver name, %1"), {msg::Nested(SeatName(seat))}}, Rows[t].Driver[k],
+                 DriverNameLimit);
             const auto [first, isNew] = seatOfNumber.emplace(number, seat);
             if (!isNew)
-                outcome.Note({"Car number, " + SeatName(seat), std::to_string(number),
-                              "also the number of " + SeatName(first->second)});
+                outcome.Note(
+                    {CarNumberName(seat),
+                     std::to_string(number),
+                     {VYR_TR_NOOP("Messages", "also the number of %1"), {msg::Nested(SeatName(first->second))}}});
         }
     }
     return outcome;

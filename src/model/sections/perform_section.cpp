@@ -101,14 +101,26 @@ bool FitsRow(int row, long long value)
 }
 
 // "Performance, team 3 power in qualifying", "Performance, team 14 2nd driver grip".
-std::string CellName(int page, int column, int t)
+msg::Text CellName(int page, int column, int t)
 {
-    static const char* const EngineCells[3] = {"power in practices and race", "power in qualifying", "car failure"};
-    static const char* const DriverCells[3] = {"grip", "grip in qualifying", "random grip"};
-    std::string name = "Performance, team " + std::to_string(t) + " ";
-    if (page == EnginePage)
-        return name + EngineCells[column];
-    return name + (page == FirstDriverPage ? "1st" : "2nd") + " driver " + DriverCells[column];
+    static const msg::Source EngineCells[3] = {
+        VYR_TR_NOOP("Messages", "Performance, team %1 power in practices and race"),
+        VYR_TR_NOOP("Messages", "Performance, team %1 power in qualifying"),
+        VYR_TR_NOOP("Messages", "Performance, team %1 car failure"),
+    };
+    static const msg::Source FirstDriverCells[3] = {
+        VYR_TR_NOOP("Messages", "Performance, team %1 1st driver grip"),
+        VYR_TR_NOOP("Messages", "Performance, team %1 1st driver grip in qualifying"),
+        VYR_TR_NOOP("Messages", "Performance, team %1 1st driver random grip"),
+    };
+    static const msg::Source SecondDriverCells[3] = {
+        VYR_TR_NOOP("Messages", "Performance, team %1 2nd driver grip"),
+        VYR_TR_NOOP("Messages", "Performance, team %1 2nd driver grip in qualifying"),
+        VYR_TR_NOOP("Messages", "Performance, team %1 2nd driver random grip"),
+    };
+    const auto& cells =
+        page == EnginePage ? EngineCells : (page == FirstDriverPage ? FirstDriverCells : SecondDriverCells);
+    return {cells[column], {msg::Number(t)}};
 }
 
 }  // namespace
@@ -293,15 +305,16 @@ PerformSection PerformSection::FromCells(const PerformCells& cells)
 CheckOutcome PerformSection::Check() const
 {
     CheckOutcome outcome;
-    auto check = [&](int page, int column, int t, bool fits, int value, const std::string& rule) {
+    auto check = [&](int page, int column, int t, bool fits, int value, const msg::Text& rule) {
         if (!fits)
             outcome.Refuse(msg::RangeCheck, {CellName(page, column, t), std::to_string(value), rule});
     };
-    const std::string powerRule = "must be " + std::to_string(MinPower) + "-" + std::to_string(MaxPower);
+    const msg::Text powerRule = RangeRule(MinPower, MaxPower);
+    const msg::Text wordRule = RangeRule(0, 65535);
     for (int row = 1; row <= 3; ++row)
         for (int t = 1; t <= TeamCount; ++t)
             check(EnginePage, row - 1, t, FitsRow(row, Engine[row][t]), Engine[row][t],
-                  row == 3 ? "must be 0-65535" : powerRule);
+                  row == 3 ? wordRule : powerRule);
     for (int k = 0; k < 2; ++k) {
         const int page = DriverPage(k);
         for (int column : {RaceColumn, QualifyingColumn, ThirdColumn})
@@ -312,7 +325,7 @@ CheckOutcome PerformSection::Check() const
                 const int value = column == RaceColumn         ? driver.Grip
                                   : column == QualifyingColumn ? driver.QualifyingGrip
                                                                : driver.RandomGrip;
-                check(page, column, t, FitsWord(value), value, "must be 0-65535");
+                check(page, column, t, FitsWord(value), value, wordRule);
             }
     }
     return outcome;

@@ -16,9 +16,9 @@ bool IsSeasonTeam(int team)
     return team >= 1 && team <= PitPositionCount;
 }
 
-std::string PositionName(int position)
+msg::Text PositionName(int position)
 {
-    return "Pit lane position " + std::to_string(position);
+    return {VYR_TR_NOOP("Messages", "Pit lane position %1"), {msg::Number(position)}};
 }
 
 }  // namespace
@@ -74,18 +74,22 @@ CheckOutcome PitOrderSection::Check() const
     for (int p = Teams.Low; p <= Teams.High; ++p) {
         const int team = Teams[p];
         if (!IsSeasonTeam(team)) {
-            outcome.RefuseQuietly({PositionName(p), std::to_string(team), "must be a team 1-14, each team once"});
+            outcome.RefuseQuietly({PositionName(p), std::to_string(team),
+                                   VYR_TR_NOOP("Messages", "must be a team 1-14, each team once")});
             continue;
         }
         const auto [first, isNew] = positionOfTeam.emplace(team, p);
         if (!isNew)
-            outcome.RefuseQuietly({PositionName(p), std::to_string(team),
-                                   "each team once: also at position " + std::to_string(first->second)});
+            outcome.RefuseQuietly(
+                {PositionName(p),
+                 std::to_string(team),
+                 {VYR_TR_NOOP("Messages", "each team once: also at position %1"), {msg::Number(first->second)}}});
     }
     for (int team = 1; team <= PitPositionCount; ++team)
         if (positionOfTeam.count(team) == 0)
-            outcome.RefuseQuietly(
-                {"Pit lane order", "team " + std::to_string(team) + " at no position", "each team once"});
+            outcome.RefuseQuietly({VYR_TR_NOOP("Messages", "Pit lane order"),
+                                   "team " + std::to_string(team) + " at no position",
+                                   VYR_TR_NOOP("Messages", "each team once")});
     return outcome;
 }
 

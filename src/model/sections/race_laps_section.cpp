@@ -89,8 +89,8 @@ CheckOutcome RaceLapsSection::Check() const
     for (int t = Laps.Low; t <= Laps.High; ++t)
         if (!IsLapCount(Laps[t]))
             outcome.Refuse(msg::RaceLapsRange,
-                           {std::string("Race laps, ") + TrackName(t), std::to_string(Laps[t]),
-                            "must be " + std::to_string(MinRaceLaps) + "-" + std::to_string(MaxRaceLaps)});
+                           {msg::Text(VYR_TR_NOOP("Messages", "Race laps, %1"), {msg::Name(TrackName(t))}),
+                            std::to_string(Laps[t]), RangeRule(MinRaceLaps, MaxRaceLaps)});
     return outcome;
 }
 

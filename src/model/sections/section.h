@@ -38,9 +38,11 @@ struct Finding {
         Refused,     // no window would store it, or make it: vyr-set load refuses it
         Mishandled,  // a window stores it, but the game is known to go wrong on it
     };
-    std::string field;  // "Race laps, Monte Carlo"
+    // The field and the rule are messages, so a window shows them in the
+    // player's language; vyr-set says their English.
+    msg::Text field;    // "Race laps, Monte Carlo"
     std::string value;  // "200"
-    std::string rule;   // "must be 3-127"
+    msg::Text rule;     // "must be 3-127"
     Kind kind = Kind::Refused;
 
     bool IsRefused() const { return kind == Kind::Refused; }
@@ -105,19 +107,35 @@ inline void RequireStorable(const CheckOutcome& outcome, QuietRefusals quiet)
 // window makes: its window shows it cut to `limit` characters and stores it so
 // (the names dialog's OK counts that as a change), vyr-set load and take
 // refuse it and check --rules lists it. `bytes` is the field, or the text read from it up to its NUL.
-inline std::optional<Finding> UnendedText(std::string field, std::string_view bytes, std::size_t limit)
+inline std::optional<Finding> UnendedText(msg::Text field, std::string_view bytes, std::size_t limit)
 {
     const std::size_t window = std::min(bytes.size(), limit + 1);
     if (bytes.substr(0, window).find('\0') != std::string_view::npos || bytes.size() <= limit)
         return std::nullopt;
-    return Finding{std::move(field), "no NUL in its first " + std::to_string(limit + 1) + " bytes",
-                   "must be at most " + std::to_string(limit) + " characters", Finding::Kind::Refused};
+    return Finding{
+        std::move(field), "no NUL in its first " + std::to_string(limit + 1) + " bytes",
+        msg::Text(VYR_TR_N_NOOP("Messages", "must be at most %n character(s)"), static_cast<long long>(limit)),
+        Finding::Kind::Refused};
 }
 
-// "Race laps, Monte Carlo: 200 (must be 3-127)".
+// The rule of a value between two bounds: "must be 3-127".
+inline msg::Text RangeRule(long long low, long long high)
+{
+    return {VYR_TR_NOOP("Messages", "must be %1-%2"), {msg::Number(low), msg::Number(high)}};
+}
+
+// "Race laps, Monte Carlo: 200 (must be 3-127)", as a message.
+inline msg::Text FindingMessage(const Finding& finding)
+{
+    return {VYR_TR_NOOP("Messages", "%1: %2 (%3)"),
+            // The value by the rule of a text that is not the program's words.
+            {msg::Nested(finding.field), msg::Path(finding.value), msg::Nested(finding.rule)}};
+}
+
+// The same in English, as vyr-set says it.
 inline std::string FindingText(const Finding& finding)
 {
-    return finding.field + ": " + finding.value + " (" + finding.rule + ")";
+    return FindingMessage(finding).English();
 }
 
 }  // namespace vyr

@@ -27,9 +27,9 @@ bool IsDamage(int value)
     return value >= MinDamage && value <= MaxDamage;
 }
 
-Finding FindingOf(const char* field, int value, const std::string& rule)
+Finding FindingOf(const msg::Source& field, int value, const msg::Text& rule)
 {
-    return {std::string("Speed limit and car damage, ") + field, std::to_string(value), rule};
+    return {field, std::to_string(value), rule};
 }
 
 }  // namespace
@@ -95,25 +95,30 @@ int SpeedSection::ShownDamage(int d) const
 CheckOutcome SpeedSection::Check() const
 {
     CheckOutcome outcome;
-    const auto refuse = [&](const char* field, int value, const std::string& rule) {
+    const auto refuse = [&](const msg::Source& field, int value, const msg::Text& rule) {
         // The window takes each of them over without a word, clamped into its bar.
         outcome.RefuseQuietly(FindingOf(field, value, rule));
     };
     const int mph = (SpeedLimit - MphZero) / MphStep;
     if (SpeedLimit < SpeedLimitOf(MinMph) || SpeedLimit > SpeedLimitOf(MaxMph) || SpeedLimitOf(mph) != SpeedLimit)
-        refuse("Speed limit in mph", SpeedLimit,
-               "must be mph x 324 + 392 for " + std::to_string(MinMph) + "-" + std::to_string(MaxMph) + " mph");
+        refuse(VYR_TR_NOOP("Messages", "Speed limit and car damage, Speed limit in mph"), SpeedLimit,
+               {VYR_TR_NOOP("Messages", "must be mph x 324 + 392 for %1-%2 mph"),
+                {msg::Number(MinMph), msg::Number(MaxMph)}});
+    const msg::Text switchRule = VYR_TR_NOOP("Messages", "must be 0 or 1");
     if (!IsSwitch(NoSpeedLimit))
-        refuse("No speed limit", NoSpeedLimit, "must be 0 or 1");
-    const std::string damageRule = "must be " + std::to_string(MinDamage) + "-" + std::to_string(MaxDamage);
+        refuse(VYR_TR_NOOP("Messages", "Speed limit and car damage, No speed limit"), NoSpeedLimit, switchRule);
+    const msg::Text damageRule = RangeRule(MinDamage, MaxDamage);
     if (!IsDamage(Damage[1]))
-        refuse("Hiting wall", Damage[1], damageRule);
+        refuse(VYR_TR_NOOP("Messages", "Speed limit and car damage, Hiting wall"), Damage[1], damageRule);
     if (!IsDamage(Damage[2]))
-        refuse("Hiting car", Damage[2], damageRule);
+        refuse(VYR_TR_NOOP("Messages", "Speed limit and car damage, Hiting car"), Damage[2], damageRule);
     if (Damage[HalfDamage] != Damage[2] >> 1)
-        refuse("half of Hiting car", Damage[HalfDamage], "must be Hiting car div 2, " + std::to_string(Damage[2] >> 1));
+        refuse(VYR_TR_NOOP("Messages", "Speed limit and car damage, half of Hiting car"), Damage[HalfDamage],
+               {VYR_TR_NOOP("Messages", "must be Hiting car div 2, %1"), {msg::Number(Damage[2] >> 1)}});
     if (!IsSwitch(SaveRecords))
-        refuse("Save records when racing less than 100% race length", SaveRecords, "must be 0 or 1");
+        refuse(
+            VYR_TR_NOOP("Messages", "Speed limit and car damage, Save records when racing less than 100% race length"),
+            SaveRecords, switchRule);
     return outcome;
 }
 

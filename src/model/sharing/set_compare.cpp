@@ -131,17 +131,17 @@ constexpr const char* DamageNames[] = {"Hiting wall", "Hiting car", "Car damage 
 // Where a numeric or text element belongs and what a player calls it.
 struct Place {
     const char* group;
-    std::string label;
+    msg::Text label;
 };
 
 Place PlaceOf(const FieldRow& row, std::size_t k)
 {
     const int i = row.Index(k);
     switch (row.id) {
-    case FieldId::CarSeat: return {g::Names, "Seat of car " + Num(i)};
-    case FieldId::DriverName: return {g::Names, "Driver " + Num(i) + " name"};
-    case FieldId::TeamName: return {g::Names, "Team " + Num(i) + " name"};
-    case FieldId::EngineName: return {g::Names, "Team " + Num(i) + " engine name"};
+    case FieldId::CarSeat: return {g::Names, {VYR_TR_NOOP("Messages", "Seat of car %1"), {msg::Number(i)}}};
+    case FieldId::DriverName: return {g::Names, {VYR_TR_NOOP("Messages", "Driver %1 name"), {msg::Number(i)}}};
+    case FieldId::TeamName: return {g::Names, {VYR_TR_NOOP("Messages", "Team %1 name"), {msg::Number(i)}}};
+    case FieldId::EngineName: return {g::Names, {VYR_TR_NOOP("Messages", "Team %1 engine name"), {msg::Number(i)}}};
     case FieldId::GameOptions: return {g::Options, OptionName(i)};
     case FieldId::CockpitColour:
         return {g::Cockpit, std::string(CockpitParts[(i - 1) % 3]) + " colour, " + Team((i - 1) / 3 + 1)};
@@ -150,12 +150,14 @@ Place PlaceOf(const FieldRow& row, std::size_t k)
     case FieldId::DamageValues: return {g::SpeedAndDamage, DamageNames[i - 1]};
     case FieldId::SaveRecords: return {g::SpeedAndDamage, "Save records when racing less than 100% race length"};
     case FieldId::RaceLaps:
-        return {g::RaceLaps, std::string("Race laps, ") + TrackNames[static_cast<std::size_t>(i - 1)]};
-    case FieldId::PitOrder: return {g::PitOrder, "Pit lane position " + Num(i)};
+        return {g::RaceLaps,
+                {VYR_TR_NOOP("Messages", "Race laps, %1"), {msg::Name(TrackNames[static_cast<std::size_t>(i - 1)])}}};
+    case FieldId::PitOrder: return {g::PitOrder, {VYR_TR_NOOP("Messages", "Pit lane position %1"), {msg::Number(i)}}};
     case FieldId::DrivingAids:
-        return {g::DrivingAids, std::string("Driving aids, ") +
-                                    LevelNames[static_cast<std::size_t>(row.OuterIndex(k) - 1)] + ": " +
-                                    AidNames[static_cast<std::size_t>(i)]};
+        return {g::DrivingAids,
+                {VYR_TR_NOOP("Messages", "Driving aids, %1: %2"),
+                 {msg::Nested(msg::Word("Driving aids", LevelNames[static_cast<std::size_t>(row.OuterIndex(k) - 1)])),
+                  msg::Nested(msg::Word("Driving aids", AidNames[static_cast<std::size_t>(i)]))}}};
     case FieldId::TeamPerf: return {g::Performance, std::string(PerfTables[row.OuterIndex(k) - 1]) + ", " + Team(i)};
     case FieldId::CarPerfA:
         return {g::Performance, std::string(i % 2 == 0 ? "Grip in practices and race" : "Grip in qualifying") +
@@ -263,8 +265,8 @@ void CompareRow(const FieldRow& row, const EditSet& a, const EditSet& b, std::ve
             const std::uint32_t vb = ElementValue(b, row, k);
             if (va != vb) {
                 Place place = PlaceOf(row, k);
-                out.push_back({place.group, std::move(place.label), ElementName(row, k), ValueText(row, k, va),
-                               ValueText(row, k, vb)});
+                out.push_back({place.group, place.label.English(), ElementName(row, k), ValueText(row, k, va),
+                               ValueText(row, k, vb), place.label});
             }
             break;
         }
@@ -274,7 +276,7 @@ void CompareRow(const FieldRow& row, const EditSet& a, const EditSet& b, std::ve
             const auto bb = ElementBytes(b, row, k);
             if (!std::equal(ba.begin(), ba.end(), bb.begin(), bb.end())) {
                 Place place = PlaceOf(row, k);
-                FieldDifference d{place.group, std::move(place.label), ElementName(row, k), {}, {}};
+                FieldDifference d{place.group, place.label.English(), ElementName(row, k), {}, {}, place.label};
                 TextTexts(row, ba, bb, d.before, d.after);
                 out.push_back(std::move(d));
             }

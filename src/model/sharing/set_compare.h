@@ -57,8 +57,17 @@ struct FieldDifference {
     // The values as text (UTF-8), as the editor shows them.
     std::string before;
     std::string after;
+    // The label as a message, for a window to show in the player's language;
+    // empty where the label is not yet one of the program's messages, and the
+    // window shows `label` as it stands.
+    msg::Text labelText{};
 
-    bool operator==(const FieldDifference&) const = default;
+    // labelText says what label says: it makes no difference of its own.
+    bool operator==(const FieldDifference& other) const
+    {
+        return group == other.group && label == other.label && key == other.key && before == other.before &&
+               after == other.after;
+    }
 };
 
 // Every field in which `b` differs from `a`, in the order of the field

@@ -100,7 +100,7 @@ bool SameFinding(const Finding& a, const Finding& b)
 // The first value the windows would refuse in `after` that `before` did not
 // hold already, with its window's message: a take answers for what it brings,
 // not for what the player's own set holds.
-std::optional<std::pair<std::string, std::string>> NewRefusal(const EditSet& before, const EditSet& after)
+std::optional<std::pair<msg::Text, msg::Text>> NewRefusal(const EditSet& before, const EditSet& after)
 {
     const std::vector<CheckOutcome> old = CheckSetRules(before);
     const auto wasThere = [&old](const Finding& finding) {
@@ -113,8 +113,11 @@ std::optional<std::pair<std::string, std::string>> NewRefusal(const EditSet& bef
         for (const Finding& finding : outcome.findings)
             if (finding.IsRefused() && !wasThere(finding))
                 // A value refused quietly has no window's words: its rule says it.
-                return std::make_pair(finding.field, outcome.message.Empty() ? finding.value + " (" + finding.rule + ")"
-                                                                             : outcome.message.English());
+                return std::make_pair(finding.field,
+                                      outcome.message.Empty()
+                                          ? msg::Text(VYR_TR_NOOP("Messages", "%1 (%2)"),
+                                                      {msg::Name(finding.value), msg::Nested(finding.rule)})
+                                          : outcome.message);
     return std::nullopt;
 }
 

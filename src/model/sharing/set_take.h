@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "model/layout/edit_set.h"
+#include "model/text/message.h"
 #include "model/sharing/set_compare.h"
 
 namespace vyr {
@@ -53,8 +54,8 @@ struct TakeOutcome {
     EditSet result;
     // When refused: the field as the editors name it ("Race laps, Monte
     // Carlo"), and the window's message.
-    std::string refusedField;
-    std::string message;
+    msg::Text refusedField;
+    msg::Text message;
 };
 
 // Takes the fields named by `keys` (and those sharing a byte with them) from
