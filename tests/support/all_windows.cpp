@@ -56,8 +56,8 @@ std::vector<WindowEntry> AllWindows()
                            return std::make_unique<TMainForm>(
                                c.set, c.prompter, (c.scratch.path() + QStringLiteral("/zazir.ini")).toStdString());
                        }});
-    windows.push_back({QStringLiteral("configuration"),
-                       [](Context& c) -> std::unique_ptr<QWidget> { return LoneConfigDlg(c.set); }});
+    windows.push_back(
+        {QStringLiteral("configuration"), [](Context& c) -> std::unique_ptr<QWidget> { return LoneConfigDlg(c.set); }});
     windows.push_back({QStringLiteral("find the game"), [](Context& c) -> std::unique_ptr<QWidget> {
                            const std::string folder = c.scratch.path().toStdString() + "/VYR";
                            std::filesystem::create_directories(folder);
