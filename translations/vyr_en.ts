@@ -43,11 +43,19 @@
             <numerusform>%n seconds</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <location filename="../src/model/sections/section.h" line="+117"/>
+        <source>must be at most %n character(s)</source>
+        <translation>
+            <numerusform>must be at most %n character</numerusform>
+            <numerusform>must be at most %n characters</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TCompareWindow</name>
     <message numerus="yes">
-        <location filename="../src/shell/compare_window.cpp" line="+115"/>
+        <location filename="../src/shell/compare_window.cpp" line="+112"/>
         <source>%n other byte(s) are the saved state&apos;s checksum, which exports and imports of qelstate.sav renew in this set without counting that as a change of the set.</source>
         <translation>
             <numerusform>%n other byte are the saved state&apos;s checksum, which exports and imports of qelstate.sav renew in this set without counting that as a change of the set.</numerusform>

@@ -18,7 +18,7 @@
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../src/shell/compare_window.cpp" line="+182"/>
+        <location filename="../src/shell/compare_window.cpp" line="+170"/>
         <location filename="../src/shell/find_game_dlg.cpp" line="+163"/>
         <location filename="../src/shell/history_window.cpp" line="+42"/>
         <location filename="../src/shell/restore_dlg.cpp" line="+72"/>
@@ -180,7 +180,7 @@ A team, then its bitmap&apos;s file name.</extracomment>
 <context>
     <name>Messages</name>
     <message>
-        <location filename="../src/cli/read_input.cpp" line="+86"/>
+        <location filename="../src/cli/read_input.cpp" line="+87"/>
         <location filename="../src/model/files/file_io_posix.cpp" line="+197"/>
         <location filename="../src/model/files/file_io_win.cpp" line="+145"/>
         <source>a folder</source>
@@ -389,12 +389,13 @@ Vérifiez le chemin de VYR dans Fichier › Configurer.</translation>
         <translation>Rien n’a été écrit dans %1&#xa0;: chacun de ses octets serait nul, et un fichier de zéros ne se distingue pas d’un fichier abîmé.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location filename="../src/model/sharing/set_take.cpp" line="+118"/>
+        <location filename="../src/model/text/messages.h" line="+15"/>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location filename="../src/model/text/messages.h" line="+11"/>
         <source>%1<byte value="xd"/>
 %2: %3</source>
         <translation>%1<byte value="xd"/>
@@ -845,6 +846,208 @@ Le %2 actuel est remplacé&#xa0;; la copie est gardée.</translation>
         <location line="+2"/>
         <source>A name cannot hold control characters (tabs, line breaks).</source>
         <translation>Un nom ne peut pas contenir de caractères de contrôle (tabulations, sauts de ligne).</translation>
+    </message>
+    <message>
+        <location filename="../src/model/sections/aids_section.cpp" line="+40"/>
+        <location filename="../src/model/sharing/set_compare.cpp" line="+158"/>
+        <source>Driving aids, %1: %2</source>
+        <translation>Aides au pilotage, %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location filename="../src/model/sections/speed_section.cpp" line="+107"/>
+        <source>must be 0 or 1</source>
+        <translation>doit être 0 ou 1</translation>
+    </message>
+    <message>
+        <location filename="../src/model/sections/names_section.cpp" line="+27"/>
+        <source>team %1 1st driver</source>
+        <translation>1er pilote de l’écurie %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>team %1 2nd driver</source>
+        <translation>2e pilote de l’écurie %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Car number, %1</source>
+        <translation>Numéro de la voiture, %1</translation>
+    </message>
+    <message>
+        <location line="+111"/>
+        <source>Team name, team %1</source>
+        <translation>Nom de l’écurie %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Engine name, team %1</source>
+        <translation>Nom du moteur de l’écurie %1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Driver name, %1</source>
+        <translation>Nom du pilote, %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>also the number of %1</source>
+        <translation>numéro déjà pris par le %1</translation>
+    </message>
+    <message>
+        <location filename="../src/model/sections/perform_section.cpp" line="+107"/>
+        <source>Performance, team %1 power in practices and race</source>
+        <translation>Performances, puissance de l’écurie %1 en essais et en course</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Performance, team %1 power in qualifying</source>
+        <translation>Performances, puissance de l’écurie %1 en qualifications</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Performance, team %1 car failure</source>
+        <translation>Performances, casse de l’écurie %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Performance, team %1 1st driver grip</source>
+        <translation>Performances, écurie %1, adhérence du 1er pilote</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Performance, team %1 1st driver grip in qualifying</source>
+        <translation>Performances, écurie %1, adhérence du 1er pilote en qualifications</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Performance, team %1 1st driver random grip</source>
+        <translation>Performances, écurie %1, adhérence aléatoire du 1er pilote</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Performance, team %1 2nd driver grip</source>
+        <translation>Performances, écurie %1, adhérence du 2e pilote</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Performance, team %1 2nd driver grip in qualifying</source>
+        <translation>Performances, écurie %1, adhérence du 2e pilote en qualifications</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Performance, team %1 2nd driver random grip</source>
+        <translation>Performances, écurie %1, adhérence aléatoire du 2e pilote</translation>
+    </message>
+    <message>
+        <location filename="../src/model/sections/pit_order_section.cpp" line="+21"/>
+        <location filename="../src/model/sharing/set_compare.cpp" line="-3"/>
+        <source>Pit lane position %1</source>
+        <translation>Stand %1</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source>must be a team 1-14, each team once</source>
+        <translation>doit être une écurie de 1 à 14, chacune une seule fois</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>each team once: also at position %1</source>
+        <translation>chaque écurie une seule fois&#xa0;: déjà à la position %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Pit lane order</source>
+        <translation>Ordre des stands</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>each team once</source>
+        <translation>chaque écurie une seule fois</translation>
+    </message>
+    <message>
+        <location filename="../src/model/sections/race_laps_section.cpp" line="+92"/>
+        <location filename="../src/model/sharing/set_compare.cpp" line="-1"/>
+        <source>Race laps, %1</source>
+        <translation>Tours de course, %1</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/model/sections/section.h" line="+117"/>
+        <source>must be at most %n character(s)</source>
+        <translation>
+            <numerusform>doit compter au plus %n caractère</numerusform>
+            <numerusform>doit compter au plus %n caractères</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>must be %1-%2</source>
+        <translation>doit être entre %1 et %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1: %2 (%3)</source>
+        <translation>%1&#xa0;: %2 (%3)</translation>
+    </message>
+    <message>
+        <location filename="../src/model/sections/speed_section.cpp" line="-3"/>
+        <source>Speed limit and car damage, Speed limit in mph</source>
+        <translation>Limitation de vitesse et dégâts, limitation de vitesse en mph</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>must be mph x 324 + 392 for %1-%2 mph</source>
+        <translation>doit valoir mph × 324 + 392 pour %1 à %2 mph</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Speed limit and car damage, No speed limit</source>
+        <translation>Limitation de vitesse et dégâts, pas de limitation de vitesse</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Speed limit and car damage, Hiting wall</source>
+        <translation>Limitation de vitesse et dégâts, choc contre un mur</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Speed limit and car damage, Hiting car</source>
+        <translation>Limitation de vitesse et dégâts, choc contre une voiture</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Speed limit and car damage, half of Hiting car</source>
+        <translation>Limitation de vitesse et dégâts, moitié de choc contre une voiture</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>must be Hiting car div 2, %1</source>
+        <translation>doit valoir choc contre une voiture div 2, %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Speed limit and car damage, Save records when racing less than 100% race length</source>
+        <translation>Limitation de vitesse et dégâts, enregistrer les records des courses de moins de 100&#xa0;% de la distance</translation>
+    </message>
+    <message>
+        <location filename="../src/model/sharing/set_compare.cpp" line="-13"/>
+        <source>Seat of car %1</source>
+        <translation>Place de la voiture %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Driver %1 name</source>
+        <translation>Nom du pilote %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Team %1 name</source>
+        <translation>Nom de l’écurie %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Team %1 engine name</source>
+        <translation>Nom du moteur de l’écurie %1</translation>
     </message>
 </context>
 <context>
@@ -1722,7 +1925,7 @@ sans aucune garantie.</translation>
 <context>
     <name>TCompareWindow</name>
     <message>
-        <location filename="../src/shell/compare_window.cpp" line="-134"/>
+        <location filename="../src/shell/compare_window.cpp" line="-125"/>
         <source>checked</source>
         <translation>coché</translation>
     </message>
@@ -1764,12 +1967,12 @@ sans aucune garantie.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+501"/>
+        <location line="+489"/>
         <source>%1 and %2</source>
         <translation>%1 et %2</translation>
     </message>
     <message>
-        <location line="-494"/>
+        <location line="-482"/>
         <source>This set and %1 hold the same values.</source>
         <translation>Ce jeu de réglages et %1 contiennent les mêmes valeurs.</translation>
     </message>
@@ -1794,7 +1997,7 @@ sans aucune garantie.</translation>
         </translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+10"/>
         <source>Compare</source>
         <translation>Comparer</translation>
     </message>
@@ -1835,20 +2038,20 @@ sans aucune garantie.</translation>
         <translation>&amp;Copier en texte</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+47"/>
         <source>Compare with %1</source>
         <translation>Comparer avec %1</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+54"/>
-        <location line="+348"/>
-        <location filename="../src/shell/main_form_dialogs.cpp" line="+95"/>
+        <location line="+52"/>
+        <location line="+346"/>
+        <location filename="../src/shell/main_form_dialogs.cpp" line="+96"/>
         <source>This set</source>
         <translation>Ce jeu de réglages</translation>
     </message>
     <message>
-        <location line="-396"/>
+        <location line="-392"/>
         <source>Compare with Game Files</source>
         <translation>Comparer avec les fichiers du jeu</translation>
     </message>
@@ -1858,19 +2061,19 @@ sans aucune garantie.</translation>
         <translation>le dossier courant</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+6"/>
         <source>There is no qelstate.sav in %1, so its fields are left out.</source>
         <translation>Il n’y a pas de qelstate.sav dans %1, ses champs sont donc laissés de côté.</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <location line="+11"/>
+        <location line="+4"/>
+        <location line="+13"/>
         <source>%1 Its fields are left out.</source>
         <extracomment>%1 is a message that ends with its full stop.</extracomment>
         <translation>%1 Ses champs sont laissés de côté.</translation>
     </message>
     <message>
-        <location line="-9"/>
+        <location line="-10"/>
         <source>qelstate.sav cannot be read (%1), so its fields are left out.</source>
         <translation>qelstate.sav ne peut pas être lu (%1), ses champs sont donc laissés de côté.</translation>
     </message>
@@ -1880,12 +2083,12 @@ sans aucune garantie.</translation>
         <translation>Il n’y a pas de vyr.exe dans %1, ses champs sont donc laissés de côté.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>vyr.exe cannot be read (%1), so its fields are left out.</source>
         <translation>vyr.exe ne peut pas être lu (%1), ses champs sont donc laissés de côté.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <location filename="../src/shell/main_form_dialogs.cpp" line="+1"/>
         <source>the game files</source>
         <translation>les fichiers du jeu</translation>
@@ -1896,7 +2099,7 @@ sans aucune garantie.</translation>
         <translation>Le dossier du jeu %1 ne contient ni qelstate.sav ni vyr.exe lisible&#xa0;: il n’y a rien à comparer. Vérifiez le dossier du jeu dans Configurer.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+4"/>
         <source>The game&apos;s files already hold this set: an export would change nothing.</source>
         <translation>Les fichiers du jeu contiennent déjà ce jeu de réglages&#xa0;: une exportation ne changerait rien.</translation>
     </message>
@@ -1953,7 +2156,7 @@ sans aucune garantie.</translation>
         <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
-        <location filename="../src/shell/main_form_game.cpp" line="+108"/>
+        <location filename="../src/shell/compare_controller.cpp" line="+40"/>
         <source>What the Game Changed</source>
         <translation>Ce que le jeu a changé</translation>
     </message>
@@ -2274,7 +2477,7 @@ sans aucune garantie.</translation>
         <translation>Images des écuries</translation>
     </message>
     <message>
-        <location filename="../src/shell/main_form.cpp" line="+202"/>
+        <location filename="../src/shell/main_form.cpp" line="+223"/>
         <source>Status</source>
         <translation>État</translation>
     </message>
@@ -2359,12 +2562,12 @@ sans aucune garantie.</translation>
         <translation>Exporter vers vyr.exe</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+60"/>
         <source>Changes the game&apos;s files: Edit › Undo cannot take it back.</source>
         <translation>Modifie les fichiers du jeu&#xa0;: impossible à défaire par Édition › Annuler.</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location filename="../src/shell/main_form_files.cpp" line="+213"/>
         <source>File</source>
         <translation>Fichier</translation>
     </message>
@@ -2374,7 +2577,7 @@ sans aucune garantie.</translation>
         <translation>Fichier&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../src/shell/main_form_menus.cpp" line="+19"/>
+        <location filename="../src/shell/main_form_menus.cpp" line="+22"/>
         <source>Menu bar</source>
         <translation>Barre de menus</translation>
     </message>
@@ -2461,7 +2664,7 @@ sans aucune garantie.</translation>
         <translation>&amp;Jeu</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Import from &amp;qelstate.sav</source>
         <translation>Importer &amp;depuis qelstate.sav</translation>
     </message>
@@ -2476,7 +2679,7 @@ sans aucune garantie.</translation>
         <translation>&amp;Exporter vers qelstate.sav (irréversible)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Export to vyr.e&amp;xe (cannot be undone)</source>
         <translation>Exporter vers vyr.e&amp;xe (irréversible)</translation>
     </message>
@@ -2491,12 +2694,12 @@ sans aucune garantie.</translation>
         <translation>Jouer&#xa0;: exporter les deux et &amp;lancer le jeu (irréversible)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Import What the Game &amp;Changed...</source>
         <translation>Importer ce que le jeu a &amp;changé…</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+27"/>
         <source>&amp;Compare with set file...</source>
         <translation>&amp;Comparer avec un fichier de réglages…</translation>
     </message>
@@ -2521,12 +2724,12 @@ sans aucune garantie.</translation>
         <translation>Effa&amp;cer la liste</translation>
     </message>
     <message>
-        <location filename="../src/shell/main_form_parts.h" line="+23"/>
+        <location filename="../src/shell/main_form_parts.h" line="+26"/>
         <source>Zazir save (*.vye)</source>
         <translation>Sauvegarde Zazir (*.vye)</translation>
     </message>
     <message>
-        <location filename="../src/shell/main_form_tables.cpp" line="+27"/>
+        <location filename="../src/shell/table_controller.cpp" line="+23"/>
         <source>CSV or text table (*.csv *.txt *.tsv)</source>
         <translation>Tableau CSV ou texte (*.csv *.txt *.tsv)</translation>
     </message>
@@ -2557,7 +2760,7 @@ sans aucune garantie.</translation>
         <translation>CSV, cellules séparées par des «&#xa0;%1&#xa0;» (*.csv)</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+46"/>
         <source>&amp;Export Table</source>
         <translation>&amp;Exporter un tableau</translation>
     </message>
@@ -2567,7 +2770,7 @@ sans aucune garantie.</translation>
         <translation>&amp;Importer un tableau</translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+78"/>
         <source>Import %1 from %2</source>
         <translation>Importation de %1 depuis %2</translation>
     </message>

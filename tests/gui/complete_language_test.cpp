@@ -141,6 +141,22 @@ private slots:
         UseLanguage(QStringLiteral("en"), QStringLiteral(":/fixture_i18n"), QStringLiteral(":/fixture_i18n"));
     }
 
+    // lupdate writes a carriage return of a text as <byte value="xd"/>: the
+    // entry keeps it, and the entries after it are read on.
+    void aCarriageReturnInATranslationLeavesTheRestRead()
+    {
+        const Translations translations = Translations::FromTs(
+            QStringLiteral("<TS version=\"2.1\" language=\"de\"><context><name>Messages</name>"
+                           "<message><source>Gone.<byte value=\"xd\"/>\nLook.</source>"
+                           "<translation>Weg.<byte value=\"xd\"/>\nSchau.</translation></message>"
+                           "<message><source>After</source><translation>Danach</translation></message>"
+                           "</context></TS>"));
+        QCOMPARE(translations.Count(), 2);
+        QVERIFY(translations.Gave(QStringLiteral("Weg.\r\nSchau.")));
+        QVERIFY(!translations.Gave(QStringLiteral("Weg.\nSchau.")));
+        QVERIFY(translations.Gave(QStringLiteral("Danach")));
+    }
+
     void everyWindowSpeaksTheLanguage_data()
     {
         QTest::addColumn<QString>("language");

@@ -20,12 +20,16 @@
 namespace {
 
 // As the player reads it: the mnemonic's mark out, "&&" as "&", rich text
-// as its plain text, a menu item without the shortcut after its tab.
+// as its plain text, a menu item without the shortcut after its tab and
+// without the "..." that says it opens a window (Qt leaves it out of the
+// tool tip a menu item has by default, as it does the mnemonic's mark).
 QString AsRead(QString text)
 {
     if (Qt::mightBeRichText(text))
         text = QTextDocumentFragment::fromHtml(text).toPlainText();
     text = text.section(QLatin1Char('\t'), 0, 0);
+    if (text.endsWith(QLatin1String("...")))
+        text.chop(3);
     QString read;
     for (qsizetype i = 0; i < text.size(); ++i) {
         if (text[i] == QLatin1Char('&') && i + 1 < text.size()) {
