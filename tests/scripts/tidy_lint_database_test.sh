@@ -14,8 +14,8 @@ lint_database() {
 import importlib.machinery, importlib.util, sys
 sys.dont_write_bytecode = True
 loader = importlib.machinery.SourceFileLoader("tidy_cached", sys.argv[1])
-spec = importlib.util.spec_from_loader("tidy_cached", loader)
-module = importlib.util.module_from_spec(spec)
+found = importlib.util.spec_from_loader("tidy_cached", loader)
+module = importlib.util.module_from_spec(found)
 loader.exec_module(module)
 print(module.lint_database(sys.argv[2]))
 PY
