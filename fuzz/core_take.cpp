@@ -58,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const TakeOutcome outcome = TakeFields(mine, other, keys);
     if (!outcome.taken) {
-        Require(!outcome.message.empty() && !outcome.refusedField.empty());
+        Require(!outcome.message.Empty() && !outcome.refusedField.Empty());
         return 0;
     }
     // Only what was named, and what shares a byte with it, changed.

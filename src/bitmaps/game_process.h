@@ -37,4 +37,8 @@ vyr::msg::Text StartFailure(const std::system_error& error, const std::string& p
 enum class State { Running, Ended, Lost };
 State Poll(pid_t process, vyr::msg::Text& reason);
 
+// The reason the status of a game that ended gives, in the player's words;
+// empty for a game that ended well. Poll's one system part.
+vyr::msg::Text EndReason(int status);
+
 }  // namespace game_process

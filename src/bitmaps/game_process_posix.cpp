@@ -92,23 +92,16 @@ vyr::msg::Text StartFailure(const std::system_error& error, const std::string& p
     return vyr::msg::GameStartFailed(program, vyr::msg::Text::Verbatim(std::strerror(code)));
 }
 
-State Poll(pid_t process, vyr::msg::Text& reason)
+vyr::msg::Text EndReason(int status)
 {
-    // The converter's watch sees the game end too; only the words differ.
-    int status = 0;
-    switch (jam_process::Poll(process, status)) {
-    case jam_process::State::Running: return State::Running;
-    case jam_process::State::Lost: return State::Lost;
-    case jam_process::State::Ended: break;
-    }
-    reason = {};
+    vyr::msg::Text reason;
     if (WIFEXITED(status) && WEXITSTATUS(status) != 0)
         reason = vyr::msg::GameExited(WEXITSTATUS(status));
     if (WIFSIGNALED(status)) {
         const char* name = ::sigabbrev_np(WTERMSIG(status));
         reason = vyr::msg::GameKilled(WTERMSIG(status), name ? name : "");
     }
-    return State::Ended;
+    return reason;
 }
 
 }  // namespace game_process

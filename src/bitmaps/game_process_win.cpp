@@ -54,22 +54,14 @@ vyr::msg::Text StartFailure(const std::system_error& error, const std::string& p
         program, vyr::msg::Text::Verbatim(jam_process::SystemText(static_cast<DWORD>(error.code().value()))));
 }
 
-State Poll(pid_t process, vyr::msg::Text& reason)
+vyr::msg::Text EndReason(int status)
 {
-    // The converter's watch sees the game end too; only the words differ.
-    int status = 0;
-    switch (jam_process::Poll(process, status)) {
-    case jam_process::State::Running: return State::Running;
-    case jam_process::State::Lost: return State::Lost;
-    case jam_process::State::Ended: break;
-    }
     const auto code = static_cast<unsigned>(status);
-    reason = {};
     if (code >= 0xC0000000u)
-        reason = vyr::msg::GameCrashed(code);
-    else if (code != 0)
-        reason = vyr::msg::GameExited(status);
-    return State::Ended;
+        return vyr::msg::GameCrashed(code);
+    if (code != 0)
+        return vyr::msg::GameExited(status);
+    return {};
 }
 
 }  // namespace game_process

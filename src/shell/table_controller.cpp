@@ -99,13 +99,20 @@ void TTableController::AddTableItems(QMenu* fileMenu)
     }
 }
 
-void TTableController::ExportTableClick(vyr::SetTable table)
+template <class Body>
+void TTableController::RunTableCommand(vyr::SetTable table, Body body)
 {
-    RunCommand(context_.prompter, [this, table] {
+    RunCommand(context_.prompter, [this, table, &body] {
         context_.history.EndTyping();
-        const vyr::SetTableInfo& info = vyr::InfoOf(table);
         FileRequest request;
         request.folder = FromPath(vyr::FolderPart(context_.set.CurrentFileName));
+        body(vyr::InfoOf(table), request);
+    });
+}
+
+void TTableController::ExportTableClick(vyr::SetTable table)
+{
+    RunTableCommand(table, [this, table](const vyr::SetTableInfo& info, FileRequest& request) {
         request.fileName = ShownText(info.title) + QStringLiteral(".csv");
         request.filter = SeparatorFilters();
         request.selectedFilter = SeparatorFilter(SeparatorNamed(separator_));
@@ -131,11 +138,7 @@ void TTableController::ExportTableClick(vyr::SetTable table)
 
 void TTableController::ImportTableClick(vyr::SetTable table)
 {
-    RunCommand(context_.prompter, [this, table] {
-        context_.history.EndTyping();
-        const vyr::SetTableInfo& info = vyr::InfoOf(table);
-        FileRequest request;
-        request.folder = FromPath(vyr::FolderPart(context_.set.CurrentFileName));
+    RunTableCommand(table, [this, table](const vyr::SetTableInfo& info, FileRequest& request) {
         request.filter = TableFilter();
         request.defaultSuffix = QStringLiteral("csv");
         const auto chosen = context_.prompter.PickOpenFile(request);

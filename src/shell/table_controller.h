@@ -28,6 +28,11 @@ public:
     void SetSeparator(std::string separator) { separator_ = std::move(separator); }
 
 private:
+    // Runs `body(info, request)` as one command with typing ended: the
+    // table's facts, and a file request that opens in the set's folder.
+    template <class Body>
+    void RunTableCommand(vyr::SetTable table, Body body);
+
     CommandContext context_;
     std::string separator_;
 };

@@ -18,26 +18,21 @@ QString ShownArg(const vyr::msg::Arg& arg)
     return {};
 }
 
-// %1..%N replaced in one pass, as the core fills them: an argument that holds
-// "%2" is left as it is, and a number with no argument stays as written.
+// %1..%N replaced in one pass, cut as the core cuts them (vyr::msg::ArgPieces):
+// an argument that holds "%2" is left as it is, and a number with no argument
+// stays as written.
 QString Filled(const QString& text, const QStringList& args)
 {
+    const QByteArray bytes = text.toUtf8();
     QString filled;
     filled.reserve(text.size());
-    for (qsizetype i = 0; i < text.size();) {
-        if (text[i] == QLatin1Char('%') && i + 1 < text.size() && text[i + 1] >= QLatin1Char('1') &&
-            text[i + 1] <= QLatin1Char('9')) {
-            qsizetype end = i + 1;
-            qsizetype number = 0;
-            while (end < text.size() && text[end].isDigit() && text[end].unicode() < 0x80 && number < 100)
-                number = number * 10 + (text[end++].unicode() - '0');
-            if (number >= 1 && number <= args.size()) {
-                filled += args[number - 1];
-                i = end;
-                continue;
-            }
-        }
-        filled += text[i++];
+    for (const vyr::msg::ArgPiece& piece :
+         vyr::msg::ArgPieces(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+                             static_cast<std::size_t>(args.size()))) {
+        if (piece.arg == 0)
+            filled += FromUtf8(piece.literal);
+        else
+            filled += args[static_cast<qsizetype>(piece.arg - 1)];
     }
     return filled;
 }

@@ -28,6 +28,11 @@ TEST(MessageEnglish, ArgumentsAreFilledInOnePass)
     const Text text{VYR_TR_NOOP("Messages", "%1 and %2 and %1"), {vyr::msg::Path("a%2b"), vyr::msg::Words("%1")}};
     EXPECT_EQ(text.English(), "a%2b and %1 and a%2b");
     EXPECT_EQ(vyr::msg::FillArgs("100% of %3 %1", {"x"}), "100% of %3 x");
+    const std::vector<vyr::msg::ArgPiece> pieces = vyr::msg::ArgPieces("100% of %3 %1%12", 2);
+    ASSERT_EQ(pieces.size(), 3U);
+    EXPECT_EQ(pieces[0].literal, "100% of %3 ");
+    EXPECT_EQ(pieces[1].arg, 1U);
+    EXPECT_EQ(pieces[2].literal, "%12");
     EXPECT_EQ(vyr::msg::EnglishForm("%n file(s) (s)", 1), "1 file ");
     EXPECT_EQ(vyr::msg::EnglishForm("%n file(s)", std::nullopt), "%n file(s)");
 }

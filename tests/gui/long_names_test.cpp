@@ -25,6 +25,14 @@
 #include "support/sample_set.h"
 #include "support/test_languages.h"
 
+// The main window on a set of its own, its settings in a folder of its own.
+struct MainWindow {
+    vyr::EditSet set;
+    FakePrompter prompter;
+    QTemporaryDir folder;
+    TMainForm form{set, prompter, folder.filePath(QStringLiteral("zazir.ini")).toStdString()};
+};
+
 class LongNamesTest : public QObject {
     Q_OBJECT
 
@@ -48,6 +56,21 @@ class LongNamesTest : public QObject {
         }
     }
 
+    // Every cut text found is named in a warning; the test fails on any.
+    void NothingCut()
+    {
+        for (const QString& text : cut)
+            qWarning("%s", qPrintable(text));
+        QVERIFY2(cut.isEmpty(), "see the warnings above");
+    }
+
+    // The dialog closed by its Cancel button, as the player closes it.
+    static int Cancelled(QDialog& dialog)
+    {
+        QTest::mouseClick(Find<QPushButton>(dialog, "CancelBtn"), Qt::LeftButton);
+        return dialog.result();
+    }
+
 private slots:
     void init() { cut.clear(); }
 
@@ -65,23 +88,17 @@ private slots:
         QFETCH(QString, language);
         QFETCH(QString, button);
         const LanguageScope speaking(language);
-        vyr::EditSet set;
-        FakePrompter prompter;
-        QTemporaryDir config;
-        TMainForm form(set, prompter, config.filePath(QStringLiteral("zazir.ini")).toStdString());
-        MakeLongNameSampleSet(set);
+        MainWindow main;
+        MakeLongNameSampleSet(main.set);
         int runs = 0;
-        form.SetDialogRunner([&](QDialog& dialog) {
+        main.form.SetDialogRunner([&](QDialog& dialog) {
             ++runs;
             Look(dialog, button);
-            QTest::mouseClick(Find<QPushButton>(dialog, "CancelBtn"), Qt::LeftButton);
-            return dialog.result();
+            return Cancelled(dialog);
         });
-        QTest::mouseClick(Find<QPushButton>(form, button), Qt::LeftButton);
+        QTest::mouseClick(Find<QPushButton>(main.form, button), Qt::LeftButton);
         QCOMPARE(runs, 1);
-        for (const QString& text : cut)
-            qWarning("%s", qPrintable(text));
-        QVERIFY2(cut.isEmpty(), "see the warnings above");
+        NothingCut();
     }
 
     // The cockpit colours dialog lives for the whole run: opened with short
@@ -91,28 +108,22 @@ private slots:
     {
         QFETCH(QString, language);
         const LanguageScope speaking(language);
-        vyr::EditSet set;
-        FakePrompter prompter;
-        QTemporaryDir config;
-        TMainForm form(set, prompter, config.filePath(QStringLiteral("zazir.ini")).toStdString());
-        MakeSampleSet(set);
+        MainWindow main;
+        MakeSampleSet(main.set);
         int runs = 0;
-        form.SetDialogRunner([&](QDialog& dialog) {
+        main.form.SetDialogRunner([&](QDialog& dialog) {
             ++runs;
             if (runs == 2)
                 Look(dialog, QStringLiteral("Cockpit1 again"));
             else
                 dialog.show();
-            QTest::mouseClick(Find<QPushButton>(dialog, "CancelBtn"), Qt::LeftButton);
-            return dialog.result();
+            return Cancelled(dialog);
         });
-        QTest::mouseClick(Find<QPushButton>(form, "Cockpit1"), Qt::LeftButton);
-        MakeLongNameSampleSet(set);
-        QTest::mouseClick(Find<QPushButton>(form, "Cockpit1"), Qt::LeftButton);
+        QTest::mouseClick(Find<QPushButton>(main.form, "Cockpit1"), Qt::LeftButton);
+        MakeLongNameSampleSet(main.set);
+        QTest::mouseClick(Find<QPushButton>(main.form, "Cockpit1"), Qt::LeftButton);
         QCOMPARE(runs, 2);
-        for (const QString& text : cut)
-            qWarning("%s", qPrintable(text));
-        QVERIFY2(cut.isEmpty(), "see the warnings above");
+        NothingCut();
     }
 
     // File › Compare with set file, by keyboard, with every name differing.
@@ -121,7 +132,7 @@ private slots:
     {
         QFETCH(QString, language);
         const LanguageScope speaking(language);
-        QTemporaryDir folder;
+        MainWindow main;
         // The other set holds names of the same length in the other wide letter.
         vyr::EditSet other;
         MakeLongNameSampleSet(other);
@@ -129,31 +140,26 @@ private slots:
             std::replace(name.begin(), name.end(), 'W', 'M');
         for (auto& name : other.DriverName)
             std::replace(name.begin(), name.end(), 'W', 'M');
-        const std::string otherFile = folder.filePath(QStringLiteral("other.vye")).toStdString();
+        const std::string otherFile = main.folder.filePath(QStringLiteral("other.vye")).toStdString();
         vyr::SaveEditorFile(other, otherFile);
 
-        vyr::EditSet set;
-        FakePrompter prompter;
-        TMainForm form(set, prompter, folder.filePath(QStringLiteral("zazir.ini")).toStdString());
-        MakeLongNameSampleSet(set);
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
-        prompter.files.push_back(QString::fromStdString(otherFile));
+        MakeLongNameSampleSet(main.set);
+        main.form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main.form));
+        main.prompter.files.push_back(QString::fromStdString(otherFile));
         int runs = 0;
-        form.SetDialogRunner([&](QDialog& dialog) {
+        main.form.SetDialogRunner([&](QDialog& dialog) {
             ++runs;
             Look(dialog, QStringLiteral("compare"));
             dialog.reject();
             return dialog.result();
         });
-        QMenu* fileMenu = Find<QMenu>(form, "FileMenu");
-        fileMenu->popup(form.mapToGlobal(QPoint(0, 0)));
+        QMenu* fileMenu = Find<QMenu>(main.form, "FileMenu");
+        fileMenu->popup(main.form.mapToGlobal(QPoint(0, 0)));
         QVERIFY(QTest::qWaitForWindowExposed(fileMenu));
-        PressMnemonic(fileMenu, Find<QAction>(form, "CompareSet1")->text());  // &Compare with set file...
+        PressMnemonic(fileMenu, Find<QAction>(main.form, "CompareSet1")->text());  // &Compare with set file...
         QTRY_COMPARE_WITH_TIMEOUT(runs, 1, 5000);
-        for (const QString& text : cut)
-            qWarning("%s", qPrintable(text));
-        QVERIFY2(cut.isEmpty(), "see the warnings above");
+        NothingCut();
     }
 };
 

@@ -3,11 +3,8 @@
 # apt_deb_src_test.sh SCRIPT: gives scripts/apt-deb-src a machine of its own
 # (an apt configuration naming made-up source lists, through APT_CONFIG) and
 # checks the deb-src lists it writes from them.
-set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/script_test.sh"
 script=$1
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
 
 etc=$scratch/etc
 mkdir -p "$etc/sources.list.d"

@@ -4,11 +4,22 @@
 # gives clang-tidy is the build's without the precompiled headers (gcc's
 # -include of cmake_pch.hxx with -Winvalid-pch, clang's -Xclang pairs), every
 # other word of each command kept, and an entry without one left as written.
-set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/script_test.sh"
 script=$1
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# The script's lint_database over the build folder; prints the folder of the
+# database it gives.
+lint_database() {
+  python3 - "$script" "$build" <<'PY'
+import importlib.machinery, importlib.util, sys
+sys.dont_write_bytecode = True
+loader = importlib.machinery.SourceFileLoader("tidy_cached", sys.argv[1])
+found = importlib.util.spec_from_loader("tidy_cached", loader)
+module = importlib.util.module_from_spec(found)
+loader.exec_module(module)
+print(module.lint_database(sys.argv[2]))
+PY
+}
 
 build=$scratch/build
 mkdir -p "$build"
@@ -25,16 +36,7 @@ cat >"$build/compile_commands.json" <<JSON
 ]
 JSON
 
-folder=$(python3 - "$script" "$build" <<'PY'
-import importlib.machinery, importlib.util, sys
-sys.dont_write_bytecode = True
-loader = importlib.machinery.SourceFileLoader("tidy_cached", sys.argv[1])
-spec = importlib.util.spec_from_loader("tidy_cached", loader)
-module = importlib.util.module_from_spec(spec)
-loader.exec_module(module)
-print(module.lint_database(sys.argv[2]))
-PY
-)
+folder=$(lint_database)
 [ "$folder" = "$build/lint" ] || fail "the database is in $folder, not $build/lint"
 written=$build/lint/compile_commands.json
 [ -f "$written" ] || fail "no $written"
@@ -55,28 +57,12 @@ PY
 # Written again only when the build's database is newer.
 touch -d '2000-01-01' "$build/compile_commands.json"
 echo '[]' >"$written"
-python3 - "$script" "$build" <<'PY'
-import importlib.machinery, importlib.util, sys
-sys.dont_write_bytecode = True
-loader = importlib.machinery.SourceFileLoader("tidy_cached", sys.argv[1])
-spec = importlib.util.spec_from_loader("tidy_cached", loader)
-module = importlib.util.module_from_spec(spec)
-loader.exec_module(module)
-module.lint_database(sys.argv[2])
-PY
+lint_database >/dev/null
 [ "$(cat "$written")" = '[]' ] || fail "an up-to-date database was written again"
 touch "$build/compile_commands.json"
 sleep 0.01
 touch "$build/compile_commands.json"
-python3 - "$script" "$build" <<'PY'
-import importlib.machinery, importlib.util, sys
-sys.dont_write_bytecode = True
-loader = importlib.machinery.SourceFileLoader("tidy_cached", sys.argv[1])
-spec = importlib.util.spec_from_loader("tidy_cached", loader)
-module = importlib.util.module_from_spec(spec)
-loader.exec_module(module)
-module.lint_database(sys.argv[2])
-PY
+lint_database >/dev/null
 [ "$(python3 -c 'import json,sys; print(len(json.load(open(sys.argv[1]))))' "$written")" = 4 ] ||
   fail "a database older than the build's was not written again"
 echo "tidy_lint_database: ok"

@@ -4,11 +4,8 @@
 # translation files, one fault each, and scripts/update-translations over a
 # small source tree (lupdate with the core's markers, the English plural
 # forms filled by their rule).
-set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/script_test.sh"
 scripts=$1
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
 
 # A folder with translations/languages (German in STATE), a vyr_en.ts of one
 # plural entry and a vyr_de.ts whose messages are MESSAGES, in context Dlg.

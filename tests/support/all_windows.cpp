@@ -31,6 +31,16 @@ Context::Context()
     MakeSampleSet(set);
 }
 
+std::unique_ptr<TConfigDlg> LoneConfigDlg(vyr::EditSet& set)
+{
+    static std::string command;
+    static std::string language;
+    auto dialog = std::make_unique<TConfigDlg>(set);
+    dialog->SetPlayCommand(&command);
+    dialog->SetLanguage(&language);
+    return dialog;
+}
+
 std::vector<WindowEntry> AllWindows()
 {
     std::vector<WindowEntry> windows;
@@ -46,14 +56,8 @@ std::vector<WindowEntry> AllWindows()
                            return std::make_unique<TMainForm>(
                                c.set, c.prompter, (c.scratch.path() + QStringLiteral("/zazir.ini")).toStdString());
                        }});
-    windows.push_back({QStringLiteral("configuration"), [](Context& c) -> std::unique_ptr<QWidget> {
-                           static std::string command;
-                           static std::string language;
-                           auto dialog = std::make_unique<TConfigDlg>(c.set);
-                           dialog->SetPlayCommand(&command);
-                           dialog->SetLanguage(&language);
-                           return dialog;
-                       }});
+    windows.push_back(
+        {QStringLiteral("configuration"), [](Context& c) -> std::unique_ptr<QWidget> { return LoneConfigDlg(c.set); }});
     windows.push_back({QStringLiteral("find the game"), [](Context& c) -> std::unique_ptr<QWidget> {
                            const std::string folder = c.scratch.path().toStdString() + "/VYR";
                            std::filesystem::create_directories(folder);

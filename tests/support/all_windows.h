@@ -14,6 +14,8 @@
 #include "model/layout/edit_set.h"
 #include "support/fake_prompter.h"
 
+class TConfigDlg;
+
 // What a window is built on: the sample set, a scripted prompter, a
 // folder of its own and an undo stack.
 struct Context {
@@ -32,3 +34,7 @@ struct WindowEntry {
 // Every window of the program: the editors as the main window builds them,
 // and the windows the shell and the bitmap dialog open.
 std::vector<WindowEntry> AllWindows();
+
+// The configuration dialog on its own, as the main window builds it, with a
+// play command and a language of its own that live for the whole run.
+std::unique_ptr<TConfigDlg> LoneConfigDlg(vyr::EditSet& set);

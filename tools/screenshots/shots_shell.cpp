@@ -5,6 +5,7 @@
 #include "shell/about_box.h"
 #include "shell/config_dlg.h"
 #include "shell/main_form.h"
+#include "support/all_windows.h"
 
 namespace {
 
@@ -23,11 +24,6 @@ std::unique_ptr<QWidget> MainWindow(ShotContext& c)
 REGISTER_SHOT("main_window", MainWindow);
 REGISTER_SHOT("config_dialog", [](ShotContext& c) -> std::unique_ptr<QWidget> {
     c.set.GamePath().Assign("/home/player/games/vyr/");
-    static std::string command;
-    static std::string language;
-    auto dialog = std::make_unique<TConfigDlg>(c.set);
-    dialog->SetPlayCommand(&command);
-    dialog->SetLanguage(&language);
-    return dialog;
+    return LoneConfigDlg(c.set);
 });
 REGISTER_SHOT("about_box", [](ShotContext&) -> std::unique_ptr<QWidget> { return std::make_unique<TAboutBox>(); });

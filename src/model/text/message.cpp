@@ -79,23 +79,43 @@ std::string EnglishForm(std::string_view source, std::optional<long long> count)
     return english;
 }
 
-std::string FillArgs(std::string_view text, const std::vector<std::string>& args)
+std::vector<ArgPiece> ArgPieces(std::string_view text, std::size_t argCount)
 {
-    std::string filled;
-    filled.reserve(text.size());
+    std::vector<ArgPiece> pieces;
+    std::size_t runStart = 0;
+    const auto endRun = [&](std::size_t at) {
+        if (at > runStart)
+            pieces.push_back({text.substr(runStart, at - runStart), 0});
+    };
     for (std::size_t i = 0; i < text.size();) {
         if (text[i] == '%' && i + 1 < text.size() && text[i + 1] >= '1' && text[i + 1] <= '9') {
             std::size_t end = i + 1;
             std::size_t number = 0;
             while (end < text.size() && text[end] >= '0' && text[end] <= '9' && number < 100)
                 number = number * 10 + static_cast<std::size_t>(text[end++] - '0');
-            if (number >= 1 && number <= args.size()) {
-                filled += args[number - 1];
+            if (number >= 1 && number <= argCount) {
+                endRun(i);
+                pieces.push_back({{}, number});
                 i = end;
+                runStart = end;
                 continue;
             }
         }
-        filled += text[i++];
+        ++i;
+    }
+    endRun(text.size());
+    return pieces;
+}
+
+std::string FillArgs(std::string_view text, const std::vector<std::string>& args)
+{
+    std::string filled;
+    filled.reserve(text.size());
+    for (const ArgPiece& piece : ArgPieces(text, args.size())) {
+        if (piece.arg == 0)
+            filled += piece.literal;
+        else
+            filled += args[piece.arg - 1];
     }
     return filled;
 }

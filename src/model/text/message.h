@@ -137,6 +137,19 @@ inline Text Word(const char* context, const char* text)
 // otherwise, and %n the count. A source without a count is returned as it is.
 std::string EnglishForm(std::string_view source, std::optional<long long> count);
 
+// One piece of a text with %1..%N in it: a literal run (`arg` 0), or the
+// number of the argument that stands there (`arg` 1..N, `literal` empty).
+struct ArgPiece {
+    std::string_view literal;
+    std::size_t arg = 0;
+};
+
+// `text` cut into its pieces in one pass, for `argCount` arguments: %1..%N
+// with an argument are argument pieces, everything else (a number with no
+// argument, a lone %) is literal. The one reading of %N, for the English
+// filling below and for the windows' filling of a translated text.
+std::vector<ArgPiece> ArgPieces(std::string_view text, std::size_t argCount);
+
 // `text` with %1..%N replaced by `args` in one pass, so an argument that
 // holds "%2" is left as it is; a number with no argument stays as written.
 std::string FillArgs(std::string_view text, const std::vector<std::string>& args);
