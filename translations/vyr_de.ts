@@ -849,7 +849,7 @@ Die jetzige %2 wird ersetzt; die Sicherung bleibt erhalten.</translation>
     </message>
     <message>
         <location filename="../src/model/sections/aids_section.cpp" line="+40"/>
-        <location filename="../src/model/sharing/set_compare.cpp" line="+158"/>
+        <location filename="../src/model/sharing/set_compare.cpp" line="+175"/>
         <source>Driving aids, %1: %2</source>
         <translation>Fahrhilfen, %1: %2</translation>
     </message>
@@ -861,16 +861,19 @@ Die jetzige %2 wird ersetzt; die Sicherung bleibt erhalten.</translation>
     </message>
     <message>
         <location filename="../src/model/sections/names_section.cpp" line="+27"/>
+        <location filename="../src/model/sharing/set_compare.cpp" line="-118"/>
         <source>team %1 1st driver</source>
         <translation>Team %1, 1. Fahrer</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../src/model/sharing/set_compare.cpp" line="+1"/>
         <source>team %1 2nd driver</source>
         <translation>Team %1, 2. Fahrer</translation>
     </message>
     <message>
         <location line="+5"/>
+        <location filename="../src/model/sharing/set_compare.cpp" line="+218"/>
         <source>Car number, %1</source>
         <translation>Startnummer, %1</translation>
     </message>
@@ -941,7 +944,7 @@ Die jetzige %2 wird ersetzt; die Sicherung bleibt erhalten.</translation>
     </message>
     <message>
         <location filename="../src/model/sections/pit_order_section.cpp" line="+21"/>
-        <location filename="../src/model/sharing/set_compare.cpp" line="-3"/>
+        <location filename="../src/model/sharing/set_compare.cpp" line="-104"/>
         <source>Pit lane position %1</source>
         <translation>Boxenplatz %1</translation>
     </message>
@@ -957,11 +960,16 @@ Die jetzige %2 wird ersetzt; die Sicherung bleibt erhalten.</translation>
     </message>
     <message>
         <location line="+4"/>
+        <source>team %1 at no position</source>
+        <translation>Team %1 an keiner Position</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Pit lane order</source>
         <translation>Boxenreihenfolge</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>each team once</source>
         <translation>jedes Team einmal</translation>
     </message>
@@ -972,7 +980,15 @@ Die jetzige %2 wird ersetzt; die Sicherung bleibt erhalten.</translation>
         <translation>Rundenzahl, %1</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/model/sections/section.h" line="+117"/>
+        <location filename="../src/model/sections/section.h" line="+119"/>
+        <source>no NUL in its first %n byte(s)</source>
+        <translation>
+            <numerusform>kein NUL im ersten Byte</numerusform>
+            <numerusform>kein NUL in den ersten %n Bytes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
         <source>must be at most %n character(s)</source>
         <translation>
             <numerusform>darf höchstens %n Zeichen haben</numerusform>
@@ -1030,7 +1046,127 @@ Die jetzige %2 wird ersetzt; die Sicherung bleibt erhalten.</translation>
         <translation>Tempolimit und Fahrzeugschaden, Rekorde auch bei weniger als 100&#xa0;% Renndistanz speichern</translation>
     </message>
     <message>
-        <location filename="../src/model/sharing/set_compare.cpp" line="-13"/>
+        <location filename="../src/model/sharing/set_compare.cpp" line="-117"/>
+        <source>seat %1</source>
+        <translation>Platz %1</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Quickrace grid position</source>
+        <translation>Startplatz im schnellen Rennen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quickrace track</source>
+        <translation>Strecke des schnellen Rennens</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quickrace length</source>
+        <translation>Länge des schnellen Rennens</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Race length</source>
+        <translation>Renndistanz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Qualifying length</source>
+        <translation>Dauer des Qualifyings</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Practice length</source>
+        <translation>Dauer des Trainings</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Show distance in, 1st byte</source>
+        <translation>Entfernung anzeigen in, 1. Byte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show distance in, 2nd byte</source>
+        <translation>Entfernung anzeigen in, 2. Byte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Player cars only</source>
+        <translation>Nur Spielerautos</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Car realism failures</source>
+        <translation>Fahrzeugrealismus, Defekte</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Fade speed</source>
+        <translation>Blendtempo</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Disable joystick control in menus</source>
+        <translation>Joystick in Menüs abschalten</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Dial number</source>
+        <translation>Rufnummer</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Standard option %1</source>
+        <translation>Standardoption %1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Cockpit colour, team %1</source>
+        <translation>Cockpitfarbe, Team %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mirrors colour, team %1</source>
+        <translation>Spiegelfarbe, Team %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Front wing colour, team %1</source>
+        <translation>Frontflügelfarbe, Team %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Power in practices and race, team %1</source>
+        <translation>Motorleistung in Training und Rennen, Team %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Power in qualifying, team %1</source>
+        <translation>Motorleistung im Qualifying, Team %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Car failure, team %1</source>
+        <translation>Defekte, Team %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Hiting wall</source>
+        <translation>Aufprall auf Mauer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hiting car</source>
+        <translation>Aufprall auf Wagen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Car damage value 3</source>
+        <translation>Fahrzeugschaden, Wert 3</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Seat of car %1</source>
         <translation>Platz des Wagens %1</translation>
     </message>
@@ -1049,11 +1185,116 @@ Die jetzige %2 wird ersetzt; die Sicherung bleibt erhalten.</translation>
         <source>Team %1 engine name</source>
         <translation>Motorname von Team %1</translation>
     </message>
+    <message>
+        <location line="+3"/>
+        <source>Pit lane speed limit</source>
+        <translation>Tempolimit in der Boxengasse</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No speed limit</source>
+        <translation>Kein Tempolimit</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Save records when racing less than 100% race length</source>
+        <translation>Rekorde auch bei weniger als 100&#xa0;% Renndistanz speichern</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Grip in practices and race, car %1</source>
+        <translation>Grip in Training und Rennen, Wagen %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Grip in qualifying, car %1</source>
+        <translation>Grip im Qualifying, Wagen %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Random grip, car %1</source>
+        <translation>Zufallsgrip, Wagen %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Second random value (not shown), car %1</source>
+        <translation>Zweiter Zufallswert (nicht angezeigt), Wagen %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Team %1 bitmap</source>
+        <translation>Bitmap von Team %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Game folder</source>
+        <translation>Spielordner</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Path slot %1</source>
+        <translation>Pfadplatz %1</translation>
+    </message>
+    <message>
+        <location line="+87"/>
+        <source>Select driver, %1</source>
+        <translation>Fahrer auswählen, %1</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>Saved-state byte %1</source>
+        <translation>Spielstand-Byte %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Saved-state checksum byte %1</source>
+        <translation>Prüfsummen-Byte %1 des Spielstands</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Saved-state byte %1 (second copy of %2)</source>
+        <translation>Spielstand-Byte %1 (zweite Kopie von %2)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Reserved byte %1</source>
+        <translation>Reserviertes Byte %1</translation>
+    </message>
+    <message>
+        <location filename="../src/model/sections/options_section.cpp" line="+162"/>
+        <source>Standard options, %1</source>
+        <translation>Standardoptionen, %1</translation>
+    </message>
+    <message>
+        <location line="+85"/>
+        <source>no selection</source>
+        <translation>keine Auswahl</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>must pick an item</source>
+        <translation>muss ein Eintrag der Liste sein</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>must be 0 or 255</source>
+        <translation>muss 0 oder 255 sein</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>must be %1-%2 (255 is stored as 0)</source>
+        <translation>muss %1-%2 sein (255 wird als 0 gespeichert)</translation>
+    </message>
 </context>
 <context>
     <name>Options</name>
     <message>
-        <location filename="../src/model/sections/options_section.cpp" line="+15"/>
+        <location line="-250"/>
         <source>Driving</source>
         <translation>Fahren</translation>
     </message>
@@ -1967,12 +2208,12 @@ jede Gewährleistung geliefert.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+489"/>
+        <location line="+490"/>
         <source>%1 and %2</source>
         <translation>%1 und %2</translation>
     </message>
     <message>
-        <location line="-482"/>
+        <location line="-483"/>
         <source>This set and %1 hold the same values.</source>
         <translation>In diesem Satz und in %1 stehen dieselben Werte.</translation>
     </message>
@@ -2045,13 +2286,13 @@ jede Gewährleistung geliefert.</translation>
     <message>
         <location line="+3"/>
         <location line="+52"/>
-        <location line="+346"/>
+        <location line="+347"/>
         <location filename="../src/shell/main_form_dialogs.cpp" line="+96"/>
         <source>This set</source>
         <translation>Dieser Satz</translation>
     </message>
     <message>
-        <location line="-392"/>
+        <location line="-393"/>
         <source>Compare with Game Files</source>
         <translation>Vergleich mit den Spieldateien</translation>
     </message>
@@ -2119,7 +2360,7 @@ jede Gewährleistung geliefert.</translation>
         <translation>Feld</translation>
     </message>
     <message>
-        <location line="+125"/>
+        <location line="+126"/>
         <source>%1 (%2 of %3)</source>
         <translation>%1 (%2 von %3)</translation>
     </message>
@@ -2770,7 +3011,7 @@ jede Gewährleistung geliefert.</translation>
         <translation>Tabelle &amp;importieren</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+81"/>
         <source>Import %1 from %2</source>
         <translation>Import von %1 aus %2</translation>
     </message>

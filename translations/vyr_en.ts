@@ -44,7 +44,15 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/model/sections/section.h" line="+117"/>
+        <location filename="../src/model/sections/section.h" line="+119"/>
+        <source>no NUL in its first %n byte(s)</source>
+        <translation>
+            <numerusform>no NUL in its first %n byte</numerusform>
+            <numerusform>no NUL in its first %n bytes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
         <source>must be at most %n character(s)</source>
         <translation>
             <numerusform>must be at most %n character</numerusform>

@@ -849,7 +849,7 @@ Le %2 actuel est remplacé&#xa0;; la copie est gardée.</translation>
     </message>
     <message>
         <location filename="../src/model/sections/aids_section.cpp" line="+40"/>
-        <location filename="../src/model/sharing/set_compare.cpp" line="+158"/>
+        <location filename="../src/model/sharing/set_compare.cpp" line="+175"/>
         <source>Driving aids, %1: %2</source>
         <translation>Aides au pilotage, %1&#xa0;: %2</translation>
     </message>
@@ -861,16 +861,19 @@ Le %2 actuel est remplacé&#xa0;; la copie est gardée.</translation>
     </message>
     <message>
         <location filename="../src/model/sections/names_section.cpp" line="+27"/>
+        <location filename="../src/model/sharing/set_compare.cpp" line="-118"/>
         <source>team %1 1st driver</source>
         <translation>1er pilote de l’écurie %1</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../src/model/sharing/set_compare.cpp" line="+1"/>
         <source>team %1 2nd driver</source>
         <translation>2e pilote de l’écurie %1</translation>
     </message>
     <message>
         <location line="+5"/>
+        <location filename="../src/model/sharing/set_compare.cpp" line="+218"/>
         <source>Car number, %1</source>
         <translation>Numéro de la voiture, %1</translation>
     </message>
@@ -941,7 +944,7 @@ Le %2 actuel est remplacé&#xa0;; la copie est gardée.</translation>
     </message>
     <message>
         <location filename="../src/model/sections/pit_order_section.cpp" line="+21"/>
-        <location filename="../src/model/sharing/set_compare.cpp" line="-3"/>
+        <location filename="../src/model/sharing/set_compare.cpp" line="-104"/>
         <source>Pit lane position %1</source>
         <translation>Stand %1</translation>
     </message>
@@ -957,11 +960,16 @@ Le %2 actuel est remplacé&#xa0;; la copie est gardée.</translation>
     </message>
     <message>
         <location line="+4"/>
+        <source>team %1 at no position</source>
+        <translation>écurie %1 à aucun stand</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Pit lane order</source>
         <translation>Ordre des stands</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>each team once</source>
         <translation>chaque écurie une seule fois</translation>
     </message>
@@ -972,7 +980,15 @@ Le %2 actuel est remplacé&#xa0;; la copie est gardée.</translation>
         <translation>Tours de course, %1</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/model/sections/section.h" line="+117"/>
+        <location filename="../src/model/sections/section.h" line="+119"/>
+        <source>no NUL in its first %n byte(s)</source>
+        <translation>
+            <numerusform>pas de NUL dans son premier octet</numerusform>
+            <numerusform>pas de NUL dans ses %n premiers octets</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
         <source>must be at most %n character(s)</source>
         <translation>
             <numerusform>doit compter au plus %n caractère</numerusform>
@@ -1030,7 +1046,127 @@ Le %2 actuel est remplacé&#xa0;; la copie est gardée.</translation>
         <translation>Limitation de vitesse et dégâts, enregistrer les records des courses de moins de 100&#xa0;% de la distance</translation>
     </message>
     <message>
-        <location filename="../src/model/sharing/set_compare.cpp" line="-13"/>
+        <location filename="../src/model/sharing/set_compare.cpp" line="-117"/>
+        <source>seat %1</source>
+        <translation>place %1</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Quickrace grid position</source>
+        <translation>Place sur la grille en course rapide</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quickrace track</source>
+        <translation>Circuit de la course rapide</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quickrace length</source>
+        <translation>Distance de la course rapide</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Race length</source>
+        <translation>Distance de la course</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Qualifying length</source>
+        <translation>Durée des qualifications</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Practice length</source>
+        <translation>Durée des essais</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Show distance in, 1st byte</source>
+        <translation>Distances en, 1er octet</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show distance in, 2nd byte</source>
+        <translation>Distances en, 2e octet</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Player cars only</source>
+        <translation>Voitures des joueurs seules</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Car realism failures</source>
+        <translation>Pannes du réalisme des voitures</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Fade speed</source>
+        <translation>Vitesse des fondus</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Disable joystick control in menus</source>
+        <translation>Désactiver le joystick dans les menus</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Dial number</source>
+        <translation>Numéro à appeler</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Standard option %1</source>
+        <translation>Option standard %1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Cockpit colour, team %1</source>
+        <translation>Couleur du cockpit, écurie %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mirrors colour, team %1</source>
+        <translation>Couleur des rétroviseurs, écurie %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Front wing colour, team %1</source>
+        <translation>Couleur de l’aileron avant, écurie %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Power in practices and race, team %1</source>
+        <translation>Puissance en essais et en course, écurie %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Power in qualifying, team %1</source>
+        <translation>Puissance en qualifications, écurie %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Car failure, team %1</source>
+        <translation>Casse, écurie %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Hiting wall</source>
+        <translation>Choc contre un mur</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hiting car</source>
+        <translation>Choc contre une voiture</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Car damage value 3</source>
+        <translation>Valeur de dégâts 3</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Seat of car %1</source>
         <translation>Place de la voiture %1</translation>
     </message>
@@ -1049,11 +1185,116 @@ Le %2 actuel est remplacé&#xa0;; la copie est gardée.</translation>
         <source>Team %1 engine name</source>
         <translation>Nom du moteur de l’écurie %1</translation>
     </message>
+    <message>
+        <location line="+3"/>
+        <source>Pit lane speed limit</source>
+        <translation>Limitation de vitesse dans les stands</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No speed limit</source>
+        <translation>Pas de limitation de vitesse</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Save records when racing less than 100% race length</source>
+        <translation>Enregistrer les records des courses de moins de 100&#xa0;% de la distance</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Grip in practices and race, car %1</source>
+        <translation>Adhérence en essais et en course, voiture %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Grip in qualifying, car %1</source>
+        <translation>Adhérence en qualifications, voiture %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Random grip, car %1</source>
+        <translation>Adhérence aléatoire, voiture %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Second random value (not shown), car %1</source>
+        <translation>Seconde valeur aléatoire (non affichée), voiture %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Team %1 bitmap</source>
+        <translation>Image de l’écurie %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Game folder</source>
+        <translation>Dossier du jeu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Path slot %1</source>
+        <translation>Emplacement de chemin %1</translation>
+    </message>
+    <message>
+        <location line="+87"/>
+        <source>Select driver, %1</source>
+        <translation>Sélectionner le pilote, %1</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>Saved-state byte %1</source>
+        <translation>Octet %1 de qelstate.sav</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Saved-state checksum byte %1</source>
+        <translation>Octet %1 de la somme de contrôle de qelstate.sav</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Saved-state byte %1 (second copy of %2)</source>
+        <translation>Octet %1 de qelstate.sav (seconde copie de %2)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Reserved byte %1</source>
+        <translation>Octet réservé %1</translation>
+    </message>
+    <message>
+        <location filename="../src/model/sections/options_section.cpp" line="+162"/>
+        <source>Standard options, %1</source>
+        <translation>Options standard, %1</translation>
+    </message>
+    <message>
+        <location line="+85"/>
+        <source>no selection</source>
+        <translation>aucune sélection</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>must pick an item</source>
+        <translation>doit être un élément de la liste</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>must be 0 or 255</source>
+        <translation>doit être 0 ou 255</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>must be %1-%2 (255 is stored as 0)</source>
+        <translation>doit être entre %1 et %2 (255 est enregistré comme 0)</translation>
+    </message>
 </context>
 <context>
     <name>Options</name>
     <message>
-        <location filename="../src/model/sections/options_section.cpp" line="+15"/>
+        <location line="-250"/>
         <source>Driving</source>
         <translation>Pilotage</translation>
     </message>
@@ -1967,12 +2208,12 @@ sans aucune garantie.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+489"/>
+        <location line="+490"/>
         <source>%1 and %2</source>
         <translation>%1 et %2</translation>
     </message>
     <message>
-        <location line="-482"/>
+        <location line="-483"/>
         <source>This set and %1 hold the same values.</source>
         <translation>Ce jeu de réglages et %1 contiennent les mêmes valeurs.</translation>
     </message>
@@ -2045,13 +2286,13 @@ sans aucune garantie.</translation>
     <message>
         <location line="+3"/>
         <location line="+52"/>
-        <location line="+346"/>
+        <location line="+347"/>
         <location filename="../src/shell/main_form_dialogs.cpp" line="+96"/>
         <source>This set</source>
         <translation>Ce jeu de réglages</translation>
     </message>
     <message>
-        <location line="-392"/>
+        <location line="-393"/>
         <source>Compare with Game Files</source>
         <translation>Comparer avec les fichiers du jeu</translation>
     </message>
@@ -2119,7 +2360,7 @@ sans aucune garantie.</translation>
         <translation>Champ</translation>
     </message>
     <message>
-        <location line="+125"/>
+        <location line="+126"/>
         <source>%1 (%2 of %3)</source>
         <translation>%1 (%2 sur %3)</translation>
     </message>
@@ -2770,7 +3011,7 @@ sans aucune garantie.</translation>
         <translation>&amp;Importer un tableau</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+81"/>
         <source>Import %1 from %2</source>
         <translation>Importation de %1 depuis %2</translation>
     </message>
