@@ -237,6 +237,7 @@ private slots:
         QVERIFY2(labels.contains(QStringLiteral("Gegnerstärke")), qPrintable(labels.join(QLatin1Char('|'))));
         QVERIFY2(labels.contains(QStringLiteral("Cockpitfarbe, Team 2")), qPrintable(labels.join(QLatin1Char('|'))));
         std::vector<std::string> english;
+        english.reserve(more.size());
         for (const auto& d : more)
             english.push_back(vyr::DescribeDifference(d).substr(0, d.label.size()));
         QVERIFY(std::find(english.begin(), english.end(), "Opposition standard") != english.end());
